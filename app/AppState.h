@@ -1,0 +1,102 @@
+#pragma once
+
+#include "sources/TextSource.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// The one state record of the main window. Every subsystem reads and writes it directly,
+// always from the GUI thread. Counters are plain ints: their parity or size is what counts.
+struct AppState {
+    // Shell and layout
+    bool eng = false;
+    QString userName;
+    QString windowsDir;
+    QString dataDir() const { return windowsDir + "/Velorn/"; }
+    bool loggedIn = false;
+    bool uiReady = false;
+    bool isNewUser = false;
+    bool savePromptShown = false;
+    double scaleX = 1.0;
+    double scaleY = 1.0;
+    int screenHeight = 0; // twips
+    int screenWidth = 0;  // twips
+    int baseFontSize = 12;
+    int animationDelay = 0;
+    bool panelBusy = false;
+    std::array<std::uint8_t, 64> customColors{};
+    int bannerDue = 0;
+    int bannerTicks = 0;
+    bool caretsHidden = false;
+
+    // Reading parameters and placement
+    bool randomMode = false;
+    int fixedSymbols = 0;
+    int fixedInterval = 0;
+    int randomSymbols = 0;
+    int randomInterval = 0;
+    int lineCount = 0;
+    float fixedTop = 0;
+    float fixedLeft = 0;
+    float grabX = 0;
+    float grabY = 0;
+    int modeSwitchCount = 0;
+    int savedFixedInterval = 0;
+    int savedFixedSymbols = 0;
+    int savedRandomSymbols = 0;
+
+    // Reading state and statistics
+    bool textReady = false;
+    bool textEnded = false;
+    bool clipboardMode = false;
+    QString clipboardText;
+    qint64 fileLength = 0; // characters of the open source
+    qint64 fileSizeBytes = 0; // what the caption shows
+    TextSource file1; // the chosen text file
+    TextSource file3; // the clipboard file
+    std::optional<QString> lastFileName; // no value until a file is chosen or loaded
+    QString savedFileName;
+    double savedPercent = 0;
+    bool resumeAsked = false;
+    bool readingStarted = false;
+    int startStopCount = 0;
+    bool startStopBusy = false;
+    QString chunkText;
+    QString rawChunk;
+    QString carryTail;
+    int backoffCount = 0;
+    qint64 chunkCount = 0;
+    double percentRead = 0;
+    double percentBase = 0;
+    double charsBase = 0;
+    double charsRead = 0;
+    bool pausedByDrag = false;
+    bool resumeAfterDialog = false;
+    bool timerWasRunning = false;
+    bool panelsOpenedOnce = false;
+    int textTenths = 0;
+    int textMinutes = 0;
+    int totalTenths = 0;
+    int totalMinutes = 0;
+    int timeViewCount = 0;
+    int amountViewCount = 0;
+
+    // Panels
+    static constexpr int panelCount = 6;
+    std::array<int, panelCount> panelState{};
+    std::array<int, panelCount> panelStepCount{};
+    std::array<bool, panelCount> panelClickBusy{};
+    std::array<bool, panelCount> panelKeepOpen{};
+    std::array<bool, panelCount> panelSnapshot{};
+    int elementsHiddenCount = 0;
+
+    // Minimise and restore
+    bool pausedByMinimise = false;
+    int minimisedTop = 0;
+    int minimisedLeft = 0;
+    int minimisedAnchorTop = 0;
+    int minimisedAnchorLeft = 0;
+};

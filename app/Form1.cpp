@@ -1,0 +1,248 @@
+#include "app/Form1.h"
+
+#include "app/Texts.h"
+#include "platform/Platform.h"
+#include "ui/ClickLabel.h"
+#include "ui/Panel.h"
+#include "ui/ReadingField.h"
+#include "ui/TwipGeometry.h"
+#include "ui/WindowSurface.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+// The design's typeface for every control with text; fontconfig picks the nearest one here.
+const char* const designFace = "MS Sans Serif";
+
+QColor rgb(int r, int g, int b)
+{
+    return QColor(r, g, b);
+}
+
+void setColour(QWidget* w, QPalette::ColorRole role, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(role, c);
+    w->setPalette(p);
+}
+
+void designFont(QWidget* w)
+{
+    QFont f(designFace, 12);
+    w->setFont(f);
+}
+
+template <typename T>
+T* make(QWidget* parent, const char* name, double left, double top, double width, double height)
+{
+    auto* w = new T(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    TwipGeometry::setRect(w, left, top, width, height);
+    designFont(w);
+    return w;
+}
+
+ClickLabel* label(QWidget* parent, const char* name, double left, double top, double width,
+                  double height, const QString& caption, Qt::Alignment align,
+                  const QColor& colour = Qt::black)
+{
+    auto* l = make<ClickLabel>(parent, name, left, top, width, height);
+    l->setAlignment(align | Qt::AlignVCenter);
+    setColour(l, QPalette::WindowText, colour);
+    l->setCaption(caption);
+    return l;
+}
+
+Panel* panel(QWidget* parent, const char* name, double left, double top, const QString& caption)
+{
+    auto* p = make<Panel>(parent, name, left, top, 3615, 375);
+    p->setTitle(caption);
+    setColour(p, QPalette::Window, Qt::white);
+    return p;
+}
+
+QTimer* timer(QObject* parent, const char* name, int interval)
+{
+    auto* t = new QTimer(parent);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setInterval(interval);
+    // Chunks are shown on the millisecond: the precise timer keeps the schedule without drift.
+    t->setTimerType(Qt::PreciseTimer);
+    return t;
+}
+} // namespace
+
+Form1::Form1(Platform& platformRef, QWidget* parent)
+    : QMainWindow(parent), platform(platformRef), startup(*this), language(*this), login(*this),
+      reading(*this), parameters(*this), placement(*this), statistics(*this), chooser(*this),
+      layout(*this), panels(*this), updateSchedule(*this)
+{
+    setObjectName("Form1");
+    setWindowTitle(Texts::windowCaption.in(false));
+    // Fixed border, no maximise button: the window stays maximised as opened.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    createControls();
+    createMenus();
+    connectEvents();
+    startup.FormLoad();
+}
+
+Form1::~Form1() = default;
+
+void Form1::createControls()
+{
+    surface = new WindowSurface(this);
+    surface->setObjectName("surface");
+    setColour(surface, QPalette::Window, Qt::white);
+    setCentralWidget(surface);
+
+    const QColor hint = rgb(0x80, 0x00, 0x40);
+    const QColor indication = rgb(0xC0, 0x00, 0x00);
+    const auto right = Qt::AlignRight;
+    const auto centre = Qt::AlignHCenter;
+
+    Frame1 = panel(surface, "Frame1", 240, 240, Texts::frame1.in(false));
+    setColour(Frame1, QPalette::WindowText, hint);
+    Drive1 = make<QComboBox>(Frame1, "Drive1", 120, 360, 3375, 315);
+    setColour(Drive1, QPalette::Button, rgb(0xFF, 0x95, 0x95));
+    setColour(Drive1, QPalette::Base, rgb(0xFF, 0x95, 0x95));
+
+    Frame2 = panel(surface, "Frame2", 240, 720, Texts::frame2.in(false));
+    Dir1 = make<QListWidget>(Frame2, "Dir1", 120, 360, 3375, 3465);
+    setColour(Dir1, QPalette::Base, rgb(0xCC, 0xFF, 0xCC));
+
+    Frame3 = panel(surface, "Frame3", 240, 1200, Texts::frame3.in(false));
+    File1 = make<QListWidget>(Frame3, "File1", 120, 360, 3375, 3345);
+    setColour(File1, QPalette::Base, rgb(0xFF, 0xFF, 0xD7));
+    Label14 = label(Frame3, "Label14", 420, 3795, 2790, 300, Texts::clipboardLabel.in(false), centre);
+
+    Frame4 = panel(surface, "Frame4", 11520, 240, Texts::frame4.in(false));
+    Label4 = label(Frame4, "Label4", 1020, 360, 2460, 300, Texts::timeOfDemonstration.in(false), right);
+    HScroll1 = make<QScrollBar>(Frame4, "HScroll1", 120, 720, 2415, 375);
+    Label6 = label(Frame4, "Label6", 3150, 720, 270, 300, "10", right);
+    Text4 = make<QLineEdit>(Frame4, "Text4", 2625, 675, 855, 480);
+    Label5 = label(Frame4, "Label5", 960, 1440, 2535, 300, Texts::amountOfSymbols.in(false), right);
+    HScroll2 = make<QScrollBar>(Frame4, "HScroll2", 120, 1800, 2415, 375);
+    Label2 = label(Frame4, "Label2", 3150, 1800, 270, 300, "45", right);
+    Text2 = make<QLineEdit>(Frame4, "Text2", 2625, 1755, 855, 480);
+    for (QScrollBar* bar : {HScroll1, HScroll2})
+        bar->setOrientation(Qt::Horizontal);
+    for (QLineEdit* box : {Text2, Text4}) {
+        box->setAlignment(Qt::AlignRight);
+        setColour(box, QPalette::Base, Qt::white);
+    }
+
+    Frame5 = panel(surface, "Frame5", 11520, 720, Texts::frame5.in(false));
+    Label10 = label(Frame5, "Label10", 960, 360, 2445, 300, Texts::textReadingTime.in(false), right, indication);
+    Label20 = label(Frame5, "Label20", 1470, 720, 690, 300, "0" + Texts::minutes.in(false), right);
+    Label11 = label(Frame5, "Label11", 2775, 720, 630, 300, "0" + Texts::seconds.in(false), right);
+    Label8 = label(Frame5, "Label8", 2160, 1200, 1260, 300, Texts::frame5.in(false), right, indication);
+    Label3 = label(Frame5, "Label3", 2955, 1560, 465, 300, "0  %", right,
+                   palette().color(QPalette::WindowText));
+
+    Frame6 = panel(surface, "Frame6", 11520, 1200, Texts::frame6.in(false));
+    Label17 = label(Frame6, "Label17", 1680, 360, 1740, 300, Texts::colorOfObjects.in(false), right, indication);
+    List2 = make<QListWidget>(Frame6, "List2", 120, 720, 3300, 360);
+    for (const TextPair& item : Texts::colourItems)
+        List2->addItem(item.in(false));
+    Label16 = label(Frame6, "Label16", 1440, 1320, 1980, 300, Texts::fontOfObjects.in(false), right, indication);
+    List1 = make<QListWidget>(Frame6, "List1", 120, 1680, 3300, 360);
+    for (const TextPair& item : Texts::fontItems)
+        List1->addItem(item.in(false));
+    for (QListWidget* list : {Dir1, File1, List1, List2})
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    Text1 = make<ReadingField>(surface, "Text1", 4080, 4920, 7200, 420);
+    setColour(Text1, QPalette::Base, rgb(0xEF, 0xEF, 0xEF));
+    Label18 = label(surface, "Label18", 6615, 4560, 2115, 300, Texts::namePrompt.in(false), centre, hint);
+    Label12 = label(surface, "Label12", 5010, 4920, 915, 300, "Русский", centre, hint);
+    Label13 = label(surface, "Label13", 9420, 4920, 795, 300, "English", centre, hint);
+    Label7 = label(surface, "Label7", 5655, 9480, 3990, 300, Texts::fixedPosition.in(false), centre);
+    Label9 = label(surface, "Label9", 6465, 10080, 2295, 300, Texts::startReading.in(false), centre);
+    Label1 = label(surface, "Label1", 5160, 720, 135, 300, "1", Qt::AlignLeft);
+    Label1->setEnabled(false);
+
+    // At start only the two language choices show.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Frame1, Frame2, Frame3, Frame4, Frame5, Frame6, Drive1, Dir1, File1, Label4, HScroll1,
+             Label6, Text4, Label5, HScroll2, Label2, Text2, Label10, Label20, Label11, Label8,
+             Label3, Label17, List2, Label16, List1, Text1, Label18, Label7, Label9, Label1})
+        w->setVisible(false);
+
+    Timer1 = timer(this, "Timer1", 10);
+    Timer2 = timer(this, "Timer2", 99);
+    Timer3 = timer(this, "Timer3", 99);
+    Timer4 = timer(this, "Timer4", 10);
+}
+
+void Form1::createMenus()
+{
+    tune = menuBar()->addMenu(Texts::menuTune.in(false));
+    tune->setObjectName("tune");
+    updchk = tune->addAction(Texts::menuUpdateCheck.in(false));
+    updchk->setObjectName("updchk");
+    info = menuBar()->addMenu(Texts::menuInfo.in(false));
+    info->setObjectName("info");
+    help = info->addAction(Texts::menuHelp.in(false));
+    help->setObjectName("help");
+    rst = info->addAction(Texts::menuAuthor.in(false));
+    rst->setObjectName("rst");
+}
+
+void Form1::connectEvents()
+{
+    connect(Label12, &ClickLabel::clicked, this, [this] { language.Label12Click(); });
+    connect(Label13, &ClickLabel::clicked, this, [this] { language.Label13Click(); });
+    connect(Text1, &ReadingField::enterPressed, this, [this] { login.Text1KeyPressEnter(); });
+
+    connect(Label9, &ClickLabel::clicked, this, [this] { reading.Label9Click(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { reading.Timer1Timer(); });
+    connect(Timer2, &QTimer::timeout, this, [this] { statistics.Timer2Timer(); });
+    connect(Timer3, &QTimer::timeout, this, [this] { statistics.Timer3Timer(); });
+    connect(Label7, &ClickLabel::clicked, this, [this] { placement.Label7Click(); });
+
+    for (QScrollBar* bar : {HScroll1, HScroll2})
+        connect(bar, &QScrollBar::valueChanged, this, [this] { parameters.ScrollBarsChangeValue(); });
+    connect(Text2, &QLineEdit::textChanged, this, [this] { parameters.Text2Change(); });
+    connect(Text4, &QLineEdit::textChanged, this,
+            [this] { parameters.ManualChangeOfScrollBarsValue(); });
+    for (QLineEdit* box : {Text2, Text4})
+        connect(box, &QLineEdit::returnPressed, this, [this] { parameters.Text2Text3PressEnter(); });
+    connect(File1, &QListWidget::itemClicked, this, [this] { chooser.File1Click(); });
+
+    const std::array<Panel*, AppState::panelCount> panelsInOrder = frames();
+    for (int k = 0; k < AppState::panelCount; ++k)
+        connect(panelsInOrder[k], &Panel::clicked, this, [this, k] { panels.captionClick(k); });
+    for (ClickLabel* l : {Label4, Label5})
+        connect(l, &ClickLabel::clicked, this, [this] { panels.ClickFrame4(); });
+    for (ClickLabel* l : {Label16, Label17})
+        connect(l, &ClickLabel::clicked, this, [this] { panels.ClickFrame6(); });
+    connect(surface, &WindowSurface::clicked, this, [this] { panels.ElementClick(); });
+
+    for (ClickLabel* l : {Label10, Label11, Label20})
+        connect(l, &ClickLabel::clicked, this, [this] { statistics.ClickOnTimeIndications(); });
+    for (ClickLabel* l : {Label3, Label8})
+        connect(l, &ClickLabel::clicked, this, [this] { statistics.ClickOnReadInformation(); });
+
+    connect(Label2, &ClickLabel::clicked, this, [this] { parameters.Label2Click(); });
+    connect(Label6, &ClickLabel::clicked, this, [this] { parameters.Label6Click(); });
+}
+
+double Form1::windowWidth() const
+{
+    return TwipGeometry::fromPixelsX(width());
+}
+
+void Form1::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        layout.FormResize();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+class Form1;
+struct AppState;
+
+// Enter in the name field: the user's name, the reading defaults, and the field turned into
+// the reading field.
+class Login {
+public:
+    explicit Login(Form1& form);
+
+    void Text1KeyPressEnter();
+
+private:
+    Form1& f;
+    AppState& st;
+};

@@ -1,0 +1,37 @@
+#include "app/Startup.h"
+
+#include "app/Form1.h"
+#include "platform/Platform.h"
+#include "ui/ReadingField.h"
+#include "ui/TwipGeometry.h"
+
+#include <QDir>
+
+#include <cmath>
+
+Startup::Startup(Form1& form) : f(form), st(form.st) {}
+
+void Startup::FormLoad()
+{
+    st.windowsDir = f.platform.dataHome();
+    QDir().mkpath(st.windowsDir + "/Velorn");
+    const double tppX = f.platform.twipsPerPixelX();
+    const double tppY = f.platform.twipsPerPixelY();
+    TwipGeometry::setTwipsPerPixel(tppX, tppY);
+    const QSize px = f.platform.screenPixels();
+    st.screenHeight = static_cast<int>(std::nearbyint(px.height() * tppY));
+    st.screenWidth = static_cast<int>(std::nearbyint(px.width() * tppX));
+    st.animationDelay = 200;
+    st.customColors.fill(0);
+    f.layout.ResizeInterface();
+    if (f.updateSchedule.CheckAtStartDue()) {
+        // The check itself comes with the online features.
+    }
+}
+
+void Startup::HideCarets()
+{
+    // The field keeps the focus it may get, but no blinking caret appears in it.
+    st.caretsHidden = true;
+    f.Text1->setCaretHidden(true);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDate>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+// Everything that leaves the process or waits on a person. The program talks to the
+// desktop only through this interface; tests put a scripted one in its place.
+class Platform {
+public:
+    // Message box styles, as the program's boxes combine them: buttons + icon.
+    enum Style {
+        Ok = 0,
+        YesNo = 4,
+        Critical = 16,
+        Question = 32,
+        Information = 64,
+    };
+    enum Answer { AnswerOk = 1, AnswerYes = 6, AnswerNo = 7 };
+
+    virtual ~Platform() = default;
+
+    // The folder under which the program keeps its own files (no trailing slash).
+    virtual QString dataHome() = 0;
+
+    // Shows a modal box and returns the button the user chose.
+    virtual Answer messageBox(const QString& text, int style, const QString& title) = 0;
+
+    virtual QDate localDate() = 0;
+
+    // Uniform random numbers on [0, 1); reseed() starts a new sequence from the clock.
+    virtual void reseedRandom() = 0;
+    virtual double nextRandom() = 0;
+
+    // The screen in logical pixels and how many twips one pixel holds on each axis.
+    virtual QSize screenPixels() = 0;
+    virtual double twipsPerPixelX() = 0;
+    virtual double twipsPerPixelY() = 0;
+};

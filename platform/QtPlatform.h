@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <random>
+
+// The real desktop: Qt's message boxes, the primary screen, the user's data home.
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+
+    QString dataHome() override;
+    Answer messageBox(const QString& text, int style, const QString& title) override;
+    QDate localDate() override;
+    void reseedRandom() override;
+    double nextRandom() override;
+    QSize screenPixels() override;
+    double twipsPerPixelX() override;
+    double twipsPerPixelY() override;
+
+private:
+    std::mt19937_64 m_random;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// How a chunk as read is cut back to a word boundary. The chunk is shortened one character
+// at a time until it ends with a blank; after min(20, N / 2) + 1 characters without one the
+// word is broken and a blank added. The cut-off characters lead the next chunk.
+// Characters are Unicode code points, so a letter outside the basic plane is never split.
+struct TrimmedChunk {
+    QString shown; // what the chunk contributes to the field
+    QString carry; // the characters cut off, shown first next time
+    int backoff = 0;
+};
+
+class ChunkRule {
+public:
+    // raw: the chunk as read (up to n characters); n: the amount of symbols;
+    // symbolsBar: the value of the amount-of-symbols scroll bar (equal to n in practice).
+    static TrimmedChunk trim(const QString& raw, int n, int symbolsBar);
+
+    // The first and last count code points of a text.
+    static QString leftChars(const QString& text, qint64 count);
+    static QString rightChars(const QString& text, qint64 count);
+};

@@ -1,0 +1,209 @@
+#include "reading/ReadingLoop.h"
+
+#include "app/Form1.h"
+#include "app/Texts.h"
+#include "platform/Platform.h"
+#include "reading/ChunkRule.h"
+#include "sources/TextSource.h"
+#include "ui/ClickLabel.h"
+#include "ui/ReadingField.h"
+#include "ui/TwipGeometry.h"
+
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <cmath>
+
+ReadingLoop::ReadingLoop(Form1& form) : f(form), st(form.st) {}
+
+int ReadingLoop::symbols() const
+{
+    return st.randomMode ? st.randomSymbols : st.fixedSymbols;
+}
+
+TextSource& ReadingLoop::source()
+{
+    return st.clipboardMode ? st.file3 : st.file1;
+}
+
+bool ReadingLoop::fieldShowsNotice() const
+{
+    const QString t = f.Text1->text();
+    for (const TextPair& notice : {Texts::endNotice, Texts::chooseFileNotice})
+        if (t == notice.in(false) || t == notice.in(true))
+            return true;
+    return false;
+}
+
+void ReadingLoop::Label9Click()
+{
+    f.parameters.IndicationsOfScrollBarsValue();
+    if (!st.randomMode)
+        f.placement.RememberTextFieldPosition();
+    // The panel animations below let other clicks through.
+    if (st.startStopBusy)
+        return;
+    st.startStopBusy = true;
+    if (!st.textReady) {
+        f.chooser.IfNoFileWasChosen();
+    } else {
+        st.startStopCount += 1;
+        st.readingStarted = true;
+        if (st.startStopCount % 2 != 0) {
+            f.panels.ShownHiddenFrames();
+            if (!st.randomMode)
+                f.panels.HideFrames();
+            if (st.textEnded)
+                f.statistics.CancelTimeOfReading();
+            if (!st.clipboardMode && !st.resumeAsked &&
+                st.savedFileName == f.chooser.selectedFileName())
+                ResumeOffer();
+            f.chooser.ShowTextInformation();
+            StartReading();
+        } else {
+            StopTimer();
+            f.panels.ShowFrames();
+            st.pausedByDrag = false;
+        }
+    }
+    st.startStopBusy = false;
+}
+
+void ReadingLoop::ResumeOffer()
+{
+    const bool eng = st.eng;
+    QString title = Texts::resumeTitle.in(eng);
+    if (st.savedPercent > 1)
+        title += QString::number(static_cast<qint64>(std::floor(st.savedPercent))) +
+                 Texts::percent.in(eng);
+    else
+        title += QString::number(static_cast<qint64>(
+                     std::floor(static_cast<double>(st.fileLength) * st.savedPercent / 100))) +
+                 Texts::resumeSymbols.in(eng);
+    const QString name = f.chooser.selectedFileName();
+    const QString question = Texts::resumeQuestion.in(eng) + name.left(name.size() - 4) +
+                             Texts::resumeQuestionEnd.in(eng);
+    const Platform::Answer answer =
+        f.platform.messageBox(question, Platform::YesNo | Platform::Question, title);
+    st.resumeAsked = true;
+    if (answer != Platform::AnswerYes)
+        return;
+    // The characters already read are skipped, not held: a large text would not fit.
+    const double skip = std::nearbyint(static_cast<double>(st.fileLength) * st.savedPercent / 100);
+    if (skip > 0)
+        st.file1.skip(static_cast<qint64>(skip));
+    st.percentRead += st.savedPercent;
+}
+
+void ReadingLoop::StartReading()
+{
+    f.parameters.CheckIfText2Text3IsNumeric();
+    StartReadingText();
+    if (!st.pausedByDrag)
+        f.parameters.IndicationsOfScrollBarsValue();
+    f.placement.TopPositionOfTextField();
+    st.chunkCount = 0;
+    st.percentBase = st.percentRead;
+    st.panelsOpenedOnce = true;
+}
+
+void ReadingLoop::StartReadingText()
+{
+    f.Label9->setCaption(Texts::stopReading.in(st.eng));
+    if (st.randomMode)
+        f.panels.HideAllElements();
+    StartTimers();
+}
+
+void ReadingLoop::StartTimers()
+{
+    f.Label7->setEnabled(false);
+    f.Timer1->start();
+    f.Timer2->start();
+    f.Timer3->start();
+    st.startStopCount = 1;
+}
+
+void ReadingLoop::StopTimers()
+{
+    f.Label7->setEnabled(true);
+    f.Timer1->stop();
+    f.Timer2->stop();
+    f.Timer3->stop();
+}
+
+void ReadingLoop::StopTimer()
+{
+    st.startStopCount = 0;
+    st.timerWasRunning = f.Timer1->isActive();
+    StopTimers();
+    f.Label9->setCaption(Texts::startReading.in(st.eng));
+    if (st.randomMode && !fieldShowsNotice())
+        f.placement.Text1TopLeft();
+}
+
+void ReadingLoop::Timer1Timer()
+{
+    const int n = symbols();
+    st.chunkCount += 1;
+    st.backoffCount = 0;
+    TextSource& src = source();
+    if (src.isOpen())
+        st.chunkText = src.read(n);
+    if (st.fileLength != 0)
+        st.percentRead = st.percentBase + 100.0 * static_cast<double>(st.chunkCount) * n /
+                                              static_cast<double>(st.fileLength);
+    st.rawChunk = st.chunkText;
+    const TrimmedChunk chunk = ChunkRule::trim(st.rawChunk, n, f.HScroll2->value());
+    st.chunkText = chunk.shown;
+    st.backoffCount = chunk.backoff;
+    f.Text1->setText(st.carryTail + st.chunkText);
+    st.carryTail = chunk.carry;
+    if (st.randomMode) {
+        f.platform.reseedRandom();
+        const double r = f.platform.nextRandom();
+        TwipGeometry::setTop(f.Text1, (10950 * st.scaleY - TwipGeometry::height(f.Text1)) * r);
+        f.platform.reseedRandom();
+        const double r2 = f.platform.nextRandom();
+        TwipGeometry::setLeft(f.Text1, (15260 * st.scaleX - TwipGeometry::width(f.Text1)) * r2);
+    }
+    // A source that could not be opened counts as ended.
+    if (src.atEnd())
+        StopReading();
+    st.charsRead =
+        std::floor(st.percentRead / 100 * static_cast<double>(st.fileLength) + st.charsBase);
+    if (st.timeViewCount % 2 != 0)
+        f.Label3->setCaption(QString::number(static_cast<qint64>(st.charsRead)) +
+                             Texts::symbols.in(st.eng));
+    else
+        f.statistics.ChangeReadInformation();
+}
+
+void ReadingLoop::StopReading()
+{
+    StopTimer();
+    st.textEnded = true;
+    st.textReady = false;
+    f.chooser.IfNoFileWasChosen();
+    f.Text1->setText(Texts::endNotice.in(st.eng));
+    st.lastFileName = QString();
+    st.file1.close();
+}
+
+void ReadingLoop::StartOfList()
+{
+    f.Label9->setCaption(Texts::startReading.in(st.eng));
+    st.startStopCount = 0;
+    if (f.Timer1->isActive()) {
+        StopTimers();
+        st.resumeAfterDialog = true;
+    }
+}
+
+void ReadingLoop::EndOfList()
+{
+    if (st.resumeAfterDialog)
+        StartReadingText();
+    st.resumeAfterDialog = false;
+}

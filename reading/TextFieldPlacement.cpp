@@ -1,0 +1,105 @@
+#include "reading/TextFieldPlacement.h"
+
+#include "app/Form1.h"
+#include "app/Texts.h"
+#include "ui/ClickLabel.h"
+#include "ui/ReadingField.h"
+#include "ui/TwipGeometry.h"
+
+#include <QScrollBar>
+#include <QTimer>
+
+using G = TwipGeometry;
+
+TextFieldPlacement::TextFieldPlacement(Form1& form) : f(form), st(form.st) {}
+
+void TextFieldPlacement::TopPositionOfTextField()
+{
+    const double oldHeight = G::height(f.Text1);
+    st.lineCount = f.reading.symbols() / 50 + 1;
+    const double height = st.lineCount * 330.0;
+    G::setHeight(f.Text1, height);
+    f.Text1->setText(QString());
+    // The field grows or shrinks about its vertical middle.
+    G::setTop(f.Text1, G::top(f.Text1) - (height - oldHeight) / 2);
+    if (st.randomMode)
+        Text1TopLeft();
+    else
+        TextFieldMove();
+}
+
+void TextFieldPlacement::Text1TopLeft()
+{
+    G::setTop(f.Text1, st.scaleY * (5085 - st.lineCount * 330 / 2.0));
+    G::setLeft(f.Text1, st.scaleX * 4080);
+}
+
+void TextFieldPlacement::TextFieldMove()
+{
+    QWidget* t = f.Text1;
+    if (G::top(t) + G::height(t) > 10780 * st.scaleY)
+        G::setTop(t, 10780 * st.scaleY - G::height(t));
+    if (G::top(t) < 50 * st.scaleY)
+        G::setTop(t, 50 * st.scaleY);
+    // The left edge is tested against 50 twips as they stand, then put at the scaled place.
+    if (G::left(t) < 50)
+        G::setLeft(t, 50 * st.scaleX);
+    const double rightmost = f.windowWidth() - G::width(t) - 130 * st.scaleX;
+    if (G::left(t) > rightmost)
+        G::setLeft(t, rightmost);
+}
+
+void TextFieldPlacement::RememberTextFieldPosition()
+{
+    if (st.randomMode)
+        return;
+    st.fixedTop = G::top(f.Text1);
+    st.fixedLeft = G::left(f.Text1);
+}
+
+void TextFieldPlacement::Label7Click()
+{
+    st.modeSwitchCount += 1;
+    f.parameters.IndicationsOfScrollBarsValue();
+    // Time first, amount second: each assignment runs the bars' change handling.
+    if (st.modeSwitchCount % 2 != 0) {
+        st.randomMode = true;
+        st.savedFixedInterval = f.HScroll1->value();
+        f.HScroll1->setValue(st.randomInterval);
+        st.savedFixedSymbols = f.HScroll2->value();
+        if (st.savedRandomSymbols > f.HScroll2->maximum())
+            st.savedRandomSymbols = f.HScroll2->maximum();
+        f.HScroll2->setValue(st.savedRandomSymbols);
+        f.Label7->setCaption(Texts::accidentalPosition.in(st.eng));
+    } else {
+        st.randomMode = false;
+        TopPositionOfTextField();
+        if (!st.textEnded) {
+            G::setTop(f.Text1, st.fixedTop);
+            G::setLeft(f.Text1, st.fixedLeft);
+        }
+        TextFieldMove();
+        f.Label7->setCaption(Texts::fixedPosition.in(st.eng));
+        st.savedRandomSymbols = f.HScroll2->value();
+        f.HScroll1->setValue(st.savedFixedInterval);
+        if (st.savedFixedSymbols > f.HScroll2->maximum())
+            st.savedFixedSymbols = f.HScroll2->maximum();
+        f.HScroll2->setValue(st.savedFixedSymbols);
+    }
+}
+
+void TextFieldPlacement::StopReadingIfTextFieldMoves()
+{
+    if (f.Timer1->isActive()) {
+        st.pausedByDrag = true;
+        f.reading.StopTimer();
+    }
+}
+
+void TextFieldPlacement::StartReadingIfTextFieldStop()
+{
+    if (st.pausedByDrag) {
+        f.reading.StartReading();
+        st.pausedByDrag = false;
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+// Turns the bytes of a text file into characters, a piece at a time: a sequence cut by the end
+// of one piece is finished by the next. Bytes that are not valid text become U+FFFD, one per
+// maximal invalid subpart (the WHATWG policy), so that counting and decoding always agree.
+class TextDecoder {
+public:
+    enum class Encoding { Utf8, Utf16LE, Utf16BE, Windows1251 };
+
+    struct Mark {
+        Encoding encoding;
+        int size; // bytes
+    };
+
+    // How far a call got: bytes taken from the piece and characters (code points) produced.
+    struct Progress {
+        qsizetype bytes = 0;
+        qint64 chars = 0;
+    };
+
+    static constexpr qint64 noLimit = std::numeric_limits<qint64>::max();
+
+    // The byte-order mark that starts head, if any.
+    static std::optional<Mark> detectMark(QByteArrayView head);
+    static char16_t windows1251(uchar byte);
+
+    explicit TextDecoder(Encoding encoding = Encoding::Utf8);
+
+    Encoding encoding() const { return m_encoding; }
+    void reset();
+
+    // Appends up to maxChars code points to out. Stops early only when the piece runs out.
+    Progress decode(QByteArrayView bytes, qint64 maxChars, QString& out);
+    // The same walk as decode() without building text; skip(bytes, noLimit) counts.
+    Progress skip(QByteArrayView bytes, qint64 maxChars);
+    // End of input: up to maxChars U+FFFD for what was left unfinished. Returns their number.
+    qint64 finish(qint64 maxChars, QString* out = nullptr);
+
+    // Bytes are held that finish() would turn into U+FFFD.
+    bool hasPending() const;
+    // Some bytes so far were not valid text in this encoding.
+    bool hadErrors() const { return m_errors; }
+
+private:
+    template <bool Emit>
+    Progress run(const uchar* p, qsizetype size, qint64 maxChars, char16_t*& out);
+    template <bool Emit>
+    qsizetype utf8Exact(const uchar* p, qsizetype size, qint64 maxChars, qint64& chars,
+                        char16_t*& out);
+    qsizetype utf8Fast(const uchar* p, qsizetype size, qint64 maxChars, qint64& chars);
+    template <bool Emit>
+    qsizetype utf16(const uchar* p, qsizetype size, qint64 maxChars, qint64& chars,
+                    char16_t*& out);
+
+    Encoding m_encoding;
+    bool m_errors = false;
+    // UTF-8: where the open sequence stands and its bits so far.
+    std::uint32_t m_state = 0;
+    char32_t m_point = 0;
+    // UTF-16: the first byte of a unit, and a high surrogate waiting for its low half.
+    bool m_hasOddByte = false;
+    uchar m_oddByte = 0;
+    char16_t m_high = 0;
+};

@@ -1,0 +1,127 @@
+#include "sources/TextSource.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+bool TextSource::open(const QString& path)
+{
+    close();
+    // Directories and devices open fine as files but are no text; only regular files are.
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    m_buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
+    if (!scan()) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+void TextSource::close()
+{
+    m_file.close();
+    m_buffer.reset();
+    m_pos = m_end = 0;
+    m_loaded = m_textEnd = 0;
+    m_length = m_delivered = 0;
+    m_drained = false;
+    m_decoder = TextDecoder();
+}
+
+// The one pass over the file: finds the encoding, counts the characters, and leaves the file
+// positioned at the start of the text.
+bool TextSource::scan()
+{
+    char* buffer = m_buffer.get();
+    qint64 got = m_file.read(buffer, bufferSize);
+    if (got < 0)
+        return false;
+    const auto mark = TextDecoder::detectMark(QByteArrayView(buffer, got));
+    const qsizetype start = mark ? mark->size : 0;
+    TextDecoder counter(mark ? mark->encoding : Encoding::Utf8);
+    bool counting = true; // an unmarked file stops counting at its first invalid byte
+    qint64 total = got;
+    qint64 chars = 0;
+    qsizetype from = start;
+    while (got > 0) {
+        if (counting) {
+            chars += counter.skip(QByteArrayView(buffer + from, got - from), TextDecoder::noLimit)
+                         .chars;
+            counting = mark || !counter.hadErrors();
+        }
+        from = 0;
+        got = m_file.read(buffer, bufferSize); // an error ends the text like the end of file
+        total += std::max<qint64>(got, 0);
+    }
+    chars += counter.finish(TextDecoder::noLimit);
+    if (mark || !counter.hadErrors()) {
+        m_decoder = TextDecoder(counter.encoding());
+        m_length = chars;
+    } else {
+        m_decoder = TextDecoder(Encoding::Windows1251);
+        m_length = total;
+    }
+    m_textEnd = total;
+    m_loaded = start;
+    return m_file.seek(start);
+}
+
+bool TextSource::fill()
+{
+    const qint64 want = std::min<qint64>(bufferSize, m_textEnd - m_loaded);
+    const qint64 got = want > 0 ? m_file.read(m_buffer.get(), want) : 0;
+    if (got <= 0)
+        return false;
+    m_pos = 0;
+    m_end = qsizetype(got);
+    m_loaded += got;
+    return true;
+}
+
+template <class Step, class Finish>
+qint64 TextSource::advance(qint64 n, Step step, Finish finish)
+{
+    const qint64 want = std::min(n, m_length - m_delivered);
+    qint64 done = 0;
+    while (done < want && !m_drained) {
+        if (m_pos == m_end && !fill()) {
+            done += finish(want - done);
+            m_drained = !m_decoder.hasPending();
+            break;
+        }
+        const auto progress = step(QByteArrayView(m_buffer.get() + m_pos, m_end - m_pos), want - done);
+        m_pos += progress.bytes;
+        done += progress.chars;
+    }
+    m_delivered += done;
+    return done;
+}
+
+QString TextSource::read(qint64 n)
+{
+    QString text;
+    if (atEnd() || n <= 0)
+        return text;
+    advance(
+        n, [&](QByteArrayView bytes, qint64 max) { return m_decoder.decode(bytes, max, text); },
+        [&](qint64 max) { return m_decoder.finish(max, &text); });
+    return text;
+}
+
+qint64 TextSource::skip(qint64 n)
+{
+    if (atEnd() || n <= 0)
+        return 0;
+    const qint64 left = m_length - m_delivered;
+    if (n >= left) { // the count at opening already knows the rest; no need to decode it
+        m_delivered = m_length;
+        return left;
+    }
+    return advance(
+        n, [&](QByteArrayView bytes, qint64 max) { return m_decoder.skip(bytes, max); },
+        [&](qint64 max) { return m_decoder.finish(max); });
+}

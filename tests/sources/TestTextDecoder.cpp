@@ -1,0 +1,247 @@
+#include "sources/TextDecoder.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+using Encoding = TextDecoder::Encoding;
+
+namespace {
+
+const QString fffd(QChar(0xFFFD));
+
+qint64 codePoints(const QString& s)
+{
+    return s.toUcs4().size();
+}
+
+// Feeds bytes in pieces of `piece` bytes, asking for at most `perCall` characters each time.
+QString decodeInPieces(Encoding encoding, const QByteArray& bytes, qsizetype piece,
+                       qint64 perCall)
+{
+    TextDecoder decoder(encoding);
+    QString out;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const QByteArrayView rest = QByteArrayView(bytes).sliced(at);
+        at += decoder.decode(rest.first(std::min(piece, rest.size())), perCall, out).bytes;
+    }
+    while (decoder.finish(perCall, &out) > 0) {
+    }
+    return out;
+}
+
+qint64 countInPieces(Encoding encoding, const QByteArray& bytes, qsizetype piece)
+{
+    TextDecoder decoder(encoding);
+    qint64 n = 0;
+    for (qsizetype at = 0; at < bytes.size(); at += piece)
+        n += decoder.skip(QByteArrayView(bytes).sliced(at).first(std::min(piece, bytes.size() - at)),
+                          TextDecoder::noLimit)
+                 .chars;
+    return n + decoder.finish(TextDecoder::noLimit);
+}
+
+QByteArray utf16(const QString& s, bool le)
+{
+    QByteArray b;
+    for (QChar c : s) {
+        const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+        b += le ? lo : hi;
+        b += le ? hi : lo;
+    }
+    return b;
+}
+
+// Text-like bytes: runs of ASCII, Cyrillic, three- and four-byte characters, with an odd
+// stray byte when `noise` is set, long enough to cross the 16-byte steps.
+QByteArray textLike(QRandomGenerator& random, bool noise)
+{
+    static const QByteArray pieces[] = {"a", "word ", "\xD1\x8F", "\xD0\x9F\xD1\x80",
+                                        "\xE2\x80\x94", "\xF0\x9F\x98\x80", "\n"};
+    QByteArray b;
+    const int n = random.bounded(1, 200);
+    for (int i = 0; i < n; ++i) {
+        if (noise && random.bounded(40) == 0)
+            b += char(random.bounded(256));
+        else
+            b += pieces[random.bounded(int(std::size(pieces)))];
+    }
+    return b;
+}
+
+} // namespace
+
+class TestTextDecoder : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void marks_data();
+    void marks();
+    void decodes_data();
+    void decodes();
+    void pathsAgreeOnRandomText_data();
+    void pathsAgreeOnRandomText();
+    void validUtf8MatchesQt();
+};
+
+void TestTextDecoder::marks_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<int>("encoding"); // -1: no mark
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("utf-8") << QByteArray("\xEF\xBB\xBFx") << int(Encoding::Utf8) << 3;
+    QTest::newRow("utf-16 le") << QByteArray("\xFF\xFE") << int(Encoding::Utf16LE) << 2;
+    QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF\x00") << int(Encoding::Utf16BE) << 2;
+    QTest::newRow("cut utf-8 mark") << QByteArray("\xEF\xBB") << -1 << 0;
+    QTest::newRow("plain") << QByteArray("abc") << -1 << 0;
+    QTest::newRow("empty") << QByteArray() << -1 << 0;
+}
+
+void TestTextDecoder::marks()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(int, encoding);
+    QFETCH(int, size);
+    const auto mark = TextDecoder::detectMark(head);
+    QCOMPARE(mark.has_value(), encoding >= 0);
+    if (mark) {
+        QCOMPARE(int(mark->encoding), encoding);
+        QCOMPARE(mark->size, size);
+    }
+}
+
+void TestTextDecoder::decodes_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("errors");
+
+    const int u8 = int(Encoding::Utf8);
+    const int le = int(Encoding::Utf16LE);
+    const int be = int(Encoding::Utf16BE);
+    const int cp = int(Encoding::Windows1251);
+    const QString pair = QString::fromUcs4(U"\U0001F600");
+    const QString cyrillic = QString::fromUtf8("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+                                               "абвгдежзийклмнопрстуфхцчшщъыьэюя");
+    QByteArray cp1251Letters;
+    for (int b = 0xC0; b <= 0xFF; ++b)
+        cp1251Letters += char(b);
+
+    QTest::newRow("utf-8 ascii") << u8 << QByteArray("hello") << QString("hello") << false;
+    QTest::newRow("utf-8 mixed") << u8 << QByteArray("a\xD0\xAF\xE2\x82\xAC\xF0\x9F\x98\x80")
+                                 << QString::fromUtf8("aЯ€") + pair << false;
+    // The example of the Unicode standard for U+FFFD per maximal subpart.
+    QTest::newRow("utf-8 maximal subparts")
+        << u8 << QByteArray("\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64")
+        << "a" + fffd.repeated(3) + "b" + fffd + "c" + fffd.repeated(2) + "d" << true;
+    QTest::newRow("utf-8 overlong") << u8 << QByteArray("\xC0\xAF\xE0\x80\xAF") << fffd.repeated(5)
+                                    << true;
+    QTest::newRow("utf-8 surrogate") << u8 << QByteArray("\xED\xA0\x80") << fffd.repeated(3)
+                                     << true;
+    QTest::newRow("utf-8 past U+10FFFF")
+        << u8 << QByteArray("\xF4\x90\x80\x80\xF5") << fffd.repeated(5) << true;
+    QTest::newRow("utf-8 cut at end") << u8 << QByteArray("ab\xF0\x9F\x98") << "ab" + fffd << true;
+    QTest::newRow("utf-16 le pair") << le << utf16("Hi" + pair + "!", true) << "Hi" + pair + "!"
+                                    << false;
+    QTest::newRow("utf-16 be pair") << be << utf16(QString::fromUtf8("Ж") + pair, false)
+                                    << QString::fromUtf8("Ж") + pair << false;
+    QTest::newRow("utf-16 lone low") << le << QByteArray("\x00\xDC" "A\x00", 4) << fffd + "A"
+                                     << true;
+    QTest::newRow("utf-16 high then bmp") << be << QByteArray("\xD8\x3D\x00" "A", 4) << fffd + "A"
+                                          << true;
+    QTest::newRow("utf-16 high at end") << le << QByteArray("A\x00\x3D\xD8", 4) << "A" + fffd
+                                        << true;
+    QTest::newRow("utf-16 odd byte") << le << QByteArray("A\x00" "B", 3) << "A" + fffd << true;
+    QTest::newRow("utf-16 high and odd byte")
+        << be << QByteArray("\xD8\x3D\x00", 3) << fffd.repeated(2) << true;
+    QTest::newRow("1251 greeting") << cp << QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0")
+                                   << QString::fromUtf8("Привет, мир") << false;
+    QTest::newRow("1251 letters") << cp << cp1251Letters << cyrillic << false;
+    QTest::newRow("1251 signs") << cp << QByteArray("\xA8\xB8\xB9\x85\x96\xAB\xBB\x88")
+                                << QString::fromUtf8("Ёё№…–«»€") << false;
+    QTest::newRow("1251 undefined 0x98") << cp << QByteArray("\x98") << fffd << false;
+}
+
+void TestTextDecoder::decodes()
+{
+    QFETCH(int, encoding);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(bool, errors);
+    const auto e = Encoding(encoding);
+
+    QCOMPARE(decodeInPieces(e, bytes, bytes.size(), TextDecoder::noLimit), text);
+    QCOMPARE(decodeInPieces(e, bytes, 1, TextDecoder::noLimit), text);
+    QCOMPARE(decodeInPieces(e, bytes, bytes.size(), 1), text);
+    QCOMPARE(countInPieces(e, bytes, bytes.size()), codePoints(text));
+    QCOMPARE(countInPieces(e, bytes, 1), codePoints(text));
+
+    TextDecoder decoder(e);
+    QString out;
+    decoder.decode(bytes, TextDecoder::noLimit, out);
+    decoder.finish(TextDecoder::noLimit, &out);
+    QCOMPARE(decoder.hadErrors(), errors);
+    QVERIFY(!decoder.hasPending());
+}
+
+void TestTextDecoder::pathsAgreeOnRandomText_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<bool>("noise");
+    QTest::newRow("utf-8 valid") << int(Encoding::Utf8) << false;
+    QTest::newRow("utf-8 with stray bytes") << int(Encoding::Utf8) << true;
+    QTest::newRow("utf-16 le") << int(Encoding::Utf16LE) << true;
+    QTest::newRow("utf-16 be") << int(Encoding::Utf16BE) << true;
+}
+
+// Counting, skipping and decoding, in any pieces, must all see the same characters.
+void TestTextDecoder::pathsAgreeOnRandomText()
+{
+    QFETCH(int, encoding);
+    QFETCH(bool, noise);
+    const auto e = Encoding(encoding);
+    QRandomGenerator random(20240611u + uint(encoding));
+    for (int round = 0; round < 300; ++round) {
+        const QByteArray bytes = textLike(random, noise);
+        const QString whole = decodeInPieces(e, bytes, bytes.size(), TextDecoder::noLimit);
+        const QList<uint> points = whole.toUcs4();
+        if (!noise)
+            QCOMPARE(whole.contains(QChar(0xFFFD)), false);
+
+        const qsizetype piece = random.bounded(1, 100);
+        const qint64 perCall = random.bounded(1, 40);
+        QCOMPARE(decodeInPieces(e, bytes, piece, perCall), whole);
+        QCOMPARE(countInPieces(e, bytes, piece), points.size());
+
+        // Skip a random number of characters, then decode the rest.
+        const qint64 skipped = random.bounded(qint64(points.size()) + 1);
+        TextDecoder decoder(e);
+        qint64 left = skipped;
+        qsizetype at = 0;
+        while (left > 0 && at < bytes.size()) {
+            const auto done = decoder.skip(QByteArrayView(bytes).sliced(at), left);
+            at += done.bytes;
+            left -= done.chars;
+        }
+        left -= decoder.finish(left);
+        QCOMPARE(left, 0);
+        QString rest;
+        decoder.decode(QByteArrayView(bytes).sliced(at), TextDecoder::noLimit, rest);
+        decoder.finish(TextDecoder::noLimit, &rest);
+        QCOMPARE(rest, QString::fromUcs4(points.constData() + skipped, points.size() - skipped));
+    }
+}
+
+void TestTextDecoder::validUtf8MatchesQt()
+{
+    QRandomGenerator random(7);
+    for (int round = 0; round < 100; ++round) {
+        const QByteArray bytes = textLike(random, false);
+        QCOMPARE(decodeInPieces(Encoding::Utf8, bytes, random.bounded(1, 64), 1000),
+                 QString::fromUtf8(bytes));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestTextDecoder)
+#include "TestTextDecoder.moc"

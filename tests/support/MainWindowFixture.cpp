@@ -1,0 +1,58 @@
+#include "MainWindowFixture.h"
+
+#include "ui/ClickLabel.h"
+#include "ui/ReadingField.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QTest>
+
+MainWindowFixture::MainWindowFixture()
+{
+    form = std::make_unique<Form1>(platform);
+    form->resize(platform.screen);
+    form->show();
+    // Panels open in one step per pass, so a test does not wait for the animation.
+    form->st.animationDelay = 1;
+}
+
+MainWindowFixture::~MainWindowFixture() = default;
+
+void MainWindowFixture::logIn(const QString& name, bool english)
+{
+    click(english ? form->Label13 : form->Label12);
+    form->Text1->setFocus();
+    QTest::keyClicks(form->Text1, name);
+    QTest::keyClick(form->Text1, Qt::Key_Return);
+}
+
+QString MainWindowFixture::writeText(const QString& name, const QByteArray& bytes)
+{
+    const QString path = texts.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+void MainWindowFixture::chooseText(const QString& name)
+{
+    form->chooser.setFolder(texts.path());
+    const auto items = form->File1->findItems(name, Qt::MatchExactly);
+    if (items.isEmpty())
+        return;
+    form->File1->scrollToItem(items.first());
+    const QRect r = form->File1->visualItemRect(items.first());
+    QTest::mouseClick(form->File1->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+void MainWindowFixture::click(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void MainWindowFixture::tick(int times)
+{
+    for (int i = 0; i < times; ++i)
+        form->reading.Timer1Timer();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ScriptedPlatform.h"
+#include "app/Form1.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A real main window on the scripted desktop, with a folder of texts to choose from.
+class MainWindowFixture {
+public:
+    MainWindowFixture();
+    ~MainWindowFixture();
+
+    // Chooses a language and logs in under the name, as a user does.
+    void logIn(const QString& name = "Anna", bool english = false);
+    // Writes a text into the texts folder and returns its path.
+    QString writeText(const QString& name, const QByteArray& bytes);
+    // Shows the texts folder in the file list and clicks the file.
+    void chooseText(const QString& name);
+    void click(QWidget* w);
+    // Runs the chunk tick directly, as the timer would.
+    void tick(int times = 1);
+
+    ScriptedPlatform platform;
+    std::unique_ptr<Form1> form;
+    QTemporaryDir texts;
+};

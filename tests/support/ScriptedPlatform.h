@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QList>
+#include <QQueue>
+#include <QTemporaryDir>
+
+// The desktop as a test script: boxes answer from a queue and are recorded, random numbers
+// come from a queue, the screen is whatever the test says, the data home is a temporary folder.
+class ScriptedPlatform : public Platform {
+public:
+    struct Box {
+        QString text;
+        int style;
+        QString title;
+    };
+
+    ScriptedPlatform();
+
+    QString dataHome() override;
+    Answer messageBox(const QString& text, int style, const QString& title) override;
+    QDate localDate() override { return date; }
+    void reseedRandom() override { ++reseeds; }
+    double nextRandom() override;
+    QSize screenPixels() override { return screen; }
+    double twipsPerPixelX() override { return perPixelX; }
+    double twipsPerPixelY() override { return perPixelY; }
+
+    QTemporaryDir home;
+    QList<Box> boxes;
+    QQueue<Answer> answers; // next answers; Yes/Ok when empty
+    QQueue<double> randoms; // next random numbers; 0.5 when empty
+    int reseeds = 0;
+    QDate date{2026, 12, 22};
+    QSize screen{1024, 768};
+    double perPixelX = 15;
+    double perPixelY = 15;
+};

@@ -1,0 +1,54 @@
+#include "ui/ClickLabel.h"
+
+#include "ui/TwipGeometry.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
+{
+    setMouseTracking(true);
+    setAutoFillBackground(false);
+    setTextFormat(Qt::PlainText);
+}
+
+void ClickLabel::setCaption(const QString& text)
+{
+    setText(text);
+    fitToContent();
+}
+
+void ClickLabel::fitToContent()
+{
+    const QSize s = sizeHint();
+    TwipGeometry::setSizeFromPixels(this, s.width(), s.height());
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        m_pressed = true;
+    QLabel::mousePressEvent(e);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->pos());
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(e);
+    if (click)
+        Q_EMIT clicked();
+}
+
+void ClickLabel::mouseMoveEvent(QMouseEvent* e)
+{
+    QLabel::mouseMoveEvent(e);
+    Q_EMIT mouseMoved(e->pos());
+}
+
+void ClickLabel::changeEvent(QEvent* e)
+{
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        fitToContent();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLabel>
+
+// A caption that sizes itself to its text and font, and reports clicks and pointer moves.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget* parent = nullptr);
+
+    // Sets the caption and grows or shrinks the label to it, keeping its left and top.
+    void setCaption(const QString& text);
+    QString caption() const { return text(); }
+    void fitToContent();
+
+Q_SIGNALS:
+    void clicked();
+    void mouseMoved(QPoint pos);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    bool m_pressed = false;
+};

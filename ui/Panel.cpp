@@ -1,0 +1,31 @@
+#include "ui/Panel.h"
+
+#include <QMouseEvent>
+
+Panel::Panel(QWidget* parent) : QGroupBox(parent)
+{
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+}
+
+void Panel::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        m_pressed = true;
+    e->accept();
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->pos());
+    m_pressed = false;
+    e->accept();
+    if (click)
+        Q_EMIT clicked();
+}
+
+void Panel::mouseMoveEvent(QMouseEvent* e)
+{
+    QGroupBox::mouseMoveEvent(e);
+    Q_EMIT mouseMoved(e->pos());
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QGroupBox>
+
+// A captioned frame whose height is changed step by step; a click on its free area is its
+// caption click.
+class Panel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit Panel(QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void clicked();
+    void mouseMoved(QPoint pos);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    bool m_pressed = false;
+};

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <span>
+#include <string_view>
+
+enum class PanelColumn { Left, Right };
+
+// One collapsible panel of the main window. Places and sizes are design twips at 1024 x 768;
+// lefts and widths scale by scaleX, tops, heights and steps by scaleY.
+struct PanelInfo {
+    std::string_view name;
+    std::string_view captionRu; // UTF-8
+    std::string_view captionEn;
+    PanelColumn column;
+    int left;
+    int collapsedTop; // with every panel collapsed
+    int targetHeight; // grows until it reaches or passes this
+    int step;
+    std::span<const int> moved;                 // panels below it in its column, pushed along
+    std::string_view snapshotControl;           // visible exactly while the panel is open
+    std::span<const std::string_view> controls; // shown once it is open
+};
+
+namespace PanelData
+{
+inline constexpr std::array<int, 2> belowFrame1{1, 2};
+inline constexpr std::array<int, 1> belowFrame2{2};
+inline constexpr std::array<int, 2> belowFrame4{4, 5};
+inline constexpr std::array<int, 1> belowFrame5{5};
+inline constexpr std::span<const int> noneBelow{};
+
+inline constexpr std::array<std::string_view, 1> showFrame1{"Drive1"};
+inline constexpr std::array<std::string_view, 1> showFrame2{"Dir1"};
+inline constexpr std::array<std::string_view, 2> showFrame3{"File1", "Label14"};
+// Text2 and Text4 are left out: only parameter entry shows them.
+inline constexpr std::array<std::string_view, 6> showFrame4{"Label4",   "Label5", "HScroll1",
+                                                            "HScroll2", "Label6", "Label2"};
+inline constexpr std::array<std::string_view, 5> showFrame5{"Label3", "Label8", "Label10",
+                                                            "Label11", "Label20"};
+inline constexpr std::array<std::string_view, 4> showFrame6{"Label16", "Label17", "List1", "List2"};
+} // namespace PanelData
+
+// The six panels, Frame1 .. Frame6 at indices 0 .. 5 (the order of AppState's per-panel arrays),
+// and the stepping rule of their open and close animation. Heights and tops are floats, as the
+// widgets hold them, and every step is added to the stored float, so the simulation lands where
+// the animation does.
+class PanelTable
+{
+public:
+    static constexpr int count = 6;
+    static constexpr int width = 3615;
+    static constexpr int collapsedHeight = 375;
+    // Below this (times scaleY) a panel counts as collapsed, above it as open.
+    static constexpr int openLimit = 400;
+
+    static constexpr std::array<PanelInfo, count> panels{{
+        {"Frame1", "Выбор диска", "Choose drive", PanelColumn::Left, 240, 240, 855, 10,
+         PanelData::belowFrame1, "Drive1", PanelData::showFrame1},
+        {"Frame2", "Выбор папки", "Choose folder", PanelColumn::Left, 240, 720, 3975, 46,
+         PanelData::belowFrame2, "Dir1", PanelData::showFrame2},
+        {"Frame3", "Выбор файла", "Choose file", PanelColumn::Left, 240, 1200, 4215, 50,
+         PanelData::noneBelow, "File1", PanelData::showFrame3},
+        {"Frame4", "Параметры считывания", "Parameters of reading", PanelColumn::Right, 11520, 240,
+         2415, 28, PanelData::belowFrame4, "HScroll1", PanelData::showFrame4},
+        {"Frame5", "Прочитано", "Read already", PanelColumn::Right, 11520, 720, 2055, 24,
+         PanelData::belowFrame5, "Label20", PanelData::showFrame5},
+        {"Frame6", "Интерфейс", "Interface", PanelColumn::Right, 11520, 1200, 2175, 25,
+         PanelData::noneBelow, "List1", PanelData::showFrame6},
+    }};
+
+    struct Box {
+        float top;
+        float height;
+    };
+    using Boxes = std::array<Box, count>;
+
+    static const PanelInfo& panel(int index);
+    static QString caption(int index, bool english);
+
+    static bool isCollapsed(double height, double scaleY);
+    static bool isOpen(double height, double scaleY);
+
+    // One animation step of panel `index`: whether to take it, and the value it leaves.
+    static bool shouldGrow(float height, int index, double scaleY);
+    static bool shouldShrink(float height, double scaleY);
+    static float grown(float value, int index, double scaleY);
+    static float shrunk(float value, int index, double scaleY);
+
+    // The collapsed column layout, and whole animations run on it; each returns its steps.
+    static Boxes collapsed(double scaleY);
+    static int open(Boxes& boxes, int index, double scaleY);
+    static int close(Boxes& boxes, int index, double scaleY);
+
+    // From the collapsed layout.
+    static float openedHeight(int index, double scaleY);
+    static int stepsToOpen(int index, double scaleY);
+    // Closing again right after opening from the collapsed layout.
+    static float closedHeight(int index, double scaleY);
+    static int stepsToClose(int index, double scaleY);
+};

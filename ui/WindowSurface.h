@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+// The free area of the main window: the container of every control, with its own click.
+class WindowSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit WindowSurface(QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void clicked();
+    void mouseMoved(QPoint pos);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    bool m_pressed = false;
+};
