@@ -24,5 +24,6 @@ void Language::ChooseLanguage()
     f.Label12->setVisible(false);
     f.Label18->setVisible(true);
     f.Text1->setVisible(true);
+    f.Text1->setFocus(); // the name can be typed at once
     f.Label1->setCaption("2");
 }

@@ -28,14 +28,15 @@ void ClickLabel::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
         m_pressed = true;
-    QLabel::mousePressEvent(e);
+    // Taken here, so the click does not reach the panel or the window below.
+    e->accept();
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e)
 {
     const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->pos());
     m_pressed = false;
-    QLabel::mouseReleaseEvent(e);
+    e->accept();
     if (click)
         Q_EMIT clicked();
 }

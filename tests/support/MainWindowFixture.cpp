@@ -37,7 +37,10 @@ QString MainWindowFixture::writeText(const QString& name, const QByteArray& byte
 
 void MainWindowFixture::chooseText(const QString& name)
 {
-    form->chooser.setFolder(texts.path());
+    if (form->chooser.folder() != texts.path())
+        form->chooser.setFolder(texts.path());
+    if (form->File1->isHidden())
+        click(form->Frame3); // the user opens the file panel first
     const auto items = form->File1->findItems(name, Qt::MatchExactly);
     if (items.isEmpty())
         return;

@@ -1,0 +1,301 @@
+#include "MainWindowFixture.h"
+
+#include "reading/ChunkRule.h"
+#include "ui/ClickLabel.h"
+#include "ui/Panel.h"
+#include "ui/WindowSurface.h"
+#include "ui/ReadingField.h"
+#include "ui/TwipGeometry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+const QString endNotice = QStringLiteral("Конец");
+
+// What the field should show at each tick, by the chunk rule alone.
+QStringList expectedFields(const QString& text, int n)
+{
+    QStringList fields;
+    QString carry;
+    const QList<uint> chars = text.toUcs4();
+    for (qsizetype at = 0; at < chars.size(); at += n) {
+        const qsizetype len = std::min<qsizetype>(n, chars.size() - at);
+        const QString raw = QString::fromUcs4(reinterpret_cast<const char32_t*>(&chars[at]), len);
+        const TrimmedChunk out = ChunkRule::trim(raw, n, n);
+        fields << carry + out.shown;
+        carry = out.carry;
+    }
+    return fields;
+}
+} // namespace
+
+class TestReadingLoop : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void readsToTheEndByTheTimer();
+    void endNoticeReplacesTheLastChunkInItsTick();
+    void startAfterTheEndShowsTheNoticeAgain();
+    void stopAndStartContinueWithTheNextChunk();
+    void resumeOffer_data();
+    void resumeOffer();
+    void noResumeOfferForAnotherFile();
+    void emptyFileEndsAtTheFirstTick();
+    void fileThatCannotBeOpenedEndsAtTheFirstTick();
+    void accidentalPlacementStaysInsideAndReturnsToTheCentre();
+    void dialogPauseResumesWithoutCentring();
+
+private:
+    void start() { fx->click(fx->form->Label9); }
+    Form1& form() { return *fx->form; }
+    std::unique_ptr<MainWindowFixture> fx;
+};
+
+void TestReadingLoop::init()
+{
+    fx = std::make_unique<MainWindowFixture>();
+    fx->logIn();
+    // Long intervals keep the real timer out of the way of ticks run by hand.
+    form().HScroll1->setValue(5000);
+}
+
+void TestReadingLoop::cleanup()
+{
+    fx.reset();
+}
+
+void TestReadingLoop::readsToTheEndByTheTimer()
+{
+    const QString text = QStringLiteral("Раз два три четыре пять, вышел зайчик погулять. ").repeated(4);
+    fx->writeText("hare.txt", text.toUtf8());
+    fx->chooseText("hare.txt");
+    form().HScroll1->setValue(10);
+    form().HScroll2->setValue(20);
+    QStringList shown;
+    connect(form().Timer1, &QTimer::timeout, this, [&] { shown << form().Text1->text(); });
+    start();
+    QVERIFY(form().Timer1->isActive());
+    QCOMPARE(form().Label9->caption(), QStringLiteral("Остановить считывание"));
+    QTRY_VERIFY_WITH_TIMEOUT(form().st.textEnded, 5000);
+
+    QStringList expected = expectedFields(text, 20);
+    expected.last() = endNotice;
+    QCOMPARE(shown, expected);
+    QCOMPARE(form().Text1->text(), endNotice);
+    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().Timer2->isActive());
+    QVERIFY(!form().st.textReady);
+    QVERIFY(!form().st.file1.isOpen());
+    QCOMPARE(form().st.lastFileName, std::optional<QString>(QString()));
+    QCOMPARE(form().Label9->caption(), QStringLiteral("Начать считывание"));
+    QVERIFY(form().Label7->isEnabled());
+}
+
+void TestReadingLoop::endNoticeReplacesTheLastChunkInItsTick()
+{
+    fx->writeText("short.txt", "one two three four five six seven eight nine ten eleven ");
+    fx->chooseText("short.txt");
+    start();
+    fx->tick();
+    QCOMPARE(form().Text1->text(), QStringLiteral("one two three four five six seven eight nine "));
+    QVERIFY(form().Timer1->isActive());
+    fx->tick();
+    QCOMPARE(form().Text1->text(), endNotice);
+    QVERIFY(form().st.textEnded);
+    // N counted for every chunk, so the last tick may pass the whole.
+    QCOMPARE(form().st.percentRead, 100.0 * 2 * 45 / 56);
+    QCOMPARE(form().Label3->caption(), QStringLiteral("160  %"));
+}
+
+void TestReadingLoop::startAfterTheEndShowsTheNoticeAgain()
+{
+    fx->writeText("tiny.txt", "tiny ");
+    fx->chooseText("tiny.txt");
+    start();
+    fx->tick();
+    QVERIFY(form().st.textEnded);
+    form().Text1->setText(QString());
+    start();
+    QCOMPARE(form().Text1->text(), endNotice);
+    QVERIFY(!form().Timer1->isActive());
+    for (QWidget* w : {static_cast<QWidget*>(form().Frame1), static_cast<QWidget*>(form().Label9),
+                       static_cast<QWidget*>(form().Label7)})
+        QVERIFY(w->isVisible());
+    fx->tick(); // a stray tick reads nothing: the text must be chosen again
+    QCOMPARE(form().Text1->text(), endNotice);
+}
+
+void TestReadingLoop::stopAndStartContinueWithTheNextChunk()
+{
+    const QString text = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa "
+                                        "lambda mu nu xi omicron pi rho sigma tau upsilon ");
+    fx->writeText("greek.txt", text.toUtf8());
+    fx->chooseText("greek.txt");
+    form().HScroll2->setValue(15);
+    const QStringList expected = expectedFields(text, 15);
+    start();
+    fx->tick(2);
+    QCOMPARE(form().Text1->text(), expected[1]);
+    start(); // stop
+    QVERIFY(!form().Timer1->isActive());
+    QCOMPARE(form().Label9->caption(), QStringLiteral("Начать считывание"));
+    start();
+    QVERIFY(form().Timer1->isActive());
+    QCOMPARE(form().Text1->text(), QString()); // emptied: the next chunk comes at the next tick
+    fx->tick();
+    QCOMPARE(form().Text1->text(), expected[2]);
+}
+
+void TestReadingLoop::resumeOffer_data()
+{
+    QTest::addColumn<double>("savedPercent");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("firstField");
+    QTest::addColumn<double>("percentAtStart");
+
+    // 200 characters: "0123456789" twenty times, with blanks at every tenth.
+    QTest::newRow("half, Yes") << 50.0 << int(Platform::AnswerYes) << "Прочитано 50  %"
+                               << "012345678 012345678 012345678 012345678 " << 50.0;
+    QTest::newRow("half, No") << 50.0 << int(Platform::AnswerNo) << "Прочитано 50  %"
+                              << "012345678 012345678 012345678 012345678 " << 0.0;
+    QTest::newRow("1 percent or less is told in characters")
+        << 1.0 << int(Platform::AnswerYes) << "Прочитано 2  знаков"
+        << "2345678 012345678 012345678 012345678 " << 1.0;
+    QTest::newRow("a fraction of a percent") << 0.6 << int(Platform::AnswerYes)
+                                             << "Прочитано 1  знаков"
+                                             << "12345678 012345678 012345678 012345678 " << 0.6;
+}
+
+void TestReadingLoop::resumeOffer()
+{
+    QFETCH(double, savedPercent);
+    QFETCH(int, answer);
+    QFETCH(QString, title);
+    QFETCH(QString, firstField);
+    QFETCH(double, percentAtStart);
+
+    fx->writeText("Book.txt", QByteArray("012345678 ").repeated(20));
+    form().st.savedFileName = "Book.txt";
+    form().st.savedPercent = savedPercent;
+    fx->chooseText("Book.txt");
+    fx->platform.answers.enqueue(Platform::Answer(answer));
+    start();
+    QCOMPARE(fx->platform.boxes.size(), 1);
+    QCOMPARE(fx->platform.boxes[0].title, title);
+    QCOMPARE(fx->platform.boxes[0].text, QStringLiteral("Продолжить чтение файла  <<  Book  >>  ?"));
+    QCOMPARE(fx->platform.boxes[0].style, 36);
+    QVERIFY(form().st.resumeAsked);
+    QCOMPARE(form().st.percentRead, percentAtStart);
+    fx->tick();
+    QCOMPARE(form().Text1->text(), firstField);
+
+    // Once a run: stopping, choosing the file again and starting asks nothing more.
+    start();
+    fx->chooseText("Book.txt");
+    start();
+    QCOMPARE(fx->platform.boxes.size(), 1);
+}
+
+void TestReadingLoop::noResumeOfferForAnotherFile()
+{
+    fx->writeText("a.txt", "some text ");
+    fx->writeText("a.TXT.txt", "some text ");
+    form().st.savedFileName = "A.txt"; // names are compared exactly
+    form().st.savedPercent = 10;
+    fx->chooseText("a.txt");
+    start();
+    QVERIFY(fx->platform.boxes.isEmpty());
+    QVERIFY(!form().st.resumeAsked);
+}
+
+void TestReadingLoop::emptyFileEndsAtTheFirstTick()
+{
+    fx->writeText("empty.txt", "");
+    fx->chooseText("empty.txt");
+    QCOMPARE(form().windowTitle(), QStringLiteral("Velorn   >>>>   empty   >>>>   0 Б"));
+    start();
+    fx->tick();
+    QCOMPARE(form().Text1->text(), endNotice);
+    QCOMPARE(form().st.percentRead, 0.0);
+    QCOMPARE(form().Label3->caption(), QStringLiteral("0  %"));
+}
+
+void TestReadingLoop::fileThatCannotBeOpenedEndsAtTheFirstTick()
+{
+    const QString path = fx->writeText("gone.txt", "here a moment ago ");
+    form().chooser.setFolder(fx->texts.path());
+    QFile::remove(path);
+    fx->chooseText("gone.txt"); // still listed, but cannot be opened any more
+    QVERIFY(form().st.textReady);
+    QVERIFY(!form().st.file1.isOpen());
+    start();
+    QVERIFY(form().Timer1->isActive());
+    fx->tick();
+    QCOMPARE(form().Text1->text(), endNotice);
+    QVERIFY(form().st.textEnded);
+}
+
+void TestReadingLoop::accidentalPlacementStaysInsideAndReturnsToTheCentre()
+{
+    fx->writeText("jump.txt", QByteArray("jump about ").repeated(40));
+    fx->chooseText("jump.txt");
+    fx->click(form().Label7);
+    QVERIFY(form().st.randomMode);
+    QCOMPARE(form().HScroll2->value(), 30);
+    start();
+    QVERIFY(form().Label9->isHidden()); // only the field remains
+    const double sx = form().st.scaleX;
+    const double sy = form().st.scaleY;
+    const QList<double> draws = {0.0, 0.0, 0.999999, 0.999999, 0.25, 0.75};
+    for (double r : draws)
+        fx->platform.randoms.enqueue(r);
+    for (int i = 0; i < draws.size() / 2; ++i) {
+        const int reseeds = fx->platform.reseeds;
+        fx->tick();
+        QCOMPARE(fx->platform.reseeds, reseeds + 2); // reseeded before each draw
+        const QRectF r = TwipGeometry::rect(form().Text1);
+        QVERIFY(r.top() >= 0 && r.top() <= 10950 * sy - r.height());
+        QVERIFY(r.left() >= 0 && r.left() <= 15260 * sx - r.width());
+        const double top = (10950 * sy - r.height()) * draws[2 * i];
+        const double left = (15260 * sx - r.width()) * draws[2 * i + 1];
+        QCOMPARE(r.top(), double(float(top)));
+        QCOMPARE(r.left(), double(float(left)));
+    }
+    fx->click(form().surface); // shows everything and stops the reading
+    QVERIFY(!form().Timer1->isActive());
+    const QRectF r = TwipGeometry::rect(form().Text1);
+    QCOMPARE(r.top(), double(float(sy * (5085 - 330 / 2.0))));
+    QCOMPARE(r.left(), double(float(sx * 4080)));
+}
+
+void TestReadingLoop::dialogPauseResumesWithoutCentring()
+{
+    fx->writeText("pause.txt", QByteArray("wait for me ").repeated(20));
+    fx->chooseText("pause.txt");
+    start();
+    fx->tick();
+    const QString shown = form().Text1->text();
+    form().reading.StartOfList();
+    QVERIFY(!form().Timer1->isActive());
+    QCOMPARE(form().Label9->caption(), QStringLiteral("Начать считывание"));
+    QCOMPARE(form().Text1->text(), shown);
+    form().reading.EndOfList();
+    QVERIFY(form().Timer1->isActive());
+    QCOMPARE(form().Label9->caption(), QStringLiteral("Остановить считывание"));
+    QVERIFY(!form().st.resumeAfterDialog);
+    // Without a running reading, the end of the dialog starts nothing.
+    start();
+    form().reading.StartOfList();
+    form().reading.EndOfList();
+    QVERIFY(!form().Timer1->isActive());
+}
+
+QTEST_MAIN(TestReadingLoop)
+#include "TestReadingLoop.moc"
