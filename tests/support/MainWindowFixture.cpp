@@ -1,9 +1,12 @@
 #include "MainWindowFixture.h"
 
 #include "ui/ClickLabel.h"
+#include "ui/Panel.h"
 #include "ui/ReadingField.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QTest>
 
@@ -22,7 +25,7 @@ void MainWindowFixture::logIn(const QString& name, bool english)
 {
     click(english ? form->Label13 : form->Label12);
     form->Text1->setFocus();
-    QTest::keyClicks(form->Text1, name);
+    type(form->Text1, name);
     QTest::keyClick(form->Text1, Qt::Key_Return);
 }
 
@@ -52,6 +55,16 @@ void MainWindowFixture::chooseText(const QString& name)
 void MainWindowFixture::click(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void MainWindowFixture::type(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
 }
 
 void MainWindowFixture::tick(int times)

@@ -20,6 +20,8 @@ public:
     // Shows the texts folder in the file list and clicks the file.
     void chooseText(const QString& name);
     void click(QWidget* w);
+    // Types any text, letters of every script included, as key presses.
+    static void type(QWidget* w, const QString& text);
     // Runs the chunk tick directly, as the timer would.
     void tick(int times = 1);
 
