@@ -3,56 +3,159 @@
 #include "app/Form1.h"
 #include "platform/Platform.h"
 #include "ui/ClickLabel.h"
+#include "ui/LayoutGeometry.h"
 #include "ui/Panel.h"
+#include "ui/ReadingField.h"
 #include "ui/TwipGeometry.h"
 #include "ui/WindowSurface.h"
 
+#include <QLabel>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <cmath>
 
+using G = TwipGeometry;
+
+namespace {
+QString nameOf(std::string_view n)
+{
+    return QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size()));
+}
+} // namespace
+
 Layout::Layout(Form1& form) : f(form), st(form.st) {}
+
+QWidget* Layout::control(std::string_view name) const
+{
+    return f.findChild<QWidget*>(nameOf(name));
+}
+
+ScreenScale Layout::currentScale() const
+{
+    const QSize px = f.platform.screenPixels();
+    const double tppX = f.platform.twipsPerPixelX();
+    const double tppY = f.platform.twipsPerPixelY();
+    return LayoutGeometry::scaleFor(px.width() * tppX, px.height() * tppY, tppX, tppY);
+}
+
+double Layout::ownWidth(QWidget* w)
+{
+    // Labels size themselves to their caption and font; what the rules read is that width.
+    if (auto* l = qobject_cast<ClickLabel*>(w))
+        l->fitToContent();
+    return G::width(w);
+}
 
 void Layout::ResizeInterface()
 {
-    const double tppX = f.platform.twipsPerPixelX();
-    const double tppY = f.platform.twipsPerPixelY();
-    const QSize px = f.platform.screenPixels();
-    const int widthPx = static_cast<int>(std::nearbyint(px.width() * tppX)) /
-                        static_cast<int>(std::nearbyint(tppX));
-    const int heightPx = static_cast<int>(std::nearbyint(px.height() * tppY)) /
-                         static_cast<int>(std::nearbyint(tppY));
-    st.scaleX = widthPx / 1024.0;
-    st.scaleY = heightPx / 768.0;
-    const int q = static_cast<int>(std::nearbyint(heightPx * 1200.0 / 768.0));
-    f.HScroll2->setMaximum(q / 100 * 100);
+    const ScreenScale scale = currentScale();
+    st.scaleX = scale.scaleX;
+    st.scaleY = scale.scaleY;
+    f.HScroll2->setMaximum(scale.symbolsMaximum);
     SizeOfFonts();
 
-    // Every control at its design place, scaled.
-    const auto controls = f.surface->findChildren<QWidget*>();
-    for (QWidget* w : controls) {
-        if (w->parent() != f.surface && !qobject_cast<Panel*>(w->parentWidget()))
+    LayoutGeometry::MainLabelWidths w;
+    w.Label18 = ownWidth(f.Label18);
+    w.Label12 = ownWidth(f.Label12);
+    w.Label14 = ownWidth(f.Label14);
+    w.Label7 = ownWidth(f.Label7);
+    w.Label9 = ownWidth(f.Label9);
+    w.Label4 = ownWidth(f.Label4);
+    w.Label5 = ownWidth(f.Label5);
+    w.Label10 = ownWidth(f.Label10);
+    w.Label11 = ownWidth(f.Label11);
+    w.Label20 = ownWidth(f.Label20);
+    w.Label8 = ownWidth(f.Label8);
+    w.Label3 = ownWidth(f.Label3);
+    w.Label17 = ownWidth(f.Label17);
+    w.Label16 = ownWidth(f.Label16);
+    for (const LayoutGeometry::Assignment& a : LayoutGeometry::mainWindow(scale, w)) {
+        QWidget* c = control(a.control);
+        if (!c)
             continue;
-        const QRectF r = TwipGeometry::rect(w);
-        const QVariant design = w->property("velornDesign");
-        const QRectF d = design.isValid() ? design.toRectF() : r;
-        if (!design.isValid())
-            w->setProperty("velornDesign", d);
-        if (qobject_cast<ClickLabel*>(w))
-            TwipGeometry::setRect(w, d.x() * st.scaleX, d.y() * st.scaleY, r.width(), r.height());
-        else
-            TwipGeometry::setRect(w, d.x() * st.scaleX, d.y() * st.scaleY, d.width() * st.scaleX,
-                                  d.height() * st.scaleY);
+        switch (a.field) {
+        case LayoutGeometry::Field::Left: G::setLeft(c, a.value); break;
+        case LayoutGeometry::Field::Top: G::setTop(c, a.value); break;
+        case LayoutGeometry::Field::Width: G::setWidth(c, a.value); break;
+        case LayoutGeometry::Field::Height: G::setHeight(c, a.value); break;
+        }
     }
 }
 
 void Layout::SizeOfFonts()
 {
-    const double tppX = f.platform.twipsPerPixelX();
-    const QSize px = f.platform.screenPixels();
-    const int widthPx = static_cast<int>(std::nearbyint(px.width() * tppX)) /
-                        static_cast<int>(std::nearbyint(tppX));
-    st.baseFontSize = widthPx / 100 + 2;
+    st.baseFontSize = currentScale().baseFontSize;
+    for (std::string_view name : LayoutGeometry::baseFontControls()) {
+        QWidget* c = control(name);
+        if (!c)
+            continue;
+        QFont font = c->font();
+        font.setPointSize(st.baseFontSize);
+        c->setFont(font);
+    }
 }
 
-void Layout::FormResize() {}
+void Layout::FormResize()
+{
+    const bool minimised = f.windowState() & Qt::WindowMinimized;
+    if (f.Timer1->isActive() && minimised) {
+        f.reading.StopTimer();
+        st.pausedByMinimise = true;
+    }
+    if (minimised) {
+        st.animationDelay = 1;
+        st.timerWasRunning = false;
+        f.panels.ShownHiddenFrames();
+        st.minimisedTop = LayoutGeometry::roundHalfEven(st.fixedTop);
+        st.minimisedLeft = LayoutGeometry::roundHalfEven(st.fixedLeft);
+        st.minimisedAnchorTop = LayoutGeometry::roundHalfEven(G::top(f.Label7));
+        st.minimisedAnchorLeft = LayoutGeometry::roundHalfEven(G::left(f.Label7));
+        const QSize px = f.platform.screenPixels();
+        st.screenHeight = LayoutGeometry::roundHalfEven(px.height() * f.platform.twipsPerPixelY());
+        st.screenWidth = LayoutGeometry::roundHalfEven(px.width() * f.platform.twipsPerPixelX());
+        return;
+    }
+    // Any state but minimised is the window back on the screen.
+    const QSize px = f.platform.screenPixels();
+    const int height = LayoutGeometry::roundHalfEven(px.height() * f.platform.twipsPerPixelY());
+    const int width = LayoutGeometry::roundHalfEven(px.width() * f.platform.twipsPerPixelX());
+    if (height != st.screenHeight || width != st.screenWidth) {
+        G::setTwipsPerPixel(f.platform.twipsPerPixelX(), f.platform.twipsPerPixelY());
+        ResizeInterface();
+        f.panels.ShowFrames();
+        if (!st.randomMode && st.loggedIn) {
+            if (st.minimisedAnchorTop != 0)
+                G::setTop(f.Text1,
+                          double(st.minimisedTop) * G::top(f.Label7) / st.minimisedAnchorTop);
+            if (st.minimisedAnchorLeft != 0)
+                G::setLeft(f.Text1,
+                           double(st.minimisedLeft) * G::left(f.Label7) / st.minimisedAnchorLeft);
+        }
+        f.Label2->setCaption(QString());
+        f.Label2->setCaption(QString::number(f.HScroll2->value()));
+        f.Label6->setCaption(QString());
+        f.Label6->setCaption(QString::number(f.HScroll1->value()));
+        st.screenHeight = height;
+        st.screenWidth = width;
+    }
+    st.animationDelay = 200;
+    if (st.loggedIn) {
+        if (st.minimisedAnchorTop != 0)
+            st.fixedTop = static_cast<float>(double(st.minimisedTop) * G::top(f.Label7) /
+                                             st.minimisedAnchorTop);
+        if (st.minimisedAnchorLeft != 0)
+            st.fixedLeft = static_cast<float>(double(st.minimisedLeft) * G::left(f.Label7) /
+                                              st.minimisedAnchorLeft);
+    }
+    if (st.pausedByMinimise) {
+        if (st.textEnded)
+            f.statistics.CancelTimeOfReading();
+        st.pausedByMinimise = false;
+        f.reading.StartReading();
+    }
+    if (!f.Timer1->isActive() && st.loggedIn && f.Label9->isHidden())
+        f.panels.ShowAllElements();
+    if (st.loggedIn && !f.Label9->isHidden())
+        f.parameters.IndicationsOfScrollBarsValue();
+}

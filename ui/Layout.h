@@ -1,5 +1,11 @@
 #pragma once
 
+#include "ui/LayoutGeometry.h"
+
+#include <string_view>
+
+class QWidget;
+
 class Form1;
 struct AppState;
 
@@ -14,6 +20,10 @@ public:
     void FormResize();
 
 private:
+    QWidget* control(std::string_view name) const;
+    ScreenScale currentScale() const;
+    static double ownWidth(QWidget* w);
+
     Form1& f;
     AppState& st;
 };

@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "ui/ClickLabel.h"
 #include "ui/Panel.h"
+#include "ui/PanelTable.h"
 #include "ui/TwipGeometry.h"
 
 #include <QComboBox>
@@ -14,19 +15,6 @@
 
 using G = TwipGeometry;
 
-namespace {
-struct PanelRule {
-    double target; // open height, design twips
-    double step;
-    std::initializer_list<int> moved; // panels below it in its column
-};
-const PanelRule rules[AppState::panelCount] = {
-    {855, 10, {1, 2}}, {3975, 46, {2}}, {4215, 50, {}},
-    {2415, 28, {4, 5}}, {2055, 24, {5}}, {2175, 25, {}},
-};
-constexpr double collapsedHeight = 375;
-constexpr double openTest = 400; // a panel higher than this counts as open
-} // namespace
 
 Panels::Panels(Form1& form) : f(form), st(form.st) {}
 
@@ -36,20 +24,26 @@ QWidget* Panels::snapshotControl(int k) const
     return controls[k];
 }
 
-template <typename Done>
-void Panels::animate(int k, int sign, Done done)
+void Panels::animate(int k, bool opening)
 {
     Panel* panel = f.frames()[k];
-    const PanelRule& rule = rules[k];
-    while (!done(G::height(panel))) {
+    auto due = [&] {
+        const float h = G::height(panel);
+        return opening ? PanelTable::shouldGrow(h, k, st.scaleY)
+                       : PanelTable::shouldShrink(h, st.scaleY);
+    };
+    auto stepped = [&](float v) {
+        return opening ? PanelTable::grown(v, k, st.scaleY) : PanelTable::shrunk(v, k, st.scaleY);
+    };
+    while (due()) {
+        // Other handlers run here: clicks, ticks, even another panel's whole animation.
         m_pass.run();
         st.panelStepCount[k] += 1;
         if (st.panelStepCount[k] < st.animationDelay)
             continue;
-        const double step = sign * rule.step * st.scaleY;
-        G::setHeight(panel, G::height(panel) + step);
-        for (int m : rule.moved)
-            G::setTop(f.frames()[m], G::top(f.frames()[m]) + step);
+        G::setHeight(panel, stepped(G::height(panel)));
+        for (int m : PanelTable::panel(k).moved)
+            G::setTop(f.frames()[m], stepped(G::top(f.frames()[m])));
         st.panelStepCount[k] = 0;
     }
 }
@@ -58,8 +52,7 @@ void Panels::showFrame(int k)
 {
     st.panelState[k] = 1;
     st.panelBusy = true;
-    const double target = rules[k].target * st.scaleY;
-    animate(k, +1, [target](double h) { return h >= target; });
+    animate(k, true);
     showControls(k);
     st.panelBusy = false;
 }
@@ -70,8 +63,7 @@ void Panels::hideFrame(int k)
     st.panelKeepOpen[k] = false;
     st.panelState[k] = 0;
     st.panelBusy = true;
-    const double collapsed = collapsedHeight * st.scaleY;
-    animate(k, -1, [collapsed](double h) { return h <= collapsed; });
+    animate(k, false);
     st.panelBusy = false;
 }
 
@@ -81,7 +73,7 @@ void Panels::captionClick(int k)
         return;
     st.panelClickBusy[k] = true;
     st.panelState[k] += 1;
-    if (G::height(f.frames()[k]) < openTest * st.scaleY && f.Timer1->isActive())
+    if (PanelTable::isCollapsed(G::height(f.frames()[k]), st.scaleY) && f.Timer1->isActive())
         st.panelKeepOpen[k] = true;
     f.reading.StopTimer();
     st.panelStepCount[k] = 0;
@@ -207,7 +199,7 @@ void Panels::HideAllElements()
 void Panels::ShowAllElements()
 {
     for (int k = 0; k < AppState::panelCount; ++k)
-        if (G::height(f.frames()[k]) > openTest * st.scaleY)
+        if (PanelTable::isOpen(G::height(f.frames()[k]), st.scaleY))
             showControls(k);
     for (Panel* p : f.frames())
         p->setVisible(true);

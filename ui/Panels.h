@@ -54,9 +54,7 @@ private:
     void showControls(int k);
     void hideControls(int k);
     QWidget* snapshotControl(int k) const;
-    // Steps panel k by `sign` (+1 opening, -1 closing) until `done` holds.
-    template <typename Done>
-    void animate(int k, int sign, Done done);
+    void animate(int k, bool opening);
 
     Form1& f;
     AppState& st;
