@@ -10,8 +10,9 @@
 #include <QListWidget>
 #include <QTest>
 
-MainWindowFixture::MainWindowFixture()
+MainWindowFixture::MainWindowFixture(QSize screen)
 {
+    platform.screen = screen;
     form = std::make_unique<Form1>(platform);
     form->resize(platform.screen);
     form->show();

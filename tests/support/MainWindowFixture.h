@@ -10,7 +10,7 @@
 // A real main window on the scripted desktop, with a folder of texts to choose from.
 class MainWindowFixture {
 public:
-    MainWindowFixture();
+    explicit MainWindowFixture(QSize screen = {1024, 768});
     ~MainWindowFixture();
 
     // Chooses a language and logs in under the name, as a user does.

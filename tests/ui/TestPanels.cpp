@@ -1,0 +1,225 @@
+#include "MainWindowFixture.h"
+
+#include "ui/ClickLabel.h"
+#include "ui/Panel.h"
+#include "ui/TwipGeometry.h"
+#include "ui/WindowSurface.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+using G = TwipGeometry;
+
+class TestPanels : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void frame1PushesItsColumnDownAndBack();
+    void frame2EndsPastItsTarget();
+    void columnsEndWhereTheStepsTakeThem();
+    void anotherCaptionRunsNested();
+    void secondClickOnTheSameCaptionIsIgnored();
+    void panelOpenedDuringReadingStaysOpenAtTheNextStart();
+    void closingDuringReadingStopsWithoutKeepingOpen();
+    void freeAreaClick();
+    void freeAreaClickInAccidentalModeStopsReading();
+    void showAllLeavesCollapsedPanelsEmpty();
+
+private:
+    Form1& form() { return *fx->form; }
+    std::unique_ptr<MainWindowFixture> fx;
+};
+
+void TestPanels::init()
+{
+    fx = std::make_unique<MainWindowFixture>();
+}
+
+void TestPanels::cleanup()
+{
+    fx.reset();
+}
+
+void TestPanels::frame1PushesItsColumnDownAndBack()
+{
+    fx->logIn();
+    fx->click(form().Frame1);
+    QCOMPARE(G::height(form().Frame1), 855.f);
+    QCOMPARE(G::top(form().Frame2), 1200.f);
+    QCOMPARE(G::top(form().Frame3), 1680.f);
+    QVERIFY(form().Drive1->isVisible());
+    QCOMPARE(form().st.panelState[0], 1);
+    fx->click(form().Frame1);
+    QCOMPARE(G::height(form().Frame1), 375.f);
+    QCOMPARE(G::top(form().Frame2), 720.f);
+    QCOMPARE(G::top(form().Frame3), 1200.f);
+    QVERIFY(!form().Drive1->isVisible());
+    QCOMPARE(form().st.panelState[0], 0);
+}
+
+void TestPanels::frame2EndsPastItsTarget()
+{
+    fx->logIn();
+    int steps = 0;
+    float last = G::height(form().Frame2);
+    const auto count = [&] {
+        if (G::height(form().Frame2) != last) {
+            ++steps;
+            last = G::height(form().Frame2);
+        }
+    };
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, count);
+    watch.start(0);
+    form().panels.ShowFrame2();
+    watch.stop();
+    count();
+    QCOMPARE(G::height(form().Frame2), 4009.f);
+    QCOMPARE(steps, 79);
+    form().panels.HideFrame2();
+    QCOMPARE(G::height(form().Frame2), 375.f);
+    QCOMPARE(G::top(form().Frame3), 1200.f);
+}
+
+void TestPanels::columnsEndWhereTheStepsTakeThem()
+{
+    fx->logIn();
+    for (int k = 0; k < 6; ++k)
+        form().panels.showFrame(k);
+    const auto bottom = [](QWidget* w) { return G::top(w) + G::height(w); };
+    QCOMPARE(bottom(form().Frame3), 9539.f);
+    QCOMPARE(bottom(form().Frame6), 7099.f);
+    QCOMPARE(G::height(form().Frame4), 2419.f);
+    // Frame4 closing pulls both panels below it up by what it shrinks.
+    const float frame5 = G::top(form().Frame5);
+    const float frame6 = G::top(form().Frame6);
+    form().panels.HideFrame4();
+    QCOMPARE(G::top(form().Frame5), frame5 - (2419.f - 375.f));
+    QCOMPARE(G::top(form().Frame6), frame6 - (2419.f - 375.f));
+}
+
+void TestPanels::anotherCaptionRunsNested()
+{
+    fx->logIn();
+    float frame1Before = -1;
+    float frame1After = -1;
+    float frame4After = -1;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (frame1Before < 0 && G::height(form().Frame1) >= 500) {
+            frame1Before = G::height(form().Frame1);
+            fx->click(form().Frame4);
+            frame1After = G::height(form().Frame1);
+            frame4After = G::height(form().Frame4);
+        }
+    });
+    poll.start(0);
+    fx->click(form().Frame1);
+    poll.stop();
+    // Frame4 opened whole in the middle of Frame1's run, which waited for it.
+    QVERIFY(frame1Before >= 500 && frame1Before < 855);
+    QCOMPARE(frame1After, frame1Before);
+    QCOMPARE(frame4After, 2419.f);
+    QCOMPARE(G::height(form().Frame4), 2419.f);
+    QCOMPARE(G::height(form().Frame1), 855.f);
+    QVERIFY(!form().st.panelBusy);
+}
+
+void TestPanels::secondClickOnTheSameCaptionIsIgnored()
+{
+    fx->logIn();
+    QTimer::singleShot(0, this, [&] { fx->click(form().Frame1); });
+    fx->click(form().Frame1);
+    QCOMPARE(form().st.panelState[0], 1);
+    QCOMPARE(G::height(form().Frame1), 855.f);
+}
+
+void TestPanels::panelOpenedDuringReadingStaysOpenAtTheNextStart()
+{
+    fx->logIn();
+    fx->writeText("a.txt", QByteArray("read me now ").repeated(50));
+    fx->chooseText("a.txt"); // opens the file panel
+    form().HScroll1->setValue(5000);
+    fx->click(form().Frame4);
+    fx->click(form().Label9);
+    QVERIFY(form().Timer1->isActive());
+    QCOMPARE(G::height(form().Frame3), 375.f); // collapsed for reading
+    QCOMPARE(G::height(form().Frame4), 375.f);
+    fx->click(form().Frame5); // opened while reading runs
+    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(form().st.panelKeepOpen[4]);
+    QCOMPARE(G::height(form().Frame5), 2055.f);
+    fx->click(form().Label9);
+    QVERIFY(form().Timer1->isActive());
+    QCOMPARE(G::height(form().Frame5), 2055.f);
+    fx->click(form().Label9); // stop: the panels open before the reading come back
+    QCOMPARE(G::height(form().Frame3), 4225.f);
+    QCOMPARE(G::height(form().Frame4), 2419.f);
+}
+
+void TestPanels::closingDuringReadingStopsWithoutKeepingOpen()
+{
+    fx->logIn();
+    fx->writeText("a.txt", QByteArray("read me now ").repeated(50));
+    fx->chooseText("a.txt");
+    form().HScroll1->setValue(5000);
+    form().st.panelKeepOpen[2] = true; // as if opened during an earlier reading
+    fx->click(form().Label9);
+    QCOMPARE(G::height(form().Frame3), 4225.f);
+    fx->click(form().Frame3);
+    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().st.panelKeepOpen[2]);
+    QCOMPARE(G::height(form().Frame3), 375.f);
+}
+
+void TestPanels::freeAreaClick()
+{
+    fx->click(form().surface);
+    QCOMPARE(form().st.elementsHiddenCount, 0); // nobody logged in yet
+    QVERIFY(form().Label12->isVisible());
+    fx->logIn();
+    fx->click(form().surface);
+    for (QWidget* w : std::initializer_list<QWidget*>{form().Frame1, form().Frame6, form().Label9,
+                                                      form().Label7})
+        QVERIFY(w->isHidden());
+    fx->click(form().surface);
+    for (QWidget* w : std::initializer_list<QWidget*>{form().Frame1, form().Frame6, form().Label9,
+                                                      form().Label7})
+        QVERIFY(w->isVisible());
+}
+
+void TestPanels::freeAreaClickInAccidentalModeStopsReading()
+{
+    fx->logIn();
+    fx->writeText("a.txt", QByteArray("read me now ").repeated(50));
+    fx->chooseText("a.txt");
+    fx->click(form().Label7);
+    form().HScroll1->setValue(5000);
+    fx->click(form().Label9);
+    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().Label9->isHidden());
+    fx->click(form().surface); // the first click shows everything and stops
+    QVERIFY(form().Label9->isVisible());
+    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().st.pausedByDrag);
+}
+
+void TestPanels::showAllLeavesCollapsedPanelsEmpty()
+{
+    fx->logIn();
+    form().panels.HideAllElements();
+    form().panels.ShowAllElements();
+    QVERIFY(form().Frame1->isVisible());
+    QVERIFY(form().Drive1->isHidden());
+    QVERIFY(form().HScroll1->isHidden());
+    // An empty snapshot opens nothing.
+    form().panels.ShowFrames();
+    QCOMPARE(G::height(form().Frame1), 375.f);
+}
+
+QTEST_MAIN(TestPanels)
+#include "TestPanels.moc"
