@@ -53,10 +53,10 @@ struct AppState {
     bool textEnded = false;
     bool clipboardMode = false;
     QString clipboardText;
-    qint64 fileLength = 0; // characters of the open source
-    qint64 fileSizeBytes = 0; // what the caption shows
-    TextSource file1; // the chosen text file
-    TextSource file3; // the clipboard file
+    qint64 fileLength = 0;               // characters of the open source
+    qint64 fileSizeBytes = 0;            // what the caption shows
+    TextSource file1;                    // the chosen text file
+    TextSource file3;                    // the clipboard file
     std::optional<QString> lastFileName; // no value until a file is chosen or loaded
     QString savedFileName;
     double savedPercent = 0;

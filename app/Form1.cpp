@@ -110,21 +110,24 @@ void Form1::createControls()
 
     Frame1 = panel(surface, "Frame1", 240, 240, Texts::frame1.in(false));
     setColour(Frame1, QPalette::WindowText, hint);
-    Drive1 = make<QComboBox>(Frame1, "Drive1", 120, 360, 3375, 315);
+    Drive1 = make<DriveList>(Frame1, "Drive1", 120, 360, 3375, 315);
     setColour(Drive1, QPalette::Button, rgb(0xFF, 0x95, 0x95));
     setColour(Drive1, QPalette::Base, rgb(0xFF, 0x95, 0x95));
 
     Frame2 = panel(surface, "Frame2", 240, 720, Texts::frame2.in(false));
-    Dir1 = make<QListWidget>(Frame2, "Dir1", 120, 360, 3375, 3465);
+    Dir1 = make<FolderList>(Frame2, "Dir1", 120, 360, 3375, 3465);
     setColour(Dir1, QPalette::Base, rgb(0xCC, 0xFF, 0xCC));
 
     Frame3 = panel(surface, "Frame3", 240, 1200, Texts::frame3.in(false));
-    File1 = make<QListWidget>(Frame3, "File1", 120, 360, 3375, 3345);
+    File1 = make<FileList>(Frame3, "File1", 120, 360, 3375, 3345);
     setColour(File1, QPalette::Base, rgb(0xFF, 0xFF, 0xD7));
-    Label14 = label(Frame3, "Label14", 420, 3795, 2790, 300, Texts::clipboardLabel.in(false), centre);
+    chooser.setUpLists();
+    Label14 =
+        label(Frame3, "Label14", 420, 3795, 2790, 300, Texts::clipboardLabel.in(false), centre);
 
     Frame4 = panel(surface, "Frame4", 11520, 240, Texts::frame4.in(false));
-    Label4 = label(Frame4, "Label4", 1020, 360, 2460, 300, Texts::timeOfDemonstration.in(false), right);
+    Label4 =
+        label(Frame4, "Label4", 1020, 360, 2460, 300, Texts::timeOfDemonstration.in(false), right);
     HScroll1 = make<QScrollBar>(Frame4, "HScroll1", 120, 720, 2415, 375);
     Label6 = label(Frame4, "Label6", 3150, 720, 270, 300, "10", right);
     Text4 = make<QLineEdit>(Frame4, "Text4", 2625, 675, 855, 480);
@@ -140,40 +143,48 @@ void Form1::createControls()
     }
 
     Frame5 = panel(surface, "Frame5", 11520, 720, Texts::frame5.in(false));
-    Label10 = label(Frame5, "Label10", 960, 360, 2445, 300, Texts::textReadingTime.in(false), right, indication);
+    Label10 = label(Frame5, "Label10", 960, 360, 2445, 300, Texts::textReadingTime.in(false), right,
+                    indication);
     Label20 = label(Frame5, "Label20", 1470, 720, 690, 300, "0" + Texts::minutes.in(false), right);
     Label11 = label(Frame5, "Label11", 2775, 720, 630, 300, "0" + Texts::seconds.in(false), right);
-    Label8 = label(Frame5, "Label8", 2160, 1200, 1260, 300, Texts::frame5.in(false), right, indication);
+    Label8 =
+        label(Frame5, "Label8", 2160, 1200, 1260, 300, Texts::frame5.in(false), right, indication);
     Label3 = label(Frame5, "Label3", 2955, 1560, 465, 300, "0  %", right,
                    palette().color(QPalette::WindowText));
 
     Frame6 = panel(surface, "Frame6", 11520, 1200, Texts::frame6.in(false));
-    Label17 = label(Frame6, "Label17", 1680, 360, 1740, 300, Texts::colorOfObjects.in(false), right, indication);
+    Label17 = label(Frame6, "Label17", 1680, 360, 1740, 300, Texts::colorOfObjects.in(false), right,
+                    indication);
     List2 = make<QListWidget>(Frame6, "List2", 120, 720, 3300, 360);
     for (const TextPair& item : Texts::colourItems)
         List2->addItem(item.in(false));
-    Label16 = label(Frame6, "Label16", 1440, 1320, 1980, 300, Texts::fontOfObjects.in(false), right, indication);
+    Label16 = label(Frame6, "Label16", 1440, 1320, 1980, 300, Texts::fontOfObjects.in(false), right,
+                    indication);
     List1 = make<QListWidget>(Frame6, "List1", 120, 1680, 3300, 360);
     for (const TextPair& item : Texts::fontItems)
         List1->addItem(item.in(false));
-    for (QListWidget* list : {Dir1, File1, List1, List2})
+    for (QListWidget* list : std::initializer_list<QListWidget*>{Dir1, File1, List1, List2})
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     Text1 = make<ReadingField>(surface, "Text1", 4080, 4920, 7200, 420);
     setColour(Text1, QPalette::Base, rgb(0xEF, 0xEF, 0xEF));
-    Label18 = label(surface, "Label18", 6615, 4560, 2115, 300, Texts::namePrompt.in(false), centre, hint);
+    Label18 =
+        label(surface, "Label18", 6615, 4560, 2115, 300, Texts::namePrompt.in(false), centre, hint);
     Label12 = label(surface, "Label12", 5010, 4920, 915, 300, "Русский", centre, hint);
     Label13 = label(surface, "Label13", 9420, 4920, 795, 300, "English", centre, hint);
-    Label7 = label(surface, "Label7", 5655, 9480, 3990, 300, Texts::fixedPosition.in(false), centre);
-    Label9 = label(surface, "Label9", 6465, 10080, 2295, 300, Texts::startReading.in(false), centre);
+    Label7 =
+        label(surface, "Label7", 5655, 9480, 3990, 300, Texts::fixedPosition.in(false), centre);
+    Label9 =
+        label(surface, "Label9", 6465, 10080, 2295, 300, Texts::startReading.in(false), centre);
     Label1 = label(surface, "Label1", 5160, 720, 135, 300, "1", Qt::AlignLeft);
     Label1->setEnabled(false);
 
     // At start only the two language choices show.
     for (QWidget* w : std::initializer_list<QWidget*>{
-             Frame1, Frame2, Frame3, Frame4, Frame5, Frame6, Drive1, Dir1, File1, Label4, HScroll1,
-             Label6, Text4, Label5, HScroll2, Label2, Text2, Label10, Label20, Label11, Label8,
-             Label3, Label17, List2, Label16, List1, Text1, Label18, Label7, Label9, Label1})
+             Frame1,  Frame2,  Frame3,   Frame4,  Frame5, Frame6, Drive1,   Dir1,
+             File1,   Label4,  HScroll1, Label6,  Text4,  Label5, HScroll2, Label2,
+             Text2,   Label10, Label20,  Label11, Label8, Label3, Label17,  List2,
+             Label16, List1,   Text1,    Label18, Label7, Label9, Label1})
         w->setVisible(false);
 
     Timer1 = timer(this, "Timer1", 10);
@@ -201,6 +212,10 @@ void Form1::connectEvents()
     connect(Label12, &ClickLabel::clicked, this, [this] { language.Label12Click(); });
     connect(Label13, &ClickLabel::clicked, this, [this] { language.Label13Click(); });
     connect(Text1, &ReadingField::enterPressed, this, [this] { login.Text1KeyPressEnter(); });
+    connect(Text1, &ReadingField::mouseMoved, this,
+            [this](QPoint p) { placement.Text1MouseMove(p); });
+    connect(Text1, &ReadingField::dragMoved, this, [this](QPoint g) { placement.DragOver(g); });
+    connect(Text1, &ReadingField::dropped, this, [this](QPoint g) { placement.DragDrop(g); });
 
     connect(Label9, &ClickLabel::clicked, this, [this] { reading.Label9Click(); });
     connect(Timer1, &QTimer::timeout, this, [this] { reading.Timer1Timer(); });
@@ -209,12 +224,18 @@ void Form1::connectEvents()
     connect(Label7, &ClickLabel::clicked, this, [this] { placement.Label7Click(); });
 
     for (QScrollBar* bar : {HScroll1, HScroll2})
-        connect(bar, &QScrollBar::valueChanged, this, [this] { parameters.ScrollBarsChangeValue(); });
+        connect(bar, &QScrollBar::valueChanged, this,
+                [this] { parameters.ScrollBarsChangeValue(); });
     connect(Text2, &QLineEdit::textChanged, this, [this] { parameters.Text2Change(); });
     connect(Text4, &QLineEdit::textChanged, this,
             [this] { parameters.ManualChangeOfScrollBarsValue(); });
     for (QLineEdit* box : {Text2, Text4})
-        connect(box, &QLineEdit::returnPressed, this, [this] { parameters.Text2Text3PressEnter(); });
+        connect(box, &QLineEdit::returnPressed, this,
+                [this] { parameters.Text2Text3PressEnter(); });
+    connect(Drive1, &QComboBox::currentIndexChanged, this, [this] { chooser.Drive1Change(); });
+    connect(Drive1, &DriveList::gotFocus, this, [this] { chooser.Drive1GotFocus(); });
+    connect(Dir1, &FolderList::pathChanged, this, [this] { chooser.Dir1Change(); });
+    connect(Dir1, &FolderList::folderClicked, this, [this] { chooser.Dir1Click(); });
     connect(File1, &QListWidget::itemClicked, this, [this] { chooser.File1Click(); });
 
     const std::array<Panel*, AppState::panelCount> panelsInOrder = frames();
@@ -243,6 +264,12 @@ double Form1::windowWidth() const
 void Form1::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange)
-        layout.FormResize();
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    // The platform may report a state twice; the window reacts to going down and coming back.
+    const bool minimised = windowState() & Qt::WindowMinimized;
+    if (minimised == m_minimised)
+        return;
+    m_minimised = minimised;
+    layout.FormResize();
 }

@@ -9,7 +9,10 @@
 #include "reading/ReadingParameters.h"
 #include "reading/ReadingStatistics.h"
 #include "reading/TextFieldPlacement.h"
+#include "sources/DriveList.h"
 #include "sources/FileChooser.h"
+#include "sources/FileList.h"
+#include "sources/FolderList.h"
 #include "ui/Layout.h"
 #include "ui/Panels.h"
 
@@ -20,7 +23,6 @@ class Panel;
 class ClickLabel;
 class ReadingField;
 class WindowSurface;
-class QComboBox;
 class QListWidget;
 class QLineEdit;
 class QScrollBar;
@@ -47,9 +49,9 @@ public:
     Panel* Frame4 = nullptr;
     Panel* Frame5 = nullptr;
     Panel* Frame6 = nullptr;
-    QComboBox* Drive1 = nullptr;
-    QListWidget* Dir1 = nullptr;
-    QListWidget* File1 = nullptr;
+    DriveList* Drive1 = nullptr;
+    FolderList* Dir1 = nullptr;
+    FileList* File1 = nullptr;
     ClickLabel* Label14 = nullptr;
     ClickLabel* Label4 = nullptr;
     QScrollBar* HScroll1 = nullptr;
@@ -113,4 +115,6 @@ private:
     void createControls();
     void createMenus();
     void connectEvents();
+
+    bool m_minimised = false;
 };

@@ -37,6 +37,7 @@ void Login::Text1KeyPressEnter()
     f.panels.ShowAllElements();
     f.Label18->setVisible(false);
     f.Text1->setReadOnly(true);
+    f.Text1->setDragEnabled(true);
     st.savePromptShown = false;
     st.loggedIn = true;
     f.placement.TopPositionOfTextField();

@@ -90,8 +90,8 @@ inline constexpr TextPair colourItems[] = {
     {"Подсказки", "Help"},
 };
 inline constexpr TextPair fontItems[] = {
-    {"Текст", "Text to read"},         {"Выбор диска", "Drive dialog"},
-    {"Выбор папки", "Folder dialog"},  {"Выбор файла", "File dialog"},
+    {"Текст", "Text to read"},           {"Выбор диска", "Drive dialog"},
+    {"Выбор папки", "Folder dialog"},    {"Выбор файла", "File dialog"},
     {"Индикация данных", "Indications"}, {"Подсказки", "Help"},
 };
 } // namespace Texts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -20,6 +21,12 @@ public:
     };
     enum Answer { AnswerOk = 1, AnswerYes = 6, AnswerNo = 7 };
 
+    // A mounted file system a person can choose to read from.
+    struct Drive {
+        QString root; // where it is mounted
+        QString name; // its label; empty when it has none
+    };
+
     virtual ~Platform() = default;
 
     // The folder under which the program keeps its own files (no trailing slash).
@@ -38,4 +45,8 @@ public:
     virtual QSize screenPixels() = 0;
     virtual double twipsPerPixelX() = 0;
     virtual double twipsPerPixelY() = 0;
+
+    // The mounted file systems a person can read, "/" first; system and pseudo file systems
+    // are left out.
+    virtual QList<Drive> drives() = 0;
 };

@@ -3,12 +3,46 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
+#include <algorithm>
 #include <chrono>
+
+namespace {
+// Kernel and memory file systems, and the read-only images that snaps and live systems mount.
+bool pseudoFileSystem(const QByteArray& type)
+{
+    static const QByteArrayList pseudo{"autofs",    "binfmt_misc", "bpf",
+                                       "cgroup",    "cgroup2",     "configfs",
+                                       "debugfs",   "devpts",      "devtmpfs",
+                                       "efivarfs",  "fusectl",     "fuse.portal",
+                                       "hugetlbfs", "mqueue",      "nsfs",
+                                       "overlay",   "proc",        "pstore",
+                                       "ramfs",     "rpc_pipefs",  "securityfs",
+                                       "selinuxfs", "squashfs",    "sysfs",
+                                       "tmpfs",     "tracefs",     "fuse.gvfsd-fuse",
+                                       "nfsd",      "rootfs"};
+    return pseudo.contains(type);
+}
+
+// Places where the system keeps its own mounts; removable media under /run/media are the
+// user's.
+bool systemPlace(const QString& root)
+{
+    if (root.startsWith(QLatin1String("/run/media/")))
+        return false;
+    static const QStringList system{"/boot", "/dev", "/efi",     "/proc",     "/run",
+                                    "/snap", "/sys", "/var/lib", "/var/snap", "/etc"};
+    return std::any_of(system.begin(), system.end(),
+                       [&](const QString& s) { return root == s || root.startsWith(s + '/'); });
+}
+} // namespace
 
 QtPlatform::QtPlatform()
 {
@@ -77,4 +111,34 @@ double QtPlatform::twipsPerPixelY()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return Twips::perPixel(screen ? screen->logicalDotsPerInchY() : 96.0);
+}
+
+QList<Platform::Drive> QtPlatform::drives()
+{
+    QList<Drive> root;
+    QList<Drive> others;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady())
+            continue;
+        const QString path = volume.rootPath();
+        // The root stays whatever it is: in a container or a live system it is an overlay.
+        const bool isRoot = path == QLatin1String("/");
+        if (!isRoot && (pseudoFileSystem(volume.fileSystemType()) || systemPlace(path)))
+            continue;
+        // Bind mounts of single files (as containers make them) are no place to choose from.
+        const QFileInfo dir(path);
+        if (!dir.isDir() || !dir.isReadable() || !dir.isExecutable())
+            continue;
+        QList<Drive>& list = isRoot ? root : others;
+        const bool seen =
+            std::any_of(list.begin(), list.end(), [&](const Drive& d) { return d.root == path; });
+        if (!seen)
+            list.append({path, volume.name()});
+    }
+    QCollator collator;
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(others.begin(), others.end(),
+              [&](const Drive& a, const Drive& b) { return collator.compare(a.root, b.root) < 0; });
+    return root + others;
 }

@@ -17,6 +17,7 @@ public:
     QSize screenPixels() override;
     double twipsPerPixelX() override;
     double twipsPerPixelY() override;
+    QList<Drive> drives() override;
 
 private:
     std::mt19937_64 m_random;

@@ -6,10 +6,10 @@ qsizetype unitsOfFirst(const QString& text, qint64 count)
 {
     qsizetype i = 0;
     for (qint64 c = 0; c < count && i < text.size(); ++c)
-        i += (text.at(i).isHighSurrogate() && i + 1 < text.size() &&
-              text.at(i + 1).isLowSurrogate())
-                 ? 2
-                 : 1;
+        i +=
+            (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                ? 2
+                : 1;
     return i;
 }
 
@@ -17,8 +17,8 @@ qsizetype unitsOfLast(const QString& text, qint64 count)
 {
     qsizetype i = text.size();
     for (qint64 c = 0; c < count && i > 0; ++c)
-        i -= (i >= 2 && text.at(i - 1).isLowSurrogate() && text.at(i - 2).isHighSurrogate()) ? 2
-                                                                                           : 1;
+        i -=
+            (i >= 2 && text.at(i - 1).isLowSurrogate() && text.at(i - 2).isHighSurrogate()) ? 2 : 1;
     return text.size() - i;
 }
 } // namespace

@@ -71,10 +71,9 @@ void ReadingStatistics::ClickOnReadInformation()
 void ReadingStatistics::ChangeReadInformation()
 {
     if (st.amountViewCount % 2 != 0)
-        f.Label3->setCaption(
-            QString::number(static_cast<qint64>(
-                std::floor(st.percentRead / 100 * static_cast<double>(st.fileLength)))) +
-            Texts::symbols.in(st.eng));
+        f.Label3->setCaption(QString::number(static_cast<qint64>(std::floor(
+                                 st.percentRead / 100 * static_cast<double>(st.fileLength)))) +
+                             Texts::symbols.in(st.eng));
     else
         f.Label3->setCaption(QString::number(static_cast<qint64>(std::floor(st.percentRead))) +
                              Texts::percent.in(st.eng));

@@ -5,6 +5,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/ReadingField.h"
 #include "ui/TwipGeometry.h"
+#include "ui/WindowSurface.h"
 
 #include <QScrollBar>
 #include <QTimer>
@@ -102,4 +103,54 @@ void TextFieldPlacement::StartReadingIfTextFieldStop()
         f.reading.StartReading();
         st.pausedByDrag = false;
     }
+}
+
+void TextFieldPlacement::Text1MouseMove(QPoint fieldPixels)
+{
+    st.grabX = static_cast<float>(G::fromPixelsX(fieldPixels.x()));
+    st.grabY = static_cast<float>(G::fromPixelsY(fieldPixels.y()));
+}
+
+TextFieldPlacement::Target TextFieldPlacement::targetAt(QPoint global, QPointF* twips) const
+{
+    const QPoint onWindow = f.surface->mapFromGlobal(global);
+    if (!f.surface->rect().contains(onWindow))
+        return Target::Other;
+    QWidget* under = f.surface->childAt(onWindow);
+    if (!under) {
+        *twips = {G::fromPixelsX(onWindow.x()), G::fromPixelsY(onWindow.y())};
+        return Target::Window;
+    }
+    if (under == f.Text1 || f.Text1->isAncestorOf(under)) {
+        const QPoint onField = f.Text1->mapFromGlobal(global);
+        *twips = {G::fromPixelsX(onField.x()), G::fromPixelsY(onField.y())};
+        return Target::Field;
+    }
+    return Target::Other;
+}
+
+void TextFieldPlacement::DragOver(QPoint global)
+{
+    QPointF at;
+    if (targetAt(global, &at) != Target::Other)
+        StopReadingIfTextFieldMoves();
+}
+
+void TextFieldPlacement::DragDrop(QPoint global)
+{
+    QPointF at;
+    switch (targetAt(global, &at)) {
+    case Target::Window:
+        G::setTop(f.Text1, at.y() - st.grabY);
+        G::setLeft(f.Text1, at.x() - st.grabX);
+        break;
+    case Target::Field:
+        G::setTop(f.Text1, G::top(f.Text1) - st.grabY + at.y());
+        G::setLeft(f.Text1, G::left(f.Text1) - st.grabX + at.x());
+        break;
+    case Target::Other: return; // the field stays, and the reading stays paused
+    }
+    RememberTextFieldPosition();
+    TextFieldMove();
+    StartReadingIfTextFieldStop();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+
 class Form1;
 struct AppState;
 
@@ -17,7 +19,16 @@ public:
     void StopReadingIfTextFieldMoves();
     void StartReadingIfTextFieldStop();
 
+    // Pointer moves over the field keep the grip point of a drag to come.
+    void Text1MouseMove(QPoint fieldPixels);
+    // The field dragged over, or dropped at, a point of the screen.
+    void DragOver(QPoint global);
+    void DragDrop(QPoint global);
+
 private:
+    enum class Target { Window, Field, Other };
+    Target targetAt(QPoint global, QPointF* twips) const;
+
     Form1& f;
     AppState& st;
 };

@@ -2,42 +2,83 @@
 
 #include "app/Form1.h"
 #include "app/Texts.h"
+#include "platform/Platform.h"
 #include "ui/ClickLabel.h"
 #include "ui/ReadingField.h"
 #include "ui/TwipGeometry.h"
 
-#include <QCollator>
 #include <QDir>
-#include <QFileInfo>
-#include <QListWidget>
-
-#include <algorithm>
+#include <QSignalBlocker>
 
 FileChooser::FileChooser(Form1& form) : f(form), st(form.st) {}
 
-void FileChooser::setFolder(const QString& folder)
+void FileChooser::setUpLists()
 {
-    m_folder = folder;
-    QDir dir(folder);
-    dir.setNameFilters({QStringLiteral("*.txt")});
-    dir.setFilter(QDir::Files | QDir::Readable | QDir::NoDotAndDotDot);
-    QStringList names = dir.entryList();
-    QStringList txt;
-    for (const QString& n : names)
-        if (n.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) && !n.startsWith('.'))
-            txt << n;
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(txt.begin(), txt.end(), collator);
-    f.File1->clear();
-    f.File1->addItems(txt);
+    f.Drive1->setSource([this] { return f.platform.drives(); });
+    f.Drive1->refresh();
+    const QString home = QDir::homePath();
+    {
+        const QSignalBlocker quiet(f.Dir1);
+        f.Dir1->setPath(home);
+    }
+    f.Drive1->showDriveOf(f.Dir1->path());
+    f.File1->setPath(f.Dir1->path());
+}
+
+bool FileChooser::setFolder(const QString& folder)
+{
+    return f.Dir1->setPath(folder);
+}
+
+QString FileChooser::folder() const
+{
+    return f.File1->path();
 }
 
 QString FileChooser::selectedFileName() const
 {
-    const QListWidgetItem* item = f.File1->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    return f.File1->fileName();
+}
+
+void FileChooser::showFolderAndFilePanels()
+{
+    if (st.panelBusy)
+        return;
+    f.panels.ShowFrame2();
+    f.panels.ShowFrame3();
+}
+
+void FileChooser::Drive1Change()
+{
+    const QString root = f.Drive1->root();
+    // A drive pulled out since the list was read may leave its empty mount folder behind.
+    if (f.Drive1->isMounted(root) && f.Dir1->setPath(root))
+        return;
+    f.platform.messageBox(Texts::driveUnavailable.in(st.eng), Platform::Ok | Platform::Critical,
+                          Texts::error.in(st.eng));
+    showFolderAndFilePanels();
+    f.setWindowTitle(Texts::windowCaption.in(st.eng));
+}
+
+void FileChooser::Drive1GotFocus()
+{
+    DriveFolderFileDialogClick();
+    showFolderAndFilePanels();
+}
+
+void FileChooser::Dir1Change()
+{
+    f.File1->setPath(f.Dir1->path());
+    if (!st.panelBusy)
+        f.panels.ShowFrame3();
+    f.setWindowTitle(Texts::windowCaption.in(st.eng));
+}
+
+void FileChooser::Dir1Click()
+{
+    DriveFolderFileDialogClick();
+    if (!st.panelBusy)
+        f.panels.ShowFrame3();
 }
 
 void FileChooser::File1Click()
@@ -45,22 +86,13 @@ void FileChooser::File1Click()
     const QString name = selectedFileName();
     if (name.isEmpty())
         return;
-    OpenTextFile(QDir(m_folder).filePath(name));
-}
-
-void FileChooser::OpenTextFile(const QString& path)
-{
-    const QString name = QFileInfo(path).fileName();
-    const QList<QListWidgetItem*> items = f.File1->findItems(name, Qt::MatchExactly);
-    if (!items.isEmpty() && f.File1->currentItem() != items.first())
-        f.File1->setCurrentItem(items.first());
     DriveFolderFileDialogClick();
     st.textReady = true;
     st.clipboardMode = false;
     st.lastFileName = name;
     st.file1.close();
     // A file that cannot be opened leaves the old length; the first tick finds it ended.
-    if (st.file1.open(path)) {
+    if (st.file1.open(QDir(f.Dir1->path()).filePath(name))) {
         st.fileLength = st.file1.length();
         st.fileSizeBytes = st.file1.sizeInBytes();
     }

@@ -11,22 +11,29 @@ class FileChooser {
 public:
     explicit FileChooser(Form1& form);
 
-    // The folder whose "*.txt" files the file list shows.
-    void setFolder(const QString& folder);
-    QString folder() const { return m_folder; }
+    // Fills the three lists for the start: the drives, the home folder and its texts. Raises
+    // none of their events.
+    void setUpLists();
+    // Opens the folder in the folder list, as a double click on it there does; the file list
+    // follows. False when the folder cannot be read.
+    bool setFolder(const QString& folder);
+    // The folder whose texts the file list shows.
+    QString folder() const;
 
+    void Drive1Change();
+    void Drive1GotFocus();
+    void Dir1Change();
+    void Dir1Click();
     void File1Click();
     void DriveFolderFileDialogClick();
     void ShowTextInformation();
     void IfNoFileWasChosen();
 
-    // Opens a file as the text source, as a click on it in the file list does.
-    void OpenTextFile(const QString& path);
-
     QString selectedFileName() const;
 
 private:
+    void showFolderAndFilePanels();
+
     Form1& f;
     AppState& st;
-    QString m_folder;
 };

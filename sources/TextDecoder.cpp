@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -50,22 +48,14 @@ constexpr std::uint32_t nextState(std::uint32_t state, unsigned b)
         if (b == 0xF4)
             return NeedF4;
         return Reject;
-    case Need1:
-        return cont ? Accept : Reject;
-    case Need2:
-        return cont ? Need1 : Reject;
-    case NeedE0:
-        return b >= 0xA0 && b <= 0xBF ? Need1 : Reject;
-    case NeedED:
-        return b >= 0x80 && b <= 0x9F ? Need1 : Reject;
-    case Need3:
-        return cont ? Need2 : Reject;
-    case NeedF0:
-        return b >= 0x90 && b <= 0xBF ? Need2 : Reject;
-    case NeedF4:
-        return b >= 0x80 && b <= 0x8F ? Need2 : Reject;
-    default:
-        return Reject;
+    case Need1: return cont ? Accept : Reject;
+    case Need2: return cont ? Need1 : Reject;
+    case NeedE0: return b >= 0xA0 && b <= 0xBF ? Need1 : Reject;
+    case NeedED: return b >= 0x80 && b <= 0x9F ? Need1 : Reject;
+    case Need3: return cont ? Need2 : Reject;
+    case NeedF0: return b >= 0x90 && b <= 0xBF ? Need2 : Reject;
+    case NeedF4: return b >= 0x80 && b <= 0x8F ? Need2 : Reject;
+    default: return Reject;
     }
 }
 
@@ -87,45 +77,149 @@ inline char32_t leadBits(uchar b)
     return b < 0x80 ? b : b < 0xE0 ? b & 0x1F : b < 0xF0 ? b & 0x0F : b & 0x07;
 }
 
-inline bool isContinuation(uchar b) { return (b & 0xC0) == 0x80; }
-
-inline bool ascii16(const uchar* p)
+inline bool isContinuation(uchar b)
 {
-    std::uint64_t a, b;
-    std::memcpy(&a, p, 8);
-    std::memcpy(&b, p + 8, 8);
-    return ((a | b) & 0x8080808080808080ull) == 0;
+    return (b & 0xC0) == 0x80;
 }
 
-// Checks 16 bytes made only of ASCII and two-byte sequences, the bulk of Russian or European
-// text, without walking them; anything else is left to the DFA. carryIn: a continuation byte
-// is owed from before. Gives the lead bytes seen and whether the chunk ends owing one.
-inline bool quickChunk(const uchar* p, bool carryIn, int& leads, bool& carryOut)
+// Decoding looks at 16 bytes at a time. One bit per byte: the high bit is set, a continuation
+// byte, a lead of a two-byte sequence.
+struct Kinds {
+    std::uint32_t high = 0;
+    std::uint32_t cont = 0;
+    std::uint32_t lead2 = 0;
+};
+
+inline Kinds kinds16(const uchar* p)
 {
 #if defined(__SSE2__)
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const unsigned high = unsigned(_mm_movemask_epi8(v));
-    if (high == 0 && !carryIn) {
-        leads = 16;
-        carryOut = false;
-        return true;
-    }
     // As signed bytes, 80..BF is below -64 and C2..DF lies in -62..-33.
-    const unsigned cont = unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(-64))));
-    const unsigned lead2 = unsigned(_mm_movemask_epi8(
-        _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(-63)), _mm_cmplt_epi8(v, _mm_set1_epi8(-32)))));
-    if ((cont | lead2) != high || cont != (((lead2 << 1) | unsigned(carryIn)) & 0xFFFF))
-        return false;
-    leads = 16 - std::popcount(cont);
-    carryOut = (lead2 >> 15) != 0;
-    return true;
+    const __m128i cont = _mm_cmplt_epi8(v, _mm_set1_epi8(-64));
+    const __m128i lead2 =
+        _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(-63)), _mm_cmplt_epi8(v, _mm_set1_epi8(-32)));
+    return {std::uint32_t(_mm_movemask_epi8(v)), std::uint32_t(_mm_movemask_epi8(cont)),
+            std::uint32_t(_mm_movemask_epi8(lead2))};
 #else
-    if (carryIn || !ascii16(p))
-        return false;
-    leads = 16;
-    carryOut = false;
-    return true;
+    Kinds k;
+    for (int i = 0; i < 16; ++i) {
+        k.high |= std::uint32_t(p[i] >> 7) << i;
+        k.cont |= std::uint32_t(p[i] >= 0x80 && p[i] <= 0xBF) << i;
+        k.lead2 |= std::uint32_t(p[i] >= 0xC2 && p[i] <= 0xDF) << i;
+    }
+    return k;
 #endif
+}
+
+// Only ASCII and two-byte sequences, the bulk of Russian or European text, begun at a
+// sequence boundary; the last byte may be a lead whose continuation lies beyond.
+inline bool twoByteText(const Kinds& k)
+{
+    return (k.cont | k.lead2) == k.high && k.cont == ((k.lead2 << 1) & 0xFFFF);
+}
+
+constexpr int blockSize = 64;
+
+#if defined(__SSE2__)
+// The bytes of current moved up by N, the top N of previous filling in below.
+template <int N> inline __m128i shiftIn(__m128i current, __m128i previous)
+{
+    return _mm_or_si128(_mm_slli_si128(current, N), _mm_srli_si128(previous, 16 - N));
+}
+
+inline __m128i bytes(int value)
+{
+    return _mm_set1_epi8(char(value));
+}
+
+// Only ASCII and two-byte sequences, the bulk of Russian or European text: a continuation
+// byte exactly after each lead, no other byte above 7F. Signed, 80..BF is below -64 and
+// C2..DF lies in -62..-33.
+inline bool twoByteBlock(const uchar* p, __m128i& contCount)
+{
+    __m128i previous = _mm_setzero_si128();
+    __m128i wrong = _mm_setzero_si128();
+    for (int i = 0; i < blockSize; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i cont = _mm_cmplt_epi8(v, bytes(-64));
+        const __m128i lead2 =
+            _mm_and_si128(_mm_cmpgt_epi8(v, bytes(-63)), _mm_cmplt_epi8(v, bytes(-32)));
+        wrong = _mm_or_si128(wrong, _mm_xor_si128(cont, shiftIn<1>(lead2, previous)));
+        wrong = _mm_or_si128(wrong, _mm_andnot_si128(_mm_or_si128(cont, lead2), v));
+        contCount = _mm_sub_epi8(contCount, cont);
+        previous = lead2;
+    }
+    return _mm_movemask_epi8(wrong) == 0;
+}
+
+// Any well-formed UTF-8: the bytes each lead owes are continuation bytes and no others are,
+// no byte is C0, C1 or F5..FF, and the byte after E0, ED, F0 or F4 keeps to its narrower range.
+inline bool utf8Block(const uchar* p, __m128i& contCount)
+{
+    const __m128i zero = _mm_setzero_si128();
+    __m128i prevBytes = zero, prevLead = zero, prevLead3 = zero, prevLead4 = zero;
+    __m128i wrong = zero;
+    for (int i = 0; i < blockSize; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i high = _mm_cmplt_epi8(v, zero);
+        const __m128i cont = _mm_cmplt_epi8(v, bytes(-64));
+        const __m128i lead = _mm_and_si128(high, _mm_cmpgt_epi8(v, bytes(-63)));  // C2..FF
+        const __m128i lead3 = _mm_and_si128(high, _mm_cmpgt_epi8(v, bytes(-33))); // E0..FF
+        const __m128i lead4 = _mm_and_si128(high, _mm_cmpgt_epi8(v, bytes(-17))); // F0..FF
+        const __m128i never = _mm_or_si128(
+            _mm_and_si128(high, _mm_cmpgt_epi8(v, bytes(-12))),
+            _mm_and_si128(_mm_cmpgt_epi8(v, bytes(-65)), _mm_cmplt_epi8(v, bytes(-62))));
+        const __m128i owed =
+            _mm_or_si128(_mm_or_si128(shiftIn<1>(lead, prevLead), shiftIn<2>(lead3, prevLead3)),
+                         shiftIn<3>(lead4, prevLead4));
+        wrong = _mm_or_si128(wrong, _mm_or_si128(_mm_xor_si128(cont, owed), never));
+        const __m128i after = shiftIn<1>(v, prevBytes);
+        const auto narrow = [&](int lead, __m128i outside) {
+            wrong = _mm_or_si128(wrong, _mm_and_si128(_mm_cmpeq_epi8(after, bytes(lead)), outside));
+        };
+        narrow(0xE0, _mm_cmplt_epi8(v, bytes(-96)));  // below A0: overlong
+        narrow(0xED, _mm_cmpgt_epi8(v, bytes(-97)));  // above 9F: a surrogate
+        narrow(0xF0, _mm_cmplt_epi8(v, bytes(-112))); // below 90: overlong
+        narrow(0xF4, _mm_cmpgt_epi8(v, bytes(-113))); // above 8F: past U+10FFFF
+        contCount = _mm_sub_epi8(contCount, cont);
+        prevBytes = v;
+        prevLead = lead;
+        prevLead3 = lead3;
+        prevLead4 = lead4;
+    }
+    return _mm_movemask_epi8(wrong) == 0;
+}
+#endif
+
+// Checks a block of whole sequences starting at a sequence boundary, without walking it byte
+// by byte. A sequence that the block's end cuts is left out: take is where it begins. Gives
+// the code points in [p, p + take).
+inline bool validBlock(const uchar* p, int& take, int& points)
+{
+    int conts = 0;
+#if defined(__SSE2__)
+    __m128i contCount = _mm_setzero_si128();
+    if (!twoByteBlock(p, contCount)) {
+        contCount = _mm_setzero_si128();
+        if (!utf8Block(p, contCount))
+            return false;
+    }
+    const __m128i sums = _mm_sad_epu8(contCount, _mm_setzero_si128());
+    conts = _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+#else
+    std::uint32_t state = Accept;
+    for (int i = 0; i < blockSize; ++i) {
+        state = step(state, p[i]);
+        conts += isContinuation(p[i]);
+    }
+    if (state == Reject)
+        return false;
+#endif
+    const uchar* end = p + blockSize;
+    const int cut = end[-1] >= 0xC0 ? 1 : end[-2] >= 0xE0 ? 2 : end[-3] >= 0xF0 ? 3 : 0;
+    take = blockSize - cut;
+    points = blockSize - conts - (cut > 0 ? 1 : 0);
+    return true;
 }
 
 inline void put(char16_t*& out, char32_t point)
@@ -175,21 +269,13 @@ char16_t TextDecoder::windows1251(uchar byte)
 
 TextDecoder::TextDecoder(Encoding encoding) : m_encoding(encoding) {}
 
-void TextDecoder::reset()
-{
-    *this = TextDecoder(m_encoding);
-}
-
 bool TextDecoder::hasPending() const
 {
     switch (m_encoding) {
-    case Encoding::Utf8:
-        return m_state != Accept;
+    case Encoding::Utf8: return m_state != Accept;
     case Encoding::Utf16LE:
-    case Encoding::Utf16BE:
-        return m_high != 0 || m_hasOddByte;
-    case Encoding::Windows1251:
-        break;
+    case Encoding::Utf16BE: return m_high != 0 || m_hasOddByte;
+    case Encoding::Windows1251: break;
     }
     return false;
 }
@@ -207,6 +293,7 @@ TextDecoder::Progress TextDecoder::decode(QByteArrayView bytes, qint64 maxChars,
     char16_t* end = base + old;
     const Progress done =
         run<true>(reinterpret_cast<const uchar*>(bytes.data()), bytes.size(), maxChars, end);
+    Q_ASSERT(end - base <= old + room);
     out.resize(end - base);
     return done;
 }
@@ -232,16 +319,13 @@ qint64 TextDecoder::finish(qint64 maxChars, QString* out)
             out->append(QChar(replacement));
     };
     switch (m_encoding) {
-    case Encoding::Utf8:
-        replace(m_state, Accept);
-        break;
+    case Encoding::Utf8: replace(m_state, Accept); break;
     case Encoding::Utf16LE:
     case Encoding::Utf16BE:
         replace(m_high, char16_t(0));
         replace(m_hasOddByte, false);
         break;
-    case Encoding::Windows1251:
-        break;
+    case Encoding::Windows1251: break;
     }
     return n;
 }
@@ -259,9 +343,7 @@ TextDecoder::Progress TextDecoder::run(const uchar* p, qsizetype size, qint64 ma
             done.bytes = utf8Fast(p, size, maxChars, done.chars);
         break;
     case Encoding::Utf16LE:
-    case Encoding::Utf16BE:
-        done.bytes = utf16<Emit>(p, size, maxChars, done.chars, out);
-        break;
+    case Encoding::Utf16BE: done.bytes = utf16<Emit>(p, size, maxChars, done.chars, out); break;
     case Encoding::Windows1251:
         done.bytes = qsizetype(std::min<qint64>(size, maxChars));
         done.chars = done.bytes;
@@ -282,22 +364,42 @@ qsizetype TextDecoder::utf8Exact(const uchar* p, qsizetype size, qint64 maxChars
     std::uint32_t state = m_state;
     char32_t point = m_point;
     qsizetype i = 0;
+    [[maybe_unused]] qsizetype retry = 0; // no whole-chunk step before this
     while (i < size && chars < maxChars) {
         const uchar b = p[i];
         if constexpr (Emit) {
-            if (b < 0x80 && state == Accept) {
-                if (size - i >= 16 && maxChars - chars >= 16 && ascii16(p + i)) {
-                    for (int k = 0; k < 16; ++k)
-                        out[k] = p[i + k];
+            if (state == Accept && i >= retry && size - i > 16 && maxChars - chars >= 16) {
+                const Kinds k = kinds16(p + i);
+#if defined(__SSE2__)
+                if (k.high == 0) {
+                    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+                    const __m128i zero = _mm_setzero_si128();
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(v, zero));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8),
+                                     _mm_unpackhi_epi8(v, zero));
                     out += 16;
                     i += 16;
                     chars += 16;
-                } else {
-                    *out++ = b;
-                    ++i;
-                    ++chars;
+                    continue;
                 }
-                continue;
+#endif
+                if (twoByteText(k)) {
+                    // Without branches: a continuation byte's output slot is taken by the next
+                    // character. A sequence begun by the last byte is left to the walk.
+                    const int n = 16 - int(k.lead2 >> 15);
+                    const uchar* c = p + i;
+                    int j = 0;
+                    for (int m = 0; m < n; ++m) {
+                        const char16_t two = char16_t((c[m] & 0x1F) << 6 | (c[m + 1] & 0x3F));
+                        out[j] = c[m] < 0x80 ? char16_t(c[m]) : two;
+                        j += !isContinuation(c[m]);
+                    }
+                    out += j;
+                    i += n;
+                    chars += j;
+                    continue;
+                }
+                retry = i + 16;
             }
         }
         const std::uint32_t next = step(state, b);
@@ -330,50 +432,18 @@ qsizetype TextDecoder::utf8Fast(const uchar* p, qsizetype size, qint64 maxChars,
 {
     char16_t* none = nullptr;
     qsizetype i = 0;
-    bool pointStale = false; // whole-chunk steps don't track the bits of an open sequence
-    const auto refreshPoint = [&] {
-        if (!pointStale || m_state == Accept)
-            return;
-        // The open sequence began within the last three bytes: a valid chunk holds its start.
-        int back = 1;
-        while (back < 4 && isContinuation(p[i - back]))
-            ++back;
-        char32_t point = leadBits(p[i - back]);
-        for (int k = back - 1; k > 0; --k)
-            point = (point << 6) | (p[i - k] & 0x3F);
-        m_point = point;
-    };
-    // A chunk finishes at most 17 code points: 16 leads and the one owed from before.
-    while (size - i >= 16 && maxChars - chars >= 17) {
-        const uchar* c = p + i;
-        const std::uint32_t state = m_state;
-        int leads = 0;
-        bool carryOut = false;
-        if (state <= Need1 && quickChunk(c, state == Need1, leads, carryOut)) {
-            chars += leads + (state != Accept) - carryOut;
-            m_state = carryOut ? Need1 : Accept;
-            i += 16;
-            pointStale = true;
-            continue;
+    // A block gives at most one code point per byte.
+    while (size - i >= blockSize && maxChars - chars >= blockSize) {
+        int take = 0;
+        int points = 0;
+        if (m_state == Accept && validBlock(p + i, take, points)) {
+            i += take;
+            chars += points;
+        } else {
+            // Inside a sequence begun earlier, or bytes that are not UTF-8: walk a little.
+            i += utf8Exact<false>(p + i, m_state == Accept ? 16 : 1, maxChars, chars, none);
         }
-        std::uint32_t next = state;
-        leads = 0;
-        for (int k = 0; k < 16; ++k) {
-            next = step(next, c[k]);
-            leads += !isContinuation(c[k]);
-        }
-        if (next != Reject) {
-            chars += leads + (state != Accept) - (next != Accept);
-            m_state = next;
-            i += 16;
-            pointStale = true;
-            continue;
-        }
-        refreshPoint();
-        pointStale = false;
-        i += utf8Exact<false>(c, 16, maxChars, chars, none);
     }
-    refreshPoint();
     return i + utf8Exact<false>(p + i, size - i, maxChars, chars, none);
 }
 

@@ -29,12 +29,12 @@ public:
 
     // The byte-order mark that starts head, if any.
     static std::optional<Mark> detectMark(QByteArrayView head);
+    // The character of a byte in code page 1251; U+FFFD for 0x98, which has none.
     static char16_t windows1251(uchar byte);
 
     explicit TextDecoder(Encoding encoding = Encoding::Utf8);
 
     Encoding encoding() const { return m_encoding; }
-    void reset();
 
     // Appends up to maxChars code points to out. Stops early only when the piece runs out.
     Progress decode(QByteArrayView bytes, qint64 maxChars, QString& out);
@@ -56,8 +56,7 @@ private:
                         char16_t*& out);
     qsizetype utf8Fast(const uchar* p, qsizetype size, qint64 maxChars, qint64& chars);
     template <bool Emit>
-    qsizetype utf16(const uchar* p, qsizetype size, qint64 maxChars, qint64& chars,
-                    char16_t*& out);
+    qsizetype utf16(const uchar* p, qsizetype size, qint64 maxChars, qint64& chars, char16_t*& out);
 
     Encoding m_encoding;
     bool m_errors = false;

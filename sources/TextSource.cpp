@@ -49,8 +49,8 @@ bool TextSource::scan()
     qsizetype from = start;
     while (got > 0) {
         if (counting) {
-            chars += counter.skip(QByteArrayView(buffer + from, got - from), TextDecoder::noLimit)
-                         .chars;
+            chars +=
+                counter.skip(QByteArrayView(buffer + from, got - from), TextDecoder::noLimit).chars;
             counting = mark || !counter.hadErrors();
         }
         from = 0;
@@ -82,8 +82,7 @@ bool TextSource::fill()
     return true;
 }
 
-template <class Step, class Finish>
-qint64 TextSource::advance(qint64 n, Step step, Finish finish)
+template <class Step, class Finish> qint64 TextSource::advance(qint64 n, Step step, Finish finish)
 {
     const qint64 want = std::min(n, m_length - m_delivered);
     qint64 done = 0;
@@ -93,7 +92,8 @@ qint64 TextSource::advance(qint64 n, Step step, Finish finish)
             m_drained = !m_decoder.hasPending();
             break;
         }
-        const auto progress = step(QByteArrayView(m_buffer.get() + m_pos, m_end - m_pos), want - done);
+        const auto progress =
+            step(QByteArrayView(m_buffer.get() + m_pos, m_end - m_pos), want - done);
         m_pos += progress.bytes;
         done += progress.chars;
     }

@@ -44,8 +44,7 @@ public:
 private:
     bool scan();
     bool fill();
-    template <class Step, class Finish>
-    qint64 advance(qint64 n, Step step, Finish finish);
+    template <class Step, class Finish> qint64 advance(qint64 n, Step step, Finish finish);
 
     QFile m_file;
     std::unique_ptr<char[]> m_buffer;

@@ -8,7 +8,8 @@ void EventPass::run()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     const auto now = std::chrono::steady_clock::now();
-    if (m_due == std::chrono::steady_clock::time_point{} || now - m_due > std::chrono::milliseconds(20))
+    if (m_due == std::chrono::steady_clock::time_point{} ||
+        now - m_due > std::chrono::milliseconds(20))
         m_due = now; // first pass, or the loop was held up: start the pace anew
     m_due += passLength;
     // Sleeping for a few microseconds costs far more than that, so a run of quick passes

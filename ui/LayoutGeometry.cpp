@@ -9,15 +9,13 @@
 #include <cmath>
 #include <utility>
 
-namespace
-{
+namespace {
 
 using Field = LayoutGeometry::Field;
 using Assignments = LayoutGeometry::Assignments;
 
 // Collects assignments and reads back what has been stored so far, as a widget would.
-class Builder
-{
+class Builder {
 public:
     explicit Builder(const ScreenScale& scale) : m_scale(scale) {}
 

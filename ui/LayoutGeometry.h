@@ -21,8 +21,7 @@ struct ScreenScale {
 // the widgets hold and what later rules read back. A layout is an ordered list of assignments:
 // applied in order, it gives the windows their places, and rules that depend on other controls
 // have already read the values set before them.
-class LayoutGeometry
-{
+class LayoutGeometry {
 public:
     enum class Field { Left, Top, Width, Height };
 

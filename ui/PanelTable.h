@@ -24,8 +24,7 @@ struct PanelInfo {
     std::span<const std::string_view> controls; // shown once it is open
 };
 
-namespace PanelData
-{
+namespace PanelData {
 inline constexpr std::array<int, 2> belowFrame1{1, 2};
 inline constexpr std::array<int, 1> belowFrame2{2};
 inline constexpr std::array<int, 2> belowFrame4{4, 5};
@@ -47,8 +46,7 @@ inline constexpr std::array<std::string_view, 4> showFrame6{"Label16", "Label17"
 // and the stepping rule of their open and close animation. Heights and tops are floats, as the
 // widgets hold them, and every step is added to the stored float, so the simulation lands where
 // the animation does.
-class PanelTable
-{
+class PanelTable {
 public:
     static constexpr int count = 6;
     static constexpr int width = 3615;

@@ -15,7 +15,6 @@
 
 using G = TwipGeometry;
 
-
 Panels::Panels(Form1& form) : f(form), st(form.st) {}
 
 QWidget* Panels::snapshotControl(int k) const

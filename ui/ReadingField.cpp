@@ -1,6 +1,9 @@
 #include "ui/ReadingField.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QRubberBand>
+#include <QScrollBar>
 #include <QTextOption>
 
 ReadingField::ReadingField(QWidget* parent) : QTextEdit(parent)
@@ -8,11 +11,12 @@ ReadingField::ReadingField(QWidget* parent) : QTextEdit(parent)
     setAcceptRichText(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFrameShape(QFrame::Box);
+    // A one-pixel frame and no margin: a line of the 12-point face fits the field's 330 twips.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
-    document()->setDocumentMargin(1);
+    document()->setDocumentMargin(0);
     applyCentring();
 }
 
@@ -28,7 +32,10 @@ void ReadingField::setText(const QString& text)
 {
     if (text == toPlainText())
         return;
-    setPlainText(text);
+    // Through the document: the widget's own setter also moves the cursor into view, which
+    // scrolls the field a pixel at every chunk.
+    document()->setPlainText(text);
+    verticalScrollBar()->setValue(0);
 }
 
 void ReadingField::setCaretHidden(bool hidden)
@@ -47,8 +54,60 @@ void ReadingField::keyPressEvent(QKeyEvent* e)
     QTextEdit::keyPressEvent(e);
 }
 
+// Mouse events reach the field through its viewport; positions are given in the field's own
+// pixels, frame included, as its places are.
+void ReadingField::mousePressEvent(QMouseEvent* e)
+{
+    if (!m_dragEnabled || e->button() != Qt::LeftButton) {
+        QTextEdit::mousePressEvent(e);
+        return;
+    }
+    m_pressed = true;
+    m_grip = viewport()->mapTo(this, e->position().toPoint());
+    Q_EMIT mouseMoved(m_grip); // the grip point is where the field was taken
+    e->accept();
+}
+
 void ReadingField::mouseMoveEvent(QMouseEvent* e)
 {
+    const QPoint global = e->globalPosition().toPoint();
+    if (m_pressed) {
+        if (!m_dragging) {
+            m_dragging = true;
+            if (!m_outline) {
+                m_outline = new QRubberBand(QRubberBand::Rectangle, parentWidget());
+                m_outline->setAttribute(Qt::WA_TransparentForMouseEvents);
+            }
+            m_outline->resize(size());
+            m_outline->show();
+            m_outline->raise();
+        }
+        moveOutline(global);
+        Q_EMIT dragMoved(global);
+        e->accept();
+        return;
+    }
     QTextEdit::mouseMoveEvent(e);
-    Q_EMIT mouseMoved(e->pos());
+    Q_EMIT mouseMoved(viewport()->mapTo(this, e->position().toPoint()));
+}
+
+void ReadingField::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (!m_pressed) {
+        QTextEdit::mouseReleaseEvent(e);
+        return;
+    }
+    m_pressed = false;
+    e->accept();
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    m_outline->hide();
+    Q_EMIT dropped(e->globalPosition().toPoint());
+}
+
+void ReadingField::moveOutline(QPoint global)
+{
+    if (m_outline && parentWidget())
+        m_outline->move(parentWidget()->mapFromGlobal(global) - m_grip);
 }

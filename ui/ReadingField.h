@@ -16,14 +16,32 @@ public:
     void setCaretHidden(bool hidden);
     bool caretHidden() const { return cursorWidth() == 0; }
 
+    // The automatic drag: pressing the field and moving drags its outline; releasing drops it.
+    void setDragEnabled(bool enabled) { m_dragEnabled = enabled; }
+    bool dragEnabled() const { return m_dragEnabled; }
+    bool dragging() const { return m_dragging; }
+
 Q_SIGNALS:
     void enterPressed();
+    // Pointer moves over the field, in its own pixels, while no drag runs.
     void mouseMoved(QPoint pos);
+    // The pointer, in global pixels, while the field is dragged and where it is dropped.
+    void dragMoved(QPoint global);
+    void dropped(QPoint global);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void applyCentring();
+    void moveOutline(QPoint global);
+
+    bool m_dragEnabled = false;
+    bool m_pressed = false;
+    bool m_dragging = false;
+    QPoint m_grip; // in the field's pixels
+    QWidget* m_outline = nullptr;
 };

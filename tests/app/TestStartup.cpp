@@ -96,11 +96,11 @@ void TestStartup::controlsCarryTheirNames()
 {
     MainWindowFixture fx;
     for (const char* name :
-         {"Frame1", "Drive1", "Frame2", "Dir1", "Frame3", "File1", "Label14", "Frame4", "Label4",
-          "HScroll1", "Label6", "Text4", "Label5", "HScroll2", "Label2", "Text2", "Frame5",
-          "Label10", "Label20", "Label11", "Label8", "Label3", "Frame6", "Label17", "List2",
-          "Label16", "List1", "Text1", "Label18", "Label12", "Label13", "Label7", "Label9",
-          "Label1"})
+         {"Frame1",  "Drive1",  "Frame2",   "Dir1",    "Frame3",  "File1",   "Label14",
+          "Frame4",  "Label4",  "HScroll1", "Label6",  "Text4",   "Label5",  "HScroll2",
+          "Label2",  "Text2",   "Frame5",   "Label10", "Label20", "Label11", "Label8",
+          "Label3",  "Frame6",  "Label17",  "List2",   "Label16", "List1",   "Text1",
+          "Label18", "Label12", "Label13",  "Label7",  "Label9",  "Label1"})
         QVERIFY2(fx.form->findChild<QWidget*>(name), name);
     for (const char* name : {"Timer1", "Timer2", "Timer3", "Timer4"})
         QVERIFY2(fx.form->findChild<QTimer*>(name), name);

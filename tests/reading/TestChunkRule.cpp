@@ -18,17 +18,19 @@ void TestChunkRule::trim_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("carry");
 
-    QTest::newRow("ends with a blank: whole, nothing carried")
-        << "abcdefghi " << 10 << "abcdefghi " << "";
-    QTest::newRow("only blank is the 5th character") << "abcd efghi" << 10 << "abcd " << "efghi";
-    QTest::newRow("N 10, no blank in the last 6: broken after 4")
-        << "ab defghij" << 10 << "ab d " << "efghij";
-    QTest::newRow("N 10, no blank at all") << "abcdefghij" << 10 << "abcd " << "efghij";
+    QTest::newRow("ends with a blank: whole, nothing carried") << "abcdefghi " << 10 << "abcdefghi "
+                                                               << "";
+    QTest::newRow("only blank is the 5th character") << "abcd efghi" << 10 << "abcd "
+                                                     << "efghi";
+    QTest::newRow("N 10, no blank in the last 6: broken after 4") << "ab defghij" << 10 << "ab d "
+                                                                  << "efghij";
+    QTest::newRow("N 10, no blank at all") << "abcdefghij" << 10 << "abcd "
+                                           << "efghij";
     QTest::newRow("N 40, no blank in the last 21")
         << "abcdefghi abcdefghijklmnopqrstuvwxyzabcd" << 40 << "abcdefghi abcdefghi "
         << "jklmnopqrstuvwxyzabcd";
-    QTest::newRow("N 39 carries 20") << QString(39, 'x') << 39 << QString(19, 'x') + " "
-                                     << QString(20, 'x');
+    QTest::newRow("N 39 carries 20")
+        << QString(39, 'x') << 39 << QString(19, 'x') + " " << QString(20, 'x');
     const QString a = QStringLiteral("a");
     const QString b = QStringLiteral("b");
     QTest::newRow("N 45, blank 21st from the end is found")
@@ -44,7 +46,8 @@ void TestChunkRule::trim_data()
         << QStringLiteral("\U0001D400\U0001D401\U0001D402\U0001D403\U0001D404 abcd") << 10
         << QStringLiteral("\U0001D400\U0001D401\U0001D402\U0001D403\U0001D404 ")
         << QStringLiteral("abcd");
-    QTest::newRow("nothing read: a lone blank") << "" << 10 << " " << "";
+    QTest::newRow("nothing read: a lone blank") << "" << 10 << " "
+                                                << "";
 }
 
 void TestChunkRule::trim()

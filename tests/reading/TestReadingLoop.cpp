@@ -3,9 +3,9 @@
 #include "reading/ChunkRule.h"
 #include "ui/ClickLabel.h"
 #include "ui/Panel.h"
-#include "ui/WindowSurface.h"
 #include "ui/ReadingField.h"
 #include "ui/TwipGeometry.h"
+#include "ui/WindowSurface.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,7 +72,8 @@ void TestReadingLoop::cleanup()
 
 void TestReadingLoop::readsToTheEndByTheTimer()
 {
-    const QString text = QStringLiteral("Раз два три четыре пять, вышел зайчик погулять. ").repeated(4);
+    const QString text =
+        QStringLiteral("Раз два три четыре пять, вышел зайчик погулять. ").repeated(4);
     fx->writeText("hare.txt", text.toUtf8());
     fx->chooseText("hare.txt");
     form().HScroll1->setValue(10);
@@ -168,9 +169,9 @@ void TestReadingLoop::resumeOffer_data()
     QTest::newRow("1 percent or less is told in characters")
         << 1.0 << int(Platform::AnswerYes) << "Прочитано 2  знаков"
         << "2345678 012345678 012345678 012345678 " << 1.0;
-    QTest::newRow("a fraction of a percent") << 0.6 << int(Platform::AnswerYes)
-                                             << "Прочитано 1  знаков"
-                                             << "12345678 012345678 012345678 012345678 " << 0.6;
+    QTest::newRow("a fraction of a percent")
+        << 0.6 << int(Platform::AnswerYes) << "Прочитано 1  знаков"
+        << "12345678 012345678 012345678 012345678 " << 0.6;
 }
 
 void TestReadingLoop::resumeOffer()
@@ -189,7 +190,8 @@ void TestReadingLoop::resumeOffer()
     start();
     QCOMPARE(fx->platform.boxes.size(), 1);
     QCOMPARE(fx->platform.boxes[0].title, title);
-    QCOMPARE(fx->platform.boxes[0].text, QStringLiteral("Продолжить чтение файла  <<  Book  >>  ?"));
+    QCOMPARE(fx->platform.boxes[0].text,
+             QStringLiteral("Продолжить чтение файла  <<  Book  >>  ?"));
     QCOMPARE(fx->platform.boxes[0].style, 36);
     QVERIFY(form().st.resumeAsked);
     QCOMPARE(form().st.percentRead, percentAtStart);

@@ -14,9 +14,13 @@ qint64 codePoints(const QString& s)
     return s.toUcs4().size();
 }
 
+QString slice(const QList<uint>& points, qsizetype from, qsizetype n)
+{
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()) + from, n);
+}
+
 // Feeds bytes in pieces of `piece` bytes, asking for at most `perCall` characters each time.
-QString decodeInPieces(Encoding encoding, const QByteArray& bytes, qsizetype piece,
-                       qint64 perCall)
+QString decodeInPieces(Encoding encoding, const QByteArray& bytes, qsizetype piece, qint64 perCall)
 {
     TextDecoder decoder(encoding);
     QString out;
@@ -34,8 +38,9 @@ qint64 countInPieces(Encoding encoding, const QByteArray& bytes, qsizetype piece
     TextDecoder decoder(encoding);
     qint64 n = 0;
     for (qsizetype at = 0; at < bytes.size(); at += piece)
-        n += decoder.skip(QByteArrayView(bytes).sliced(at).first(std::min(piece, bytes.size() - at)),
-                          TextDecoder::noLimit)
+        n += decoder
+                 .skip(QByteArrayView(bytes).sliced(at).first(std::min(piece, bytes.size() - at)),
+                       TextDecoder::noLimit)
                  .chars;
     return n + decoder.finish(TextDecoder::noLimit);
 }
@@ -55,8 +60,8 @@ QByteArray utf16(const QString& s, bool le)
 // stray byte when `noise` is set, long enough to cross the 16-byte steps.
 QByteArray textLike(QRandomGenerator& random, bool noise)
 {
-    static const QByteArray pieces[] = {"a", "word ", "\xD1\x8F", "\xD0\x9F\xD1\x80",
-                                        "\xE2\x80\x94", "\xF0\x9F\x98\x80", "\n"};
+    static const QByteArray pieces[] = {
+        "a", "word ", "\xD1\x8F", "\xD0\x9F\xD1\x80", "\xE2\x80\x94", "\xF0\x9F\x98\x80", "\n"};
     QByteArray b;
     const int n = random.bounded(1, 200);
     for (int i = 0; i < n; ++i) {
@@ -78,6 +83,8 @@ private Q_SLOTS:
     void marks();
     void decodes_data();
     void decodes();
+    void inLongText_data() { decodes_data(); }
+    void inLongText();
     void pathsAgreeOnRandomText_data();
     void pathsAgreeOnRandomText();
     void validUtf8MatchesQt();
@@ -135,24 +142,40 @@ void TestTextDecoder::decodes_data()
     QTest::newRow("utf-8 maximal subparts")
         << u8 << QByteArray("\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64")
         << "a" + fffd.repeated(3) + "b" + fffd + "c" + fffd.repeated(2) + "d" << true;
-    QTest::newRow("utf-8 overlong") << u8 << QByteArray("\xC0\xAF\xE0\x80\xAF") << fffd.repeated(5)
-                                    << true;
-    QTest::newRow("utf-8 surrogate") << u8 << QByteArray("\xED\xA0\x80") << fffd.repeated(3)
-                                     << true;
+    QTest::newRow("utf-8 overlong")
+        << u8 << QByteArray("\xC0\xAF\xE0\x80\xAF") << fffd.repeated(5) << true;
+    QTest::newRow("utf-8 overlong four bytes")
+        << u8 << QByteArray("\xF0\x8F\xBF\xBF") << fffd.repeated(4) << true;
+    QTest::newRow("utf-8 bytes never used")
+        << u8 << QByteArray("\xC1z\xF5\x80\x80\x80\xFF") << fffd + "z" + fffd.repeated(5) << true;
+    QTest::newRow("utf-8 stray leads")
+        << u8 << QByteArray("\xC1z\xE2z\xFF") << fffd + "z" + fffd + "z" + fffd << true;
+    QTest::newRow("utf-8 surrogate")
+        << u8 << QByteArray("\xED\xA0\x80") << fffd.repeated(3) << true;
     QTest::newRow("utf-8 past U+10FFFF")
         << u8 << QByteArray("\xF4\x90\x80\x80\xF5") << fffd.repeated(5) << true;
     QTest::newRow("utf-8 cut at end") << u8 << QByteArray("ab\xF0\x9F\x98") << "ab" + fffd << true;
-    QTest::newRow("utf-16 le pair") << le << utf16("Hi" + pair + "!", true) << "Hi" + pair + "!"
-                                    << false;
+    QTest::newRow("utf-16 le pair")
+        << le << utf16("Hi" + pair + "!", true) << "Hi" + pair + "!" << false;
     QTest::newRow("utf-16 be pair") << be << utf16(QString::fromUtf8("Ж") + pair, false)
                                     << QString::fromUtf8("Ж") + pair << false;
-    QTest::newRow("utf-16 lone low") << le << QByteArray("\x00\xDC" "A\x00", 4) << fffd + "A"
-                                     << true;
-    QTest::newRow("utf-16 high then bmp") << be << QByteArray("\xD8\x3D\x00" "A", 4) << fffd + "A"
-                                          << true;
-    QTest::newRow("utf-16 high at end") << le << QByteArray("A\x00\x3D\xD8", 4) << "A" + fffd
-                                        << true;
-    QTest::newRow("utf-16 odd byte") << le << QByteArray("A\x00" "B", 3) << "A" + fffd << true;
+    QTest::newRow("utf-16 lone low") << le
+                                     << QByteArray("\x00\xDC"
+                                                   "A\x00",
+                                                   4)
+                                     << fffd + "A" << true;
+    QTest::newRow("utf-16 high then bmp") << be
+                                          << QByteArray("\xD8\x3D\x00"
+                                                        "A",
+                                                        4)
+                                          << fffd + "A" << true;
+    QTest::newRow("utf-16 high at end")
+        << le << QByteArray("A\x00\x3D\xD8", 4) << "A" + fffd << true;
+    QTest::newRow("utf-16 odd byte") << le
+                                     << QByteArray("A\x00"
+                                                   "B",
+                                                   3)
+                                     << "A" + fffd << true;
     QTest::newRow("utf-16 high and odd byte")
         << be << QByteArray("\xD8\x3D\x00", 3) << fffd.repeated(2) << true;
     QTest::newRow("1251 greeting") << cp << QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0")
@@ -183,6 +206,31 @@ void TestTextDecoder::decodes()
     decoder.finish(TextDecoder::noLimit, &out);
     QCOMPARE(decoder.hadErrors(), errors);
     QVERIFY(!decoder.hasPending());
+}
+
+// The same bytes amid long valid text, at every offset against the decoder's internal steps:
+// counting must still find each error and agree with decoding.
+void TestTextDecoder::inLongText()
+{
+    QFETCH(int, encoding);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(bool, errors);
+    if (Encoding(encoding) != Encoding::Utf8)
+        QSKIP("the long-text paths are UTF-8's");
+    const QByteArray filler = QString::fromUtf8("ab я€").toUtf8().repeated(20);
+    for (int offset = 0; offset < 70; ++offset) {
+        const QByteArray head =
+            QString::fromUtf8("я").repeated(offset / 2).toUtf8() + QByteArray(offset % 2, 'a');
+        const QByteArray all = head + bytes + filler;
+        const QString expected = QString::fromUtf8(head) + text + QString::fromUtf8(filler);
+        TextDecoder counter(Encoding::Utf8);
+        const auto counted = counter.skip(all, TextDecoder::noLimit);
+        QCOMPARE(counted.bytes, all.size());
+        QCOMPARE(counted.chars + counter.finish(TextDecoder::noLimit), codePoints(expected));
+        QCOMPARE(counter.hadErrors(), errors);
+        QCOMPARE(decodeInPieces(Encoding::Utf8, all, all.size(), TextDecoder::noLimit), expected);
+    }
 }
 
 void TestTextDecoder::pathsAgreeOnRandomText_data()
@@ -229,7 +277,17 @@ void TestTextDecoder::pathsAgreeOnRandomText()
         QString rest;
         decoder.decode(QByteArrayView(bytes).sliced(at), TextDecoder::noLimit, rest);
         decoder.finish(TextDecoder::noLimit, &rest);
-        QCOMPARE(rest, QString::fromUcs4(points.constData() + skipped, points.size() - skipped));
+        QCOMPARE(rest, slice(points, skipped, points.size() - skipped));
+
+        // Count a first piece that may end inside a character, then decode the other.
+        const qsizetype split = random.bounded(bytes.size() + 1);
+        TextDecoder halves(e);
+        const auto counted = halves.skip(bytes.first(split), TextDecoder::noLimit);
+        QCOMPARE(counted.bytes, split);
+        QString second;
+        halves.decode(bytes.sliced(split), TextDecoder::noLimit, second);
+        halves.finish(TextDecoder::noLimit, &second);
+        QCOMPARE(second, slice(points, counted.chars, points.size() - counted.chars));
     }
 }
 

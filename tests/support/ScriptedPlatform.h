@@ -26,6 +26,7 @@ public:
     QSize screenPixels() override { return screen; }
     double twipsPerPixelX() override { return perPixelX; }
     double twipsPerPixelY() override { return perPixelY; }
+    QList<Drive> drives() override { return mounted; }
 
     QTemporaryDir home;
     QList<Box> boxes;
@@ -36,4 +37,5 @@ public:
     QSize screen{1024, 768};
     double perPixelX = 15;
     double perPixelY = 15;
+    QList<Drive> mounted{{"/", QString()}}; // what the drive list finds when it is read
 };

@@ -36,9 +36,9 @@ void TestLayout::placesAtTheScaleOfAnotherScreen()
     QCOMPARE(G::height(f.Frame1), float(375 * 1024.0 / 768));
     QCOMPARE(G::left(f.Frame4), float(11520 * 1.25));
     // Centred on the reading field, and right-aligned in its panel.
-    QCOMPARE(G::left(f.Label9), float(G::left(f.Text1) + (G::width(f.Text1) - G::width(f.Label9)) / 2));
-    QCOMPARE(G::left(f.Label4),
-             float(G::width(f.Frame6) - G::width(f.Label4) - 195 * 1.25));
+    QCOMPARE(G::left(f.Label9),
+             float(G::left(f.Text1) + (G::width(f.Text1) - G::width(f.Label9)) / 2));
+    QCOMPARE(G::left(f.Label4), float(G::width(f.Frame6) - G::width(f.Label4) - 195 * 1.25));
     // What the window shows lines up with the twips.
     QCOMPARE(f.Text1->geometry().left(), 340);
 }
@@ -100,7 +100,8 @@ void TestLayout::restoreOnAnotherScreenRebuildsAndReopens()
     const double s = 0.78125;
     QCOMPARE(f.st.scaleX, s);
     QCOMPARE(f.HScroll2->maximum(), 900);
-    QCOMPARE(G::height(f.Frame4), float(2419 * s)); // reopened, the rest collapsed for the new screen
+    QCOMPARE(G::height(f.Frame4),
+             float(2419 * s)); // reopened, the rest collapsed for the new screen
     QCOMPARE(G::height(f.Frame1), float(375 * s));
     // The field keeps its place relative to the mode label.
     QCOMPARE(G::top(f.Text1), float(3000.0 * G::top(f.Label7) / std::round(9480.0)));

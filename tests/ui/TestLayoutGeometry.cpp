@@ -9,8 +9,7 @@ using Assignments = LayoutGeometry::Assignments;
 
 Q_DECLARE_METATYPE(LayoutGeometry::Field)
 
-namespace
-{
+namespace {
 
 constexpr int notSet = -1;
 constexpr int byRule = -2;
@@ -62,14 +61,10 @@ LayoutGeometry::MainLabelWidths widthsFor(const QString& screenName)
 const char* fieldName(Field field)
 {
     switch (field) {
-    case Field::Left:
-        return "left";
-    case Field::Top:
-        return "top";
-    case Field::Width:
-        return "width";
-    case Field::Height:
-        return "height";
+    case Field::Left: return "left";
+    case Field::Top: return "top";
+    case Field::Width: return "width";
+    case Field::Height: return "height";
     }
     return "?";
 }
@@ -84,8 +79,7 @@ QString describe(const Assignments& list)
 
 } // namespace
 
-class TestLayoutGeometry : public QObject
-{
+class TestLayoutGeometry : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -2,8 +2,7 @@
 
 #include <QTest>
 
-class TestPanelTable : public QObject
-{
+class TestPanelTable : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -1,0 +1,219 @@
+// Opening and reading a large UTF-8 text: the one counting pass, read(1200) latency and the
+// memory held while reading.
+//
+//   bench_large_text [MiB] [--cold]
+//
+// MiB: size of the generated file (default 1024). --cold also times an opening after asking the
+// kernel to drop the file from the page cache, so the disk is in the figure.
+
+#include "sources/TextSource.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+long statusKiB(const char* key)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(std::strlen(key))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Mostly English prose with Russian words, guillemets and dashes mixed in, as a translated
+// book or a textbook reads.
+struct Generator {
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    int column = 0;
+    qint64 codePoints = 0;
+
+    std::uint64_t next()
+    {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    }
+
+    void append(QByteArray& out, const char* text)
+    {
+        for (const char* p = text; *p; ++p)
+            codePoints += (*p & 0xC0) != 0x80;
+        out.append(text);
+    }
+
+    void fill(QByteArray& out, qsizetype bytes)
+    {
+        static const char* const english[] = {
+            "the",   "reader", "eyes",   "move",  "across", "a",       "line",  "of",
+            "text",  "and",    "stop",   "on",    "words",  "speed",   "grows", "with",
+            "daily", "work",   "while",  "sense", "stays",  "clear",   "when",  "you",
+            "read",  "fast",   "enough", "to",    "keep",   "meaning", "whole", "field"};
+        static const char* const russian[] = {"\xD1\x87\xD1\x82\xD0\xB5\xD0\xBD\xD0\xB8\xD0\xB5",
+                                              "\xD0\xB1\xD1\x8B\xD1\x81\xD1\x82\xD1\x80\xD0\xBE",
+                                              "\xD1\x82\xD0\xB5\xD0\xBA\xD1\x81\xD1\x82",
+                                              "\xD0\xB3\xD0\xBB\xD0\xB0\xD0\xB7",
+                                              "\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xBE",
+                                              "\xD1\x91\xD0\xB6"};
+        out.clear();
+        while (out.size() < bytes) {
+            const std::uint64_t r = next();
+            if (r % 7 == 0)
+                append(out, russian[(r >> 8) % std::size(russian)]);
+            else
+                append(out, english[(r >> 8) % std::size(english)]);
+            const int mark = int((r >> 20) % 64);
+            if (mark == 0)
+                append(out, " \xE2\x80\x94"); // em dash
+            else if (mark == 1)
+                append(out, " \xC2\xAB\xD0\xB4\xD0\xB0\xC2\xBB"); // guillemets
+            else if (mark < 5)
+                append(out, ",");
+            column += 8;
+            if (column > 70) {
+                append(out, (r >> 30) % 8 == 0 ? ".\n\n" : "\n");
+                column = 0;
+            } else {
+                append(out, " ");
+            }
+        }
+    }
+};
+
+qint64 codePointsOf(const QString& s)
+{
+    qint64 n = 0;
+    for (QChar c : s)
+        n += !c.isLowSurrogate();
+    return n;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qint64 mib = 1024;
+    bool cold = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--cold") == 0)
+            cold = true;
+        else
+            mib = std::max<qint64>(1, std::atoll(argv[i]));
+    }
+
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+    const QString path = dir.filePath("large.txt");
+
+    Generator generator;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        const qint64 total = mib << 20;
+        QByteArray block;
+        const auto start = Clock::now();
+        for (qint64 written = 0; written < total;) {
+            generator.fill(block, std::min<qint64>(1 << 20, total - written));
+            // Cut on a character boundary so the file stays valid UTF-8.
+            qsizetype keep = std::min<qsizetype>(block.size(), total - written);
+            while (keep < block.size() && (uchar(block[keep]) & 0xC0) == 0x80)
+                --keep;
+            for (qsizetype k = keep; k < block.size(); ++k)
+                generator.codePoints -= (block[k] & 0xC0) != 0x80;
+            if (file.write(block.constData(), keep) != keep) {
+                std::fprintf(stderr, "write failed\n");
+                return 1;
+            }
+            written += keep;
+        }
+        file.flush();
+        std::printf("generated %lld MiB in %.2f s (%lld characters)\n", mib, secondsSince(start),
+                    generator.codePoints);
+    }
+
+    TextSource source;
+    auto start = Clock::now();
+    if (!source.open(path)) {
+        std::fprintf(stderr, "open failed\n");
+        return 1;
+    }
+    const double openSeconds = secondsSince(start);
+    const double bytes = double(source.sizeInBytes());
+    std::printf("open (page cache warm): %.3f s, %.2f GB/s (%.2f GiB/s)\n", openSeconds,
+                bytes / openSeconds / 1e9, bytes / openSeconds / double(1 << 30));
+    std::printf("length %lld characters, %s\n", source.length(),
+                source.length() == generator.codePoints ? "as generated" : "MISMATCH");
+
+    std::vector<std::uint32_t> nanos;
+    nanos.reserve(std::size_t(source.length() / 1200 + 2));
+    qint64 total = 0;
+    start = Clock::now();
+    while (!source.atEnd()) {
+        const auto t0 = Clock::now();
+        const QString piece = source.read(1200);
+        const auto t1 = Clock::now();
+        nanos.push_back(std::uint32_t(std::chrono::nanoseconds(t1 - t0).count()));
+        total += codePointsOf(piece);
+    }
+    const double readSeconds = secondsSince(start);
+    const long peakKiB = statusKiB("VmHWM:");
+    std::sort(nanos.begin(), nanos.end());
+    const auto at = [&](double q) { return nanos[std::size_t(q * double(nanos.size() - 1))]; };
+    std::printf("read(1200) x %zu: median %.2f us, p99 %.2f us, max %.2f us\n", nanos.size(),
+                at(0.5) / 1e3, at(0.99) / 1e3, nanos.back() / 1e3);
+    std::printf("whole file read in %.2f s (%.2f GB/s); %lld characters read, %s\n", readSeconds,
+                bytes / readSeconds / 1e9, total,
+                total == source.length() ? "equal to length()" : "MISMATCH");
+    std::printf("peak RSS (VmHWM): %.1f MB\n", double(peakKiB) * 1024 / 1e6);
+
+    source.open(path);
+    start = Clock::now();
+    const qint64 skipped = source.skip(source.length() / 2);
+    std::printf("skip(length/2) = %lld in %.3f s\n", skipped, secondsSince(start));
+
+    if (cold) {
+        source.close();
+        const int fd = ::open(qPrintable(path), O_RDONLY);
+        if (fd >= 0) {
+            ::fdatasync(fd);
+            ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+            ::close(fd);
+        }
+        start = Clock::now();
+        source.open(path);
+        const double s = secondsSince(start);
+        std::printf("open (page cache dropped): %.3f s, %.2f GB/s\n", s, bytes / s / 1e9);
+    }
+
+    source.close();
+    QFile::remove(path);
+    return total == generator.codePoints ? 0 : 1;
+}

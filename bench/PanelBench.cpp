@@ -1,0 +1,73 @@
+// Wall and CPU time of a panel's animation and of laying out the main window.
+#include "MainWindowFixture.h"
+
+#include "ui/TwipGeometry.h"
+
+#include <QApplication>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+struct Cost {
+    double wall = 0;
+    double cpu = 0;
+};
+
+template <typename F> void add(Cost& cost, F run)
+{
+    const auto wall0 = std::chrono::steady_clock::now();
+    const double cpu0 = cpuSeconds();
+    run();
+    cost.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+    cost.cpu += cpuSeconds() - cpu0;
+}
+
+void print(const char* what, const Cost& c, int repeat)
+{
+    std::printf("| %-34s | %10.3f | %10.3f | %5.1f %% |\n", what, c.wall * 1e3 / repeat,
+                c.cpu * 1e3 / repeat, c.wall > 0 ? 100 * c.cpu / c.wall : 0.0);
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    MainWindowFixture fx;
+    fx.logIn("Bench");
+    Form1& f = *fx.form;
+    std::printf("| operation | wall ms | CPU ms | CPU share |\n|---|---|---|---|\n");
+    for (int delay : {200, 1}) {
+        f.st.animationDelay = delay;
+        const int repeat = delay == 1 ? 50 : 3;
+        Cost open;
+        Cost close;
+        for (int i = 0; i < repeat; ++i) {
+            add(open, [&] { f.panels.ShowFrame2(); });
+            add(close, [&] { f.panels.HideFrame2(); });
+        }
+        char name[64];
+        std::snprintf(name, sizeof name, "open Frame2, animationDelay %d", delay);
+        print(name, open, repeat);
+        std::snprintf(name, sizeof name, "close Frame2, animationDelay %d", delay);
+        print(name, close, repeat);
+    }
+    Cost layout;
+    const int repeat = 200;
+    for (int i = 0; i < repeat; ++i)
+        add(layout, [&] { f.layout.ResizeInterface(); });
+    print("ResizeInterface", layout, repeat);
+    return 0;
+}

@@ -1,0 +1,35 @@
+#include "sources/FileList.h"
+
+#include "sources/NaturalOrder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+FileList::FileList(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void FileList::setPath(const QString& folder)
+{
+    m_path = folder;
+    // Without the hidden flag no dot file is listed; name filters ignore case.
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        {QStringLiteral("*.txt")}, QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+    QStringList names;
+    for (const QFileInfo& e : entries) {
+        // A link whose file is gone is still a name in the folder; opening it simply fails.
+        // Pipes and devices are no texts.
+        if (e.isFile() || (e.isSymLink() && !e.exists()))
+            names << e.fileName();
+    }
+    NaturalOrder::sort(names);
+    clear();
+    addItems(names);
+}
+
+QString FileList::fileName() const
+{
+    const QListWidgetItem* item = currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}

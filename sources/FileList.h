@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QListWidget>
+
+// The file list: the "*.txt" files of one folder, whatever the case of the extension, hidden
+// files left out, in the order a person expects.
+class FileList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit FileList(QWidget* parent = nullptr);
+
+    QString path() const { return m_path; }
+    // Lists the folder's texts; a folder that cannot be read lists none.
+    void setPath(const QString& folder);
+    // The name of the selected file, without folder; empty when none is selected.
+    QString fileName() const;
+
+private:
+    QString m_path;
+};

@@ -1,0 +1,94 @@
+#include "sources/FolderList.h"
+
+#include "sources/NaturalOrder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+namespace {
+// Draws each row as far in as its depth, which the list view itself cannot.
+class IndentDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const int depth = index.data(FolderList::DepthRole).toInt();
+        option->rect.setLeft(option->rect.left() + depth * option->fontMetrics.height());
+    }
+};
+} // namespace
+
+FolderList::FolderList(QWidget* parent) : QListWidget(parent)
+{
+    setItemDelegate(new IndentDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemClicked, this, &FolderList::folderClicked);
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](const QListWidgetItem* item) { open(item); });
+}
+
+void FolderList::addRow(const QString& text, const QString& folder, int depth, const QIcon& icon)
+{
+    auto* item = new QListWidgetItem(icon, text, this);
+    item->setData(FolderRole, folder);
+    item->setData(DepthRole, depth);
+}
+
+bool FolderList::setPath(const QString& folder)
+{
+    const QString target = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QFileInfo info(target);
+    if (folder.isEmpty() || !info.isDir() || !info.isReadable() || !info.isExecutable())
+        return false;
+
+    QStringList subfolders = QDir(target).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    NaturalOrder::sort(subfolders);
+
+    clear();
+    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    addRow(QStringLiteral("/"), QStringLiteral("/"), 0, openIcon);
+    QString walked;
+    int depth = 0;
+    for (const QString& part : target.split('/', Qt::SkipEmptyParts)) {
+        walked += '/' + part;
+        addRow(part, walked, ++depth, openIcon);
+    }
+    m_pathRows = count();
+    for (const QString& name : subfolders)
+        addRow(name, QDir(target).filePath(name), depth + 1, closedIcon);
+    // The current folder is the one marked, as in any classic folder list.
+    setCurrentRow(m_pathRows - 1);
+
+    const bool changed = target != m_path;
+    m_path = target;
+    if (changed)
+        Q_EMIT pathChanged();
+    return true;
+}
+
+void FolderList::open(const QListWidgetItem* item)
+{
+    // A folder gone or closed to us since it was listed just stays unopened.
+    if (item)
+        setPath(item->data(FolderRole).toString());
+}
+
+void FolderList::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        open(currentItem());
+        e->accept();
+        return;
+    }
+    const int before = currentRow();
+    QListWidget::keyPressEvent(e);
+    if (currentRow() != before)
+        Q_EMIT folderClicked();
+}

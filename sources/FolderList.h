@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QListWidget>
+
+// The folder list: the path from "/" down to the current folder, each folder one step further
+// in, then the current folder's subfolders. A click selects a folder; a double click or Enter
+// opens it, and the path changes.
+class FolderList : public QListWidget {
+    Q_OBJECT
+public:
+    // Item data: the folder a row stands for, and how far in it is drawn.
+    static constexpr int FolderRole = Qt::UserRole;
+    static constexpr int DepthRole = Qt::UserRole + 1;
+
+    explicit FolderList(QWidget* parent = nullptr);
+
+    QString path() const { return m_path; }
+    // Makes the folder the current one and lists it again. False, and nothing changes, when
+    // it is not a folder that can be read. Raises pathChanged when the path is a new one.
+    bool setPath(const QString& folder);
+    // The rows from "/" to the current folder; the subfolders follow them.
+    int pathRowCount() const { return m_pathRows; }
+
+Q_SIGNALS:
+    void pathChanged();
+    // A click on a folder, or the selection moved with the keys.
+    void folderClicked();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void open(const QListWidgetItem* item);
+    void addRow(const QString& text, const QString& folder, int depth, const QIcon& icon);
+
+    QString m_path;
+    int m_pathRows = 0;
+};

@@ -1,0 +1,153 @@
+#include "MainWindowFixture.h"
+
+#include "ui/ClickLabel.h"
+#include "ui/Panel.h"
+#include "ui/ReadingField.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+class TestReadingParameters : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void typedValues_data();
+    void typedValues();
+    void bothBoxesWrongGiveTwoBoxesAmountFirst();
+    void enterStartsReadingWithTheNewValue();
+    void anyChangePausesReading();
+    void authorLine();
+
+private:
+    void typeInto(QLineEdit* box, const QString& text);
+    Form1& form() { return *fx->form; }
+    std::unique_ptr<MainWindowFixture> fx;
+};
+
+void TestReadingParameters::init()
+{
+    fx = std::make_unique<MainWindowFixture>();
+    fx->logIn();
+    fx->click(form().Frame4);
+}
+
+void TestReadingParameters::cleanup()
+{
+    fx.reset();
+}
+
+void TestReadingParameters::typeInto(QLineEdit* box, const QString& text)
+{
+    fx->click(box == form().Text2 ? form().Label2 : form().Label6);
+    QVERIFY(box->isVisible());
+    box->clear();
+    QTest::keyClicks(box, text);
+}
+
+void TestReadingParameters::typedValues_data()
+{
+    QTest::addColumn<bool>("amount"); // which box
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("error");
+
+    QTest::newRow("12.5 rounds to even") << true << "12.5" << 12 << false;
+    QTest::newRow("13.5 rounds to even") << true << "13.5" << 14 << false;
+    QTest::newRow("exponent") << true << "1e2" << 100 << false;
+    QTest::newRow("with a sign") << true << "+60" << 60 << false;
+    QTest::newRow("empty") << true << "" << 45 << true;
+    QTest::newRow("letters") << true << "abc" << 45 << true;
+    QTest::newRow("above the bar's maximum") << true << "1201" << 45 << true;
+    QTest::newRow("below the minimum") << true << "9" << 45 << true;
+    QTest::newRow("time 250") << false << "250" << 250 << false;
+    QTest::newRow("time above 5000") << false << "5001" << 100 << true;
+    QTest::newRow("time outside 16 bits") << false << "32768" << 100 << true;
+}
+
+void TestReadingParameters::typedValues()
+{
+    QFETCH(bool, amount);
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    QFETCH(bool, error);
+    QLineEdit* box = amount ? form().Text2 : form().Text4;
+    QScrollBar* bar = amount ? form().HScroll2 : form().HScroll1;
+    ClickLabel* label = amount ? form().Label2 : form().Label6;
+    typeInto(box, typed);
+    QTest::keyClick(box, Qt::Key_Return); // no text chosen: the values are taken all the same
+    QCOMPARE(bar->value(), value);
+    QCOMPARE(amount ? form().st.fixedSymbols : form().st.fixedInterval, value);
+    QCOMPARE(form().Timer1->interval(), form().st.fixedInterval);
+    QCOMPARE(fx->platform.boxes.size(), error ? 1 : 0);
+    if (error) {
+        QCOMPARE(fx->platform.boxes[0].title, QStringLiteral("Ошибка"));
+        QCOMPARE(fx->platform.boxes[0].style, 16);
+        QCOMPARE(fx->platform.boxes[0].text,
+                 amount ? QStringLiteral("Неправильный ввод количества символов")
+                        : QStringLiteral("Неправильный ввод времени демонстрации"));
+    }
+    QCOMPARE(label->caption(), QString::number(value));
+    QCOMPARE(box->text(), QString::number(value));
+    QVERIFY(box->isHidden());
+    QVERIFY(label->isVisible());
+}
+
+void TestReadingParameters::bothBoxesWrongGiveTwoBoxesAmountFirst()
+{
+    typeInto(form().Text2, "x");
+    typeInto(form().Text4, "y");
+    QTest::keyClick(form().Text4, Qt::Key_Return);
+    QCOMPARE(fx->platform.boxes.size(), 2);
+    QCOMPARE(fx->platform.boxes[0].text, QStringLiteral("Неправильный ввод количества символов"));
+    QCOMPARE(fx->platform.boxes[1].text, QStringLiteral("Неправильный ввод времени демонстрации"));
+    QCOMPARE(form().HScroll2->value(), 45);
+    QCOMPARE(form().HScroll1->value(), 100);
+}
+
+void TestReadingParameters::enterStartsReadingWithTheNewValue()
+{
+    fx->writeText("a.txt", QByteArray("one two three four five six seven ").repeated(20));
+    fx->chooseText("a.txt");
+    typeInto(form().Text2, "20");
+    QTest::keyClick(form().Text2, Qt::Key_Return);
+    QVERIFY(form().Timer1->isActive());
+    QCOMPARE(form().HScroll2->value(), 20);
+    QCOMPARE(form().st.startStopCount, 1); // the next click of the command stops
+    fx->tick();
+    QCOMPARE(form().Text1->text(), QStringLiteral("one two three four "));
+    fx->click(form().Label9);
+    QVERIFY(!form().Timer1->isActive());
+}
+
+void TestReadingParameters::anyChangePausesReading()
+{
+    fx->writeText("a.txt", QByteArray("one two three four five six seven ").repeated(20));
+    fx->chooseText("a.txt");
+    form().HScroll1->setValue(5000);
+    fx->click(form().Label9);
+    QVERIFY(form().Timer1->isActive());
+    form().st.percentRead = 12;
+    form().HScroll2->setValue(60); // a drag of the thumb, one step
+    QVERIFY(!form().Timer1->isActive());
+    QCOMPARE(form().st.percentBase, 12.0);
+    QCOMPARE(form().st.lineCount, 2); // the field follows N
+    QCOMPARE(form().Label2->caption(), QStringLiteral("60"));
+    fx->click(form().Label9);
+    QVERIFY(form().Timer1->isActive());
+    fx->click(form().Label6); // opening a box pauses too
+    QVERIFY(!form().Timer1->isActive());
+}
+
+void TestReadingParameters::authorLine()
+{
+    typeInto(form().Text2, "Text1.Visible = False");
+    QVERIFY(form().windowTitle() != QStringLiteral("Velorn"));
+    QVERIFY(!form().windowTitle().isEmpty());
+    QCOMPARE(form().Text2->text(), QStringLiteral("45"));
+}
+
+QTEST_MAIN(TestReadingParameters)
+#include "TestReadingParameters.moc"

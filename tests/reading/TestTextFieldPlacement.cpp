@@ -1,0 +1,209 @@
+#include "MainWindowFixture.h"
+
+#include "ui/ClickLabel.h"
+#include "ui/Panel.h"
+#include "ui/ReadingField.h"
+#include "ui/TwipGeometry.h"
+#include "ui/WindowSurface.h"
+
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+using G = TwipGeometry;
+
+class TestTextFieldPlacement : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void heightFollowsTheAmountOfSymbols_data();
+    void heightFollowsTheAmountOfSymbols();
+    void fieldIsKeptInsideTheWindow_data();
+    void fieldIsKeptInsideTheWindow();
+    void modeSwitchThereAndBackRestoresEverything();
+    void storedAmountAboveTheMaximumComesBackAsTheMaximum();
+    void dragPausesAndTheDropResumes();
+    void dropOnTheFieldItself();
+    void dropElsewhereKeepsThePlaceAndThePause();
+
+private:
+    // Presses the field at `grip` (its own pixels), drags over `path` (window pixels), releases.
+    void drag(Form1& f, QPoint grip, const QList<QPoint>& path);
+};
+
+void TestTextFieldPlacement::drag(Form1& f, QPoint grip, const QList<QPoint>& path)
+{
+    QWidget* viewport = f.Text1->viewport();
+    const QPoint onViewport = f.Text1->mapTo(viewport->parentWidget(), grip) - viewport->pos();
+    QTest::mouseMove(viewport, onViewport);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, onViewport);
+    for (const QPoint& p : path)
+        QTest::mouseMove(viewport, viewport->mapFrom(f.surface, p));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, viewport->mapFrom(f.surface, path.last()));
+}
+
+void TestTextFieldPlacement::heightFollowsTheAmountOfSymbols_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("lines");
+    for (auto [n, lines] : {std::pair{10, 1}, {49, 1}, {50, 2}, {99, 2}, {100, 3}, {149, 3}})
+        QTest::addRow("%d symbols", n) << n << lines;
+}
+
+void TestTextFieldPlacement::heightFollowsTheAmountOfSymbols()
+{
+    QFETCH(int, n);
+    QFETCH(int, lines);
+    MainWindowFixture fx;
+    fx.logIn();
+    Form1& f = *fx.form;
+    const float middle = G::top(f.Text1) + G::height(f.Text1) / 2;
+    f.HScroll2->setValue(n);
+    QCOMPARE(f.st.lineCount, lines);
+    QCOMPARE(G::height(f.Text1), float(lines * 330));
+    QCOMPARE(G::top(f.Text1) + G::height(f.Text1) / 2, middle); // the middle stays
+}
+
+void TestTextFieldPlacement::fieldIsKeptInsideTheWindow_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("expectedTop");
+    QTest::addColumn<double>("expectedLeft");
+    const double sy = 1024.0 / 768;
+    QTest::newRow("below the bottom")
+        << QSize(1024, 768) << 10700.0 << 3000.0 << 10780.0 - 330 << 3000.0;
+    QTest::newRow("above the top") << QSize(1024, 768) << 10.0 << 3000.0 << 50.0 << 3000.0;
+    QTest::newRow("left 40 at a larger scale")
+        << QSize(1280, 1024) << 3000.0 << 40.0 << 3000.0 << 50 * 1.25;
+    // The left edge is tested against 50 twips as they stand.
+    QTest::newRow("left 60 stays at a larger scale")
+        << QSize(1280, 1024) << 3000.0 << 60.0 << 3000.0 << 60.0;
+    QTest::newRow("bottom at a larger scale")
+        << QSize(1280, 1024) << 14100.0 << 3000.0 << 10780 * sy - 330 << 3000.0;
+    QTest::newRow("past the right edge")
+        << QSize(1024, 768) << 3000.0 << 14000.0 << 3000.0 << 15360.0 - 7200 - 130;
+}
+
+void TestTextFieldPlacement::fieldIsKeptInsideTheWindow()
+{
+    QFETCH(QSize, screen);
+    QFETCH(double, top);
+    QFETCH(double, left);
+    QFETCH(double, expectedTop);
+    QFETCH(double, expectedLeft);
+    MainWindowFixture fx(screen);
+    fx.logIn();
+    Form1& f = *fx.form;
+    G::setTop(f.Text1, top);
+    G::setLeft(f.Text1, left);
+    f.placement.TextFieldMove();
+    QCOMPARE(G::top(f.Text1), float(expectedTop));
+    QCOMPARE(G::left(f.Text1), float(expectedLeft));
+}
+
+void TestTextFieldPlacement::modeSwitchThereAndBackRestoresEverything()
+{
+    MainWindowFixture fx;
+    fx.logIn();
+    Form1& f = *fx.form;
+    f.HScroll1->setValue(150);
+    f.HScroll2->setValue(60);
+    G::setTop(f.Text1, 2000);
+    G::setLeft(f.Text1, 1000);
+    f.placement.RememberTextFieldPosition();
+    fx.click(f.Label7);
+    QCOMPARE(f.Label7->caption(), QStringLiteral("Случайное положение текста"));
+    QCOMPARE(f.HScroll1->value(), 300);
+    QCOMPARE(f.HScroll2->value(), 30);
+    QCOMPARE(f.Timer1->interval(), 300);
+    QCOMPARE(f.st.randomSymbols, 30);
+    QCOMPARE(f.st.fixedSymbols, 60);         // the fixed pair is left alone
+    QCOMPARE(G::left(f.Text1), float(4080)); // centred
+    f.HScroll2->setValue(80);
+    fx.click(f.Label7);
+    QCOMPARE(f.Label7->caption(), QStringLiteral("Фиксированное положение текста"));
+    QCOMPARE(f.HScroll1->value(), 150);
+    QCOMPARE(f.HScroll2->value(), 60);
+    QCOMPARE(f.Timer1->interval(), 150);
+    QCOMPARE(G::top(f.Text1), 2000.f);
+    QCOMPARE(G::left(f.Text1), 1000.f);
+    fx.click(f.Label7); // and the accidental pair was kept as well
+    QCOMPARE(f.HScroll2->value(), 80);
+    QCOMPARE(f.HScroll1->value(), 300);
+}
+
+void TestTextFieldPlacement::storedAmountAboveTheMaximumComesBackAsTheMaximum()
+{
+    MainWindowFixture fx;
+    fx.logIn();
+    Form1& f = *fx.form;
+    f.HScroll2->setValue(1100);
+    fx.click(f.Label7);
+    f.HScroll2->setMaximum(900); // as after a restore on a smaller screen
+    fx.click(f.Label7);
+    QCOMPARE(f.HScroll2->value(), 900);
+    QCOMPARE(f.st.fixedSymbols, 900);
+}
+
+void TestTextFieldPlacement::dragPausesAndTheDropResumes()
+{
+    MainWindowFixture fx;
+    fx.logIn();
+    Form1& f = *fx.form;
+    fx.writeText("a.txt", QByteArray("drag me around ").repeated(30));
+    fx.chooseText("a.txt");
+    f.HScroll1->setValue(5000);
+    fx.click(f.Label9);
+    QVERIFY(f.Timer1->isActive());
+    const QPoint grip(30, 10);
+    const QPoint target(400, 200); // a free spot of the window
+    QWidget* viewport = f.Text1->viewport();
+    const QPoint onViewport = grip - viewport->pos();
+    QTest::mouseMove(viewport, onViewport);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, onViewport);
+    QVERIFY(f.Timer1->isActive()); // a press alone is no drag
+    QTest::mouseMove(viewport, viewport->mapFrom(f.surface, QPoint(380, 300)));
+    QVERIFY(f.Text1->dragging());
+    QVERIFY(!f.Timer1->isActive());
+    QVERIFY(f.st.pausedByDrag);
+    QTest::mouseMove(viewport, viewport->mapFrom(f.surface, target));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, viewport->mapFrom(f.surface, target));
+    QVERIFY(!f.st.pausedByDrag);
+    QVERIFY(f.Timer1->isActive()); // resumed by the drop
+    QCOMPARE(f.Text1->geometry().topLeft(), target - grip);
+    QCOMPARE(f.st.fixedTop, G::top(f.Text1));
+    QCOMPARE(f.st.fixedLeft, G::left(f.Text1));
+    QCOMPARE(G::top(f.Text1), float((target.y() - grip.y()) * 15));
+}
+
+void TestTextFieldPlacement::dropOnTheFieldItself()
+{
+    MainWindowFixture fx;
+    fx.logIn();
+    Form1& f = *fx.form;
+    const QPoint start = f.Text1->geometry().topLeft();
+    // Gripped at (30, 10) and dropped 20 pixels to the right, still over the field.
+    drag(f, QPoint(30, 10), {start + QPoint(40, 10), start + QPoint(50, 10)});
+    QCOMPARE(f.Text1->geometry().topLeft(), start + QPoint(20, 0));
+}
+
+void TestTextFieldPlacement::dropElsewhereKeepsThePlaceAndThePause()
+{
+    MainWindowFixture fx;
+    fx.logIn();
+    Form1& f = *fx.form;
+    fx.writeText("a.txt", QByteArray("drag me around ").repeated(30));
+    fx.chooseText("a.txt");
+    f.HScroll1->setValue(5000);
+    fx.click(f.Label9);
+    const QRectF place = G::rect(f.Text1);
+    const QPoint onLabel9 = f.Label9->geometry().center();
+    drag(f, QPoint(30, 10), {QPoint(400, 300), onLabel9});
+    QCOMPARE(G::rect(f.Text1), place);
+    QVERIFY(!f.Timer1->isActive());
+    QVERIFY(f.st.pausedByDrag); // until reading is started again
+}
+
+QTEST_MAIN(TestTextFieldPlacement)
+#include "TestTextFieldPlacement.moc"

@@ -1,0 +1,248 @@
+#include "sources/TextSource.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Encoding = TextSource::Encoding;
+
+namespace {
+
+const QString fffd(QChar(0xFFFD));
+const QByteArray utf8Mark("\xEF\xBB\xBF");
+const QString emoji = QString::fromUcs4(U"\U0001F600");
+// Ten bytes of UTF-8 in characters of 2, 3, 4 and 1 bytes: buffer boundaries fall at every
+// place inside them.
+const QString mixed = QString::fromUtf8("я€") + emoji + "a";
+// Enough repeats to span three buffers.
+const int spanning = int(3 * TextSource::bufferSize / 10);
+
+qint64 codePoints(const QString& s)
+{
+    return s.toUcs4().size();
+}
+
+QString slice(const QList<uint>& points, qsizetype from, qsizetype n)
+{
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()) + from, n);
+}
+
+QByteArray utf16(const QString& s, bool le)
+{
+    QByteArray b = le ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (QChar c : s) {
+        const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+        b += le ? lo : hi;
+        b += le ? hi : lo;
+    }
+    return b;
+}
+
+} // namespace
+
+class TestTextSource : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void reads_data();
+    void reads();
+    void skips_data();
+    void skips();
+    void refusesWhatItCannotRead_data();
+    void refusesWhatItCannotRead();
+    void reopensAndCloses();
+    void fileCutShortWhileReading();
+
+private:
+    QString write(const QString& name, const QByteArray& bytes);
+    void addTexts();
+
+    QTemporaryDir m_dir;
+};
+
+QString TestTextSource::write(const QString& name, const QByteArray& bytes)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void TestTextSource::addTexts()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QString>("text");
+
+    const int u8 = int(Encoding::Utf8);
+    const int cp = int(Encoding::Windows1251);
+    const QString hello = QString::fromUtf8("Привет, мир");
+    const QString pairs = QString::fromUtf8("ж") + emoji;  // a pair every 6 bytes
+    const QString early = QString::fromUtf8("abc Я ");     // valid UTF-8 for a long while ...
+    const QString asCp1251 = QString::fromUtf8("abc РЇ "); // ... and so read as code page 1251
+
+    QTest::newRow("utf-8") << hello.toUtf8() << u8 << hello;
+    QTest::newRow("utf-8 marked") << utf8Mark + hello.toUtf8() << u8 << hello;
+    QTest::newRow("utf-16 le") << utf16(hello + emoji, true) << int(Encoding::Utf16LE)
+                               << hello + emoji;
+    QTest::newRow("utf-16 be") << utf16(emoji + hello, false) << int(Encoding::Utf16BE)
+                               << emoji + hello;
+    QTest::newRow("1251") << QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0") << cp << hello;
+    QTest::newRow("marked utf-8, bad bytes") << utf8Mark + QByteArray("a\xFF"
+                                                                      "b\xE2\x82"
+                                                                      "c\xD0")
+                                             << u8 << "a" + fffd + "b" + fffd + "c" + fffd;
+    QTest::newRow("empty") << QByteArray() << u8 << QString();
+    QTest::newRow("mark only") << QByteArray("\xFE\xFF") << int(Encoding::Utf16BE) << QString();
+    QTest::newRow("large utf-8") << mixed.repeated(spanning).toUtf8() << u8
+                                 << mixed.repeated(spanning);
+    QTest::newRow("large utf-8 marked")
+        << utf8Mark + mixed.repeated(spanning).toUtf8() << u8 << mixed.repeated(spanning);
+    QTest::newRow("large utf-16 le") << utf16(pairs.repeated(spanning * 2), true)
+                                     << int(Encoding::Utf16LE) << pairs.repeated(spanning * 2);
+    QTest::newRow("large utf-16 be") << utf16(pairs.repeated(spanning * 2), false)
+                                     << int(Encoding::Utf16BE) << pairs.repeated(spanning * 2);
+    QTest::newRow("large, invalid utf-8 near the end")
+        << early.repeated(spanning).toUtf8() + "\xCF\xF0\xE8\xE2\xE5\xF2" << cp
+        << asCp1251.repeated(spanning) + QString::fromUtf8("Привет");
+}
+
+void TestTextSource::reads_data()
+{
+    addTexts();
+}
+
+void TestTextSource::reads()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
+    QFETCH(QString, text);
+    const QString path = write("text", bytes);
+
+    for (const qint64 n : {qint64(1), qint64(7), qint64(1200)}) {
+        TextSource source;
+        QVERIFY(source.open(path));
+        QCOMPARE(int(source.encoding()), encoding);
+        QCOMPARE(source.length(), codePoints(text));
+        QCOMPARE(source.sizeInBytes(), bytes.size());
+        QString got;
+        qint64 total = 0;
+        while (!source.atEnd()) {
+            const QString piece = source.read(n);
+            const qint64 count = codePoints(piece);
+            QCOMPARE(count, std::min(n, source.length() - total)); // never short before the end
+            got += piece;
+            total += count;
+        }
+        QCOMPARE(got, text);
+        QCOMPARE(total, source.length());
+        QVERIFY(source.read(n).isEmpty());
+    }
+}
+
+void TestTextSource::skips_data()
+{
+    addTexts();
+}
+
+void TestTextSource::skips()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const QList<uint> points = text.toUcs4();
+    TextSource source;
+    QVERIFY(source.open(write("text", bytes)));
+
+    qint64 at = 0;
+    const qint64 steps[] = {1, 3, 70000, 17, 2, 5000, 9, 40000};
+    for (int i = 0; i < 40 && !source.atEnd(); ++i) {
+        const qint64 n = steps[i % std::size(steps)];
+        const qint64 left = points.size() - at;
+        if (i % 2 == 0) {
+            QCOMPARE(source.skip(n), std::min(n, left));
+            at += std::min(n, left);
+        } else {
+            const qint64 k = std::min(n, left);
+            QCOMPARE(source.read(n), slice(points, at, k));
+            at += k;
+        }
+    }
+    // Past the end: only what is left goes.
+    QCOMPARE(source.skip(points.size() + 10), points.size() - at);
+    QVERIFY(source.atEnd());
+    QCOMPARE(source.skip(5), 0);
+    QVERIFY(source.read(5).isEmpty());
+    QVERIFY(source.isOpen());
+}
+
+void TestTextSource::refusesWhatItCannotRead_data()
+{
+    QTest::addColumn<QString>("path");
+    const QString locked = write("locked", "secret");
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+
+    QTest::newRow("missing") << m_dir.filePath("missing.txt");
+    QTest::newRow("directory") << m_dir.path();
+    QTest::newRow("empty path") << QString();
+    QTest::newRow("device") << QStringLiteral("/dev/null");
+    QTest::newRow("no permission") << locked;
+}
+
+void TestTextSource::refusesWhatItCannotRead()
+{
+    QFETCH(QString, path);
+    if (QFileInfo(path).isFile() && QFile(path).open(QIODevice::ReadOnly))
+        QSKIP("this user reads files without permission");
+
+    TextSource source;
+    QVERIFY(source.open(write("good", "good")));
+    QVERIFY(!source.open(path));
+    QVERIFY(!source.isOpen());
+    QCOMPARE(source.length(), 0);
+    QCOMPARE(source.sizeInBytes(), 0);
+    QVERIFY(source.atEnd());
+    QVERIFY(source.read(10).isEmpty());
+    QCOMPARE(source.skip(10), 0);
+}
+
+void TestTextSource::reopensAndCloses()
+{
+    const QString first = write("first", "hello");
+    const QString second = write("second", "world");
+    TextSource source;
+    source.close();
+    QVERIFY(source.open(first));
+    QCOMPARE(source.read(2), QString("he"));
+    QVERIFY(source.open(second));
+    QCOMPARE(source.read(10), QString("world"));
+    QVERIFY(source.open(second));
+    QCOMPARE(source.read(10), QString("world"));
+    source.close();
+    source.close();
+    QVERIFY(!source.isOpen());
+    QCOMPARE(source.length(), 0);
+    QVERIFY(source.atEnd());
+    QVERIFY(source.read(1).isEmpty());
+    QVERIFY(source.open(first));
+    QCOMPARE(source.read(10), QString("hello"));
+}
+
+// The file shrinks after opening, cutting a character: reading ends where the bytes end, with
+// U+FFFD for the cut character, rather than waiting for the promised length.
+void TestTextSource::fileCutShortWhileReading()
+{
+    const QString path = write("shrinking", mixed.repeated(spanning).toUtf8());
+    TextSource source;
+    QVERIFY(source.open(path));
+    QString got = source.read(10);
+    const qint64 cut = TextSource::bufferSize + 5; // one byte into an "я"
+    QVERIFY(QFile::resize(path, cut));
+    while (!source.atEnd())
+        got += source.read(1000);
+    QCOMPARE(got, mixed.repeated(int(cut / 10)) + fffd);
+    QVERIFY(source.length() > codePoints(got));
+}
+
+QTEST_GUILESS_MAIN(TestTextSource)
+#include "TestTextSource.moc"
