@@ -6,6 +6,7 @@
 // MiB: size of the generated file (default 1024). --cold also times an opening after asking the
 // kernel to drop the file from the page cache, so the disk is in the figure.
 
+#include "reading/ChunkRule.h"
 #include "sources/TextSource.h"
 
 #include <QByteArray>
@@ -173,15 +174,22 @@ int main(int argc, char** argv)
                 source.length() == generator.codePoints ? "as generated" : "MISMATCH");
 
     std::vector<std::uint32_t> nanos;
+    std::vector<std::uint32_t> tickNanos; // read, then cut back to a blank, as a tick does
     nanos.reserve(std::size_t(source.length() / 1200 + 2));
+    tickNanos.reserve(nanos.capacity());
     qint64 total = 0;
+    qint64 backoffs = 0; // keeps the cutting from being optimised away
     start = Clock::now();
     while (!source.atEnd()) {
         const auto t0 = Clock::now();
         const QString piece = source.read(1200);
         const auto t1 = Clock::now();
+        const TrimmedChunk chunk = ChunkRule::trim(piece, 1200, 1200);
+        const auto t2 = Clock::now();
         nanos.push_back(std::uint32_t(std::chrono::nanoseconds(t1 - t0).count()));
+        tickNanos.push_back(std::uint32_t(std::chrono::nanoseconds(t2 - t0).count()));
         total += codePointsOf(piece);
+        backoffs += chunk.backoff;
     }
     const double readSeconds = secondsSince(start);
     const long peakKiB = statusKiB("VmHWM:");
@@ -189,6 +197,10 @@ int main(int argc, char** argv)
     const auto at = [&](double q) { return nanos[std::size_t(q * double(nanos.size() - 1))]; };
     std::printf("read(1200) x %zu: median %.2f us, p99 %.2f us, max %.2f us\n", nanos.size(),
                 at(0.5) / 1e3, at(0.99) / 1e3, nanos.back() / 1e3);
+    std::sort(tickNanos.begin(), tickNanos.end());
+    std::printf("read(1200) + cut to a blank: median %.2f us, p99 %.2f us (%lld cut)\n",
+                tickNanos[tickNanos.size() / 2] / 1e3,
+                tickNanos[std::size_t(0.99 * double(tickNanos.size() - 1))] / 1e3, backoffs);
     std::printf("whole file read in %.2f s (%.2f GB/s); %lld characters read, %s\n", readSeconds,
                 bytes / readSeconds / 1e9, total,
                 total == source.length() ? "equal to length()" : "MISMATCH");

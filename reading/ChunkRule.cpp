@@ -1,5 +1,7 @@
 #include "reading/ChunkRule.h"
 
+#include <algorithm>
+
 namespace {
 // Index in UTF-16 units of the code point number `count`, clamped to the text.
 qsizetype unitsOfFirst(const QString& text, qint64 count)
@@ -35,14 +37,36 @@ QString ChunkRule::rightChars(const QString& text, qint64 count)
 
 TrimmedChunk ChunkRule::trim(const QString& raw, int n, int symbolsBar)
 {
+    // The chunk only ever loses characters at its end, so the cut is walked back from there
+    // one code point at a time instead of counting from the start at every step.
+    qint64 count = 0;
+    for (qsizetype i = 0; i < raw.size(); ++i)
+        if (!(raw.at(i).isLowSurrogate() && i > 0 && raw.at(i - 1).isHighSurrogate()))
+            ++count;
+    qsizetype end = raw.size(); // UTF-16 end of the kept part
+    qint64 kept = count;
+    auto keepFirst = [&](qint64 want) {
+        want = std::max<qint64>(want, 0);
+        while (kept > want && end > 0) {
+            end -=
+                (end >= 2 && raw.at(end - 1).isLowSurrogate() && raw.at(end - 2).isHighSurrogate())
+                    ? 2
+                    : 1;
+            --kept;
+        }
+    };
+
     TrimmedChunk out;
-    out.shown = raw;
-    while (!out.shown.endsWith(QLatin1Char(' '))) {
+    bool breakAdded = false;
+    while (!(breakAdded || (end > 0 && raw.at(end - 1) == QLatin1Char(' ')))) {
         ++out.backoff;
-        out.shown = leftChars(raw, n - out.backoff);
+        keepFirst(n - out.backoff);
         if (out.backoff > 20 || out.backoff > symbolsBar / 2.0)
-            out.shown += QLatin1Char(' ');
+            breakAdded = true;
     }
+    out.shown = raw.left(end);
+    if (breakAdded)
+        out.shown += QLatin1Char(' ');
     out.carry = rightChars(raw, out.backoff);
     return out;
 }
