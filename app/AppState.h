@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profile/ProfileSettings.h"
 #include "sources/TextSource.h"
 
 #include <QString>
@@ -20,6 +21,7 @@ struct AppState {
     bool uiReady = false;
     bool isNewUser = false;
     bool savePromptShown = false;
+    ProfileSettings loadedSettings; // as they stood right after the login
     double scaleX = 1.0;
     double scaleY = 1.0;
     int screenHeight = 0; // twips
@@ -92,6 +94,9 @@ struct AppState {
     std::array<bool, panelCount> panelKeepOpen{};
     std::array<bool, panelCount> panelSnapshot{};
     int elementsHiddenCount = 0;
+
+    // Update checks: at start, at exit, then the seven weekdays
+    std::array<bool, 9> updateChecks{};
 
     // Minimise and restore
     bool pausedByMinimise = false;

@@ -5,9 +5,11 @@
 #include "ui/ClickLabel.h"
 #include "ui/Panel.h"
 #include "ui/ReadingField.h"
+#include "ui/ControlColours.h"
 #include "ui/TwipGeometry.h"
 #include "ui/WindowSurface.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -81,7 +83,8 @@ QTimer* timer(QObject* parent, const char* name, int interval)
 Form1::Form1(Platform& platformRef, QWidget* parent)
     : QMainWindow(parent), platform(platformRef), startup(*this), language(*this), login(*this),
       reading(*this), parameters(*this), placement(*this), statistics(*this), chooser(*this),
-      layout(*this), panels(*this), updateSchedule(*this)
+      layout(*this), panels(*this), updateSchedule(*this), colours(*this), fonts(*this), profile(*this),
+      shutdown(*this)
 {
     setObjectName("Form1");
     setWindowTitle(Texts::windowCaption.in(false));
@@ -149,8 +152,9 @@ void Form1::createControls()
     Label11 = label(Frame5, "Label11", 2775, 720, 630, 300, "0" + Texts::seconds.in(false), right);
     Label8 =
         label(Frame5, "Label8", 2160, 1200, 1260, 300, Texts::frame5.in(false), right, indication);
-    Label3 = label(Frame5, "Label3", 2955, 1560, 465, 300, "0  %", right,
-                   palette().color(QPalette::WindowText));
+    Label3 = label(Frame5, "Label3", 2955, 1560, 465, 300, "0  %", right);
+    // The desktop's own text colour, kept as such so that the profile stores it that way.
+    ControlColours::setTextColour(Label3, ControlColours::windowText);
 
     Frame6 = panel(surface, "Frame6", 11520, 1200, Texts::frame6.in(false));
     Label17 = label(Frame6, "Label17", 1680, 360, 1740, 300, Texts::colorOfObjects.in(false), right,
@@ -272,4 +276,11 @@ void Form1::changeEvent(QEvent* e)
         return;
     m_minimised = minimised;
     layout.FormResize();
+}
+
+void Form1::closeEvent(QCloseEvent* e)
+{
+    // Closing is never refused: the shutdown always ends the program.
+    shutdown.FormUnload();
+    e->accept();
 }

@@ -3,8 +3,10 @@
 #include "app/AppState.h"
 #include "app/Language.h"
 #include "app/Login.h"
+#include "app/Shutdown.h"
 #include "app/Startup.h"
 #include "online/UpdateSchedule.h"
+#include "profile/ProfileFile.h"
 #include "reading/ReadingLoop.h"
 #include "reading/ReadingParameters.h"
 #include "reading/ReadingStatistics.h"
@@ -13,6 +15,8 @@
 #include "sources/FileChooser.h"
 #include "sources/FileList.h"
 #include "sources/FolderList.h"
+#include "ui/ColourCustomisation.h"
+#include "ui/FontCustomisation.h"
 #include "ui/Layout.h"
 #include "ui/Panels.h"
 
@@ -104,12 +108,17 @@ public:
     Layout layout;
     Panels panels;
     UpdateSchedule updateSchedule;
+    ColourCustomisation colours;
+    FontCustomisation fonts;
+    ProfileFile profile;
+    Shutdown shutdown;
 
     // Window size in twips, as the placement rules read it.
     double windowWidth() const;
 
 protected:
     void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void createControls();

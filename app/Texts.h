@@ -67,6 +67,14 @@ inline constexpr TextPair resumeSymbols{"  знаков", "  simbols"};
 inline constexpr TextPair resumeQuestion{"Продолжить чтение файла  <<  ", "Continue reading  <<  "};
 inline constexpr TextPair resumeQuestionEnd{"  >>  ?", "  >>  ?"};
 
+// Closing the program
+inline constexpr TextPair closingTitle{"Завершение работы", "Closing program"};
+inline constexpr TextPair savePrompt{"Сохранить настройки для пользователя  <<<  ",
+                                     "Save changes to user  <<<  "};
+inline constexpr TextPair registerPrompt{"Зарегистрировать пользователя  <<<  ",
+                                         "Register user  <<<  "};
+inline constexpr TextPair promptEnd{"  >>>  ?", "  >>>  ?"};
+
 // Error boxes
 inline constexpr TextPair error{"Ошибка", "Error"};
 inline constexpr TextPair wrongSymbols{"Неправильный ввод количества символов",

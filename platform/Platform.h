@@ -49,4 +49,7 @@ public:
     // The mounted file systems a person can read, "/" first; system and pseudo file systems
     // are left out.
     virtual QList<Drive> drives() = 0;
+
+    // Ends the program at once, after the window has been taken off the screen.
+    virtual void endProgram() = 0;
 };

@@ -142,3 +142,9 @@ QList<Platform::Drive> QtPlatform::drives()
               [&](const Drive& a, const Drive& b) { return collator.compare(a.root, b.root) < 0; });
     return root + others;
 }
+
+void QtPlatform::endProgram()
+{
+    // Leaves the event loop; nothing else runs before the process ends.
+    QCoreApplication::exit(0);
+}

@@ -17,6 +17,7 @@ public:
     QSize screenPixels() override;
     double twipsPerPixelX() override;
     double twipsPerPixelY() override;
+    void endProgram() override;
     QList<Drive> drives() override;
 
 private:

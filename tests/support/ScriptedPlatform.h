@@ -27,12 +27,14 @@ public:
     double twipsPerPixelX() override { return perPixelX; }
     double twipsPerPixelY() override { return perPixelY; }
     QList<Drive> drives() override { return mounted; }
+    void endProgram() override { ++ended; }
 
     QTemporaryDir home;
     QList<Box> boxes;
     QQueue<Answer> answers; // next answers; Yes/Ok when empty
     QQueue<double> randoms; // next random numbers; 0.5 when empty
     int reseeds = 0;
+    int ended = 0; // how often the program asked to end
     QDate date{2026, 12, 22};
     QSize screen{1024, 768};
     double perPixelX = 15;

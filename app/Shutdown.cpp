@@ -1,0 +1,65 @@
+#include "app/Shutdown.h"
+
+#include "app/Form1.h"
+#include "app/Texts.h"
+#include "platform/Platform.h"
+#include "profile/ProfileSettings.h"
+
+#include <QFile>
+
+Shutdown::Shutdown(Form1& form) : f(form), st(form.st) {}
+
+void Shutdown::FormUnload()
+{
+    // A value typed but not confirmed with Enter is neither compared nor saved.
+    f.parameters.IndicationsOfScrollBarsValue();
+    ExitFromProgram();
+}
+
+void Shutdown::ExitFromProgram()
+{
+    st.file3.close();
+    QFile::remove(st.dataDir() + "clipboard&&&.txt");
+    if (!st.loggedIn) {
+        endProgram();
+        return;
+    }
+    f.reading.StopTimers();
+    if (f.updateSchedule.CheckAtExitDue()) {
+        // The check itself comes with the online features.
+    }
+    if (st.readingStarted)
+        f.profile.RecordReadInformation();
+    if (!st.isNewUser && ProfileSettings::capture(f) != st.loadedSettings) {
+        st.savePromptShown = true;
+        m_prompt = Texts::savePrompt.in(st.eng) + st.userName + Texts::promptEnd.in(st.eng);
+        DataRecord();
+        return;
+    }
+    if (!st.isNewUser)
+        f.profile.RecordUpdateInformation();
+    if (st.isNewUser && !st.savePromptShown) {
+        m_prompt = Texts::registerPrompt.in(st.eng) + st.userName + Texts::promptEnd.in(st.eng);
+        DataRecord();
+        return;
+    }
+    endProgram();
+}
+
+void Shutdown::DataRecord()
+{
+    const Platform::Answer answer = f.platform.messageBox(
+        m_prompt, Platform::YesNo | Platform::Question, Texts::closingTitle.in(st.eng));
+    if (answer == Platform::AnswerYes)
+        f.profile.DataRecordWrite();
+    else if (st.isNewUser)
+        f.profile.DeleteProfile();
+    endProgram();
+}
+
+void Shutdown::endProgram()
+{
+    // Off the screen at once; the end of the process closes whatever is still open.
+    f.hide();
+    f.platform.endProgram();
+}

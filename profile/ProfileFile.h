@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class Form1;
+struct AppState;
+
+// The user's profile: 33 records of 40 bytes in the data folder, named after the user. It is
+// read once at login and written at exit by three writers, each of which puts its records into
+// the file's content and replaces the whole file at once, so that a crash never leaves half of
+// a profile.
+class ProfileFile {
+public:
+    explicit ProfileFile(Form1& form);
+
+    // Puts back every stored value in the file's order. False when there is no usable profile:
+    // the user is then new and the file is gone, but values put back before the fault stay.
+    bool ReadProfile();
+    // The settings records 7 to 22, then 1 to 6, then the update settings.
+    void DataRecordWrite();
+    // The last file and how much of it was read; neither is written when the name does not fit.
+    void RecordReadInformation();
+    void RecordUpdateInformation();
+    void DeleteProfile();
+
+    // A name can be a file name here unless it holds a separator, a NUL or a control character
+    // such as a pasted line break; no file is ever touched for any other name.
+    static bool isUsableName(const QString& name);
+    // The profile of the current user, or nothing when the name cannot be a file name.
+    std::optional<QString> path() const;
+
+    // Tests stop a writer here, after the new content is written and before it replaces the
+    // file, as a crash would. Returning false abandons the write.
+    static inline std::function<bool()> beforeReplace;
+
+private:
+    using Content = std::optional<QByteArray>;
+    // The file's content as it stands (empty when there is no file), nothing if it cannot be
+    // read.
+    Content load() const;
+    bool store(const QByteArray& content) const;
+    bool apply();
+
+    Form1& f;
+    AppState& st;
+};

@@ -1,0 +1,107 @@
+#include "MainWindowFixture.h"
+
+#include "ui/ClickLabel.h"
+#include "ui/Panel.h"
+#include "ui/ReadingField.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+
+namespace {
+struct Shown {
+    QString caption;
+    QStringList fonts;
+    QStringList colours;
+    QStringList texts;
+};
+
+Shown shownBy(Form1& f)
+{
+    Shown s;
+    s.caption = f.windowTitle();
+    for (int i = 0; i < f.List1->count(); ++i)
+        s.fonts << f.List1->item(i)->text();
+    for (int i = 0; i < f.List2->count(); ++i)
+        s.colours << f.List2->item(i)->text();
+    s.texts << f.Label18->caption() << f.info->title() << f.help->text() << f.rst->text()
+            << f.tune->title() << f.updchk->text();
+    for (Panel* p : f.frames())
+        s.texts << p->title();
+    for (ClickLabel* l : {f.Label7, f.Label9, f.Label14, f.Label4, f.Label5, f.Label10, f.Label11,
+                          f.Label20, f.Label8, f.Label17, f.Label16, f.Label3, f.Label2, f.Label6})
+        s.texts << l->caption();
+    return s;
+}
+} // namespace
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void englishRewritesTheWindowOnce();
+    void russianLeavesTheDesignTexts();
+    void messagesFollowTheChoice();
+};
+
+void TestLanguage::englishRewritesTheWindowOnce()
+{
+    MainWindowFixture fx;
+    Form1& f = *fx.form;
+    fx.click(f.Label13);
+    QVERIFY(f.st.eng);
+    QCOMPARE(f.Label1->caption(), QStringLiteral("2"));
+    const Shown s = shownBy(f);
+    QCOMPARE(s.caption, QStringLiteral("Velorn"));
+    QCOMPARE(s.texts, QStringList({"Enter your name", "Program", "Get help", "Author", "Tunings",
+                                   "Check for updates", "Choose drive", "Choose folder",
+                                   "Choose file", "Parameters of reading", "Read already",
+                                   "Interface", "Fixed position of text field", "Start reading",
+                                   "Text from clipboard", "Time of demonstration",
+                                   "Amount of symbols", "Text reading time", "0  sec", "0  min",
+                                   "Read", "Color of objects", "Font of objects", "0  %", "45",
+                                   "10"}));
+    QCOMPARE(s.fonts, QStringList({"Text to read", "Drive dialog", "Folder dialog", "File dialog",
+                                   "Indications", "Help"}));
+    QCOMPARE(s.colours,
+             QStringList({"Text field background", "Text to read", "General background",
+                          "Drive background", "Font of drive dialog", "Folder background",
+                          "Font of folder dialog", "File background", "Font of file dialog",
+                          "Indications", "Help"}));
+    QVERIFY(!f.Label12->isVisible() && !f.Label13->isVisible());
+}
+
+void TestLanguage::russianLeavesTheDesignTexts()
+{
+    MainWindowFixture fx;
+    Form1& f = *fx.form;
+    const Shown before = shownBy(f);
+    fx.click(f.Label12);
+    QVERIFY(!f.st.eng);
+    const Shown after = shownBy(f);
+    QCOMPARE(after.texts, before.texts);
+    QCOMPARE(after.fonts, before.fonts);
+    QCOMPARE(after.colours, before.colours);
+    QCOMPARE(after.texts.first(), QStringLiteral("Введите своё имя"));
+    QCOMPARE(f.Label1->caption(), QStringLiteral("2"));
+}
+
+void TestLanguage::messagesFollowTheChoice()
+{
+    MainWindowFixture fx;
+    fx.logIn("Anna", true);
+    Form1& f = *fx.form;
+    fx.click(f.Label9); // no text yet
+    QCOMPARE(f.Text1->text(), QStringLiteral("Choose text file"));
+    fx.writeText("a.txt", "short text ");
+    fx.chooseText("a.txt");
+    QCOMPARE(f.windowTitle(), QStringLiteral("Velorn   >>>>   a   >>>>   11 B"));
+    fx.click(f.Label9);
+    QCOMPARE(f.Label9->caption(), QStringLiteral("Stop reading"));
+    fx.tick();
+    QCOMPARE(f.Text1->text(), QStringLiteral("End of text"));
+    QCOMPARE(f.Label9->caption(), QStringLiteral("Start reading"));
+}
+
+QTEST_MAIN(TestLanguage)
+#include "TestLanguage.moc"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QtGlobal>
+
+#include <optional>
+
+class QWidget;
+
+// Colours as the program keeps and stores them: 32-bit references, 0x00BBGGRR for a chosen
+// colour, or a system colour (top bit set, its index in the low byte) that follows the desktop's
+// palette. A control keeps its reference next to its palette, so what was set reads back
+// unchanged.
+namespace ControlColours {
+
+inline constexpr qint32 windowText = qint32(0x80000008u);
+
+// The colour a reference stands for now; nothing for a value that is no colour.
+std::optional<QColor> resolve(qint32 ref);
+qint32 fromColor(const QColor& colour);
+
+qint32 backColour(const QWidget* w);
+qint32 textColour(const QWidget* w);
+// False, and nothing changed, for a value that is no colour.
+bool setBackColour(QWidget* w, qint32 ref);
+bool setTextColour(QWidget* w, qint32 ref);
+
+} // namespace ControlColours

@@ -1,0 +1,33 @@
+#include "ui/FontCustomisation.h"
+
+#include "app/Form1.h"
+#include "ui/ClickLabel.h"
+#include "ui/Panel.h"
+
+#include <QLineEdit>
+
+FontCustomisation::FontCustomisation(Form1& form) : f(form) {}
+
+void FontCustomisation::setFace(QWidget* w, const QString& face)
+{
+    QFont font = w->font();
+    font.setFamily(face);
+    w->setFont(font);
+}
+
+void FontCustomisation::FontOfHelp()
+{
+    const QString face = f.Frame1->font().family();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             f.Frame2, f.Frame3, f.Frame4, f.Frame5, f.Frame6, f.Label4, f.Label8, f.Label5,
+             f.Label10, f.Label16, f.Label17, f.Label7, f.Label9, f.Label14})
+        setFace(w, face);
+}
+
+void FontCustomisation::FontOfIndications()
+{
+    const QString face = f.Label3->font().family();
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Label6, f.Label11, f.Label2, f.Label20,
+                                                      f.Text2, f.Text4})
+        setFace(w, face);
+}
