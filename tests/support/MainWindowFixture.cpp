@@ -73,3 +73,36 @@ void MainWindowFixture::tick(int times)
     for (int i = 0; i < times; ++i)
         form->reading.Timer1Timer();
 }
+
+void MainWindowFixture::closeWindow()
+{
+    form->close();
+}
+
+QString MainWindowFixture::dataDir() const
+{
+    return form->st.dataDir();
+}
+
+QString MainWindowFixture::profilePath(const QString& name) const
+{
+    return dataDir() + name + ".dat";
+}
+
+QByteArray MainWindowFixture::profile(const QString& name) const
+{
+    QFile file(profilePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool MainWindowFixture::hasProfile(const QString& name) const
+{
+    return QFile::exists(profilePath(name));
+}
+
+void MainWindowFixture::putProfile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(profilePath(name));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}

@@ -24,6 +24,16 @@ public:
     static void type(QWidget* w, const QString& text);
     // Runs the chunk tick directly, as the timer would.
     void tick(int times = 1);
+    // Closes the main window as the close box does.
+    void closeWindow();
+
+    QString dataDir() const;
+    // The user's profile file: its bytes (empty when there is none) and a way to lay one down
+    // before the login.
+    QString profilePath(const QString& name) const;
+    QByteArray profile(const QString& name) const;
+    bool hasProfile(const QString& name) const;
+    void putProfile(const QString& name, const QByteArray& bytes);
 
     ScriptedPlatform platform;
     std::unique_ptr<Form1> form;

@@ -1,0 +1,415 @@
+#include "MainWindowFixture.h"
+
+#include "profile/ProfileRecord.h"
+#include "profile/ProfileSettings.h"
+#include "ui/ClickLabel.h"
+#include "ui/ControlColours.h"
+#include "ui/Panel.h"
+#include "ui/ReadingField.h"
+#include "ui/WindowSurface.h"
+
+#include <QDirIterator>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace ProfileRecord;
+
+namespace {
+// A profile as a returning user's file holds it, record by record.
+struct Stored {
+    QMap<int, QByteArray> records;
+
+    Stored()
+    {
+        const qint32 colours[] = {0x00E0E0E0, 0x00000080, 0x00F0FFF0,
+                                  0x00FFC0C0, 0x00C0FFC0, 0x00C0C0FF};
+        for (int n = 1; n <= 6; ++n)
+            records[n] = *tagged(colours[n - 1]);
+        records[7] = *tagged(qint16(250));
+        records[8] = *tagged(qint16(400));
+        records[9] = *tagged(14.0f);
+        records[10] = bareInt16(60);
+        records[11] = *counted("255");
+        records[12] = *tagged(qint16(40));
+        records[13] = *tagged(QStringLiteral("DejaVu Sans"));
+        records[14] = *tagged(QStringLiteral("DejaVu Serif"));
+        records[15] = *tagged(QStringLiteral("DejaVu Sans Mono"));
+        records[16] = *tagged(QStringLiteral("Liberation Sans"));
+        records[17] = *counted(QStringLiteral("Noto Sans"));
+        records[18] = *tagged(qint32(0x000000FF));
+        records[19] = *tagged(qint32(0x0000FF00));
+        records[20] = *counted(QStringLiteral("-2147483640"));
+        records[21] = *tagged(qint32(0x00008000));
+        records[22] = *tagged(QStringLiteral("DejaVu Sans Condensed"));
+        records[23] = *tagged(QStringLiteral("book.txt"));
+        records[24] = *tagged(12.5);
+        for (int n = 25; n <= 33; ++n)
+            records[n] = *tagged(qint16(n % 2));
+    }
+
+    Stored& with(int n, const QByteArray& bytes)
+    {
+        records[n] = bytes;
+        if (bytes.size() < size)
+            records[n].append(size - bytes.size(), '\0');
+        return *this;
+    }
+
+    QByteArray bytes(int count = 33) const
+    {
+        QByteArray out;
+        for (int n = 1; n <= count; ++n)
+            out += records.value(n, QByteArray(size, '\0'));
+        return out;
+    }
+};
+
+void logInAs(MainWindowFixture& fx, const QString& name)
+{
+    fx.click(fx.form->Label13);
+    // Set as a paste would, so that any character reaches the name.
+    fx.form->Text1->setText(name);
+    QTest::keyClick(fx.form->Text1, Qt::Key_Return);
+}
+
+QStringList filesUnder(const QString& dir)
+{
+    QStringList out;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next();
+    out.sort();
+    return out;
+}
+} // namespace
+
+class TestProfileFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void putsBackEveryValue();
+    void writesBackTheSameBytes();
+    void newUserGetsACompleteFile();
+    void readFailures_data();
+    void readFailures();
+    void updateSettings_data();
+    void updateSettings();
+    void readingInformation();
+    void namesAreFileNames();
+    void unusableNamesTouchNothing_data();
+    void unusableNamesTouchNothing();
+    void crashBeforeReplaceKeepsTheOldFile();
+};
+
+void TestProfileFile::putsBackEveryValue()
+{
+    MainWindowFixture fx;
+    fx.putProfile("Anna", Stored().bytes());
+    logInAs(fx, "Anna");
+    Form1& f = *fx.form;
+    QVERIFY(!f.st.isNewUser);
+    QVERIFY(fx.hasProfile("Anna"));
+    const ProfileSettings s = ProfileSettings::capture(f);
+    QCOMPARE(s.text1Back, 0x00E0E0E0);
+    QCOMPARE(s.text1Text, 0x00000080);
+    QCOMPARE(s.formBack, 0x00F0FFF0);
+    QCOMPARE(s.drive1Back, 0x00FFC0C0);
+    QCOMPARE(s.dir1Back, 0x00C0FFC0);
+    QCOMPARE(s.file1Back, 0x00C0C0FF);
+    QCOMPARE(s.fixedInterval, 250);
+    QCOMPARE(s.randomInterval, 400);
+    QCOMPARE(s.text1Size, 14.0f);
+    QCOMPARE(s.fixedSymbols, 60);
+    QCOMPARE(s.hintColour, QStringLiteral("255"));
+    QCOMPARE(s.randomSymbols, 40);
+    QCOMPARE(s.hintFont, QStringLiteral("DejaVu Sans"));
+    QCOMPARE(s.text1Font, QStringLiteral("DejaVu Serif"));
+    QCOMPARE(s.drive1Font, QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(s.dir1Font, QStringLiteral("Liberation Sans"));
+    QCOMPARE(s.file1Font, QStringLiteral("Noto Sans"));
+    QCOMPARE(s.drive1Text, 0x000000FF);
+    QCOMPARE(s.dir1Text, 0x0000FF00);
+    QCOMPARE(s.file1Text, QStringLiteral("-2147483640"));
+    QCOMPARE(s.indicationColour, 0x00008000);
+    QCOMPARE(s.indicationFont, QStringLiteral("DejaVu Sans Condensed"));
+    QVERIFY(s == f.st.loadedSettings);
+    QCOMPARE(f.HScroll1->value(), 250);
+    QCOMPARE(f.HScroll2->value(), 60);
+    QCOMPARE(f.st.savedFileName, QStringLiteral("book.txt"));
+    QCOMPARE(f.st.lastFileName, std::optional<QString>("book.txt"));
+    QCOMPARE(f.st.savedPercent, 12.5);
+    for (int k = 0; k < 9; ++k)
+        QCOMPARE(f.st.updateChecks[k], k % 2 == 0);
+    // The groups follow their leading controls.
+    QCOMPARE(f.Frame4->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(f.Label9->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(f.Label6->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
+    QCOMPARE(f.Frame6->palette().color(QPalette::Window), QColor(0xF0, 0xFF, 0xF0));
+    QCOMPARE(f.Label4->font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(f.Label2->font().family(), QStringLiteral("DejaVu Sans Condensed"));
+    QCOMPARE(f.File1->palette().color(QPalette::Text),
+             QApplication::palette().color(QPalette::WindowText));
+}
+
+void TestProfileFile::writesBackTheSameBytes()
+{
+    MainWindowFixture fx;
+    const QByteArray stored = Stored().bytes();
+    fx.putProfile("Anna", stored);
+    logInAs(fx, "Anna");
+    fx.form->profile.DataRecordWrite();
+    QCOMPARE(fx.profile("Anna").size(), 1320);
+    QCOMPARE(fx.profile("Anna"), stored);
+}
+
+void TestProfileFile::newUserGetsACompleteFile()
+{
+    MainWindowFixture first;
+    logInAs(first, "Anna");
+    QVERIFY(first.form->st.isNewUser);
+    first.form->st.updateChecks[1] = true;
+    first.form->profile.DataRecordWrite();
+    const QByteArray file = first.profile("Anna");
+    QCOMPARE(file.size(), 1320);
+    QCOMPARE(file.mid(6 * 40, 4), QByteArray::fromHex("02006400")); // 100 ms
+    QCOMPARE(file.mid(9 * 40, 2), QByteArray::fromHex("2d00"));     // 45 symbols
+    QCOMPARE(file.mid(22 * 40, 80), QByteArray(80, '\0'));         // nothing read yet
+    QCOMPARE(file.mid(25 * 40, 4), QByteArray::fromHex("02000100"));
+
+    MainWindowFixture second;
+    second.putProfile("Anna", file);
+    logInAs(second, "Anna");
+    QVERIFY(!second.form->st.isNewUser);
+    QVERIFY(ProfileSettings::capture(*second.form) == first.form->st.loadedSettings);
+    QVERIFY(!second.form->st.lastFileName.has_value());
+    QVERIFY(second.form->st.updateChecks[1]);
+}
+
+void TestProfileFile::readFailures_data()
+{
+    QTest::addColumn<QByteArray>("file"); // a null array: no file at all
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<int>("fixedInterval");
+    QTest::addColumn<int>("randomInterval");
+    QTest::addColumn<float>("fontSize");
+    QTest::addColumn<qint32>("hintColour");
+    QTest::addColumn<QString>("savedFileName");
+
+    const qint32 design = 0x00400080;
+    const QByteArray full = Stored().bytes();
+    QTest::newRow("no file") << QByteArray() << false << 100 << 300 << 12.0f << design << "";
+    QTest::newRow("empty file") << QByteArray("") << false << 100 << 300 << 12.0f << design << "";
+    QTest::newRow("record 7 holds 0")
+        << Stored().with(7, *tagged(qint16(0))).bytes() << false << 100 << 300 << 12.0f << design
+        << "";
+    QTest::newRow("only records 23 and 24")
+        << QByteArray(22 * 40, '\0') + full.mid(22 * 40, 80) << false << 100 << 300 << 12.0f
+        << design << "";
+    QTest::newRow("22 records") << Stored().bytes(22) << true << 250 << 400 << 14.0f << 255 << "";
+    QTest::newRow("record 11 empty")
+        << Stored().with(11, *counted("")).bytes() << false << 250 << 400 << 14.0f << design
+        << "";
+    QTest::newRow("record 11 no number")
+        << Stored().with(11, *counted("red")).bytes() << false << 250 << 400 << 14.0f << design
+        << "";
+    QTest::newRow("text where a number belongs")
+        << Stored().with(8, *tagged(QStringLiteral("400"))).bytes() << false << 250 << 300
+        << 12.0f << design << "";
+    QTest::newRow("unknown tag")
+        << Stored().with(18, QByteArray::fromHex("0900ff")).bytes() << false << 250 << 400
+        << 14.0f << 255 << "";
+    QTest::newRow("truncated record 24") << full.left(23 * 40 + 6) << false << 250 << 400 << 14.0f
+                                         << 255 << "book.txt";
+    QTest::newRow("font name of 36")
+        << Stored().with(13, *tagged(QString(36, 'F'))).bytes() << true << 250 << 400 << 14.0f
+        << 255 << "book.txt";
+    QTest::newRow("file name of 37")
+        << Stored().with(23, QByteArray::fromHex("08002500") + QByteArray(36, 'b')).bytes()
+        << false << 250 << 400 << 14.0f << 255 << "";
+    QTest::newRow("system colour in record 20")
+        << Stored().with(20, *counted("-2147483640")).bytes() << true << 250 << 400 << 14.0f
+        << 255 << "book.txt";
+    QTest::newRow("no colour in record 1")
+        << Stored().with(1, *tagged(qint32(0x7F000000))).bytes() << false << 250 << 400 << 14.0f
+        << 255 << "book.txt";
+    QTest::newRow("interval beyond the time bar")
+        << Stored().with(7, *tagged(qint16(6000))).bytes() << false << 100 << 300 << 12.0f
+        << design << "";
+    QTest::newRow("font size of 0")
+        << Stored().with(9, *tagged(0.0f)).bytes() << false << 250 << 400 << 12.0f << design
+        << "";
+}
+
+void TestProfileFile::readFailures()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, loaded);
+    QFETCH(int, fixedInterval);
+    QFETCH(int, randomInterval);
+    QFETCH(float, fontSize);
+    QFETCH(qint32, hintColour);
+    QFETCH(QString, savedFileName);
+
+    MainWindowFixture fx;
+    if (!file.isNull())
+        fx.putProfile("Anna", file);
+    logInAs(fx, "Anna");
+    Form1& f = *fx.form;
+    QCOMPARE(f.st.isNewUser, !loaded);
+    QCOMPARE(fx.hasProfile("Anna"), loaded);
+    QCOMPARE(f.st.fixedInterval, fixedInterval);
+    QCOMPARE(f.HScroll1->value(), fixedInterval);
+    QCOMPARE(f.st.randomInterval, randomInterval);
+    QCOMPARE(float(f.Text1->font().pointSizeF()), fontSize);
+    QCOMPARE(ControlColours::textColour(f.Frame1), hintColour);
+    QCOMPARE(f.st.savedFileName, savedFileName);
+    // The login goes on to the reading field whatever the file held.
+    QVERIFY(f.st.loggedIn);
+    QVERIFY(f.Text1->isReadOnly());
+    QVERIFY(fx.platform.boxes.isEmpty());
+}
+
+void TestProfileFile::updateSettings_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("1") << *tagged(qint16(1)) << true;
+    QTest::newRow("0") << *tagged(qint16(0)) << false;
+    QTest::newRow("-1") << *tagged(qint16(-1)) << false;
+    QTest::newRow("empty") << *tagged(Empty{}) << false;
+}
+
+void TestProfileFile::updateSettings()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(bool, on);
+    MainWindowFixture fx;
+    fx.putProfile("Anna", Stored().with(25, record).bytes());
+    logInAs(fx, "Anna");
+    QVERIFY(!fx.form->st.isNewUser);
+    QCOMPARE(fx.form->st.updateChecks[0], on);
+}
+
+void TestProfileFile::readingInformation()
+{
+    MainWindowFixture fx;
+    const QByteArray stored = Stored().bytes();
+    fx.putProfile("Anna", stored);
+    logInAs(fx, "Anna");
+    Form1& f = *fx.form;
+    f.st.lastFileName = QStringLiteral("Война и мир.txt");
+    f.st.percentRead = 33.5;
+    f.profile.RecordReadInformation();
+    QByteArray file = fx.profile("Anna");
+    QCOMPARE(file.mid(22 * 40, 40), *tagged(QStringLiteral("Война и мир.txt")));
+    QCOMPARE(file.mid(23 * 40, 40), *tagged(33.5));
+    QCOMPARE(f.st.savedPercent, 33.5);
+    QCOMPARE(file.left(22 * 40), stored.left(22 * 40));
+
+    // A name too long for its record keeps both records as they were.
+    f.st.lastFileName = QString(37, 'x') ;
+    f.st.percentRead = 80;
+    f.profile.RecordReadInformation();
+    QCOMPARE(fx.profile("Anna"), file);
+    f.st.lastFileName = QString(36, 'x');
+    f.profile.RecordReadInformation();
+    QCOMPARE(fx.profile("Anna").mid(23 * 40, 40), *tagged(80.0));
+
+    // No file chosen since the login and none stored: the empty tag.
+    f.st.lastFileName.reset();
+    f.profile.RecordReadInformation();
+    QCOMPARE(fx.profile("Anna").mid(22 * 40, 40), *tagged(Empty{}));
+}
+
+void TestProfileFile::namesAreFileNames()
+{
+    {
+        MainWindowFixture fx;
+        logInAs(fx, "Anna ");
+        fx.closeWindow(); // registers
+        QVERIFY(fx.hasProfile("Anna "));
+        QVERIFY(!fx.hasProfile("Anna"));
+        QCOMPARE(fx.platform.boxes.size(), 1);
+        QVERIFY(fx.platform.boxes[0].text.contains("<<<  Anna   >>>"));
+    }
+    {
+        MainWindowFixture fx;
+        fx.putProfile("Anna ", Stored().bytes());
+        logInAs(fx, "Anna");
+        QVERIFY(fx.form->st.isNewUser);
+        QVERIFY(fx.hasProfile("Anna "));
+    }
+    {
+        MainWindowFixture fx;
+        logInAs(fx, "");
+        fx.closeWindow();
+        QCOMPARE(filesUnder(fx.platform.home.path()), QStringList{fx.dataDir() + ".dat"});
+    }
+    {
+        MainWindowFixture fx;
+        fx.putProfile("Анна", Stored().bytes());
+        logInAs(fx, "Анна");
+        QVERIFY(!fx.form->st.isNewUser);
+        QCOMPARE(fx.form->st.fixedInterval, 250);
+    }
+}
+
+void TestProfileFile::unusableNamesTouchNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("decoy"); // where the name would lead, from the data home
+    QTest::newRow("up and out") << "../x" << "x.dat";
+    QTest::newRow("slash") << "a/b" << "Velorn/a/b.dat";
+    QTest::newRow("backslash") << "a\\b" << "Velorn/a\\b.dat";
+    QTest::newRow("line break") << "Anna\n" << "Velorn/Anna\n.dat";
+    QTest::newRow("tab") << "An\tna" << "Velorn/An\tna.dat";
+    QTest::newRow("NUL") << QString("Anna") + QChar(0) << "Velorn/Anna.dat";
+}
+
+void TestProfileFile::unusableNamesTouchNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, decoy);
+    MainWindowFixture fx;
+    const QString home = fx.platform.home.path();
+    const QString decoyPath = home + "/" + decoy;
+    QDir().mkpath(QFileInfo(decoyPath).path());
+    QFile file(decoyPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(Stored().bytes());
+    file.close();
+    const QStringList before = filesUnder(home);
+
+    logInAs(fx, name);
+    QCOMPARE(fx.form->st.userName, name);
+    QVERIFY(fx.form->st.isNewUser);
+    QCOMPARE(fx.form->st.fixedInterval, 100);
+    fx.form->st.readingStarted = true;
+    fx.closeWindow(); // Yes to the registration
+    QCOMPARE(fx.platform.boxes.size(), 1);
+    QCOMPARE(filesUnder(home), before);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), Stored().bytes());
+}
+
+void TestProfileFile::crashBeforeReplaceKeepsTheOldFile()
+{
+    MainWindowFixture fx;
+    const QByteArray stored = Stored().bytes();
+    fx.putProfile("Anna", stored);
+    logInAs(fx, "Anna");
+    ControlColours::setBackColour(fx.form->Text1, 0x00123456);
+    ProfileFile::beforeReplace = [] { return false; };
+    fx.closeWindow(); // Yes to saving, but the writer dies before its file replaces the old
+    ProfileFile::beforeReplace = nullptr;
+    QCOMPARE(fx.platform.boxes.size(), 1);
+    QCOMPARE(fx.profile("Anna"), stored);
+    QCOMPARE(filesUnder(fx.platform.home.path()), QStringList{fx.profilePath("Anna")});
+
+    MainWindowFixture next;
+    next.putProfile("Anna", fx.profile("Anna"));
+    logInAs(next, "Anna");
+    QVERIFY(!next.form->st.isNewUser);
+}
+
+QTEST_MAIN(TestProfileFile)
+#include "TestProfileFile.moc"
