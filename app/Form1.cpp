@@ -3,9 +3,9 @@
 #include "app/Texts.h"
 #include "platform/Platform.h"
 #include "ui/ClickLabel.h"
+#include "ui/ControlColours.h"
 #include "ui/Panel.h"
 #include "ui/ReadingField.h"
-#include "ui/ControlColours.h"
 #include "ui/TwipGeometry.h"
 #include "ui/WindowSurface.h"
 
@@ -83,8 +83,8 @@ QTimer* timer(QObject* parent, const char* name, int interval)
 Form1::Form1(Platform& platformRef, QWidget* parent)
     : QMainWindow(parent), platform(platformRef), startup(*this), language(*this), login(*this),
       reading(*this), parameters(*this), placement(*this), statistics(*this), chooser(*this),
-      layout(*this), panels(*this), updateSchedule(*this), colours(*this), fonts(*this), profile(*this),
-      shutdown(*this)
+      layout(*this), panels(*this), updateSchedule(*this), colours(*this), fonts(*this),
+      profile(*this), shutdown(*this)
 {
     setObjectName("Form1");
     setWindowTitle(Texts::windowCaption.in(false));
@@ -140,6 +140,11 @@ void Form1::createControls()
     Text2 = make<QLineEdit>(Frame4, "Text2", 2625, 1755, 855, 480);
     for (QScrollBar* bar : {HScroll1, HScroll2})
         bar->setOrientation(Qt::Horizontal);
+    // The design values that the labels show; the login sets the real ranges.
+    HScroll1->setRange(10, 5000);
+    HScroll1->setValue(10);
+    HScroll2->setRange(10, 1200);
+    HScroll2->setValue(45);
     for (QLineEdit* box : {Text2, Text4}) {
         box->setAlignment(Qt::AlignRight);
         setColour(box, QPalette::Base, Qt::white);

@@ -37,8 +37,14 @@ void Login::Text1KeyPressEnter()
 
     f.profile.ReadProfile();
 
-    // A profile saved on a taller screen may ask for more than this one allows.
-    f.HScroll2->setValue(std::min(st.fixedSymbols, f.HScroll2->maximum()));
+    // A profile saved on a taller screen may ask for more than this one allows. The change
+    // handling makes the bars and the parameters agree; the bar may hold the value already,
+    // and then it is run all the same.
+    const int symbols = std::min(st.fixedSymbols, f.HScroll2->maximum());
+    if (f.HScroll2->value() == symbols)
+        f.parameters.ScrollBarsChangeValue();
+    else
+        f.HScroll2->setValue(symbols);
 
     st.loadedSettings = ProfileSettings::capture(f);
     st.savedRandomSymbols = st.randomSymbols;

@@ -69,8 +69,7 @@ bool setSize(QWidget* w, const std::optional<float>& points)
     return true;
 }
 
-template <typename T>
-bool assign(T& field, const std::optional<T>& value)
+template <typename T> bool assign(T& field, const std::optional<T>& value)
 {
     if (!value)
         return false;

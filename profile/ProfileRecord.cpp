@@ -13,7 +13,14 @@
 namespace ProfileRecord {
 namespace {
 
-enum Tag : quint16 { TagEmpty = 0, TagInt16 = 2, TagInt32 = 3, TagFloat = 4, TagDouble = 5, TagText = 8 };
+enum Tag : quint16 {
+    TagEmpty = 0,
+    TagInt16 = 2,
+    TagInt32 = 3,
+    TagFloat = 4,
+    TagDouble = 5,
+    TagText = 8
+};
 
 const QHash<char16_t, char>& bytesOf1251()
 {
@@ -29,8 +36,7 @@ const QHash<char16_t, char>& bytesOf1251()
     return table;
 }
 
-template <typename T>
-void put(QByteArray& out, T value)
+template <typename T> void put(QByteArray& out, T value)
 {
     const T le = qToLittleEndian(value);
     out.append(reinterpret_cast<const char*>(&le), sizeof le);
@@ -52,16 +58,14 @@ QByteArray whole(QByteArrayView record)
     return r;
 }
 
-template <typename T>
-T get(const QByteArray& r, int at)
+template <typename T> T get(const QByteArray& r, int at)
 {
     T v;
     std::memcpy(&v, r.constData() + at, sizeof v);
     return qFromLittleEndian(v);
 }
 
-template <typename Int>
-std::optional<Int> fromReal(double v)
+template <typename Int> std::optional<Int> fromReal(double v)
 {
     if (!std::isfinite(v))
         return std::nullopt;
@@ -71,8 +75,7 @@ std::optional<Int> fromReal(double v)
     return Int(r);
 }
 
-template <typename Int>
-std::optional<Int> toInt(const Value& value)
+template <typename Int> std::optional<Int> toInt(const Value& value)
 {
     if (std::holds_alternative<Empty>(value))
         return Int(0);

@@ -18,16 +18,31 @@ const char* const backKey = "velornBackColour";
 const char* const textKey = "velornTextColour";
 
 // The desktop colours by their classic indices, as close as the palette has them.
-constexpr std::array<QPalette::ColorRole, 25> systemRoles{
-    QPalette::Button,     QPalette::Window,          QPalette::Highlight,
-    QPalette::Window,     QPalette::Window,          QPalette::Base,
-    QPalette::Shadow,     QPalette::WindowText,      QPalette::WindowText,
-    QPalette::HighlightedText, QPalette::Window,     QPalette::Window,
-    QPalette::Dark,       QPalette::Highlight,       QPalette::HighlightedText,
-    QPalette::Button,     QPalette::Dark,            QPalette::PlaceholderText,
-    QPalette::ButtonText, QPalette::WindowText,      QPalette::Light,
-    QPalette::Shadow,     QPalette::Midlight,        QPalette::ToolTipText,
-    QPalette::ToolTipBase};
+constexpr std::array<QPalette::ColorRole, 25> systemRoles{QPalette::Button,
+                                                          QPalette::Window,
+                                                          QPalette::Highlight,
+                                                          QPalette::Window,
+                                                          QPalette::Window,
+                                                          QPalette::Base,
+                                                          QPalette::Shadow,
+                                                          QPalette::WindowText,
+                                                          QPalette::WindowText,
+                                                          QPalette::HighlightedText,
+                                                          QPalette::Window,
+                                                          QPalette::Window,
+                                                          QPalette::Dark,
+                                                          QPalette::Highlight,
+                                                          QPalette::HighlightedText,
+                                                          QPalette::Button,
+                                                          QPalette::Dark,
+                                                          QPalette::PlaceholderText,
+                                                          QPalette::ButtonText,
+                                                          QPalette::WindowText,
+                                                          QPalette::Light,
+                                                          QPalette::Shadow,
+                                                          QPalette::Midlight,
+                                                          QPalette::ToolTipText,
+                                                          QPalette::ToolTipBase};
 
 bool isField(const QWidget* w)
 {
@@ -37,8 +52,7 @@ bool isField(const QWidget* w)
 
 std::initializer_list<QPalette::ColorRole> backRoles(const QWidget* w)
 {
-    static const std::initializer_list<QPalette::ColorRole> combo{QPalette::Button,
-                                                                  QPalette::Base};
+    static const std::initializer_list<QPalette::ColorRole> combo{QPalette::Button, QPalette::Base};
     static const std::initializer_list<QPalette::ColorRole> field{QPalette::Base};
     static const std::initializer_list<QPalette::ColorRole> plain{QPalette::Window};
     if (qobject_cast<const QComboBox*>(w))

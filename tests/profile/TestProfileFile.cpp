@@ -172,7 +172,7 @@ void TestProfileFile::newUserGetsACompleteFile()
     QCOMPARE(file.size(), 1320);
     QCOMPARE(file.mid(6 * 40, 4), QByteArray::fromHex("02006400")); // 100 ms
     QCOMPARE(file.mid(9 * 40, 2), QByteArray::fromHex("2d00"));     // 45 symbols
-    QCOMPARE(file.mid(22 * 40, 80), QByteArray(80, '\0'));         // nothing read yet
+    QCOMPARE(file.mid(22 * 40, 80), QByteArray(80, '\0'));          // nothing read yet
     QCOMPARE(file.mid(25 * 40, 4), QByteArray::fromHex("02000100"));
 
     MainWindowFixture second;
@@ -191,52 +191,48 @@ void TestProfileFile::readFailures_data()
     QTest::addColumn<int>("fixedInterval");
     QTest::addColumn<int>("randomInterval");
     QTest::addColumn<float>("fontSize");
+    QTest::addColumn<int>("fixedSymbols");
     QTest::addColumn<qint32>("hintColour");
     QTest::addColumn<QString>("savedFileName");
 
     const qint32 design = 0x00400080;
     const QByteArray full = Stored().bytes();
-    QTest::newRow("no file") << QByteArray() << false << 100 << 300 << 12.0f << design << "";
-    QTest::newRow("empty file") << QByteArray("") << false << 100 << 300 << 12.0f << design << "";
-    QTest::newRow("record 7 holds 0")
-        << Stored().with(7, *tagged(qint16(0))).bytes() << false << 100 << 300 << 12.0f << design
-        << "";
-    QTest::newRow("only records 23 and 24")
-        << QByteArray(22 * 40, '\0') + full.mid(22 * 40, 80) << false << 100 << 300 << 12.0f
-        << design << "";
-    QTest::newRow("22 records") << Stored().bytes(22) << true << 250 << 400 << 14.0f << 255 << "";
-    QTest::newRow("record 11 empty")
-        << Stored().with(11, *counted("")).bytes() << false << 250 << 400 << 14.0f << design
-        << "";
-    QTest::newRow("record 11 no number")
-        << Stored().with(11, *counted("red")).bytes() << false << 250 << 400 << 14.0f << design
-        << "";
+    QTest::newRow("no file") << QByteArray() << false << 100 << 300 << 12.0f << 45 << design << "";
+    QTest::newRow("empty file") << QByteArray("") << false << 100 << 300 << 12.0f << 45 << design
+                                << "";
+    QTest::newRow("record 7 holds 0") << Stored().with(7, *tagged(qint16(0))).bytes() << false
+                                      << 100 << 300 << 12.0f << 45 << design << "";
+    QTest::newRow("only records 23 and 24") << QByteArray(22 * 40, '\0') + full.mid(22 * 40, 80)
+                                            << false << 100 << 300 << 12.0f << 45 << design << "";
+    QTest::newRow("22 records") << Stored().bytes(22) << true << 250 << 400 << 14.0f << 60 << 255
+                                << "";
+    QTest::newRow("record 11 empty") << Stored().with(11, *counted("")).bytes() << false << 250
+                                     << 400 << 14.0f << 60 << design << "";
+    QTest::newRow("record 11 no number") << Stored().with(11, *counted("red")).bytes() << false
+                                         << 250 << 400 << 14.0f << 60 << design << "";
     QTest::newRow("text where a number belongs")
-        << Stored().with(8, *tagged(QStringLiteral("400"))).bytes() << false << 250 << 300
-        << 12.0f << design << "";
-    QTest::newRow("unknown tag")
-        << Stored().with(18, QByteArray::fromHex("0900ff")).bytes() << false << 250 << 400
-        << 14.0f << 255 << "";
-    QTest::newRow("truncated record 24") << full.left(23 * 40 + 6) << false << 250 << 400 << 14.0f
-                                         << 255 << "book.txt";
-    QTest::newRow("font name of 36")
-        << Stored().with(13, *tagged(QString(36, 'F'))).bytes() << true << 250 << 400 << 14.0f
-        << 255 << "book.txt";
+        << Stored().with(8, *tagged(QStringLiteral("400"))).bytes() << false << 250 << 300 << 12.0f
+        << 45 << design << "";
+    QTest::newRow("unknown tag") << Stored().with(18, QByteArray::fromHex("0900ff")).bytes()
+                                 << false << 250 << 400 << 14.0f << 60 << 255 << "";
+    QTest::newRow("truncated record 24")
+        << full.left(23 * 40 + 6) << false << 250 << 400 << 14.0f << 60 << 255 << "book.txt";
+    QTest::newRow("font name of 36") << Stored().with(13, *tagged(QString(36, 'F'))).bytes() << true
+                                     << 250 << 400 << 14.0f << 60 << 255 << "book.txt";
     QTest::newRow("file name of 37")
-        << Stored().with(23, QByteArray::fromHex("08002500") + QByteArray(36, 'b')).bytes()
-        << false << 250 << 400 << 14.0f << 255 << "";
+        << Stored().with(23, QByteArray::fromHex("08002500") + QByteArray(36, 'b')).bytes() << false
+        << 250 << 400 << 14.0f << 60 << 255 << "";
     QTest::newRow("system colour in record 20")
-        << Stored().with(20, *counted("-2147483640")).bytes() << true << 250 << 400 << 14.0f
+        << Stored().with(20, *counted("-2147483640")).bytes() << true << 250 << 400 << 14.0f << 60
         << 255 << "book.txt";
     QTest::newRow("no colour in record 1")
         << Stored().with(1, *tagged(qint32(0x7F000000))).bytes() << false << 250 << 400 << 14.0f
-        << 255 << "book.txt";
+        << 60 << 255 << "book.txt";
     QTest::newRow("interval beyond the time bar")
-        << Stored().with(7, *tagged(qint16(6000))).bytes() << false << 100 << 300 << 12.0f
+        << Stored().with(7, *tagged(qint16(6000))).bytes() << false << 100 << 300 << 12.0f << 45
         << design << "";
-    QTest::newRow("font size of 0")
-        << Stored().with(9, *tagged(0.0f)).bytes() << false << 250 << 400 << 12.0f << design
-        << "";
+    QTest::newRow("font size of 0") << Stored().with(9, *tagged(0.0f)).bytes() << false << 250
+                                    << 400 << 12.0f << 45 << design << "";
 }
 
 void TestProfileFile::readFailures()
@@ -246,6 +242,7 @@ void TestProfileFile::readFailures()
     QFETCH(int, fixedInterval);
     QFETCH(int, randomInterval);
     QFETCH(float, fontSize);
+    QFETCH(int, fixedSymbols);
     QFETCH(qint32, hintColour);
     QFETCH(QString, savedFileName);
 
@@ -260,6 +257,7 @@ void TestProfileFile::readFailures()
     QCOMPARE(f.HScroll1->value(), fixedInterval);
     QCOMPARE(f.st.randomInterval, randomInterval);
     QCOMPARE(float(f.Text1->font().pointSizeF()), fontSize);
+    QCOMPARE(f.st.fixedSymbols, fixedSymbols);
     QCOMPARE(ControlColours::textColour(f.Frame1), hintColour);
     QCOMPARE(f.st.savedFileName, savedFileName);
     // The login goes on to the reading field whatever the file held.
@@ -306,7 +304,7 @@ void TestProfileFile::readingInformation()
     QCOMPARE(file.left(22 * 40), stored.left(22 * 40));
 
     // A name too long for its record keeps both records as they were.
-    f.st.lastFileName = QString(37, 'x') ;
+    f.st.lastFileName = QString(37, 'x');
     f.st.percentRead = 80;
     f.profile.RecordReadInformation();
     QCOMPARE(fx.profile("Anna"), file);
@@ -357,11 +355,16 @@ void TestProfileFile::unusableNamesTouchNothing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("decoy"); // where the name would lead, from the data home
-    QTest::newRow("up and out") << "../x" << "x.dat";
-    QTest::newRow("slash") << "a/b" << "Velorn/a/b.dat";
-    QTest::newRow("backslash") << "a\\b" << "Velorn/a\\b.dat";
-    QTest::newRow("line break") << "Anna\n" << "Velorn/Anna\n.dat";
-    QTest::newRow("tab") << "An\tna" << "Velorn/An\tna.dat";
+    QTest::newRow("up and out") << "../x"
+                                << "x.dat";
+    QTest::newRow("slash") << "a/b"
+                           << "Velorn/a/b.dat";
+    QTest::newRow("backslash") << "a\\b"
+                               << "Velorn/a\\b.dat";
+    QTest::newRow("line break") << "Anna\n"
+                                << "Velorn/Anna\n.dat";
+    QTest::newRow("tab") << "An\tna"
+                         << "Velorn/An\tna.dat";
     QTest::newRow("NUL") << QString("Anna") + QChar(0) << "Velorn/Anna.dat";
 }
 
