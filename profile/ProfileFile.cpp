@@ -116,8 +116,11 @@ ProfileFile::Content ProfileFile::load() const
         return QByteArray();
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // A profile is 1320 bytes; anything past the records is not ours to keep.
-    return file.read(qint64(33) * size);
+    // Whatever lies past the records is kept as it is.
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return content;
 }
 
 bool ProfileFile::store(const QByteArray& content) const
