@@ -98,6 +98,7 @@ private Q_SLOTS:
     void unusableNamesTouchNothing_data();
     void unusableNamesTouchNothing();
     void crashBeforeReplaceKeepsTheOldFile();
+    void fileThatCannotBeOpened();
 };
 
 void TestProfileFile::putsBackEveryValue()
@@ -412,6 +413,28 @@ void TestProfileFile::crashBeforeReplaceKeepsTheOldFile()
     next.putProfile("Anna", fx.profile("Anna"));
     logInAs(next, "Anna");
     QVERIFY(!next.form->st.isNewUser);
+}
+
+// A folder where the file should be, or no data folder at all: nothing is read, the question is
+// still asked, Yes stores nothing, and the program ends as usual.
+void TestProfileFile::fileThatCannotBeOpened()
+{
+    for (bool folderInTheWay : {true, false}) {
+        MainWindowFixture fx;
+        if (folderInTheWay)
+            QVERIFY(QDir().mkpath(fx.profilePath("Anna")));
+        else
+            QVERIFY(QDir(fx.dataDir()).removeRecursively());
+        const QStringList before = filesUnder(fx.platform.home.path());
+        logInAs(fx, "Anna");
+        QVERIFY(fx.form->st.isNewUser);
+        fx.form->st.readingStarted = true;
+        fx.closeWindow();
+        QCOMPARE(fx.platform.boxes.size(), 1);
+        QCOMPARE(fx.platform.ended, 1);
+        QCOMPARE(filesUnder(fx.platform.home.path()), before);
+        QCOMPARE(QFileInfo(fx.profilePath("Anna")).isDir(), folderInTheWay);
+    }
 }
 
 QTEST_MAIN(TestProfileFile)
