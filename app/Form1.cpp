@@ -99,6 +99,12 @@ Form1::Form1(Platform& platformRef, QWidget* parent)
 
 Form1::~Form1() = default;
 
+std::array<QWidget*, 14> Form1::hintGroup() const
+{
+    return {Frame2, Frame3,  Frame4,  Frame5,  Frame6, Label4, Label8,
+            Label5, Label10, Label16, Label17, Label7, Label9, Label14};
+}
+
 void Form1::createControls()
 {
     surface = new WindowSurface(this);

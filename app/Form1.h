@@ -95,6 +95,8 @@ public:
     {
         return {Frame1, Frame2, Frame3, Frame4, Frame5, Frame6};
     }
+    // The hints that follow Frame1's colour and face, in the order they take them.
+    std::array<QWidget*, 14> hintGroup() const;
 
     // Subsystems
     Startup startup;

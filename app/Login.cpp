@@ -32,7 +32,6 @@ void Login::Text1KeyPressEnter()
     st.randomInterval = 300;
     st.randomSymbols = 30;
     st.fixedSymbols = 45;
-    st.fixedInterval = f.HScroll1->value();
     st.isNewUser = false;
 
     f.profile.ReadProfile();

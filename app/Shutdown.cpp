@@ -32,24 +32,23 @@ void Shutdown::ExitFromProgram()
         f.profile.RecordReadInformation();
     if (!st.isNewUser && ProfileSettings::capture(f) != st.loadedSettings) {
         st.savePromptShown = true;
-        m_prompt = Texts::savePrompt.in(st.eng) + st.userName + Texts::promptEnd.in(st.eng);
-        DataRecord();
+        DataRecord(Texts::savePrompt);
         return;
     }
     if (!st.isNewUser)
         f.profile.RecordUpdateInformation();
     if (st.isNewUser && !st.savePromptShown) {
-        m_prompt = Texts::registerPrompt.in(st.eng) + st.userName + Texts::promptEnd.in(st.eng);
-        DataRecord();
+        DataRecord(Texts::registerPrompt);
         return;
     }
     endProgram();
 }
 
-void Shutdown::DataRecord()
+void Shutdown::DataRecord(const TextPair& question)
 {
+    const QString prompt = question.in(st.eng) + st.userName + Texts::promptEnd.in(st.eng);
     const Platform::Answer answer = f.platform.messageBox(
-        m_prompt, Platform::YesNo | Platform::Question, Texts::closingTitle.in(st.eng));
+        prompt, Platform::YesNo | Platform::Question, Texts::closingTitle.in(st.eng));
     if (answer == Platform::AnswerYes)
         f.profile.DataRecordWrite();
     else if (st.isNewUser)

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
-
 class Form1;
 struct AppState;
+struct TextPair;
 
 // Closing the main window: the clipboard file goes, the reading information is stored, then
 // one question (save or register) or a silent save of the update settings, and the end.
@@ -13,13 +12,13 @@ public:
 
     void FormUnload();
     void ExitFromProgram();
-    // Asks the question set by the caller, writes the profile on Yes, and ends the program.
-    void DataRecord();
+    // Asks the save or register question for the user, writes the profile on Yes, and ends
+    // the program.
+    void DataRecord(const TextPair& question);
 
 private:
     void endProgram();
 
     Form1& f;
     AppState& st;
-    QString m_prompt;
 };

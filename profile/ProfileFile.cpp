@@ -231,34 +231,35 @@ bool ProfileFile::apply()
 void ProfileFile::DataRecordWrite()
 {
     Content content = load();
-    if (content) {
-        QByteArray& c = *content;
-        const ProfileSettings s = ProfileSettings::capture(f);
-        put(c, 7, tagged(qint16(s.fixedInterval)));
-        put(c, 8, tagged(qint16(s.randomInterval)));
-        put(c, 9, tagged(s.text1Size));
-        put(c, 10, bareInt16(qint16(s.fixedSymbols)));
-        put(c, 11, counted(s.hintColour));
-        put(c, 12, tagged(qint16(s.randomSymbols)));
-        put(c, 13, tagged(s.hintFont));
-        put(c, 14, tagged(s.text1Font));
-        put(c, 15, tagged(s.drive1Font));
-        put(c, 16, tagged(s.dir1Font));
-        put(c, 17, counted(s.file1Font));
-        put(c, 18, tagged(s.drive1Text));
-        put(c, 19, tagged(s.dir1Text));
-        put(c, 20, counted(s.file1Text));
-        put(c, 21, tagged(s.indicationColour));
-        put(c, 22, tagged(s.indicationFont));
-        put(c, 1, tagged(s.text1Back));
-        put(c, 2, tagged(s.text1Text));
-        put(c, 3, tagged(s.formBack));
-        put(c, 4, tagged(s.drive1Back));
-        put(c, 5, tagged(s.dir1Back));
-        put(c, 6, tagged(s.file1Back));
-        store(c);
-    }
-    RecordUpdateInformation();
+    if (!content)
+        return;
+    QByteArray& c = *content;
+    const ProfileSettings s = ProfileSettings::capture(f);
+    put(c, 7, tagged(qint16(s.fixedInterval)));
+    put(c, 8, tagged(qint16(s.randomInterval)));
+    put(c, 9, tagged(s.text1Size));
+    put(c, 10, bareInt16(qint16(s.fixedSymbols)));
+    put(c, 11, counted(s.hintColour));
+    put(c, 12, tagged(qint16(s.randomSymbols)));
+    put(c, 13, tagged(s.hintFont));
+    put(c, 14, tagged(s.text1Font));
+    put(c, 15, tagged(s.drive1Font));
+    put(c, 16, tagged(s.dir1Font));
+    put(c, 17, counted(s.file1Font));
+    put(c, 18, tagged(s.drive1Text));
+    put(c, 19, tagged(s.dir1Text));
+    put(c, 20, counted(s.file1Text));
+    put(c, 21, tagged(s.indicationColour));
+    put(c, 22, tagged(s.indicationFont));
+    put(c, 1, tagged(s.text1Back));
+    put(c, 2, tagged(s.text1Text));
+    put(c, 3, tagged(s.formBack));
+    put(c, 4, tagged(s.drive1Back));
+    put(c, 5, tagged(s.dir1Back));
+    put(c, 6, tagged(s.file1Back));
+    // The update settings follow in the same content, so the settings and they land together.
+    putUpdateSettings(c);
+    store(c);
 }
 
 void ProfileFile::RecordReadInformation()
@@ -279,9 +280,14 @@ void ProfileFile::RecordUpdateInformation()
     Content content = load();
     if (!content)
         return;
-    for (int k = 0; k < int(st.updateChecks.size()); ++k)
-        put(*content, 25 + k, tagged(qint16(st.updateChecks[k] ? 1 : 0)));
+    putUpdateSettings(*content);
     store(*content);
+}
+
+void ProfileFile::putUpdateSettings(QByteArray& content) const
+{
+    for (int k = 0; k < int(st.updateChecks.size()); ++k)
+        put(content, 25 + k, tagged(qint16(st.updateChecks[k] ? 1 : 0)));
 }
 
 void ProfileFile::DeleteProfile()

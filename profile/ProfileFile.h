@@ -20,7 +20,7 @@ public:
     // Puts back every stored value in the file's order. False when there is no usable profile:
     // the user is then new and the file is gone, but values put back before the fault stay.
     bool ReadProfile();
-    // The settings records 7 to 22, then 1 to 6, then the update settings.
+    // The settings records 7 to 22, then 1 to 6, then the update settings, in one replace.
     void DataRecordWrite();
     // The last file and how much of it was read; neither is written when the name does not fit.
     void RecordReadInformation();
@@ -43,6 +43,7 @@ private:
     // read.
     Content load() const;
     bool store(const QByteArray& content) const;
+    void putUpdateSettings(QByteArray& content) const;
     bool apply();
 
     Form1& f;

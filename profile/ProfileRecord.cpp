@@ -93,7 +93,9 @@ template <typename Int> std::optional<Int> toInt(const Value& value)
     return std::nullopt;
 }
 
-std::optional<double> toReal(const Value& value)
+} // namespace
+
+std::optional<double> toDouble(const Value& value)
 {
     if (std::holds_alternative<Empty>(value))
         return 0.0;
@@ -107,8 +109,6 @@ std::optional<double> toReal(const Value& value)
         return *v;
     return std::nullopt;
 }
-
-} // namespace
 
 std::optional<QByteArray> encode1251(const QString& text)
 {
@@ -259,17 +259,12 @@ std::optional<qint32> toInt32(const Value& value)
 
 std::optional<float> toFloat(const Value& value)
 {
-    const auto v = toReal(value);
+    const auto v = toDouble(value);
     if (!v)
         return std::nullopt;
     if (std::isfinite(*v) && std::fabs(*v) > std::numeric_limits<float>::max())
         return std::nullopt;
     return float(*v);
-}
-
-std::optional<double> toDouble(const Value& value)
-{
-    return toReal(value);
 }
 
 std::optional<QString> toText(const Value& value)

@@ -27,8 +27,6 @@ void ColourCustomisation::IndicationsColor()
 void ColourCustomisation::ColorOfHelp()
 {
     const qint32 colour = ControlColours::textColour(f.Frame1);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             f.Frame2, f.Frame3, f.Frame4, f.Frame5, f.Frame6, f.Label4, f.Label8, f.Label5,
-             f.Label10, f.Label16, f.Label17, f.Label7, f.Label9, f.Label14})
+    for (QWidget* w : f.hintGroup())
         ControlColours::setTextColour(w, colour);
 }

@@ -18,9 +18,7 @@ void FontCustomisation::setFace(QWidget* w, const QString& face)
 void FontCustomisation::FontOfHelp()
 {
     const QString face = f.Frame1->font().family();
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             f.Frame2, f.Frame3, f.Frame4, f.Frame5, f.Frame6, f.Label4, f.Label8, f.Label5,
-             f.Label10, f.Label16, f.Label17, f.Label7, f.Label9, f.Label14})
+    for (QWidget* w : f.hintGroup())
         setFace(w, face);
 }
 

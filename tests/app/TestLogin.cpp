@@ -91,9 +91,7 @@ void TestLogin::enterAfterTheLoginDoesNothing()
     MainWindowFixture fx;
     fx.logIn("Anna");
     Form1& f = *fx.form;
-    fx.writeText("a.txt", QByteArray(500, 'a'));
-    fx.chooseText("a.txt");
-    fx.click(f.Label9);
+    fx.startReading("a.txt", QByteArray(500, 'a'));
     QVERIFY(f.Timer1->isActive());
     fx.tick();
     const QString shown = f.Text1->text();
@@ -153,9 +151,7 @@ void TestLogin::nextRunOffersToContinue()
         text += "word ";
     MainWindowFixture first;
     first.logIn("Anna", true);
-    first.writeText("book.txt", text);
-    first.chooseText("book.txt");
-    first.click(first.form->Label9);
+    first.startReading("book.txt", text);
     first.tick(2);
     first.closeWindow();
     QCOMPARE(first.platform.boxes.size(), 1);

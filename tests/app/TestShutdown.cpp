@@ -36,14 +36,12 @@ QByteArray registeredProfile()
     return fx.profile("Anna");
 }
 
-void startReading(MainWindowFixture& fx)
+void readAWhile(MainWindowFixture& fx)
 {
     QByteArray text;
     for (int i = 0; i < 40; ++i)
         text += "word ";
-    fx.writeText("book.txt", text);
-    fx.chooseText("book.txt");
-    fx.click(fx.form->Label9);
+    fx.startReading("book.txt", text);
     fx.tick(2);
 }
 } // namespace
@@ -92,7 +90,7 @@ void TestShutdown::registeredAndUnchanged()
         fx.putProfile("Anna", before);
         fx.logIn("Anna");
         if (reading)
-            startReading(fx);
+            readAWhile(fx);
         fx.form->st.updateChecks = {true, false, true, true, false, false, false, false, true};
         fx.closeWindow();
         QVERIFY(fx.platform.boxes.isEmpty());
@@ -134,7 +132,7 @@ void TestShutdown::registeredChangedNo()
     MainWindowFixture fx;
     fx.putProfile("Anna", before);
     fx.logIn("Anna");
-    startReading(fx);
+    readAWhile(fx);
     fx.form->Text1->setFocus();
     ControlColours::setTextColour(fx.form->Label3, 0x00FF0000);
     fx.form->st.updateChecks[1] = true;
@@ -176,7 +174,7 @@ void TestShutdown::newUserNoAfterReading()
 {
     MainWindowFixture fx;
     fx.logIn("Anna");
-    startReading(fx);
+    readAWhile(fx);
     fx.platform.answers.enqueue(Platform::AnswerNo);
     fx.closeWindow();
     QCOMPARE(fx.platform.boxes.size(), 1);

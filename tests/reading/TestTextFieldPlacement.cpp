@@ -151,10 +151,8 @@ void TestTextFieldPlacement::dragPausesAndTheDropResumes()
     MainWindowFixture fx;
     fx.logIn();
     Form1& f = *fx.form;
-    fx.writeText("a.txt", QByteArray("drag me around ").repeated(30));
-    fx.chooseText("a.txt");
     f.HScroll1->setValue(5000);
-    fx.click(f.Label9);
+    fx.startReading("a.txt", QByteArray("drag me around ").repeated(30));
     QVERIFY(f.Timer1->isActive());
     const QPoint grip(30, 10);
     const QPoint target(400, 200); // a free spot of the window
@@ -193,10 +191,8 @@ void TestTextFieldPlacement::dropElsewhereKeepsThePlaceAndThePause()
     MainWindowFixture fx;
     fx.logIn();
     Form1& f = *fx.form;
-    fx.writeText("a.txt", QByteArray("drag me around ").repeated(30));
-    fx.chooseText("a.txt");
     f.HScroll1->setValue(5000);
-    fx.click(f.Label9);
+    fx.startReading("a.txt", QByteArray("drag me around ").repeated(30));
     const QRectF place = G::rect(f.Text1);
     const QPoint onLabel9 = f.Label9->geometry().center();
     drag(f, QPoint(30, 10), {QPoint(400, 300), onLabel9});

@@ -53,6 +53,13 @@ void MainWindowFixture::chooseText(const QString& name)
     QTest::mouseClick(form->File1->viewport(), Qt::LeftButton, {}, r.center());
 }
 
+void MainWindowFixture::startReading(const QString& name, const QByteArray& bytes)
+{
+    writeText(name, bytes);
+    chooseText(name);
+    click(form->Label9);
+}
+
 void MainWindowFixture::click(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());

@@ -19,6 +19,8 @@ public:
     QString writeText(const QString& name, const QByteArray& bytes);
     // Shows the texts folder in the file list and clicks the file.
     void chooseText(const QString& name);
+    // Writes the text, chooses it and starts reading with the start command.
+    void startReading(const QString& name, const QByteArray& bytes);
     void click(QWidget* w);
     // Types any text, letters of every script included, as key presses.
     static void type(QWidget* w, const QString& text);

@@ -48,10 +48,8 @@ void TestLayout::minimiseWhileReadingPausesAndRestoreResumes()
     MainWindowFixture fx;
     fx.logIn();
     Form1& f = *fx.form;
-    fx.writeText("a.txt", QByteArray("read me now ").repeated(50));
-    fx.chooseText("a.txt");
     f.HScroll1->setValue(5000);
-    fx.click(f.Label9);
+    fx.startReading("a.txt", QByteArray("read me now ").repeated(50));
     QVERIFY(f.Timer1->isActive());
     f.setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();
