@@ -32,7 +32,6 @@ struct AppState {
     std::array<std::uint8_t, 64> customColors{};
     int bannerDue = 0;
     int bannerTicks = 0;
-    bool caretsHidden = false;
 
     // Reading parameters and placement
     bool randomMode = false;

@@ -88,9 +88,11 @@ Form1::Form1(Platform& platformRef, QWidget* parent)
 {
     setObjectName("Form1");
     setWindowTitle(Texts::windowCaption.in(false));
-    // Fixed border, no maximise button: the window stays maximised as opened.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // Fixed border, no maximise button: the window stays maximised as opened. Without the
+    // customise hint the window manager would draw its default buttons whatever we ask.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     createControls();
     createMenus();
     connectEvents();
@@ -252,6 +254,7 @@ void Form1::connectEvents()
     connect(Dir1, &FolderList::pathChanged, this, [this] { chooser.Dir1Change(); });
     connect(Dir1, &FolderList::folderClicked, this, [this] { chooser.Dir1Click(); });
     connect(File1, &QListWidget::itemClicked, this, [this] { chooser.File1Click(); });
+    connect(File1, &FileList::fileChosen, this, [this] { chooser.File1Click(); });
 
     const std::array<Panel*, AppState::panelCount> panelsInOrder = frames();
     for (int k = 0; k < AppState::panelCount; ++k)
@@ -282,7 +285,17 @@ void Form1::changeEvent(QEvent* e)
     if (e->type() != QEvent::WindowStateChange)
         return;
     // The platform may report a state twice; the window reacts to going down and coming back.
-    const bool minimised = windowState() & Qt::WindowMinimized;
+    const Qt::WindowStates state = windowState();
+    const bool minimised = state & Qt::WindowMinimized;
+    // A window manager may still offer restore, move or a double click on the title: the window
+    // goes back to filling the screen, since no control could be reached in a smaller one.
+    if (!minimised && !(state & (Qt::WindowMaximized | Qt::WindowFullScreen)) && m_keepMaximised)
+        QTimer::singleShot(0, this, [this] {
+            if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+                setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
+        });
+    if (state & Qt::WindowMaximized)
+        m_keepMaximised = true;
     if (minimised == m_minimised)
         return;
     m_minimised = minimised;

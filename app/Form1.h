@@ -128,4 +128,5 @@ private:
     void connectEvents();
 
     bool m_minimised = false;
+    bool m_keepMaximised = false; // once maximised, the window never shows in a smaller state
 };

@@ -32,6 +32,5 @@ void Startup::FormLoad()
 void Startup::HideCarets()
 {
     // The field keeps the focus it may get, but no blinking caret appears in it.
-    st.caretsHidden = true;
     f.Text1->setCaretHidden(true);
 }

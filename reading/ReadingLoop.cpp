@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 ReadingLoop::ReadingLoop(Form1& form) : f(form), st(form.st) {}
@@ -146,20 +147,35 @@ void ReadingLoop::StopTimer()
 void ReadingLoop::Timer1Timer()
 {
     const int n = symbols();
+    TextSource& src = source();
+    // The last chunk stood for its full time; now the end notice takes its place. A source
+    // with nothing left to show ends at once.
+    if (src.atEnd() && st.carryTail.isEmpty()) {
+        StopReading();
+        showAmountRead();
+        return;
+    }
     st.chunkCount += 1;
     st.backoffCount = 0;
-    TextSource& src = source();
     if (src.isOpen())
         st.chunkText = src.read(n);
     if (st.fileLength != 0)
         st.percentRead = st.percentBase + 100.0 * static_cast<double>(st.chunkCount) * n /
                                               static_cast<double>(st.fileLength);
     st.rawChunk = st.chunkText;
-    const TrimmedChunk chunk = ChunkRule::trim(st.rawChunk, n, f.HScroll2->value());
-    st.chunkText = chunk.shown;
-    st.backoffCount = chunk.backoff;
-    f.Text1->setText(st.carryTail + st.chunkText);
-    st.carryTail = chunk.carry;
+    if (src.atEnd()) {
+        // Nothing follows to carry into: the rest of the text is shown as it stands.
+        st.percentRead = 100;
+        f.Text1->setText(st.carryTail + st.chunkText);
+        st.carryTail.clear();
+    } else {
+        const TrimmedChunk chunk = ChunkRule::trim(st.rawChunk, n, f.HScroll2->value());
+        st.chunkText = chunk.shown;
+        st.backoffCount = chunk.backoff;
+        f.Text1->setText(st.carryTail + st.chunkText);
+        st.carryTail = chunk.carry;
+    }
+    st.percentRead = std::min(st.percentRead, 100.0);
     if (st.randomMode) {
         f.platform.reseedRandom();
         const double r = f.platform.nextRandom();
@@ -168,9 +184,11 @@ void ReadingLoop::Timer1Timer()
         const double r2 = f.platform.nextRandom();
         TwipGeometry::setLeft(f.Text1, (15260 * st.scaleX - TwipGeometry::width(f.Text1)) * r2);
     }
-    // A source that could not be opened counts as ended.
-    if (src.atEnd())
-        StopReading();
+    showAmountRead();
+}
+
+void ReadingLoop::showAmountRead()
+{
     st.charsRead =
         std::floor(st.percentRead / 100 * static_cast<double>(st.fileLength) + st.charsBase);
     if (st.timeViewCount % 2 != 0)

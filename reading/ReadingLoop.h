@@ -28,6 +28,9 @@ public:
     bool fieldShowsNotice() const;
 
 private:
+    // The amount read, in the view the statistics panel is in.
+    void showAmountRead();
+
     Form1& f;
     AppState& st;
 };

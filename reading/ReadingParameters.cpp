@@ -74,6 +74,7 @@ void ReadingParameters::Label2Click()
     f.Label2->setVisible(false);
     f.Text2->setVisible(true);
     ManualChangeOfScrollBarsValue();
+    focusBox(f.Text2);
 }
 
 void ReadingParameters::Label6Click()
@@ -81,6 +82,7 @@ void ReadingParameters::Label6Click()
     f.Label6->setVisible(false);
     f.Text4->setVisible(true);
     ManualChangeOfScrollBarsValue();
+    focusBox(f.Text4);
 }
 
 void ReadingParameters::IndicationsOfScrollBarsValue()
@@ -102,6 +104,13 @@ void ReadingParameters::Label2Label6VisibleTrue()
 {
     f.Label6->setVisible(true);
     f.Label2->setVisible(true);
+}
+
+void ReadingParameters::focusBox(QLineEdit* box)
+{
+    // Typing replaces the value at once, and Enter starts reading.
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
 }
 
 bool ReadingParameters::parseTypedValue(const QString& text, int minimum, int maximum, int* value)

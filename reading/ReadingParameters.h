@@ -29,6 +29,7 @@ public:
 
 private:
     bool takeTypedValue(QLineEdit* box, QScrollBar* bar);
+    static void focusBox(QLineEdit* box);
 
     Form1& f;
     AppState& st;

@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
+
 using G = TwipGeometry;
 
 TextFieldPlacement::TextFieldPlacement(Form1& form) : f(form), st(form.st) {}
@@ -66,11 +68,17 @@ void TextFieldPlacement::Label7Click()
     if (st.modeSwitchCount % 2 != 0) {
         st.randomMode = true;
         st.savedFixedInterval = f.HScroll1->value();
+        // A stored value outside the bar's range would be clamped by the bar without a change
+        // event, and the mode would read with a value the bar does not show.
+        st.randomInterval =
+            std::clamp(st.randomInterval, f.HScroll1->minimum(), f.HScroll1->maximum());
         f.HScroll1->setValue(st.randomInterval);
         st.savedFixedSymbols = f.HScroll2->value();
-        if (st.savedRandomSymbols > f.HScroll2->maximum())
-            st.savedRandomSymbols = f.HScroll2->maximum();
+        st.savedRandomSymbols =
+            std::clamp(st.savedRandomSymbols, f.HScroll2->minimum(), f.HScroll2->maximum());
+        st.randomSymbols = st.savedRandomSymbols;
         f.HScroll2->setValue(st.savedRandomSymbols);
+        f.Timer1->setInterval(st.randomInterval);
         f.Label7->setCaption(Texts::accidentalPosition.in(st.eng));
     } else {
         st.randomMode = false;

@@ -91,11 +91,10 @@ void FileChooser::File1Click()
     st.clipboardMode = false;
     st.lastFileName = name;
     st.file1.close();
-    // A file that cannot be opened leaves the old length; the first tick finds it ended.
-    if (st.file1.open(QDir(f.Dir1->path()).filePath(name))) {
-        st.fileLength = st.file1.length();
-        st.fileSizeBytes = st.file1.sizeInBytes();
-    }
+    // A file that cannot be opened is read as an empty one: the first tick finds it ended.
+    st.file1.open(QDir(f.Dir1->path()).filePath(name));
+    st.fileLength = st.file1.length();
+    st.fileSizeBytes = st.file1.sizeInBytes();
     ShowTextInformation();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 
 FileList::FileList(QWidget* parent) : QListWidget(parent)
 {
@@ -32,4 +33,13 @@ QString FileList::fileName() const
 {
     const QListWidgetItem* item = currentItem();
     return item && item->isSelected() ? item->text() : QString();
+}
+
+void FileList::keyPressEvent(QKeyEvent* e)
+{
+    // Moving the highlight by keyboard chooses the file, as a click on it does.
+    const int before = currentRow();
+    QListWidget::keyPressEvent(e);
+    if (currentRow() != before && !fileName().isEmpty())
+        Q_EMIT fileChosen();
 }

@@ -15,6 +15,13 @@ public:
     // The name of the selected file, without folder; empty when none is selected.
     QString fileName() const;
 
+Q_SIGNALS:
+    // The highlight moved to another file by keyboard.
+    void fileChosen();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     QString m_path;
 };

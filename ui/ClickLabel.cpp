@@ -10,6 +10,19 @@ ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
     setMouseTracking(true);
     setAutoFillBackground(false);
     setTextFormat(Qt::PlainText);
+    fadeDisabledText();
+}
+
+void ClickLabel::fadeDisabledText()
+{
+    // Captions take colours in every state; a disabled one still has to look disabled.
+    QPalette p = palette();
+    QColor faded = p.color(QPalette::Active, QPalette::WindowText);
+    faded.setAlphaF(0.4f);
+    if (p.color(QPalette::Disabled, QPalette::WindowText) == faded)
+        return;
+    p.setColor(QPalette::Disabled, QPalette::WindowText, faded);
+    setPalette(p);
 }
 
 void ClickLabel::setCaption(const QString& text)
@@ -52,4 +65,6 @@ void ClickLabel::changeEvent(QEvent* e)
     QLabel::changeEvent(e);
     if (e->type() == QEvent::FontChange)
         fitToContent();
+    if (e->type() == QEvent::PaletteChange)
+        fadeDisabledText();
 }

@@ -24,5 +24,7 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    void fadeDisabledText();
+
     bool m_pressed = false;
 };

@@ -116,7 +116,7 @@ void TestLanguage::messagesFollowTheChoice()
     QCOMPARE(f.windowTitle(), QStringLiteral("Velorn   >>>>   a   >>>>   11 B"));
     fx.click(f.Label9);
     QCOMPARE(f.Label9->caption(), QStringLiteral("Stop reading"));
-    fx.tick();
+    fx.tick(2); // the last chunk, then the notice
     QCOMPARE(f.Text1->text(), QStringLiteral("End of text"));
     QCOMPARE(f.Label9->caption(), QStringLiteral("Start reading"));
 }

@@ -40,7 +40,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void readsToTheEndByTheTimer();
-    void endNoticeReplacesTheLastChunkInItsTick();
+    void theLastChunkStandsItsTimeBeforeTheNotice();
+    void aWordBrokenAtTheEndIsShownWhole();
     void startAfterTheEndShowsTheNoticeAgain();
     void stopAndStartContinueWithTheNextChunk();
     void resumeOffer_data();
@@ -86,7 +87,7 @@ void TestReadingLoop::readsToTheEndByTheTimer()
     QTRY_VERIFY_WITH_TIMEOUT(form().st.textEnded, 5000);
 
     QStringList expected = expectedFields(text, 20);
-    expected.last() = endNotice;
+    expected << endNotice;
     QCOMPARE(shown, expected);
     QCOMPARE(form().Text1->text(), endNotice);
     QVERIFY(!form().Timer1->isActive());
@@ -98,20 +99,40 @@ void TestReadingLoop::readsToTheEndByTheTimer()
     QVERIFY(form().Label7->isEnabled());
 }
 
-void TestReadingLoop::endNoticeReplacesTheLastChunkInItsTick()
+void TestReadingLoop::theLastChunkStandsItsTimeBeforeTheNotice()
 {
-    fx->writeText("short.txt", "one two three four five six seven eight nine ten eleven ");
+    // The end cannot be cut back to a blank: nothing follows to carry the rest into.
+    fx->writeText("short.txt", "one two three four five six seven eight nine ten eleven");
     fx->chooseText("short.txt");
     start();
     fx->tick();
     QCOMPARE(form().Text1->text(), QStringLiteral("one two three four five six seven eight nine "));
+    fx->tick();
+    QCOMPARE(form().Text1->text(), QStringLiteral("ten eleven"));
     QVERIFY(form().Timer1->isActive());
+    QVERIFY(!form().st.textEnded);
+    QCOMPARE(form().st.percentRead, 100.0); // N counted for every chunk would pass the whole
+    QCOMPARE(form().Label3->caption(), QStringLiteral("100  %"));
     fx->tick();
     QCOMPARE(form().Text1->text(), endNotice);
     QVERIFY(form().st.textEnded);
-    // N counted for every chunk, so the last tick may pass the whole.
-    QCOMPARE(form().st.percentRead, 100.0 * 2 * 45 / 56);
-    QCOMPARE(form().Label3->caption(), QStringLiteral("160  %"));
+    QCOMPARE(form().st.percentRead, 100.0);
+    QCOMPARE(form().Label3->caption(), QStringLiteral("100  %"));
+}
+
+void TestReadingLoop::aWordBrokenAtTheEndIsShownWhole()
+{
+    // 44 characters, then a word the chunk rule would cut and carry; it ends the text.
+    const QString head = QStringLiteral("Мой дядя самых честных правил, когда не в ");
+    fx->writeText("onegin.txt", (head + QStringLiteral("шутку занемог")).toUtf8());
+    fx->chooseText("onegin.txt");
+    start();
+    fx->tick();
+    QCOMPARE(form().Text1->text(), head);
+    fx->tick();
+    QCOMPARE(form().Text1->text(), QStringLiteral("шутку занемог"));
+    fx->tick();
+    QCOMPARE(form().Text1->text(), endNotice);
 }
 
 void TestReadingLoop::startAfterTheEndShowsTheNoticeAgain()
@@ -119,7 +140,7 @@ void TestReadingLoop::startAfterTheEndShowsTheNoticeAgain()
     fx->writeText("tiny.txt", "tiny ");
     fx->chooseText("tiny.txt");
     start();
-    fx->tick();
+    fx->tick(2);
     QVERIFY(form().st.textEnded);
     form().Text1->setText(QString());
     start();

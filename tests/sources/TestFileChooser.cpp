@@ -285,7 +285,7 @@ void TestFileChooser::fileThatCannotBeOpenedEndsAtTheFirstTick()
     fx->chooseText("dangling.txt");
     QVERIFY(form().st.textReady);
     QVERIFY(!form().st.file1.isOpen());
-    QCOMPARE(form().st.fileLength, qint64(2047)); // the old length stays
+    QCOMPARE(form().st.fileLength, qint64(0)); // read as an empty text, not the old one
     QCOMPARE(form().st.lastFileName, std::optional<QString>("dangling.txt"));
     QVERIFY(fx->platform.boxes.isEmpty());
     form().HScroll1->setValue(5000);
@@ -293,6 +293,8 @@ void TestFileChooser::fileThatCannotBeOpenedEndsAtTheFirstTick()
     QVERIFY(form().Timer1->isActive());
     fx->tick();
     QCOMPARE(form().Text1->text(), QStringLiteral("Конец"));
+    QCOMPARE(form().st.percentRead, 0.0);
+    QCOMPARE(form().Label3->caption(), QStringLiteral("0  %"));
     QVERIFY(form().st.textEnded);
 }
 
