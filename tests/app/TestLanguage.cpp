@@ -5,6 +5,7 @@
 #include "ui/ReadingField.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void englishRewritesTheWindowOnce();
     void russianLeavesTheDesignTexts();
     void messagesFollowTheChoice();
+    void boxesAndIndicationsInEachLanguage_data();
+    void boxesAndIndicationsInEachLanguage();
 };
 
 void TestLanguage::englishRewritesTheWindowOnce()
@@ -100,7 +103,40 @@ void TestLanguage::russianLeavesTheDesignTexts()
     QCOMPARE(after.texts, before.texts);
     QCOMPARE(after.fonts, before.fonts);
     QCOMPARE(after.colours, before.colours);
-    QCOMPARE(after.texts.first(), QStringLiteral("Введите своё имя"));
+    // Pinned as the English ones are: a changed letter in a literal must not pass.
+    QCOMPARE(after.caption, QStringLiteral("Velorn"));
+    QCOMPARE(after.texts, QStringList({"Введите своё имя",
+                                       "Программа",
+                                       "Справка",
+                                       "Автор",
+                                       "Настройки",
+                                       "Проверка обновлений",
+                                       "Выбор диска",
+                                       "Выбор папки",
+                                       "Выбор файла",
+                                       "Параметры считывания",
+                                       "Прочитано",
+                                       "Интерфейс",
+                                       "Фиксированное положение текста",
+                                       "Начать считывание",
+                                       "Текст из буфера обмена",
+                                       "Время демонстрации",
+                                       "Количество символов",
+                                       "Время чтения текста",
+                                       "0  сек",
+                                       "0  мин",
+                                       "Прочитано",
+                                       "Цвет объектов",
+                                       "Шрифт объектов",
+                                       "0  %",
+                                       "45",
+                                       "10"}));
+    QCOMPARE(after.fonts, QStringList({"Текст", "Выбор диска", "Выбор папки", "Выбор файла",
+                                       "Индикация данных", "Подсказки"}));
+    QCOMPARE(after.colours, QStringList({"Фон текста", "Текст", "Общий фон", "Фон выбора диска",
+                                         "Шрифт выбора диска", "Фон выбора папки",
+                                         "Шрифт выбора папки", "Фон выбора файла",
+                                         "Шрифт выбора файла", "Индикация данных", "Подсказки"}));
     QCOMPARE(f.Label1->caption(), QStringLiteral("2"));
 }
 
@@ -119,6 +155,48 @@ void TestLanguage::messagesFollowTheChoice()
     fx.tick(2); // the last chunk, then the notice
     QCOMPARE(f.Text1->text(), QStringLiteral("End of text"));
     QCOMPARE(f.Label9->caption(), QStringLiteral("Start reading"));
+}
+
+void TestLanguage::boxesAndIndicationsInEachLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("boxes"); // title, then text, for each box
+    QTest::addColumn<QStringList>("indications");
+    QTest::newRow("Russian") << false
+                             << QStringList{"Ошибка", "Неправильный ввод количества символов",
+                                            "Ошибка", "Неправильный ввод времени демонстрации"}
+                             << QStringList{"Общее время чтения", "0  мин", "0  сек", "11 знаков",
+                                            "Случайное положение текста"};
+    QTest::newRow("English") << true
+                             << QStringList{"Error", "Wrong amount of symbols", "Error",
+                                            "Wrong time of demonstration"}
+                             << QStringList{"Total time of reading", "0  min", "0  sec",
+                                            "11 simbols", "Accidental position of text field"};
+}
+
+void TestLanguage::boxesAndIndicationsInEachLanguage()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, indications);
+    MainWindowFixture fx;
+    fx.logIn("Anna", english);
+    Form1& f = *fx.form;
+    fx.writeText("a.txt", "short text ");
+    fx.chooseText("a.txt");
+    f.Text2->setText("x");
+    f.Text4->setText("y");
+    fx.click(f.Label9);
+    QStringList shown;
+    for (const auto& box : fx.platform.boxes)
+        shown << box.title << box.text;
+    QCOMPARE(shown, boxes);
+    fx.tick(2);
+    fx.click(f.Label10); // the total view, which counts characters
+    fx.click(f.Label7);
+    QCOMPARE(QStringList({f.Label10->caption(), f.Label20->caption(), f.Label11->caption(),
+                          f.Label3->caption(), f.Label7->caption()}),
+             indications);
 }
 
 QTEST_MAIN(TestLanguage)

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void fileThatCannotBeOpenedEndsAtTheFirstTick();
     void accidentalPlacementStaysInsideAndReturnsToTheCentre();
     void dialogPauseResumesWithoutCentring();
+    void aSecondClickDuringThePanelAnimationIsIgnored();
 
 private:
     void start() { fx->click(fx->form->Label9); }
@@ -318,6 +319,25 @@ void TestReadingLoop::dialogPauseResumesWithoutCentring()
     form().reading.StartOfList();
     form().reading.EndOfList();
     QVERIFY(!form().Timer1->isActive());
+}
+
+void TestReadingLoop::aSecondClickDuringThePanelAnimationIsIgnored()
+{
+    fx->writeText("a.txt", QByteArray("click twice ").repeated(20));
+    fx->chooseText("a.txt"); // the file panel is open: the start closes it, the stop reopens it
+    start();
+    QVERIFY(form().Timer1->isActive());
+    form().st.animationDelay = 20;
+    bool clickedInside = false;
+    QTimer::singleShot(0, this, [&] {
+        clickedInside = TwipGeometry::height(form().Frame3) < 4000 * form().st.scaleY;
+        start();
+    });
+    start(); // stop; a second click lands while the panel opens step by step
+    QVERIFY(clickedInside);
+    QVERIFY(!form().Timer1->isActive());
+    QCOMPARE(form().st.startStopCount, 0);
+    QCOMPARE(form().Label9->caption(), QStringLiteral("Начать считывание"));
 }
 
 QTEST_MAIN(TestReadingLoop)

@@ -4,7 +4,9 @@
 #include "ui/Panel.h"
 #include "ui/ReadingField.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +20,8 @@ private Q_SLOTS:
     void typedValues();
     void bothBoxesWrongGiveTwoBoxesAmountFirst();
     void enterStartsReadingWithTheNewValue();
+    void theBoxTakesTheKeyboardWithItsValueSelected_data();
+    void theBoxTakesTheKeyboardWithItsValueSelected();
     void anyChangePausesReading();
     void authorLine();
 
@@ -29,6 +33,7 @@ private:
 
 void TestReadingParameters::init()
 {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     fx = std::make_unique<MainWindowFixture>();
     fx->logIn();
     fx->click(form().Frame4);
@@ -49,30 +54,36 @@ void TestReadingParameters::typeInto(QLineEdit* box, const QString& text)
 
 void TestReadingParameters::typedValues_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("amount"); // which box
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("value");
     QTest::addColumn<bool>("error");
 
-    QTest::newRow("12.5 rounds to even") << true << "12.5" << 12 << false;
-    QTest::newRow("13.5 rounds to even") << true << "13.5" << 14 << false;
-    QTest::newRow("exponent") << true << "1e2" << 100 << false;
-    QTest::newRow("with a sign") << true << "+60" << 60 << false;
-    QTest::newRow("empty") << true << "" << 45 << true;
-    QTest::newRow("letters") << true << "abc" << 45 << true;
-    QTest::newRow("above the bar's maximum") << true << "1201" << 45 << true;
-    QTest::newRow("below the minimum") << true << "9" << 45 << true;
-    QTest::newRow("time 250") << false << "250" << 250 << false;
-    QTest::newRow("time above 5000") << false << "5001" << 100 << true;
-    QTest::newRow("time outside 16 bits") << false << "32768" << 100 << true;
+    QTest::newRow("12.5 rounds to even") << "en_US" << true << "12.5" << 12 << false;
+    QTest::newRow("13.5 rounds to even") << "en_US" << true << "13.5" << 14 << false;
+    QTest::newRow("exponent") << "en_US" << true << "1e2" << 100 << false;
+    QTest::newRow("with a sign") << "en_US" << true << "+60" << 60 << false;
+    QTest::newRow("empty") << "en_US" << true << "" << 45 << true;
+    QTest::newRow("letters") << "en_US" << true << "abc" << 45 << true;
+    QTest::newRow("above the bar's maximum") << "en_US" << true << "1201" << 45 << true;
+    QTest::newRow("below the minimum") << "en_US" << true << "9" << 45 << true;
+    QTest::newRow("time 250") << "en_US" << false << "250" << 250 << false;
+    QTest::newRow("time above 5000") << "en_US" << false << "5001" << 100 << true;
+    QTest::newRow("time outside 16 bits") << "en_US" << false << "32768" << 100 << true;
+    QTest::newRow("decimal comma") << "ru_RU" << true << "12,5" << 12 << false;
+    QTest::newRow("a point where the comma belongs") << "ru_RU" << true << "12.5" << 45 << true;
+    QTest::newRow("a comma where the point belongs") << "en_US" << true << "12,5" << 45 << true;
 }
 
 void TestReadingParameters::typedValues()
 {
+    QFETCH(QString, locale);
     QFETCH(bool, amount);
     QFETCH(QString, typed);
     QFETCH(int, value);
     QFETCH(bool, error);
+    QLocale::setDefault(QLocale(locale));
     QLineEdit* box = amount ? form().Text2 : form().Text4;
     QScrollBar* bar = amount ? form().HScroll2 : form().HScroll1;
     ClickLabel* label = amount ? form().Label2 : form().Label6;
@@ -120,6 +131,31 @@ void TestReadingParameters::enterStartsReadingWithTheNewValue()
     QCOMPARE(form().Text1->text(), QStringLiteral("one two three four "));
     fx->click(form().Label9);
     QVERIFY(!form().Timer1->isActive());
+}
+
+void TestReadingParameters::theBoxTakesTheKeyboardWithItsValueSelected_data()
+{
+    QTest::addColumn<bool>("amount");
+    QTest::newRow("amount of symbols") << true;
+    QTest::newRow("time of demonstration") << false;
+}
+
+void TestReadingParameters::theBoxTakesTheKeyboardWithItsValueSelected()
+{
+    QFETCH(bool, amount);
+    fx->writeText("a.txt", QByteArray("one two three four five six seven ").repeated(20));
+    fx->chooseText("a.txt");
+    QVERIFY(QTest::qWaitForWindowActive(fx->form.get()));
+    QLineEdit* box = amount ? form().Text2 : form().Text4;
+    fx->click(amount ? form().Label2 : form().Label6);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->selectedText(), box->text());
+    // The user only types and presses Enter.
+    QTest::keyClicks(QApplication::focusWidget(), "25");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE((amount ? form().HScroll2 : form().HScroll1)->value(), 25);
+    QVERIFY(form().Timer1->isActive());
+    QVERIFY(fx->platform.boxes.isEmpty());
 }
 
 void TestReadingParameters::anyChangePausesReading()

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void amountAsCharacters();
     void totalCountGoesOnOverTwoTexts();
     void totalViewClickOnTheAmountActsOnThePanel();
+    void tickInTheTotalViewCountsCharactersOfAllTexts();
 
 private:
     Form1& form() { return *fx->form; }
@@ -140,6 +141,25 @@ void TestReadingStatistics::totalViewClickOnTheAmountActsOnThePanel()
     fx->click(form().Label8);
     QCOMPARE(TwipGeometry::height(form().Frame5), 375.f);
     QCOMPARE(form().st.amountViewCount, 0);
+}
+
+void TestReadingStatistics::tickInTheTotalViewCountsCharactersOfAllTexts()
+{
+    fx->writeText("a.txt", QByteArray("0123456789 ").repeated(10)); // 110 characters
+    fx->writeText("b.txt", QByteArray("abcdefghi ").repeated(9));   // 90 characters
+    fx->chooseText("a.txt");
+    form().HScroll2->setValue(10);
+    fx->click(form().Label9);
+    fx->tick(2);
+    fx->chooseText("b.txt");
+    fx->click(form().Label10); // the total view; the amount view stays on percent
+    QCOMPARE(form().st.amountViewCount % 2, 0);
+    fx->click(form().Label9);
+    fx->tick();
+    QCOMPARE(form().Label3->caption(), QStringLiteral("30 знаков"));
+    QCOMPARE(form().Label10->caption(), QStringLiteral("Общее время чтения"));
+    fx->tick();
+    QCOMPARE(form().Label3->caption(), QStringLiteral("40 знаков"));
 }
 
 QTEST_MAIN(TestReadingStatistics)

@@ -24,6 +24,12 @@ private Q_SLOTS:
     void dragPausesAndTheDropResumes();
     void dropOnTheFieldItself();
     void dropElsewhereKeepsThePlaceAndThePause();
+    void dropPastTheEdgePullsTheFieldBack_data();
+    void dropPastTheEdgePullsTheFieldBack();
+    void storedAccidentalValuesComeIntoTheBarsRange_data();
+    void storedAccidentalValuesComeIntoTheBarsRange();
+    void fixedModeAfterTheEndLeavesTheFieldAtTheNotice();
+    void theModeSwitchLooksDisabledWhileReading();
 
 private:
     // Presses the field at `grip` (its own pixels), drags over `path` (window pixels), releases.
@@ -199,6 +205,112 @@ void TestTextFieldPlacement::dropElsewhereKeepsThePlaceAndThePause()
     QCOMPARE(G::rect(f.Text1), place);
     QVERIFY(!f.Timer1->isActive());
     QVERIFY(f.st.pausedByDrag); // until reading is started again
+}
+
+void TestTextFieldPlacement::dropPastTheEdgePullsTheFieldBack_data()
+{
+    // Where the grip point is dropped, as pixels in from the window's right and bottom edges;
+    // 0 is the middle.
+    QTest::addColumn<QPoint>("in");
+    QTest::newRow("below the bottom") << QPoint(0, 3);
+    QTest::newRow("past the right edge") << QPoint(10, 0);
+    QTest::newRow("past both") << QPoint(5, 2);
+}
+
+void TestTextFieldPlacement::dropPastTheEdgePullsTheFieldBack()
+{
+    QFETCH(QPoint, in);
+    MainWindowFixture fx;
+    fx.logIn();
+    Form1& f = *fx.form;
+    const QRect window = f.surface->rect();
+    const QPoint target(in.x() ? window.right() - in.x() : window.center().x(),
+                        in.y() ? window.bottom() - in.y() : window.center().y());
+    drag(f, QPoint(30, 10), {QPoint(400, 300), target});
+    const QRectF r = G::rect(f.Text1);
+    QVERIFY2(r.bottom() <= 10780 * f.st.scaleY, qPrintable(QString::number(r.bottom())));
+    QVERIFY2(r.right() <= f.windowWidth() - 130 * f.st.scaleX + 0.01,
+             qPrintable(QString::number(r.right())));
+    QVERIFY(f.surface->rect().contains(f.Text1->geometry()));
+}
+
+void TestTextFieldPlacement::storedAccidentalValuesComeIntoTheBarsRange_data()
+{
+    QTest::addColumn<int>("symbols");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("barSymbols");
+    QTest::addColumn<int>("barInterval");
+    QTest::newRow("zero") << 0 << 0 << 10 << 10;
+    QTest::newRow("negative") << -500 << -500 << 10 << 10;
+    QTest::newRow("below the minimum") << 5 << 5 << 10 << 10;
+    QTest::newRow("above the maximum") << 30000 << 30000 << 1200 << 5000;
+}
+
+void TestTextFieldPlacement::storedAccidentalValuesComeIntoTheBarsRange()
+{
+    QFETCH(int, symbols);
+    QFETCH(int, interval);
+    QFETCH(int, barSymbols);
+    QFETCH(int, barInterval);
+    MainWindowFixture fx;
+    fx.logIn();
+    Form1& f = *fx.form;
+    f.HScroll2->setValue(10); // the bar may hold the clamped value already: no change event
+    f.HScroll1->setValue(10);
+    // What a profile holding such values leaves after the login.
+    f.st.randomSymbols = f.st.savedRandomSymbols = symbols;
+    f.st.randomInterval = interval;
+    fx.writeText("a.txt", QByteArray("jump about ").repeated(400));
+    fx.chooseText("a.txt");
+    fx.click(f.Label7);
+    QVERIFY(f.st.randomMode);
+    QCOMPARE(f.HScroll2->value(), std::min(barSymbols, f.HScroll2->maximum()));
+    QCOMPARE(f.st.randomSymbols, f.HScroll2->value());
+    QCOMPARE(f.HScroll1->value(), barInterval);
+    QCOMPARE(f.st.randomInterval, barInterval);
+    QCOMPARE(f.Timer1->interval(), barInterval);
+    QCOMPARE(f.Label2->caption(), QString::number(f.HScroll2->value()));
+    fx.click(f.Label9);
+    fx.tick();
+    QVERIFY(!f.Text1->text().isEmpty());
+    QVERIFY(f.st.percentRead > 0);
+}
+
+void TestTextFieldPlacement::fixedModeAfterTheEndLeavesTheFieldAtTheNotice()
+{
+    MainWindowFixture fx;
+    fx.logIn();
+    Form1& f = *fx.form;
+    f.HScroll1->setValue(5000);
+    G::setTop(f.Text1, 2000);
+    G::setLeft(f.Text1, 1000);
+    f.placement.RememberTextFieldPosition();
+    fx.click(f.Label7);
+    f.HScroll2->setValue(45);
+    fx.startReading("a.txt", "a short text to the end");
+    fx.tick(2);
+    QVERIFY(f.st.textEnded);
+    const QRectF notice = G::rect(f.Text1);
+    QCOMPARE(notice.left(), 4080 * f.st.scaleX);
+    QCOMPARE(notice.top(), 4920 * f.st.scaleY);
+    fx.click(f.Label7);
+    QVERIFY(!f.st.randomMode);
+    QCOMPARE(G::rect(f.Text1), notice); // not back at the remembered place
+}
+
+void TestTextFieldPlacement::theModeSwitchLooksDisabledWhileReading()
+{
+    MainWindowFixture fx;
+    fx.logIn();
+    Form1& f = *fx.form;
+    f.HScroll1->setValue(5000);
+    const QImage idle = f.Label7->grab().toImage();
+    fx.startReading("a.txt", QByteArray("read me now ").repeated(50));
+    QVERIFY(!f.Label7->isEnabled());
+    QVERIFY(f.Label7->grab().toImage() != idle);
+    fx.click(f.Label9);
+    QVERIFY(f.Label7->isEnabled());
+    QCOMPARE(f.Label7->grab().toImage(), idle);
 }
 
 QTEST_MAIN(TestTextFieldPlacement)

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -59,6 +60,8 @@ private Q_SLOTS:
     void captionNamesTheFileAndItsSize_data();
     void captionNamesTheFileAndItsSize();
     void fileThatCannotBeOpenedEndsAtTheFirstTick();
+    void movingTheHighlightByKeyboardOpensTheFile_data();
+    void movingTheHighlightByKeyboardOpensTheFile();
     void touchingAListWhileReadingDropsTheText_data();
     void touchingAListWhileReadingDropsTheText();
     void choosingADriveOpensItsRoot();
@@ -276,6 +279,34 @@ void TestFileChooser::captionNamesTheFileAndItsSize()
     QCOMPARE(form().st.lastFileName, std::optional<QString>(file));
     QCOMPARE(form().chooser.selectedFileName(), file);
     QVERIFY(!form().Timer1->isActive()); // reading waits for the start command
+}
+
+void TestFileChooser::movingTheHighlightByKeyboardOpensTheFile_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("opened");
+    // The list: Appendix.TXT, Chapter 2.txt, chapter 10.txt, dangling.txt, empty.txt.
+    QTest::newRow("Down") << int(Qt::Key_Down) << "chapter 10.txt";
+    QTest::newRow("Up") << int(Qt::Key_Up) << "Appendix.TXT";
+    QTest::newRow("End") << int(Qt::Key_End) << "empty.txt";
+    QTest::newRow("Home") << int(Qt::Key_Home) << "Appendix.TXT";
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << "empty.txt";
+}
+
+void TestFileChooser::movingTheHighlightByKeyboardOpensTheFile()
+{
+    QFETCH(int, key);
+    QFETCH(QString, opened);
+    fx->logIn();
+    showTree();
+    fx->click(form().Frame3);
+    clickRow(form().File1, "Chapter 2.txt");
+    QTest::keyClick(form().File1, Qt::Key(key));
+    QCOMPARE(form().chooser.selectedFileName(), opened);
+    QCOMPARE(form().st.lastFileName, std::optional<QString>(opened));
+    QCOMPARE(form().st.textReady, true);
+    QCOMPARE(form().st.fileLength, QFileInfo(QDir(tree()).filePath(opened)).size());
+    QVERIFY(form().windowTitle().contains(opened.left(opened.size() - 4)));
 }
 
 void TestFileChooser::fileThatCannotBeOpenedEndsAtTheFirstTick()

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void placesAtTheScaleOfAnotherScreen();
     void minimiseWhileReadingPausesAndRestoreResumes();
     void minimiseWhileStoppedStartsNothing();
+    void theWindowComesBackMaximised();
     void restoreOnAnotherScreenRebuildsAndReopens();
 };
 
@@ -62,6 +63,23 @@ void TestLayout::minimiseWhileReadingPausesAndRestoreResumes()
     QVERIFY(!f.st.pausedByMinimise);
     QCOMPARE(f.st.animationDelay, 200);
     QCOMPARE(f.Label9->caption(), QStringLiteral("Остановить считывание"));
+}
+
+void TestLayout::theWindowComesBackMaximised()
+{
+    MainWindowFixture fx;
+    fx.logIn();
+    Form1& f = *fx.form;
+    QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(f.windowFlags() & Qt::CustomizeWindowHint); // else the manager adds its own buttons
+    f.setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(f.windowState() & Qt::WindowMaximized);
+    f.setWindowState(Qt::WindowNoState); // the restore a window manager may offer
+    QTRY_VERIFY(f.windowState() & Qt::WindowMaximized);
+    f.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(f.windowState() & Qt::WindowMinimized);
+    f.setWindowState(Qt::WindowNoState); // restored from the task bar
+    QTRY_VERIFY(f.windowState() == Qt::WindowMaximized);
 }
 
 void TestLayout::minimiseWhileStoppedStartsNothing()
