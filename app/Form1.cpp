@@ -56,6 +56,8 @@ ClickLabel* label(QWidget* parent, const char* name, double left, double top, do
 {
     auto* l = make<ClickLabel>(parent, name, left, top, width, height);
     l->setAlignment(align | Qt::AlignVCenter);
+    // The font fitted the empty label already; its design place is where the caption aligns.
+    TwipGeometry::setRect(l, left, top, width, height);
     setColour(l, QPalette::WindowText, colour);
     l->setCaption(caption);
     return l;

@@ -1,5 +1,7 @@
 #include "sources/DriveList.h"
 
+#include "ui/TwipGeometry.h"
+
 #include <QFocusEvent>
 #include <QSignalBlocker>
 
@@ -74,6 +76,13 @@ bool DriveList::isMounted(const QString& root) const
     const QList<Platform::Drive> drives = m_source();
     return std::any_of(drives.begin(), drives.end(),
                        [&](const Platform::Drive& d) { return d.root == root; });
+}
+
+void DriveList::changeEvent(QEvent* e)
+{
+    QComboBox::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        TwipGeometry::setHeight(this, TwipGeometry::fromPixelsY(sizeHint().height()));
 }
 
 void DriveList::focusInEvent(QFocusEvent* e)

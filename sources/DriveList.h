@@ -7,7 +7,8 @@
 #include <functional>
 
 // The drive list: the mounted file systems a person can read. It reads them again whenever a
-// person turns to it, so a stick plugged in meanwhile shows up.
+// person turns to it, so a stick plugged in meanwhile shows up. Its height is its font's, as
+// the layout gives it none.
 class DriveList : public QComboBox {
     Q_OBJECT
 public:
@@ -33,6 +34,7 @@ Q_SIGNALS:
     void gotFocus();
 
 protected:
+    void changeEvent(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void showPopup() override;
 

@@ -34,7 +34,15 @@ void ClickLabel::setCaption(const QString& text)
 void ClickLabel::fitToContent()
 {
     const QSize s = sizeHint();
-    TwipGeometry::setSizeFromPixels(this, s.width(), s.height());
+    if (!(alignment() & Qt::AlignRight)) {
+        TwipGeometry::setSizeFromPixels(this, s.width(), s.height());
+        return;
+    }
+    // A right-aligned caption grows to the left: its right edge is where the layout put it.
+    const QRectF before = TwipGeometry::rect(this);
+    const double width = TwipGeometry::fromPixelsX(s.width());
+    TwipGeometry::setRect(this, before.right() - width, before.top(), width,
+                          TwipGeometry::fromPixelsY(s.height()));
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* e)

@@ -8,7 +8,8 @@ class ClickLabel : public QLabel {
 public:
     explicit ClickLabel(QWidget* parent = nullptr);
 
-    // Sets the caption and grows or shrinks the label to it, keeping its left and top.
+    // Sets the caption and grows or shrinks the label to it, keeping its top and its left, or
+    // its right edge when the caption is right-aligned.
     void setCaption(const QString& text);
     QString caption() const { return text(); }
     void fitToContent();

@@ -84,13 +84,14 @@ int LayoutGeometry::roundHalfEven(double value)
 ScreenScale LayoutGeometry::scaleFor(double screenWidthTwips, double screenHeightTwips,
                                      double twipsPerPixelX, double twipsPerPixelY)
 {
-    // Twips per pixel can round to 0 on a very dense screen; one keeps the division defined.
-    const int perPixelX = std::max(1, roundHalfEven(twipsPerPixelX));
-    const int perPixelY = std::max(1, roundHalfEven(twipsPerPixelY));
-
+    // The scale is one of whole pixels: twips per pixel rounded first would make 1024 pixels at
+    // 100 dpi (14.4 twips each) count as 1053.
+    const auto pixels = [](double twips, double perPixel) {
+        return roundHalfEven(twips / (perPixel > 0 ? perPixel : 15.0));
+    };
     ScreenScale s;
-    s.widthPx = roundHalfEven(screenWidthTwips) / perPixelX;
-    s.heightPx = roundHalfEven(screenHeightTwips) / perPixelY;
+    s.widthPx = pixels(screenWidthTwips, twipsPerPixelX);
+    s.heightPx = pixels(screenHeightTwips, twipsPerPixelY);
     s.scaleX = s.widthPx / 1024.0;
     s.scaleY = s.heightPx / 768.0;
     s.symbolsMaximum = roundHalfEven(s.heightPx * 1200.0 / 768.0) / 100 * 100;

@@ -1,7 +1,10 @@
 #include "MainWindowFixture.h"
+#include "ScriptedPlatform.h"
 
+#include "sources/DriveList.h"
 #include "ui/ClickLabel.h"
 #include "ui/Panel.h"
+#include "ui/PanelTable.h"
 #include "ui/ReadingField.h"
 #include "ui/TwipGeometry.h"
 
@@ -17,6 +20,12 @@ class TestLayout : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void placesAtTheScaleOfAnotherScreen();
+    void scaleOneAt1024x768WhateverTheTwipsPerPixel_data();
+    void scaleOneAt1024x768WhateverTheTwipsPerPixel();
+    void valueLabelsStayInsideTheirPanels_data();
+    void valueLabelsStayInsideTheirPanels();
+    void driveListIsAsHighAsItsFont_data();
+    void driveListIsAsHighAsItsFont();
     void minimiseWhileReadingPausesAndRestoreResumes();
     void minimiseWhileStoppedStartsNothing();
     void theWindowComesBackMaximised();
@@ -123,6 +132,134 @@ void TestLayout::restoreOnAnotherScreenRebuildsAndReopens()
     QCOMPARE(G::top(f.Text1), float(3000.0 * G::top(f.Label7) / std::round(9480.0)));
     QCOMPARE(f.Label2->caption(), QString::number(f.HScroll2->value()));
     QCOMPARE(f.st.animationDelay, 200);
+}
+
+namespace {
+const QSize screens[] = {{1024, 768}, {800, 600}, {1280, 1024}, {1920, 1080}};
+
+double rightEdge(const QWidget* w)
+{
+    return double(G::left(w)) + double(G::width(w));
+}
+} // namespace
+
+void TestLayout::scaleOneAt1024x768WhateverTheTwipsPerPixel_data()
+{
+    QTest::addColumn<double>("perPixel");
+    QTest::newRow("96 dpi") << 15.0;
+    QTest::newRow("100 dpi") << 14.4;
+    QTest::newRow("110 dpi") << 1440 / 110.0;
+    QTest::newRow("120 dpi") << 12.0;
+    QTest::newRow("144 dpi") << 10.0;
+}
+
+void TestLayout::scaleOneAt1024x768WhateverTheTwipsPerPixel()
+{
+    QFETCH(double, perPixel);
+    ScriptedPlatform platform;
+    platform.perPixelX = perPixel;
+    platform.perPixelY = perPixel;
+    Form1 f(platform);
+    QCOMPARE(f.st.scaleX, 1.0);
+    QCOMPARE(f.st.scaleY, 1.0);
+    QCOMPARE(f.st.baseFontSize, 12);
+    QCOMPARE(f.HScroll2->maximum(), 1200);
+    QCOMPARE(G::left(f.Text1), 4080.f);
+    QCOMPARE(G::top(f.Label9), 10080.f);
+    QCOMPARE(G::left(f.Frame4), 11520.f);
+    QCOMPARE(G::height(f.Frame6), 375.f);
+}
+
+void TestLayout::valueLabelsStayInsideTheirPanels_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("english");
+    for (const QSize s : screens)
+        for (const bool english : {false, true})
+            QTest::addRow("%dx%d %s", s.width(), s.height(), english ? "en" : "ru") << s << english;
+}
+
+void TestLayout::valueLabelsStayInsideTheirPanels()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, english);
+    MainWindowFixture fx(screen);
+    Form1& f = *fx.form;
+    ClickLabel* const labels[] = {f.Label4,  f.Label5, f.Label6, f.Label2,  f.Label10, f.Label20,
+                                  f.Label11, f.Label8, f.Label3, f.Label17, f.Label16};
+    // Where the layout puts their right edges.
+    QHash<ClickLabel*, double> right;
+    for (ClickLabel* l : labels)
+        right[l] = rightEdge(l);
+    fx.logIn("Anna", english);
+
+    const auto check = [&](ClickLabel* l, const QString& caption) {
+        const QByteArray what = l->objectName().toLatin1() + " \"" + caption.toUtf8() + '"';
+        QVERIFY2(l->caption() == caption, qPrintable(what + " shows \"" + l->caption() + '"'));
+        QVERIFY2(qAbs(rightEdge(l) - right[l]) < 0.01, what.constData());
+        const QWidget* panel = l->parentWidget();
+        QVERIFY2(l->geometry().left() >= 0, what.constData());
+        QVERIFY2(l->geometry().left() + l->width() <= panel->width(), what.constData());
+        QVERIFY2(l->width() >= l->sizeHint().width(), what.constData());
+    };
+    const auto words = [&](const char* ru, const char* en) {
+        return QString::fromUtf8(english ? en : ru);
+    };
+
+    // The captions of the chosen language.
+    check(f.Label4, words("Время демонстрации", "Time of demonstration"));
+    check(f.Label5, words("Количество символов", "Amount of symbols"));
+    check(f.Label8, words("Прочитано", "Read"));
+    check(f.Label17, words("Цвет объектов", "Color of objects"));
+    check(f.Label16, words("Шрифт объектов", "Font of objects"));
+
+    // The longest values.
+    f.HScroll1->setValue(f.HScroll1->maximum());
+    check(f.Label6, "5000");
+    f.HScroll2->setValue(f.HScroll2->maximum());
+    check(f.Label2, QString::number(f.HScroll2->maximum()));
+    f.st.textTenths = 599;
+    f.st.textMinutes = 32766;
+    f.statistics.Timer2Timer();
+    check(f.Label20, "32767" + words("  мин", "  min"));
+    f.st.textTenths = 598;
+    f.statistics.Timer2Timer();
+    check(f.Label11, "59" + words("  сек", "  sec"));
+    f.st.percentRead = 100;
+    f.statistics.ChangeReadInformation();
+    check(f.Label3, "100  %");
+    f.st.charsRead = 123456789;
+    f.statistics.ClickOnTimeIndications();
+    check(f.Label3, "123456789" + words(" знаков", " simbols"));
+    check(f.Label10, words("Общее время чтения", "Total time of reading"));
+    // Minutes and seconds share a row and must not run into each other.
+    QVERIFY(f.Label20->geometry().right() < f.Label11->geometry().left());
+}
+
+void TestLayout::driveListIsAsHighAsItsFont_data()
+{
+    QTest::addColumn<QSize>("screen");
+    for (const QSize s : screens)
+        QTest::addRow("%dx%d", s.width(), s.height()) << s;
+}
+
+void TestLayout::driveListIsAsHighAsItsFont()
+{
+    QFETCH(QSize, screen);
+    MainWindowFixture fx(screen);
+    fx.logIn();
+    Form1& f = *fx.form;
+    QVERIFY(f.Drive1->height() >= f.Drive1->sizeHint().height());
+    // Inside its panel once that is open.
+    const double open = PanelTable::panels[0].targetHeight * f.st.scaleY;
+    QVERIFY(G::top(f.Drive1) + G::height(f.Drive1) <= open);
+
+    const int before = f.Drive1->height();
+    QFont bigger = f.Drive1->font();
+    bigger.setPointSize(f.st.baseFontSize + 6);
+    f.Drive1->setFont(bigger);
+    QVERIFY(f.Drive1->height() > before);
+    QVERIFY(f.Drive1->height() >= f.Drive1->sizeHint().height());
 }
 
 QTEST_MAIN(TestLayout)

@@ -147,11 +147,20 @@ void TestLayoutGeometry::scale_data()
                                << 1100.0 / 1024.0 << 1.0 << 13 << 1200;
     QTest::newRow("1024x768 at 12 twips per pixel")
         << 12288.0 << 9216.0 << 12.0 << 12.0 << 1024 << 768 << 1.0 << 1.0 << 12 << 1200;
-    QTest::newRow("fractional twips round first")
-        << 15359.5 << 11520.4 << 15.4 << 14.6 << 1024 << 768 << 1.0 << 1.0 << 12 << 1200;
-    // 6.5 rounds to 6 and 7.5 to 8.
-    QTest::newRow("half twips per pixel go to even")
-        << 6144.0 << 6144.0 << 6.5 << 7.5 << 1024 << 768 << 1.0 << 1.0 << 12 << 1200;
+    // 100 dpi: 14.4 rounded to 14 would count 1053 x 789 pixels.
+    QTest::newRow("1024x768 at 14.4 twips per pixel")
+        << 14745.6 << 11059.2 << 14.4 << 14.4 << 1024 << 768 << 1.0 << 1.0 << 12 << 1200;
+    QTest::newRow("1024x768 at 110 dpi")
+        << 1024 * 1440 / 110.0 << 768 * 1440 / 110.0 << 1440 / 110.0 << 1440 / 110.0 << 1024 << 768
+        << 1.0 << 1.0 << 12 << 1200;
+    QTest::newRow("1280x1024 at 14.4 twips per pixel")
+        << 18432.0 << 14745.6 << 14.4 << 14.4 << 1280 << 1024 << 1.25 << 4.0 / 3.0 << 14 << 1600;
+    QTest::newRow("fractional twips go to the nearest pixel")
+        << 15769.3 << 11213.2 << 15.4 << 14.6 << 1024 << 768 << 1.0 << 1.0 << 12 << 1200;
+    QTest::newRow("half twips per pixel")
+        << 6656.0 << 5760.0 << 6.5 << 7.5 << 1024 << 768 << 1.0 << 1.0 << 12 << 1200;
+    QTest::newRow("no twips per pixel counts 15")
+        << 15360.0 << 11520.0 << 0.0 << -1.0 << 1024 << 768 << 1.0 << 1.0 << 12 << 1200;
 }
 
 void TestLayoutGeometry::scale()
