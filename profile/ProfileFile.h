@@ -35,6 +35,7 @@ public:
     static constexpr int usedRecords = 33;
     // Bytes past the records that a writer carries over; any further ones are dropped.
     static constexpr int keptTail = 64 * 1024;
+
     // The profile of the current user, or nothing when the name cannot be a file name.
     std::optional<QString> path() const;
 

@@ -14,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -44,9 +45,15 @@ Outcome logInWith(const QByteArray& file)
     fx.putProfile("Anna", file);
     logInAs(fx, "Anna");
     const AppState& st = fx.form->st;
-    return {st.isNewUser,    fx.hasProfile("Anna"), ProfileSettings::capture(*fx.form),
-            st.lastFileName, st.savedFileName,      st.savedPercent,
-            st.updateChecks};
+    Outcome out;
+    out.newUser = st.isNewUser;
+    out.fileLeft = fx.hasProfile("Anna");
+    out.settings = ProfileSettings::capture(*fx.form);
+    out.lastFileName = st.lastFileName;
+    out.savedFileName = st.savedFileName;
+    out.savedPercent = st.savedPercent;
+    out.updateChecks = st.updateChecks;
+    return out;
 }
 } // namespace
 
