@@ -15,7 +15,7 @@ void Login::Text1KeyPressEnter()
     if (st.loggedIn)
         return; // the reading field is locked: Enter starts nothing
     // The name first: the scroll bars' change handling below empties the field.
-    st.userName = f.Text1->text();
+    st.userName = f.Text1->rawText();
 
     f.HScroll1->setMinimum(10);
     f.HScroll1->setMaximum(5000);

@@ -52,9 +52,11 @@ std::optional<qint32> colourText(const std::optional<QString>& text)
 
 bool setFace(QWidget* w, const std::optional<QString>& face)
 {
-    if (!face || face->isEmpty())
+    if (!face)
         return false;
-    FontCustomisation::setFace(w, *face);
+    // A face whose name did not fit its record was never stored: the control keeps its own.
+    if (!face->isEmpty())
+        FontCustomisation::setFace(w, *face);
     return true;
 }
 
@@ -67,6 +69,17 @@ bool setSize(QWidget* w, const std::optional<float>& points)
     font.setPointSizeF(*points);
     w->setFont(font);
     return true;
+}
+
+// A share of a text, which the offer to continue shows in whole percent and skips in
+// characters. More than a thousand million percent is nothing a reading leaves behind, and
+// keeps the characters to skip within 64 bits for any text below 900 GB.
+std::optional<double> percent(const std::optional<Value>& value)
+{
+    const auto v = value ? toDouble(*value) : std::nullopt;
+    if (!v || !std::isfinite(*v) || *v < 0 || *v > 1e9)
+        return std::nullopt;
+    return v;
 }
 
 template <typename T> bool assign(T& field, const std::optional<T>& value)
@@ -93,7 +106,8 @@ ProfileFile::ProfileFile(Form1& form) : f(form), st(form.st) {}
 bool ProfileFile::isUsableName(const QString& name)
 {
     for (QChar c : name) {
-        if (c == '/' || c == '\\' || c.unicode() == 0 || c.category() == QChar::Other_Control)
+        if (c == '/' || c == '\\' || c.unicode() == 0 || c.category() == QChar::Other_Control ||
+            c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             return false;
     }
     return true;
@@ -111,13 +125,17 @@ ProfileFile::Content ProfileFile::load() const
     const auto p = path();
     if (!p)
         return std::nullopt;
-    QFile file(*p);
-    if (!file.exists())
+    const QFileInfo info(*p);
+    if (!info.exists())
         return QByteArray();
-    if (!file.open(QIODevice::ReadOnly))
+    // Asked before opening: opening a FIFO waits for a writer, and a device never ends.
+    if (!info.isFile())
         return std::nullopt;
-    // Whatever lies past the records is kept as it is.
-    QByteArray content = file.readAll();
+    QFile file(*p);
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential())
+        return std::nullopt;
+    // What lies past the records is kept, up to a bound.
+    QByteArray content = file.read(qint64(usedRecords) * size + keptTail);
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return content;
@@ -186,8 +204,7 @@ bool ProfileFile::apply()
     const auto size = tag(9);
     if (!size || !setSize(f.Text1, toFloat(*size)))
         return false;
-    if (!assign<int>(st.fixedSymbols, readBareInt16(record(c, 10))))
-        return false;
+    st.fixedSymbols = readBareInt16(record(c, 10));
     if (!colour(f.Frame1, true, colourText(readCounted(record(c, 11)))))
         return false;
     if (!assign<int>(st.randomSymbols, int16At(12)))
@@ -215,8 +232,7 @@ bool ProfileFile::apply()
     } else {
         return false;
     }
-    const auto percent = tag(24);
-    if (!percent || !assign(st.savedPercent, toDouble(*percent)))
+    if (!assign(st.savedPercent, percent(tag(24))))
         return false;
     for (int k = 0; k < int(st.updateChecks.size()); ++k) {
         if (!onOff(st.updateChecks[k], record(c, 25 + k)))
@@ -292,6 +308,7 @@ void ProfileFile::putUpdateSettings(QByteArray& content) const
 
 void ProfileFile::DeleteProfile()
 {
-    if (const auto p = path())
+    // Only a profile goes; whatever else stands under its name is left alone.
+    if (const auto p = path(); p && QFileInfo(*p).isFile())
         QFile::remove(*p);
 }

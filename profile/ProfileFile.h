@@ -27,9 +27,15 @@ public:
     void RecordUpdateInformation();
     void DeleteProfile();
 
-    // A name can be a file name here unless it holds a separator, a NUL or a control character
-    // such as a pasted line break; no file is ever touched for any other name.
+    // A name can be a file name here unless it holds a separator, a NUL, a control character
+    // or a line or paragraph separator, as a pasted line break leaves; no file is ever touched
+    // for any other name.
     static bool isUsableName(const QString& name);
+
+    static constexpr int usedRecords = 33;
+    // Bytes past the records that a writer carries over; any further ones are dropped.
+    static constexpr int keptTail = 64 * 1024;
+
     // The profile of the current user, or nothing when the name cannot be a file name.
     std::optional<QString> path() const;
 
@@ -40,7 +46,7 @@ public:
 private:
     using Content = std::optional<QByteArray>;
     // The file's content as it stands (empty when there is no file), nothing if it cannot be
-    // read.
+    // read or is not a regular file.
     Content load() const;
     bool store(const QByteArray& content) const;
     void putUpdateSettings(QByteArray& content) const;

@@ -188,32 +188,18 @@ QByteArray bareInt16(qint16 value)
 
 std::optional<Value> readTagged(QByteArrayView record)
 {
-    if (record.size() < 2 && !record.isEmpty())
-        return std::nullopt;
     const QByteArray r = whole(record);
-    const qsizetype have = record.size();
-    const auto needs = [&](qsizetype n) { return record.isEmpty() || have >= n; };
     switch (get<quint16>(r, 0)) {
     case TagEmpty: return Value(Empty{});
-    case TagInt16:
-        if (!needs(4))
-            return std::nullopt;
-        return Value(get<qint16>(r, 2));
-    case TagInt32:
-        if (!needs(6))
-            return std::nullopt;
-        return Value(get<qint32>(r, 2));
+    case TagInt16: return Value(get<qint16>(r, 2));
+    case TagInt32: return Value(get<qint32>(r, 2));
     case TagFloat: {
-        if (!needs(6))
-            return std::nullopt;
         const quint32 bits = get<quint32>(r, 2);
         float v;
         std::memcpy(&v, &bits, sizeof v);
         return Value(v);
     }
     case TagDouble: {
-        if (!needs(10))
-            return std::nullopt;
         const quint64 bits = get<quint64>(r, 2);
         double v;
         std::memcpy(&v, &bits, sizeof v);
@@ -221,7 +207,7 @@ std::optional<Value> readTagged(QByteArrayView record)
     }
     case TagText: {
         const int n = get<quint16>(r, 2);
-        if (4 + n > size || !needs(4 + n))
+        if (4 + n > size)
             return std::nullopt;
         return Value(decode1251(QByteArrayView(r).sliced(4, n)));
     }
@@ -231,19 +217,15 @@ std::optional<Value> readTagged(QByteArrayView record)
 
 std::optional<QString> readCounted(QByteArrayView record)
 {
-    if (record.size() == 1)
-        return std::nullopt;
     const QByteArray r = whole(record);
     const int n = get<quint16>(r, 0);
-    if (2 + n > size || (!record.isEmpty() && record.size() < 2 + n))
+    if (2 + n > size)
         return std::nullopt;
     return decode1251(QByteArrayView(r).sliced(2, n));
 }
 
-std::optional<qint16> readBareInt16(QByteArrayView record)
+qint16 readBareInt16(QByteArrayView record)
 {
-    if (record.size() == 1)
-        return std::nullopt;
     return get<qint16>(whole(record), 0);
 }
 

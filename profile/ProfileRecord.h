@@ -27,11 +27,12 @@ std::optional<QByteArray> tagged(const Value& value);
 std::optional<QByteArray> counted(const QString& text);
 QByteArray bareInt16(qint16 value);
 
-// What a record's bytes hold. Bytes missing at the end read as zero, so a record past the end
-// of a file is empty; a value that the bytes do not hold in full is nothing.
+// What a record's bytes hold. Bytes missing at the end, of a record cut short or lying past
+// the end of a file, read as zero; only an unknown tag or a length beyond the record is
+// nothing.
 std::optional<Value> readTagged(QByteArrayView record);
 std::optional<QString> readCounted(QByteArrayView record);
-std::optional<qint16> readBareInt16(QByteArrayView record);
+qint16 readBareInt16(QByteArrayView record);
 
 // Conversions of a read value to what a setting takes. Empty is 0 for numbers; a number out of
 // range, a text where a number belongs (and the reverse) is nothing. Floats round half to even.

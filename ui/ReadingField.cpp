@@ -28,6 +28,11 @@ void ReadingField::applyCentring()
     document()->setDefaultTextOption(option);
 }
 
+QString ReadingField::rawText() const
+{
+    return document()->toRawText();
+}
+
 void ReadingField::setText(const QString& text)
 {
     if (text == toPlainText())

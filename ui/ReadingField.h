@@ -10,6 +10,9 @@ public:
     explicit ReadingField(QWidget* parent = nullptr);
 
     QString text() const { return toPlainText(); }
+    // What was typed, character for character: no-break spaces stay, paragraph breaks are
+    // U+2029.
+    QString rawText() const;
     void setText(const QString& text);
 
     // From the login on the field never shows a caret, though it can hold the focus.

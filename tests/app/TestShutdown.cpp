@@ -1,15 +1,21 @@
 #include "MainWindowFixture.h"
 
 #include "profile/ProfileRecord.h"
+#include "profile/ProfileSettings.h"
 #include "ui/ClickLabel.h"
 #include "ui/ControlColours.h"
 #include "ui/FontCustomisation.h"
+#include "ui/Panel.h"
 #include "ui/ReadingField.h"
+#include "ui/WindowSurface.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 constexpr int rec = ProfileRecord::size;
@@ -36,6 +42,43 @@ QByteArray registeredProfile()
     return fx.profile("Anna");
 }
 
+// One change of each value the save question compares, and a face name in other letter case.
+const std::pair<const char*, std::function<void(Form1&)>> settingChanges[] = {
+    {"text field back", [](Form1& f) { ControlColours::setBackColour(f.Text1, 0x00123456); }},
+    {"text field text", [](Form1& f) { ControlColours::setTextColour(f.Text1, 0x00123456); }},
+    {"window back", [](Form1& f) { ControlColours::setBackColour(f.surface, 0x00123456); }},
+    {"drive list back", [](Form1& f) { ControlColours::setBackColour(f.Drive1, 0x00123456); }},
+    {"folder list back", [](Form1& f) { ControlColours::setBackColour(f.Dir1, 0x00123456); }},
+    {"file list back", [](Form1& f) { ControlColours::setBackColour(f.File1, 0x00123456); }},
+    {"fixed interval", [](Form1& f) { f.HScroll1->setValue(f.HScroll1->value() + 1); }},
+    {"random interval", [](Form1& f) { ++f.st.randomInterval; }},
+    {"text field size",
+     [](Form1& f) {
+         QFont font = f.Text1->font();
+         font.setPointSize(13);
+         f.Text1->setFont(font);
+     }},
+    {"fixed symbols", [](Form1& f) { f.HScroll2->setValue(f.HScroll2->value() + 1); }},
+    {"hint colour", [](Form1& f) { ControlColours::setTextColour(f.Frame1, 0x00123456); }},
+    {"random symbols", [](Form1& f) { ++f.st.randomSymbols; }},
+    {"hint font", [](Form1& f) { FontCustomisation::setFace(f.Frame1, "Changed Face"); }},
+    {"text field font", [](Form1& f) { FontCustomisation::setFace(f.Text1, "Changed Face"); }},
+    {"drive list font", [](Form1& f) { FontCustomisation::setFace(f.Drive1, "Changed Face"); }},
+    {"folder list font", [](Form1& f) { FontCustomisation::setFace(f.Dir1, "Changed Face"); }},
+    {"file list font", [](Form1& f) { FontCustomisation::setFace(f.File1, "Changed Face"); }},
+    {"drive list text", [](Form1& f) { ControlColours::setTextColour(f.Drive1, 0x00123456); }},
+    {"folder list text", [](Form1& f) { ControlColours::setTextColour(f.Dir1, 0x00123456); }},
+    {"file list text", [](Form1& f) { ControlColours::setTextColour(f.File1, 0x00123456); }},
+    {"indication colour", [](Form1& f) { ControlColours::setTextColour(f.Label3, 0x00123456); }},
+    {"indication font", [](Form1& f) { FontCustomisation::setFace(f.Label3, "Changed Face"); }},
+    {"font name in other case",
+     [](Form1& f) {
+         const QString face = f.Text1->font().family();
+         FontCustomisation::setFace(f.Text1,
+                                    face.toLower() != face ? face.toLower() : face.toUpper());
+     }},
+};
+
 void readAWhile(MainWindowFixture& fx)
 {
     QByteArray text;
@@ -56,6 +99,8 @@ private Q_SLOTS:
     void newUserYesWithoutReading();
     void newUserNoAfterReading();
     void colourChangedAndBack();
+    void eachSettingAsksToSave_data();
+    void eachSettingAsksToSave();
     void unreadableProfileAsksToRegister();
     void unconfirmedEntryIsNotCompared();
 
@@ -193,6 +238,36 @@ void TestShutdown::colourChangedAndBack()
     ControlColours::setBackColour(fx.form->Dir1, was);
     fx.closeWindow();
     QVERIFY(fx.platform.boxes.isEmpty());
+}
+
+void TestShutdown::eachSettingAsksToSave_data()
+{
+    QTest::addColumn<int>("change");
+    for (int k = 0; k < int(std::size(settingChanges)); ++k)
+        QTest::newRow(settingChanges[k].first) << k;
+}
+
+void TestShutdown::eachSettingAsksToSave()
+{
+    QFETCH(int, change);
+    if (m_registered.isEmpty())
+        m_registered = registeredProfile();
+    MainWindowFixture fx;
+    fx.putProfile("Anna", m_registered);
+    fx.logIn("Anna", true);
+    settingChanges[change].second(*fx.form);
+    const ProfileSettings changed = ProfileSettings::capture(*fx.form);
+    fx.closeWindow(); // Yes
+    QCOMPARE(fx.platform.boxes.size(), 1);
+    QCOMPARE(fx.platform.boxes[0].text, QStringLiteral("Save changes to user  <<<  Anna  >>>  ?"));
+    QVERIFY(settingsPart(fx.profile("Anna")) != settingsPart(m_registered));
+
+    // What was saved is what the next login brings back.
+    MainWindowFixture next;
+    next.putProfile("Anna", fx.profile("Anna"));
+    next.logIn("Anna", true);
+    QVERIFY(!next.form->st.isNewUser);
+    QVERIFY(ProfileSettings::capture(*next.form) == changed);
 }
 
 void TestShutdown::unreadableProfileAsksToRegister()

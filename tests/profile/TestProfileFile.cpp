@@ -1,4 +1,4 @@
-#include "MainWindowFixture.h"
+#include "StoredProfile.h"
 
 #include "profile/ProfileRecord.h"
 #include "profile/ProfileSettings.h"
@@ -8,80 +8,10 @@
 #include "ui/ReadingField.h"
 #include "ui/WindowSurface.h"
 
-#include <QDirIterator>
 #include <QScrollBar>
 #include <QTest>
 
 using namespace ProfileRecord;
-
-namespace {
-// A profile as a returning user's file holds it, record by record.
-struct Stored {
-    QMap<int, QByteArray> records;
-
-    Stored()
-    {
-        const qint32 colours[] = {0x00E0E0E0, 0x00000080, 0x00F0FFF0,
-                                  0x00FFC0C0, 0x00C0FFC0, 0x00C0C0FF};
-        for (int n = 1; n <= 6; ++n)
-            records[n] = *tagged(colours[n - 1]);
-        records[7] = *tagged(qint16(250));
-        records[8] = *tagged(qint16(400));
-        records[9] = *tagged(14.0f);
-        records[10] = bareInt16(60);
-        records[11] = *counted("255");
-        records[12] = *tagged(qint16(40));
-        records[13] = *tagged(QStringLiteral("DejaVu Sans"));
-        records[14] = *tagged(QStringLiteral("DejaVu Serif"));
-        records[15] = *tagged(QStringLiteral("DejaVu Sans Mono"));
-        records[16] = *tagged(QStringLiteral("Liberation Sans"));
-        records[17] = *counted(QStringLiteral("Noto Sans"));
-        records[18] = *tagged(qint32(0x000000FF));
-        records[19] = *tagged(qint32(0x0000FF00));
-        records[20] = *counted(QStringLiteral("-2147483640"));
-        records[21] = *tagged(qint32(0x00008000));
-        records[22] = *tagged(QStringLiteral("DejaVu Sans Condensed"));
-        records[23] = *tagged(QStringLiteral("book.txt"));
-        records[24] = *tagged(12.5);
-        for (int n = 25; n <= 33; ++n)
-            records[n] = *tagged(qint16(n % 2));
-    }
-
-    Stored& with(int n, const QByteArray& bytes)
-    {
-        records[n] = bytes;
-        if (bytes.size() < size)
-            records[n].append(size - bytes.size(), '\0');
-        return *this;
-    }
-
-    QByteArray bytes(int count = 33) const
-    {
-        QByteArray out;
-        for (int n = 1; n <= count; ++n)
-            out += records.value(n, QByteArray(size, '\0'));
-        return out;
-    }
-};
-
-void logInAs(MainWindowFixture& fx, const QString& name)
-{
-    fx.click(fx.form->Label13);
-    // Set as a paste would, so that any character reaches the name.
-    fx.form->Text1->setText(name);
-    QTest::keyClick(fx.form->Text1, Qt::Key_Return);
-}
-
-QStringList filesUnder(const QString& dir)
-{
-    QStringList out;
-    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << it.next();
-    out.sort();
-    return out;
-}
-} // namespace
 
 class TestProfileFile : public QObject {
     Q_OBJECT
@@ -216,8 +146,9 @@ void TestProfileFile::readFailures_data()
         << 45 << design << "";
     QTest::newRow("unknown tag") << Stored().with(18, QByteArray::fromHex("0900ff")).bytes()
                                  << false << 250 << 400 << 14.0f << 60 << 255 << "";
-    QTest::newRow("truncated record 24")
-        << full.left(23 * 40 + 6) << false << 250 << 400 << 14.0f << 60 << 255 << "book.txt";
+    // The missing bytes of a record cut short are zeros: a percent of 0.
+    QTest::newRow("cut inside record 24")
+        << full.left(23 * 40 + 6) << true << 250 << 400 << 14.0f << 60 << 255 << "book.txt";
     QTest::newRow("font name of 36") << Stored().with(13, *tagged(QString(36, 'F'))).bytes() << true
                                      << 250 << 400 << 14.0f << 60 << 255 << "book.txt";
     QTest::newRow("file name of 37")
@@ -344,6 +275,17 @@ void TestProfileFile::namesAreFileNames()
         QCOMPARE(filesUnder(fx.platform.home.path()), QStringList{fx.dataDir() + ".dat"});
     }
     {
+        // Typed with a no-break space, the name is not the one with a plain space.
+        MainWindowFixture fx;
+        fx.putProfile("Anna Petrova", Stored().bytes());
+        fx.logIn(QStringLiteral("Anna\u00A0Petrova"));
+        QCOMPARE(fx.form->st.userName, QStringLiteral("Anna\u00A0Petrova"));
+        QVERIFY(fx.form->st.isNewUser);
+        fx.closeWindow();
+        QCOMPARE(fx.profile("Anna Petrova"), Stored().bytes());
+        QVERIFY(fx.hasProfile(QStringLiteral("Anna\u00A0Petrova")));
+    }
+    {
         MainWindowFixture fx;
         fx.putProfile("Анна", Stored().bytes());
         logInAs(fx, "Анна");
@@ -367,6 +309,8 @@ void TestProfileFile::unusableNamesTouchNothing_data()
     QTest::newRow("tab") << "An\tna"
                          << "Velorn/An\tna.dat";
     QTest::newRow("NUL") << QString("Anna") + QChar(0) << "Velorn/Anna.dat";
+    QTest::newRow("line separator") << QStringLiteral("An\u2028na") << "Velorn/An\u2028na.dat";
+    QTest::newRow("paragraph separator") << QStringLiteral("An\u2029na") << "Velorn/An\u2029na.dat";
 }
 
 void TestProfileFile::unusableNamesTouchNothing()
@@ -384,7 +328,8 @@ void TestProfileFile::unusableNamesTouchNothing()
     const QStringList before = filesUnder(home);
 
     logInAs(fx, name);
-    QCOMPARE(fx.form->st.userName, name);
+    // A pasted line break starts a new paragraph of the field.
+    QCOMPARE(fx.form->st.userName, QString(name).replace('\n', QChar::ParagraphSeparator));
     QVERIFY(fx.form->st.isNewUser);
     QCOMPARE(fx.form->st.fixedInterval, 100);
     fx.form->st.readingStarted = true;

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void readsBack();
     void badRecords_data();
     void badRecords();
+    void cutRecords_data();
+    void cutRecords();
     void conversions();
 };
 
@@ -84,17 +86,22 @@ void TestProfileRecord::readsBack()
                               Value(QString())};
     for (const Value& v : values)
         QCOMPARE(*readTagged(*tagged(v)), v);
-    QCOMPARE(*readBareInt16(bareInt16(-32768)), qint16(-32768));
+    QCOMPARE(readBareInt16(bareInt16(-32768)), qint16(-32768));
     // Past the end of a file: nothing written there, so empty.
     QCOMPARE(*readTagged({}), Value(Empty{}));
     QCOMPARE(*readCounted({}), QString());
-    QCOMPARE(*readBareInt16({}), qint16(0));
+    QCOMPARE(readBareInt16({}), qint16(0));
     // Padding is never looked at.
     QByteArray r = *tagged(qint16(7));
     r[39] = '\x55';
     QCOMPARE(*readTagged(r), Value(qint16(7)));
     // A record cut after its value still holds it.
     QCOMPARE(*readTagged(r.first(4)), Value(qint16(7)));
+    // Cut inside it, the missing bytes are zeros.
+    QCOMPARE(*readCounted(hex("03")), QString(3, QChar(0)));
+    QCOMPARE(*readCounted(hex("030032")), QStringLiteral("2") + QString(2, QChar(0)));
+    QCOMPARE(readBareInt16(hex("2d")), qint16(45));
+    QVERIFY(!readCounted(hex("27")));
 }
 
 void TestProfileRecord::badRecords_data()
@@ -103,16 +110,38 @@ void TestProfileRecord::badRecords_data()
     QTest::newRow("unknown tag") << record("07000100");
     QTest::newRow("tag 1") << record("0100");
     QTest::newRow("text longer than its record") << record("08002500");
-    QTest::newRow("int16 cut") << hex("0200");
-    QTest::newRow("double cut") << hex("050000000000");
-    QTest::newRow("text cut") << hex("0800050041");
-    QTest::newRow("one byte") << hex("02");
+    QTest::newRow("text longer, cut") << hex("080025");
+    QTest::newRow("unknown tag, cut") << hex("09");
 }
 
 void TestProfileRecord::badRecords()
 {
     QFETCH(QByteArray, bytes);
     QVERIFY(!readTagged(bytes));
+}
+
+// The bytes missing from a record cut short read as zero.
+void TestProfileRecord::cutRecords_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Value>("value");
+    QTest::newRow("tag only") << hex("02") << Value(qint16(0));
+    QTest::newRow("int16 cut") << hex("0200") << Value(qint16(0));
+    QTest::newRow("int16 half") << hex("0200fa") << Value(qint16(250));
+    QTest::newRow("int32 half") << hex("03000800") << Value(qint32(8));
+    QTest::newRow("float cut") << hex("04000000") << Value(0.0f);
+    QTest::newRow("double cut") << hex("050000000000") << Value(0.0);
+    QTest::newRow("double, last byte gone") << hex("0500000000000000e0") << Value(0x1p-1009);
+    QTest::newRow("text, tag cut") << hex("08") << Value(QString());
+    QTest::newRow("text length cut") << hex("080005") << Value(QString(5, QChar(0)));
+    QTest::newRow("text cut") << hex("0800050041") << Value(QString("A") + QString(4, QChar(0)));
+}
+
+void TestProfileRecord::cutRecords()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Value, value);
+    QCOMPARE(*readTagged(bytes), value);
 }
 
 void TestProfileRecord::conversions()

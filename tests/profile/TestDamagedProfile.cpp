@@ -1,0 +1,256 @@
+#include "StoredProfile.h"
+
+#include "profile/ProfileFile.h"
+#include "profile/ProfileRecord.h"
+#include "profile/ProfileSettings.h"
+#include "ui/ClickLabel.h"
+#include "ui/ControlColours.h"
+#include "ui/FontCustomisation.h"
+#include "ui/Panel.h"
+#include "ui/ReadingField.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+using namespace ProfileRecord;
+
+namespace {
+// What a login made of a profile, to compare two logins.
+struct Outcome {
+    bool newUser = false;
+    bool fileLeft = false;
+    ProfileSettings settings;
+    std::optional<QString> lastFileName;
+    QString savedFileName;
+    double savedPercent = 0;
+    std::array<bool, 9> updateChecks{};
+
+    bool operator==(const Outcome& o) const
+    {
+        return newUser == o.newUser && fileLeft == o.fileLeft && settings == o.settings &&
+               lastFileName == o.lastFileName && savedFileName == o.savedFileName &&
+               savedPercent == o.savedPercent && updateChecks == o.updateChecks;
+    }
+};
+
+Outcome logInWith(const QByteArray& file)
+{
+    MainWindowFixture fx;
+    fx.putProfile("Anna", file);
+    logInAs(fx, "Anna");
+    const AppState& st = fx.form->st;
+    Outcome out;
+    out.newUser = st.isNewUser;
+    out.fileLeft = fx.hasProfile("Anna");
+    out.settings = ProfileSettings::capture(*fx.form);
+    out.lastFileName = st.lastFileName;
+    out.savedFileName = st.savedFileName;
+    out.savedPercent = st.savedPercent;
+    out.updateChecks = st.updateChecks;
+    return out;
+}
+} // namespace
+
+class TestDamagedProfile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void brokenPercent_data();
+    void brokenPercent();
+    void cutAtEveryLength();
+    void notARegularFile_data();
+    void notARegularFile();
+    void bytesPastTheRecords();
+    void faceThatCannotBeStored();
+};
+
+void TestDamagedProfile::brokenPercent_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("title"); // of the offer to continue book.txt
+
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("NaN") << *tagged(nan) << false << "";
+    QTest::newRow("NaN as a float")
+        << *tagged(std::numeric_limits<float>::quiet_NaN()) << false << "";
+    QTest::newRow("infinity") << *tagged(inf) << false << "";
+    QTest::newRow("minus infinity") << *tagged(-inf) << false << "";
+    QTest::newRow("negative") << *tagged(-5.0) << false << "";
+    QTest::newRow("just below 0") << *tagged(-1e-300) << false << "";
+    QTest::newRow("huge") << *tagged(1e300) << false << "";
+    QTest::newRow("beyond 64 bits") << *tagged(1e19) << false << "";
+    QTest::newRow("above a thousand million") << *tagged(1.0000001e9) << false << "";
+    QTest::newRow("a thousand million") << *tagged(1e9) << true << "Read 1000000000  %";
+    QTest::newRow("over 100") << *tagged(160.0) << true << "Read 160  %";
+    QTest::newRow("as an integer") << *tagged(qint16(40)) << true << "Read 40  %";
+    QTest::newRow("0") << *tagged(0.0) << true << "Read 0  simbols";
+    QTest::newRow("minus 0") << *tagged(-0.0) << true << "Read 0  simbols";
+}
+
+// A broken percent is unreadable like a value of the wrong type: the profile is discarded.
+void TestDamagedProfile::brokenPercent()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(bool, loaded);
+    QFETCH(QString, title);
+    MainWindowFixture fx;
+    fx.putProfile("Anna", Stored().with(24, record).bytes());
+    logInAs(fx, "Anna");
+    Form1& f = *fx.form;
+    QCOMPARE(f.st.isNewUser, !loaded);
+    QCOMPARE(fx.hasProfile("Anna"), loaded);
+    QVERIFY(std::isfinite(f.st.savedPercent) && f.st.savedPercent >= 0);
+    if (!loaded) {
+        QCOMPARE(f.st.savedPercent, 0.0);
+        return;
+    }
+    fx.writeText("book.txt", QByteArray(300, 'a'));
+    fx.chooseText("book.txt");
+    fx.platform.answers.enqueue(Platform::AnswerNo);
+    fx.click(f.Label9);
+    QCOMPARE(fx.platform.boxes.size(), 1);
+    QCOMPARE(fx.platform.boxes[0].title, title);
+}
+
+// A file cut at any length reads as the same bytes followed by zeros.
+void TestDamagedProfile::cutAtEveryLength()
+{
+    const QByteArray golden = Stored().bytes();
+    // Record 20 holds the last value that cannot read as zeros: an empty colour text.
+    const int firstLoaded = 19 * size + 2 + 11;
+    for (int length = 0; length <= golden.size(); ++length) {
+        const QByteArray cut = golden.left(length);
+        const Outcome got = logInWith(cut);
+        QVERIFY2(got == logInWith(cut + QByteArray(golden.size() - length, '\0')),
+                 qPrintable(QString::number(length)));
+        QVERIFY2(got.newUser == (length < firstLoaded), qPrintable(QString::number(length)));
+        if (length >= firstLoaded) {
+            QCOMPARE(got.settings.fixedInterval, 250);
+            QCOMPARE(got.settings.fixedSymbols, 60);
+            QCOMPARE(got.settings.hintColour, QStringLiteral("255"));
+            QCOMPARE(got.settings.file1Text, QStringLiteral("-2147483640"));
+        }
+    }
+    QCOMPARE(logInWith(golden).savedPercent, 12.5);
+}
+
+void TestDamagedProfile::notARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("a device") << "/dev/zero";
+    QTest::newRow("an empty device") << "/dev/null";
+}
+
+// Only a regular file is a profile. Anything else under the name is neither waited on, read
+// without end, deleted nor replaced: the user is new and nothing can be stored.
+void TestDamagedProfile::notARegularFile()
+{
+    QFETCH(QString, kind);
+    MainWindowFixture fx;
+    const QString path = fx.profilePath("Anna");
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(kind, path));
+    const QStringList before = filesUnder(fx.platform.home.path());
+
+    logInAs(fx, "Anna");
+    QVERIFY(fx.form->st.isNewUser);
+    QCOMPARE(fx.form->st.fixedInterval, 100);
+    QVERIFY(fx.form->st.loggedIn);
+    fx.form->st.readingStarted = true;
+    fx.closeWindow(); // Yes to the registration
+    QCOMPARE(fx.platform.boxes.size(), 1);
+    QCOMPARE(fx.platform.ended, 1);
+    QCOMPARE(filesUnder(fx.platform.home.path()), before);
+    const QFileInfo info(path);
+    if (kind == "fifo")
+        QVERIFY(!info.isFile() && !info.isSymLink() && info.exists());
+    else
+        QCOMPARE(info.symLinkTarget(), kind);
+}
+
+// Bytes past the records are carried over by a writer, up to a bound.
+void TestDamagedProfile::bytesPastTheRecords()
+{
+    QByteArray tail;
+    for (int i = 0; tail.size() < ProfileFile::keptTail + 5000; ++i)
+        tail += QByteArray::number(i) + ' ';
+    for (int kept : {100, ProfileFile::keptTail - 1, ProfileFile::keptTail}) {
+        MainWindowFixture fx;
+        fx.putProfile("Anna", Stored().bytes() + tail.left(kept));
+        logInAs(fx, "Anna");
+        QVERIFY(!fx.form->st.isNewUser);
+        fx.form->profile.DataRecordWrite();
+        QCOMPARE(fx.profile("Anna"), Stored().bytes() + tail.left(kept));
+    }
+    MainWindowFixture fx;
+    fx.putProfile("Anna", Stored().bytes() + tail);
+    logInAs(fx, "Anna");
+    QVERIFY(!fx.form->st.isNewUser);
+    fx.form->st.lastFileName = QStringLiteral("next.txt");
+    fx.form->profile.RecordReadInformation();
+    QCOMPARE(fx.profile("Anna"),
+             Stored().with(23, *tagged(QStringLiteral("next.txt"))).with(24, *tagged(0.0)).bytes() +
+                 tail.left(ProfileFile::keptTail));
+}
+
+// A face whose name has no room in its record, or no bytes in the code page, costs only
+// itself: the next login keeps the control's own face and brings back everything else.
+void TestDamagedProfile::faceThatCannotBeStored()
+{
+    MainWindowFixture first;
+    first.logIn("Anna");
+    Form1& f = *first.form;
+    const ProfileSettings design = ProfileSettings::capture(f);
+    FontCustomisation::setFace(f.Text1, QString(37, 'T'));  // 36 fit a tagged record
+    FontCustomisation::setFace(f.File1, QString(39, 'F'));  // 38 fit a counted one
+    FontCustomisation::setFace(f.Label3, "Noto Sans 中文"); // no byte for it
+    FontCustomisation::setFace(f.Frame1, QString(36, 'H'));
+    FontCustomisation::setFace(f.Dir1, "Шрифт списка папок");
+    ControlColours::setBackColour(f.Text1, 0x00102030);
+    ControlColours::setTextColour(f.File1, 0x00405060);
+    f.HScroll1->setValue(250);
+    f.HScroll2->setValue(70);
+    f.st.randomInterval = 450;
+    f.st.updateChecks[2] = true;
+    const ProfileSettings chosen = ProfileSettings::capture(f);
+    first.closeWindow(); // Yes to the registration
+    QCOMPARE(first.platform.boxes.size(), 1);
+    QVERIFY(first.hasProfile("Anna"));
+
+    MainWindowFixture second;
+    second.putProfile("Anna", first.profile("Anna"));
+    second.logIn("Anna");
+    QVERIFY(!second.form->st.isNewUser);
+    QVERIFY(second.hasProfile("Anna"));
+    ProfileSettings expected = chosen;
+    expected.text1Font = design.text1Font;
+    expected.file1Font = design.file1Font;
+    expected.indicationFont = design.indicationFont;
+    const ProfileSettings got = ProfileSettings::capture(*second.form);
+    QCOMPARE(got.hintFont, QString(36, 'H'));
+    QCOMPARE(got.text1Font, design.text1Font);
+    QCOMPARE(got.file1Font, design.file1Font);
+    QCOMPARE(got.indicationFont, design.indicationFont);
+    QCOMPARE(got.fixedInterval, 250);
+    QCOMPARE(got.fixedSymbols, 70);
+    QVERIFY(got == expected);
+    QVERIFY(second.form->st.updateChecks[2]);
+    QCOMPARE(second.form->Label2->font().family(), design.indicationFont);
+    // Nothing changed since this login: no question at the end.
+    second.closeWindow();
+    QVERIFY(second.platform.boxes.isEmpty());
+    QVERIFY(second.hasProfile("Anna"));
+}
+
+QTEST_MAIN(TestDamagedProfile)
+#include "TestDamagedProfile.moc"
