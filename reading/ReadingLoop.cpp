@@ -158,7 +158,7 @@ void ReadingLoop::Timer1Timer()
     const TrimmedChunk chunk = ChunkRule::trim(st.rawChunk, n, f.HScroll2->value());
     st.chunkText = chunk.shown;
     st.backoffCount = chunk.backoff;
-    f.Text1->setText(st.carryTail + st.chunkText);
+    f.Text1->setText(ChunkRule::forField(st.carryTail + st.chunkText));
     st.carryTail = chunk.carry;
     if (st.randomMode) {
         f.platform.reseedRandom();
