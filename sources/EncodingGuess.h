@@ -6,8 +6,8 @@
 
 #include <optional>
 
-// The encoding of a text file that has no byte-order mark. The rule, in order: valid or nearly
-// valid UTF-8; UTF-16 told by its bytes; the detector's answer among the Cyrillic code pages;
+// The encoding of a text file that has no byte-order mark. The rule, in order: UTF-16 told by
+// its bytes; valid or nearly valid UTF-8; the detector's answer among the Cyrillic code pages;
 // Windows-1251 when the detector is unsure or names anything else.
 class EncodingGuess {
 public:

@@ -38,6 +38,7 @@ void TextSource::close()
 // positioned at the start of the text.
 bool TextSource::scan()
 {
+    static_assert(EncodingGuess::headSize <= bufferSize, "the head is read into the buffer");
     char* buffer = m_buffer.get();
     qint64 got = m_file.read(buffer, bufferSize);
     if (got < 0)
