@@ -1,16 +1,19 @@
-// Opening and reading a large UTF-8 text: the one counting pass, read(1200) latency and the
-// memory held while reading.
+// Opening and reading a large text: the one pass that finds the encoding and counts the
+// characters, read(1200) latency and the memory held while reading.
 //
-//   bench_large_text [MiB] [--cold]
+//   bench_large_text [MiB] [--cold] [--encoding utf-8|windows-1251|koi8-r|ibm866]
 //
 // MiB: size of the generated file (default 1024). --cold also times an opening after asking the
-// kernel to drop the file from the page cache, so the disk is in the figure.
+// kernel to drop the file from the page cache, so the disk is in the figure. A code page gets a
+// Russian text (a UTF-8 one is mostly English with Russian words), which the opening must
+// recognise without a mark.
 
 #include "reading/ChunkRule.h"
 #include "sources/TextSource.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -46,6 +49,8 @@ long statusKiB(const char* key)
 // Mostly English prose with Russian words, guillemets and dashes mixed in, as a translated
 // book or a textbook reads.
 struct Generator {
+    int russianEvery = 7;  // one word in so many is Russian, the others English
+    bool codePage = false; // no dash and guillemets, which not every code page has
     std::uint64_t state = 0x9E3779B97F4A7C15ull;
     int column = 0;
     qint64 codePoints = 0;
@@ -78,17 +83,24 @@ struct Generator {
                                               "\xD0\xB3\xD0\xBB\xD0\xB0\xD0\xB7",
                                               "\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xBE",
                                               "\xD1\x91\xD0\xB6"};
+        static const char* const prose[] = {
+            "и",     "в",     "не",     "он",      "на",     "что",    "с",         "как",
+            "она",   "был",   "его",    "когда",   "дом",    "день",   "жена",      "муж",
+            "семья", "глаза", "слово",  "читать",  "быстро", "строка", "человек",   "жизнь",
+            "время", "рука",  "сказал", "говорил", "теперь", "Степан", "Облонский", "Москва"};
         out.clear();
         while (out.size() < bytes) {
             const std::uint64_t r = next();
-            if (r % 7 == 0)
+            if (codePage)
+                append(out, prose[(r >> 8) % std::size(prose)]);
+            else if (r % std::uint64_t(russianEvery) == 0)
                 append(out, russian[(r >> 8) % std::size(russian)]);
             else
                 append(out, english[(r >> 8) % std::size(english)]);
             const int mark = int((r >> 20) % 64);
             if (mark == 0)
-                append(out, " \xE2\x80\x94"); // em dash
-            else if (mark == 1)
+                append(out, codePage ? " -" : " \xE2\x80\x94"); // em dash
+            else if (mark == 1 && !codePage)
                 append(out, " \xC2\xAB\xD0\xB4\xD0\xB0\xC2\xBB"); // guillemets
             else if (mark < 5)
                 append(out, ",");
@@ -117,12 +129,30 @@ int main(int argc, char** argv)
 {
     qint64 mib = 1024;
     bool cold = false;
+    const char* encodingName = "utf-8";
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--cold") == 0)
             cold = true;
+        else if (std::strcmp(argv[i], "--encoding") == 0 && i + 1 < argc)
+            encodingName = argv[++i];
         else
             mib = std::max<qint64>(1, std::atoll(argv[i]));
     }
+    const struct {
+        const char* name;
+        TextSource::Encoding encoding;
+    } encodings[] = {{"utf-8", TextSource::Encoding::Utf8},
+                     {"windows-1251", TextSource::Encoding::Windows1251},
+                     {"koi8-r", TextSource::Encoding::Koi8R},
+                     {"ibm866", TextSource::Encoding::Ibm866}};
+    const auto chosen = std::find_if(std::begin(encodings), std::end(encodings), [&](auto& e) {
+        return std::strcmp(e.name, encodingName) == 0;
+    });
+    if (chosen == std::end(encodings)) {
+        std::fprintf(stderr, "unknown encoding %s\n", encodingName);
+        return 2;
+    }
+    const bool singleByte = TextDecoder::isSingleByte(chosen->encoding);
 
     QTemporaryDir dir;
     if (!dir.isValid()) {
@@ -132,6 +162,8 @@ int main(int argc, char** argv)
     const QString path = dir.filePath("large.txt");
 
     Generator generator;
+    generator.codePage = singleByte;
+    QStringEncoder encoder(TextDecoder::name(chosen->encoding));
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly)) {
@@ -143,12 +175,18 @@ int main(int argc, char** argv)
         const auto start = Clock::now();
         for (qint64 written = 0; written < total;) {
             generator.fill(block, std::min<qint64>(1 << 20, total - written));
-            // Cut on a character boundary so the file stays valid UTF-8.
             qsizetype keep = std::min<qsizetype>(block.size(), total - written);
-            while (keep < block.size() && (uchar(block[keep]) & 0xC0) == 0x80)
-                --keep;
-            for (qsizetype k = keep; k < block.size(); ++k)
-                generator.codePoints -= (block[k] & 0xC0) != 0x80;
+            if (singleByte) {
+                block = encoder(QString::fromUtf8(block));
+                keep = std::min<qsizetype>(block.size(), total - written);
+                generator.codePoints = written + keep; // a byte a character
+            } else {
+                // Cut on a character boundary so the file stays valid UTF-8.
+                while (keep < block.size() && (uchar(block[keep]) & 0xC0) == 0x80)
+                    --keep;
+                for (qsizetype k = keep; k < block.size(); ++k)
+                    generator.codePoints -= (block[k] & 0xC0) != 0x80;
+            }
             if (file.write(block.constData(), keep) != keep) {
                 std::fprintf(stderr, "write failed\n");
                 return 1;
@@ -156,8 +194,8 @@ int main(int argc, char** argv)
             written += keep;
         }
         file.flush();
-        std::printf("generated %lld MiB in %.2f s (%lld characters)\n", mib, secondsSince(start),
-                    generator.codePoints);
+        std::printf("generated %lld MiB of %s in %.2f s (%lld characters)\n", mib, encodingName,
+                    secondsSince(start), generator.codePoints);
     }
 
     TextSource source;
@@ -167,11 +205,13 @@ int main(int argc, char** argv)
         return 1;
     }
     const double openSeconds = secondsSince(start);
+    const TextSource::Encoding readAs = source.encoding();
     const double bytes = double(source.sizeInBytes());
     std::printf("open (page cache warm): %.3f s, %.2f GB/s (%.2f GiB/s)\n", openSeconds,
                 bytes / openSeconds / 1e9, bytes / openSeconds / double(1 << 30));
-    std::printf("length %lld characters, %s\n", source.length(),
-                source.length() == generator.codePoints ? "as generated" : "MISMATCH");
+    std::printf("length %lld characters, %s; read as %s, %s\n", source.length(),
+                source.length() == generator.codePoints ? "as generated" : "MISMATCH",
+                TextDecoder::name(readAs), readAs == chosen->encoding ? "as written" : "MISMATCH");
 
     std::vector<std::uint32_t> nanos;
     std::vector<std::uint32_t> tickNanos; // read, then cut back to a blank, as a tick does
@@ -227,5 +267,5 @@ int main(int argc, char** argv)
 
     source.close();
     QFile::remove(path);
-    return total == generator.codePoints ? 0 : 1;
+    return total == generator.codePoints && readAs == chosen->encoding ? 0 : 1;
 }

@@ -35,6 +35,36 @@ QString ChunkRule::rightChars(const QString& text, qint64 count)
     return count <= 0 ? QString() : text.right(unitsOfLast(text, count));
 }
 
+bool ChunkRule::isBlank(QChar c)
+{
+    switch (c.unicode()) {
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\v':
+    case '\f':
+    case '\r':
+    case 0x0085:
+    case 0x2028:
+    case 0x2029: return true;
+    default: return false;
+    }
+}
+
+QString ChunkRule::forField(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    bool inBlanks = false;
+    for (const QChar c : text) {
+        const bool blank = isBlank(c);
+        if (!(blank && inBlanks))
+            out += blank ? QChar(' ') : c;
+        inBlanks = blank;
+    }
+    return out;
+}
+
 TrimmedChunk ChunkRule::trim(const QString& raw, int n, int symbolsBar)
 {
     // The chunk only ever loses characters at its end, so the cut is walked back from there
@@ -58,7 +88,7 @@ TrimmedChunk ChunkRule::trim(const QString& raw, int n, int symbolsBar)
 
     TrimmedChunk out;
     bool breakAdded = false;
-    while (!(breakAdded || (end > 0 && raw.at(end - 1) == QLatin1Char(' ')))) {
+    while (!(breakAdded || (end > 0 && isBlank(raw.at(end - 1))))) {
         ++out.backoff;
         keepFirst(n - out.backoff);
         if (out.backoff > 20 || out.backoff > symbolsBar / 2.0)

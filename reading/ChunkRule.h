@@ -6,6 +6,7 @@
 // at a time until it ends with a blank; after min(20, N / 2) + 1 characters without one the
 // word is broken and a blank added. The cut-off characters lead the next chunk.
 // Characters are Unicode code points, so a letter outside the basic plane is never split.
+// Line breaks and tabs are blanks too: books break their lines every few words.
 struct TrimmedChunk {
     QString shown; // what the chunk contributes to the field
     QString carry; // the characters cut off, shown first next time
@@ -17,6 +18,11 @@ public:
     // raw: the chunk as read (up to n characters); n: the amount of symbols;
     // symbolsBar: the value of the amount-of-symbols scroll bar (equal to n in practice).
     static TrimmedChunk trim(const QString& raw, int n, int symbolsBar);
+
+    // A space, a tab, or a line break: LF, CR, vertical tab, form feed, NEL, U+2028, U+2029.
+    static bool isBlank(QChar c);
+    // The one-line field shows each run of blanks as one space.
+    static QString forField(const QString& text);
 
     // The first and last count code points of a text.
     static QString leftChars(const QString& text, qint64 count);

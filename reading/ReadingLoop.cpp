@@ -166,13 +166,13 @@ void ReadingLoop::Timer1Timer()
     if (src.atEnd()) {
         // Nothing follows to carry into: the rest of the text is shown as it stands.
         st.percentRead = 100;
-        f.Text1->setText(st.carryTail + st.chunkText);
+        f.Text1->setText(ChunkRule::forField(st.carryTail + st.chunkText));
         st.carryTail.clear();
     } else {
         const TrimmedChunk chunk = ChunkRule::trim(st.rawChunk, n, f.HScroll2->value());
         st.chunkText = chunk.shown;
         st.backoffCount = chunk.backoff;
-        f.Text1->setText(st.carryTail + st.chunkText);
+        f.Text1->setText(ChunkRule::forField(st.carryTail + st.chunkText));
         st.carryTail = chunk.carry;
     }
     st.percentRead = std::min(st.percentRead, 100.0);

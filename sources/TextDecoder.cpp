@@ -1,5 +1,7 @@
 #include "sources/TextDecoder.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <array>
 
@@ -244,7 +246,71 @@ constexpr char16_t cp1251High[64] = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, // B8
 };
 
+using Table = std::array<char16_t, 256>;
+
+const Table cp1251Table = [] {
+    Table t{};
+    for (unsigned b = 0; b < 256; ++b)
+        t[b] = TextDecoder::windows1251(uchar(b));
+    return t;
+}();
+
+// Built from Qt's own decoder. All these code pages keep ASCII below 0x80; some tables move
+// the control bytes about (IBM866 puts 0x7F at 0x1A), which a text never wants.
+std::optional<Table> tableFromQt(const char* name)
+{
+    Table t{};
+    for (unsigned b = 0; b < 256; ++b) {
+        if (b < 0x80) {
+            t[b] = char16_t(b);
+            continue;
+        }
+        QStringDecoder decoder(name, QStringDecoder::Flag::Stateless);
+        if (!decoder.isValid())
+            return std::nullopt;
+        const char byte = char(b);
+        const QString c = decoder(QByteArrayView(&byte, 1));
+        t[b] = c.size() == 1 ? c.at(0).unicode() : replacement;
+    }
+    return t;
+}
+
 } // namespace
+
+const char16_t* TextDecoder::singleByteTable(Encoding encoding)
+{
+    static const std::optional<Table> koi8r = tableFromQt(name(Encoding::Koi8R));
+    static const std::optional<Table> ibm866 = tableFromQt(name(Encoding::Ibm866));
+    static const std::optional<Table> iso8859_5 = tableFromQt(name(Encoding::Iso8859_5));
+    static const std::optional<Table> macCyrillic = tableFromQt(name(Encoding::MacCyrillic));
+    const auto of = [](const std::optional<Table>& t) { return t ? t->data() : nullptr; };
+    switch (encoding) {
+    case Encoding::Utf8:
+    case Encoding::Utf16LE:
+    case Encoding::Utf16BE: break;
+    case Encoding::Windows1251: return cp1251Table.data();
+    case Encoding::Koi8R: return of(koi8r);
+    case Encoding::Ibm866: return of(ibm866);
+    case Encoding::Iso8859_5: return of(iso8859_5);
+    case Encoding::MacCyrillic: return of(macCyrillic);
+    }
+    return nullptr;
+}
+
+const char* TextDecoder::name(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf8: return "UTF-8";
+    case Encoding::Utf16LE: return "UTF-16LE";
+    case Encoding::Utf16BE: return "UTF-16BE";
+    case Encoding::Windows1251: return "windows-1251";
+    case Encoding::Koi8R: return "KOI8-R";
+    case Encoding::Ibm866: return "IBM866";
+    case Encoding::Iso8859_5: return "ISO-8859-5";
+    case Encoding::MacCyrillic: return "x-mac-cyrillic";
+    }
+    return "";
+}
 
 std::optional<TextDecoder::Mark> TextDecoder::detectMark(QByteArrayView head)
 {
@@ -267,7 +333,16 @@ char16_t TextDecoder::windows1251(uchar byte)
     return cp1251High[byte - 0x80];
 }
 
-TextDecoder::TextDecoder(Encoding encoding) : m_encoding(encoding) {}
+TextDecoder::TextDecoder(Encoding encoding) : m_encoding(encoding)
+{
+    if (!isSingleByte(encoding))
+        return;
+    m_table = singleByteTable(encoding);
+    if (!m_table) {
+        m_encoding = Encoding::Windows1251;
+        m_table = cp1251Table.data();
+    }
+}
 
 bool TextDecoder::hasPending() const
 {
@@ -275,7 +350,7 @@ bool TextDecoder::hasPending() const
     case Encoding::Utf8: return m_state != Accept;
     case Encoding::Utf16LE:
     case Encoding::Utf16BE: return m_high != 0 || m_hasOddByte;
-    case Encoding::Windows1251: break;
+    default: break;
     }
     return false;
 }
@@ -313,7 +388,7 @@ qint64 TextDecoder::finish(qint64 maxChars, QString* out)
         if (!pending || n >= maxChars)
             return;
         pending = cleared;
-        m_errors = true;
+        ++m_errors;
         ++n;
         if (out)
             out->append(QChar(replacement));
@@ -325,7 +400,7 @@ qint64 TextDecoder::finish(qint64 maxChars, QString* out)
         replace(m_high, char16_t(0));
         replace(m_hasOddByte, false);
         break;
-    case Encoding::Windows1251: break;
+    default: break;
     }
     return n;
 }
@@ -344,12 +419,12 @@ TextDecoder::Progress TextDecoder::run(const uchar* p, qsizetype size, qint64 ma
         break;
     case Encoding::Utf16LE:
     case Encoding::Utf16BE: done.bytes = utf16<Emit>(p, size, maxChars, done.chars, out); break;
-    case Encoding::Windows1251:
+    default:
         done.bytes = qsizetype(std::min<qint64>(size, maxChars));
         done.chars = done.bytes;
         if constexpr (Emit)
             for (qsizetype i = 0; i < done.bytes; ++i)
-                *out++ = windows1251(p[i]);
+                *out++ = m_table[p[i]];
         break;
     }
     return done;
@@ -414,7 +489,7 @@ qsizetype TextDecoder::utf8Exact(const uchar* p, qsizetype size, qint64 maxChars
             }
             continue;
         }
-        m_errors = true;
+        ++m_errors;
         if constexpr (Emit)
             *out++ = replacement;
         ++chars;
@@ -480,7 +555,7 @@ qsizetype TextDecoder::utf16(const uchar* p, qsizetype size, qint64 maxChars, qi
                 m_hasOddByte = false;
             } else {
                 // An unpaired high surrogate; this unit is read again on its own.
-                m_errors = true;
+                ++m_errors;
                 if constexpr (Emit)
                     *out++ = replacement;
             }
@@ -495,7 +570,7 @@ qsizetype TextDecoder::utf16(const uchar* p, qsizetype size, qint64 maxChars, qi
             continue;
         }
         if (QChar::isLowSurrogate(u)) {
-            m_errors = true;
+            ++m_errors;
             u = replacement;
         }
         if constexpr (Emit)

@@ -12,7 +12,17 @@
 // maximal invalid subpart (the WHATWG policy), so that counting and decoding always agree.
 class TextDecoder {
 public:
-    enum class Encoding { Utf8, Utf16LE, Utf16BE, Windows1251 };
+    // Windows-1251 and the code pages after it are single-byte: one byte, one character.
+    enum class Encoding {
+        Utf8,
+        Utf16LE,
+        Utf16BE,
+        Windows1251,
+        Koi8R,
+        Ibm866,
+        Iso8859_5,
+        MacCyrillic
+    };
 
     struct Mark {
         Encoding encoding;
@@ -31,7 +41,14 @@ public:
     static std::optional<Mark> detectMark(QByteArrayView head);
     // The character of a byte in code page 1251; U+FFFD for 0x98, which has none.
     static char16_t windows1251(uchar byte);
+    static bool isSingleByte(Encoding encoding) { return encoding >= Encoding::Windows1251; }
+    // The 256 characters of a single-byte code page; nullptr for UTF-8 and UTF-16, and for a
+    // code page that this build of Qt cannot decode.
+    static const char16_t* singleByteTable(Encoding encoding);
+    // The name Qt (and iconv) know the encoding by.
+    static const char* name(Encoding encoding);
 
+    // A single-byte code page that cannot be decoded here is read as Windows-1251.
     explicit TextDecoder(Encoding encoding = Encoding::Utf8);
 
     Encoding encoding() const { return m_encoding; }
@@ -46,7 +63,9 @@ public:
     // Bytes are held that finish() would turn into U+FFFD.
     bool hasPending() const;
     // Some bytes so far were not valid text in this encoding.
-    bool hadErrors() const { return m_errors; }
+    bool hadErrors() const { return m_errors > 0; }
+    // How many U+FFFD so far stand for bytes that were not valid text.
+    qint64 errorCount() const { return m_errors; }
 
 private:
     template <bool Emit>
@@ -59,7 +78,8 @@ private:
     qsizetype utf16(const uchar* p, qsizetype size, qint64 maxChars, qint64& chars, char16_t*& out);
 
     Encoding m_encoding;
-    bool m_errors = false;
+    const char16_t* m_table = nullptr; // single-byte code pages
+    qint64 m_errors = 0;
     // UTF-8: where the open sequence stands and its bits so far.
     std::uint32_t m_state = 0;
     char32_t m_point = 0;

@@ -1,5 +1,7 @@
 #include "sources/TextSource.h"
 
+#include "sources/EncodingGuess.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -36,33 +38,48 @@ void TextSource::close()
 // positioned at the start of the text.
 bool TextSource::scan()
 {
+    static_assert(EncodingGuess::headSize <= bufferSize, "the head is read into the buffer");
     char* buffer = m_buffer.get();
     qint64 got = m_file.read(buffer, bufferSize);
     if (got < 0)
         return false;
-    const auto mark = TextDecoder::detectMark(QByteArrayView(buffer, got));
+    const QByteArrayView head(buffer, got);
+    const auto mark = TextDecoder::detectMark(head);
     const qsizetype start = mark ? mark->size : 0;
-    TextDecoder counter(mark ? mark->encoding : Encoding::Utf8);
-    bool counting = true; // an unmarked file stops counting at its first invalid byte
+    const std::optional<Encoding> known =
+        mark ? std::optional(mark->encoding) : EncodingGuess::unmarkedUtf16(head);
+    TextDecoder counter(known.value_or(Encoding::Utf8));
+    bool counting = true; // an unmarked file is walked as UTF-8 until that is out of the question
     qint64 total = got;
+    qint64 counted = 0; // bytes
     qint64 chars = 0;
     qsizetype from = start;
     while (got > 0) {
         if (counting) {
-            chars +=
-                counter.skip(QByteArrayView(buffer + from, got - from), TextDecoder::noLimit).chars;
-            counting = mark || !counter.hadErrors();
+            const QByteArrayView piece(buffer + from, got - from);
+            chars += counter.skip(piece, TextDecoder::noLimit).chars;
+            counted += piece.size();
+            counting =
+                known || !EncodingGuess::clearlyNotUtf8(counter.errorCount(), counted - chars);
         }
         from = 0;
         got = m_file.read(buffer, bufferSize); // an error ends the text like the end of file
         total += std::max<qint64>(got, 0);
     }
-    chars += counter.finish(TextDecoder::noLimit);
-    if (mark || !counter.hadErrors()) {
+    const qint64 errorsInside = counter.errorCount();
+    if (counting)
+        chars += counter.finish(TextDecoder::noLimit);
+    const qint64 errors = counter.errorCount();
+    if (known ||
+        (counting && EncodingGuess::isUtf8(errors, errors > errorsInside, counted - chars))) {
         m_decoder = TextDecoder(counter.encoding());
         m_length = chars;
     } else {
-        m_decoder = TextDecoder(Encoding::Windows1251);
+        // A code page: one byte, one character. The detector looks at the head again.
+        qint64 headBytes = 0;
+        if (m_file.seek(0))
+            headBytes = std::max<qint64>(m_file.read(buffer, EncodingGuess::headSize), 0);
+        m_decoder = TextDecoder(EncodingGuess::singleByte(QByteArrayView(buffer, headBytes)));
         m_length = total;
     }
     m_textEnd = total;

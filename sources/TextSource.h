@@ -22,8 +22,8 @@ public:
     TextSource& operator=(const TextSource&) = delete;
 
     // Closes any open file first. A mark (UTF-8, UTF-16 LE/BE) names the encoding; an unmarked
-    // file is UTF-8 when all of it is valid UTF-8, else Windows-1251. False, and closed, when
-    // the path is not a readable regular file.
+    // file's is guessed by EncodingGuess. False, and closed, when the path is not a readable
+    // regular file.
     bool open(const QString& path);
     void close();
     bool isOpen() const { return m_file.isOpen(); }

@@ -9,6 +9,8 @@ private Q_SLOTS:
     void trim();
     void wholeTextComesBack_data();
     void wholeTextComesBack();
+    void forField_data();
+    void forField();
 };
 
 void TestChunkRule::trim_data()
@@ -48,6 +50,26 @@ void TestChunkRule::trim_data()
         << QStringLiteral("abcd");
     QTest::newRow("nothing read: a lone blank") << "" << 10 << " "
                                                 << "";
+    // Line breaks and tabs end a chunk as a space does.
+    QTest::newRow("line feed") << "abcdefg\nhi" << 10 << "abcdefg\n"
+                               << "hi";
+    QTest::newRow("CR LF") << "abcde\r\nfgh" << 10 << "abcde\r\n"
+                           << "fgh";
+    QTest::newRow("a lone CR") << "abcdefgh\ri" << 10 << "abcdefgh\r"
+                               << "i";
+    QTest::newRow("tab") << "abcd\tefghi" << 10 << "abcd\t"
+                         << "efghi";
+    QTest::newRow("form feed") << "abcdefghi\f" << 10 << "abcdefghi\f"
+                               << "";
+    QTest::newRow("line separator")
+        << QStringLiteral("abcdefg\u2028hi") << 10 << QStringLiteral("abcdefg\u2028") << "hi";
+    QTest::newRow("paragraph separator")
+        << QStringLiteral("abcdef\u2029ghi") << 10 << QStringLiteral("abcdef\u2029") << "ghi";
+    QTest::newRow("the last blank counts, not the first line break")
+        << "ab\ncd efgh" << 10 << "ab\ncd "
+        << "efgh";
+    QTest::newRow("a no-break space is no blank")
+        << QStringLiteral("abcd efg\u00A0h") << 10 << "abcd " << QStringLiteral("efg\u00A0h");
 }
 
 void TestChunkRule::trim()
@@ -73,9 +95,17 @@ void TestChunkRule::wholeTextComesBack_data()
     const QString cyrillic = QStringLiteral(
         "Мой дядя самых честных правил, когда не в шутку занемог, он уважать себя заставил "
         "и лучше выдумать не мог. Достопримечательностями человеконенавистничество. ");
+    // Short lines, hard-wrapped prose with CR LF, and tabs.
+    const QString verse = QStringLiteral("Буря мглою небо кроет,\nВихри снежные крутя;\n"
+                                         "То, как зверь, она завоет,\nТо заплачет, как дитя,\n");
+    const QString wrapped =
+        QStringLiteral("\tВсе счастливые семьи похожи друг на друга, каждая несчастливая\r\n"
+                       "семья несчастлива по-своему.\r\n\r\n\tВсё смешалось в доме Облонских.\r\n");
     for (int n : {10, 11, 30, 45, 100}) {
         QTest::addRow("latin, N %d", n) << latin.repeated(5) << n;
         QTest::addRow("cyrillic, N %d", n) << cyrillic.repeated(5) << n;
+        QTest::addRow("verse, N %d", n) << verse.repeated(5) << n;
+        QTest::addRow("CR LF and tabs, N %d", n) << wrapped.repeated(5) << n;
     }
 }
 
@@ -100,6 +130,36 @@ void TestChunkRule::wholeTextComesBack()
         expected += raw;
     }
     QCOMPARE(shownSoFar + carry, expected);
+}
+
+void TestChunkRule::forField_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("plain") << "one two"
+                           << "one two";
+    QTest::newRow("line feed") << "one\ntwo"
+                               << "one two";
+    QTest::newRow("CR LF") << "one\r\ntwo\r\n"
+                           << "one two ";
+    QTest::newRow("a paragraph") << "one.\r\n\r\n\ttwo"
+                                 << "one. two";
+    QTest::newRow("blanks first and last") << "\n\tword  \n"
+                                           << " word ";
+    QTest::newRow("form feed, vertical tab, NEL") << QStringLiteral("a\fb\vc\u0085d") << "a b c d";
+    QTest::newRow("line and paragraph separators") << QStringLiteral("a\u2028b\u2029c") << "a b c";
+    QTest::newRow("a no-break space stays")
+        << QStringLiteral("a\u00A0\u00A0b") << QStringLiteral("a\u00A0\u00A0b");
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+// The one-line field shows every word: a run of blanks of any kind is one space.
+void TestChunkRule::forField()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QCOMPARE(ChunkRule::forField(text), field);
 }
 
 QTEST_GUILESS_MAIN(TestChunkRule)

@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -26,8 +28,12 @@ QStringList expectedFields(const QString& text, int n)
     for (qsizetype at = 0; at < chars.size(); at += n) {
         const qsizetype len = std::min<qsizetype>(n, chars.size() - at);
         const QString raw = QString::fromUcs4(reinterpret_cast<const char32_t*>(&chars[at]), len);
+        if (at + n >= chars.size()) { // nothing follows: the end is not cut back
+            fields << ChunkRule::forField(carry + raw);
+            break;
+        }
         const TrimmedChunk out = ChunkRule::trim(raw, n, n);
-        fields << carry + out.shown;
+        fields << ChunkRule::forField(carry + out.shown);
         carry = out.carry;
     }
     return fields;
@@ -42,6 +48,8 @@ private Q_SLOTS:
     void readsToTheEndByTheTimer();
     void theLastChunkStandsItsTimeBeforeTheNotice();
     void aWordBrokenAtTheEndIsShownWhole();
+    void lineBreaksShowAsSpaces_data();
+    void lineBreaksShowAsSpaces();
     void startAfterTheEndShowsTheNoticeAgain();
     void stopAndStartContinueWithTheNextChunk();
     void resumeOffer_data();
@@ -98,6 +106,56 @@ void TestReadingLoop::readsToTheEndByTheTimer()
     QCOMPARE(form().st.lastFileName, std::optional<QString>(QString()));
     QCOMPARE(form().Label9->caption(), QStringLiteral("Начать считывание"));
     QVERIFY(form().Label7->isEnabled());
+}
+
+void TestReadingLoop::lineBreaksShowAsSpaces_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a poem, a line each")
+        << QStringLiteral("Буря мглою небо кроет,\nВихри снежные крутя;\nТо, как зверь, она "
+                          "завоет,\nТо заплачет, как дитя,\nТо по кровле обветшалой\nВдруг "
+                          "соломой зашумит,\nТо, как путник запоздалый,\nК нам в окошко "
+                          "застучит.\n");
+    QTest::newRow("a list, a name a line")
+        << QStringLiteral("Иванов\nПетров\nСидоров\nКащеев\nСмирнов\nКузнецов\nПопов\n"
+                          "Васильев\nСоколов\nМихайлов\nНовиков\nФёдоров\n");
+    QTest::newRow("prose with CR LF and tabs")
+        << QStringLiteral("\tВсе счастливые семьи похожи друг на друга, каждая\r\n"
+                          "несчастливая семья несчастлива по-своему.\r\n\r\n\tВсё "
+                          "смешалось в доме\r\nОблонских. Жена узнала, что муж был в связи\r\n"
+                          "с бывшею в их доме француженкою-гувернанткой.\r\n");
+}
+
+// Every word of each chunk is in the field, on its one line.
+void TestReadingLoop::lineBreaksShowAsSpaces()
+{
+    QFETCH(QString, text);
+    fx->writeText("lines.txt", text.toUtf8());
+    fx->chooseText("lines.txt");
+    const int n = form().HScroll2->value();
+    const QStringList expected = expectedFields(text, n);
+    start();
+    QString carry;
+    const QList<uint> chars = text.toUcs4();
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        fx->tick();
+        const QString field = form().Text1->text();
+        QCOMPARE(field, expected[i]);
+        QCOMPARE(form().Text1->document()->blockCount(), 1);
+        const qsizetype len = std::min<qsizetype>(n, chars.size() - i * n);
+        const QString raw =
+            QString::fromUcs4(reinterpret_cast<const char32_t*>(&chars[i * n]), len);
+        const bool last = i + 1 == expected.size(); // the end is shown as it stands
+        const TrimmedChunk chunk = ChunkRule::trim(raw, n, n);
+        for (const QString& word : (carry + (last ? raw : chunk.shown))
+                                       .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+            QVERIFY2(field.split(' ').contains(word), qPrintable(word));
+        carry = chunk.carry;
+    }
+    fx->tick();
+    QCOMPARE(form().Text1->text(), endNotice);
+    // The length counts every character of the file, line breaks included.
+    QCOMPARE(form().st.fileLength, qint64(chars.size()));
 }
 
 void TestReadingLoop::theLastChunkStandsItsTimeBeforeTheNotice()

@@ -184,6 +184,23 @@ void TestTextDecoder::decodes_data()
     QTest::newRow("1251 signs") << cp << QByteArray("\xA8\xB8\xB9\x85\x96\xAB\xBB\x88")
                                 << QString::fromUtf8("Ёё№…–«»€") << false;
     QTest::newRow("1251 undefined 0x98") << cp << QByteArray("\x98") << fffd << false;
+    // "Привет, Ёж ё" in each Cyrillic code page, the bytes as Python's codecs give them.
+    const QString greeting = QString::fromUtf8("Привет, Ёж ё");
+    QTest::newRow("koi8-r") << int(Encoding::Koi8R)
+                            << QByteArray("\xF0\xD2\xC9\xD7\xC5\xD4\x2C\x20\xB3\xD6\x20\xA3")
+                            << greeting << false;
+    QTest::newRow("cp866") << int(Encoding::Ibm866)
+                           << QByteArray("\x8F\xE0\xA8\xA2\xA5\xE2\x2C\x20\xF0\xA6\x20\xF1")
+                           << greeting << false;
+    QTest::newRow("iso-8859-5") << int(Encoding::Iso8859_5)
+                                << QByteArray("\xBF\xE0\xD8\xD2\xD5\xE2\x2C\x20\xA1\xD6\x20\xF1")
+                                << greeting << false;
+    QTest::newRow("mac cyrillic") << int(Encoding::MacCyrillic)
+                                  << QByteArray("\x8F\xF0\xE8\xE2\xE5\xF2\x2C\x20\xDD\xE6\x20\xDE")
+                                  << greeting << false;
+    // Below 0x80 every code page is ASCII, control bytes included.
+    QTest::newRow("cp866 keeps ASCII") << int(Encoding::Ibm866) << QByteArray("\t\x7F\x1A\r\n")
+                                       << QString("\t\x7F\x1A\r\n") << false;
 }
 
 void TestTextDecoder::decodes()

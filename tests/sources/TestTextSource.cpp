@@ -103,9 +103,14 @@ void TestTextSource::addTexts()
                                      << int(Encoding::Utf16LE) << pairs.repeated(spanning * 2);
     QTest::newRow("large utf-16 be") << utf16(pairs.repeated(spanning * 2), false)
                                      << int(Encoding::Utf16BE) << pairs.repeated(spanning * 2);
+    // More than one error per hundred bytes that continue characters, found late: a code page.
     QTest::newRow("large, invalid utf-8 near the end")
-        << early.repeated(spanning).toUtf8() + "\xCF\xF0\xE8\xE2\xE5\xF2" << cp
-        << asCp1251.repeated(spanning) + QString::fromUtf8("Привет");
+        << early.repeated(spanning).toUtf8() + QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2 ").repeated(50)
+        << cp << asCp1251.repeated(spanning) + QString::fromUtf8("Привет ").repeated(50);
+    // Fewer: UTF-8, each bad byte a U+FFFD.
+    QTest::newRow("large, nearly valid utf-8")
+        << early.repeated(spanning).toUtf8() + QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2 ") << u8
+        << early.repeated(spanning) + fffd.repeated(6) + " ";
 }
 
 void TestTextSource::reads_data()
