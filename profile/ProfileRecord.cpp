@@ -144,18 +144,18 @@ std::optional<QByteArray> tagged(const Value& value)
     } else if (const auto* v = std::get_if<qint16>(&value)) {
         put<quint16>(out, TagInt16);
         put<qint16>(out, *v);
-    } else if (const auto* v = std::get_if<qint32>(&value)) {
+    } else if (const auto* i32 = std::get_if<qint32>(&value)) {
         put<quint16>(out, TagInt32);
-        put<qint32>(out, *v);
-    } else if (const auto* v = std::get_if<float>(&value)) {
+        put<qint32>(out, *i32);
+    } else if (const auto* f32 = std::get_if<float>(&value)) {
         put<quint16>(out, TagFloat);
         quint32 bits;
-        std::memcpy(&bits, v, sizeof bits);
+        std::memcpy(&bits, f32, sizeof bits);
         put<quint32>(out, bits);
-    } else if (const auto* v = std::get_if<double>(&value)) {
+    } else if (const auto* f64 = std::get_if<double>(&value)) {
         put<quint16>(out, TagDouble);
         quint64 bits;
-        std::memcpy(&bits, v, sizeof bits);
+        std::memcpy(&bits, f64, sizeof bits);
         put<quint64>(out, bits);
     } else {
         const auto bytes = encode1251(std::get<QString>(value));

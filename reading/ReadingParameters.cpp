@@ -1,5 +1,6 @@
 #include "reading/ReadingParameters.h"
 
+#include "BuildSettings.h"
 #include "app/Form1.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
@@ -14,10 +15,6 @@
 
 #include <cmath>
 #include <limits>
-
-#ifndef VELORN_AUTHOR_LINE
-#define VELORN_AUTHOR_LINE "Velorn"
-#endif
 
 ReadingParameters::ReadingParameters(Form1& form) : f(form), st(form.st) {}
 

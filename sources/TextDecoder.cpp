@@ -176,8 +176,9 @@ inline bool utf8Block(const uchar* p, __m128i& contCount)
                          shiftIn<3>(lead4, prevLead4));
         wrong = _mm_or_si128(wrong, _mm_or_si128(_mm_xor_si128(cont, owed), never));
         const __m128i after = shiftIn<1>(v, prevBytes);
-        const auto narrow = [&](int lead, __m128i outside) {
-            wrong = _mm_or_si128(wrong, _mm_and_si128(_mm_cmpeq_epi8(after, bytes(lead)), outside));
+        const auto narrow = [&](int leadByte, __m128i outside) {
+            wrong =
+                _mm_or_si128(wrong, _mm_and_si128(_mm_cmpeq_epi8(after, bytes(leadByte)), outside));
         };
         narrow(0xE0, _mm_cmplt_epi8(v, bytes(-96)));  // below A0: overlong
         narrow(0xED, _mm_cmpgt_epi8(v, bytes(-97)));  // above 9F: a surrogate
