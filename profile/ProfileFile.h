@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profile/ProfileRecords.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -32,7 +34,7 @@ public:
     // for any other name.
     static bool isUsableName(const QString& name);
 
-    static constexpr int usedRecords = 33;
+    static constexpr int usedRecords = int(ProfileRecords::all.size());
     // Bytes past the records that a writer carries over; any further ones are dropped.
     static constexpr int keptTail = 64 * 1024;
 

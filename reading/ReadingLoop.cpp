@@ -179,10 +179,14 @@ void ReadingLoop::Timer1Timer()
     if (st.randomMode) {
         f.platform.reseedRandom();
         const double r = f.platform.nextRandom();
-        TwipGeometry::setTop(f.Text1, (10950 * st.scaleY - TwipGeometry::height(f.Text1)) * r);
+        TwipGeometry::setTop(
+            f.Text1,
+            (DesignSizes::accidentalHeight * st.scaleY - TwipGeometry::height(f.Text1)) * r);
         f.platform.reseedRandom();
         const double r2 = f.platform.nextRandom();
-        TwipGeometry::setLeft(f.Text1, (15260 * st.scaleX - TwipGeometry::width(f.Text1)) * r2);
+        TwipGeometry::setLeft(
+            f.Text1,
+            (DesignSizes::accidentalWidth * st.scaleX - TwipGeometry::width(f.Text1)) * r2);
     }
     showAmountRead();
 }

@@ -129,9 +129,9 @@ void FileChooser::ShowTextInformation()
 void FileChooser::IfNoFileWasChosen()
 {
     f.parameters.CheckIfText2Text3IsNumeric();
-    TwipGeometry::setLeft(f.Text1, 4080 * st.scaleX);
-    TwipGeometry::setHeight(f.Text1, 330);
-    TwipGeometry::setTop(f.Text1, 4920 * st.scaleY);
+    TwipGeometry::setLeft(f.Text1, DesignSizes::fieldLeft * st.scaleX);
+    TwipGeometry::setHeight(f.Text1, DesignSizes::lineHeight);
+    TwipGeometry::setTop(f.Text1, DesignSizes::fieldTop * st.scaleY);
     f.Text1->setText((st.textEnded ? Texts::endNotice : Texts::chooseFileNotice).in(st.eng));
     f.panels.ShowAllElements();
     if (!st.panelsOpenedOnce) {

@@ -83,7 +83,7 @@ void TestLogin::newUserGetsTheDefaults()
     QCOMPARE(ControlColours::textColour(f.Label3), ControlColours::windowText);
     QCOMPARE(ControlColours::textColour(f.Label20), ControlColours::windowText);
     QCOMPARE(f.Frame2->palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(f.st.loadedSettings.file1Text, QString::number(ControlColours::textColour(f.File1)));
+    QCOMPARE(f.st.loadedSettings.file1Text, ControlColours::textColour(f.File1));
 }
 
 void TestLogin::enterAfterTheLoginDoesNothing()

@@ -19,18 +19,19 @@
 
 namespace {
 constexpr int rec = ProfileRecord::size;
+namespace R = ProfileRecords;
 
 QByteArray settingsPart(const QByteArray& file)
 {
-    return file.left(22 * rec);
+    return file.mid(R::settingsGroup.offset(), R::settingsGroup.length());
 }
 QByteArray readingPart(const QByteArray& file)
 {
-    return file.mid(22 * rec, 2 * rec);
+    return file.mid(R::readingInformation.offset(), R::readingInformation.length());
 }
 QByteArray updatePart(const QByteArray& file)
 {
-    return file.mid(24 * rec);
+    return file.mid(R::updateSettings.offset());
 }
 
 // Anna's profile as her first run left it: registered, nothing read.
@@ -145,9 +146,9 @@ void TestShutdown::registeredAndUnchanged()
         QCOMPARE(readingPart(after) == readingPart(before), !reading);
         if (reading)
             QCOMPARE(readingPart(after).left(rec), *ProfileRecord::tagged(QString("book.txt")));
-        QCOMPARE(after.mid(24 * rec, rec), *ProfileRecord::tagged(qint16(1)));
-        QCOMPARE(after.mid(25 * rec, rec), *ProfileRecord::tagged(qint16(0)));
-        QCOMPARE(after.mid(32 * rec, rec), *ProfileRecord::tagged(qint16(1)));
+        QCOMPARE(after.mid(R::updateChecks[0].offset(), rec), *ProfileRecord::tagged(qint16(1)));
+        QCOMPARE(after.mid(R::updateChecks[1].offset(), rec), *ProfileRecord::tagged(qint16(0)));
+        QCOMPARE(after.mid(R::updateChecks[8].offset(), rec), *ProfileRecord::tagged(qint16(1)));
     }
 }
 
@@ -167,8 +168,9 @@ void TestShutdown::registeredChangedYes()
     QVERIFY(fx.form->st.savePromptShown);
     QCOMPARE(fx.platform.ended, 1);
     const QByteArray after = fx.profile("Anna");
-    QCOMPARE(after.mid(14 * rec, rec), *ProfileRecord::tagged(QString("DejaVu Serif")));
-    QCOMPARE(after.mid(24 * rec, rec), *ProfileRecord::tagged(qint16(1)));
+    QCOMPARE(after.mid(R::drive1Font.offset(), rec),
+             *ProfileRecord::tagged(QString("DejaVu Serif")));
+    QCOMPARE(after.mid(R::updateChecks[0].offset(), rec), *ProfileRecord::tagged(qint16(1)));
 }
 
 void TestShutdown::registeredChangedNo()
@@ -204,7 +206,7 @@ void TestShutdown::newUserYesWithoutReading()
              QStringLiteral("Зарегистрировать пользователя  <<<  Anna  >>>  ?"));
     const QByteArray file = fx.profile("Anna");
     QCOMPARE(file.size(), 33 * rec);
-    QCOMPARE(file.mid(6 * rec, 4), QByteArray::fromHex("02006400"));
+    QCOMPARE(file.mid(R::fixedInterval.offset(), 4), QByteArray::fromHex("02006400"));
     QCOMPARE(readingPart(file), QByteArray(2 * rec, '\0'));
 
     MainWindowFixture next;
@@ -273,7 +275,7 @@ void TestShutdown::eachSettingAsksToSave()
 void TestShutdown::unreadableProfileAsksToRegister()
 {
     MainWindowFixture fx;
-    fx.putProfile("Anna", registeredProfile().left(10 * rec + 1));
+    fx.putProfile("Anna", registeredProfile().left(R::hintColour.offset() + 1));
     fx.logIn("Anna", true);
     QVERIFY(fx.form->st.isNewUser);
     FontCustomisation::setFace(fx.form->Drive1, "DejaVu Serif");

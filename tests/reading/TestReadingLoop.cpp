@@ -343,18 +343,21 @@ void TestReadingLoop::accidentalPlacementStaysInsideAndReturnsToTheCentre()
         fx->tick();
         QCOMPARE(fx->platform.reseeds, reseeds + 2); // reseeded before each draw
         const QRectF r = TwipGeometry::rect(form().Text1);
-        QVERIFY(r.top() >= 0 && r.top() <= 10950 * sy - r.height());
-        QVERIFY(r.left() >= 0 && r.left() <= 15260 * sx - r.width());
-        const double top = (10950 * sy - r.height()) * draws[2 * i];
-        const double left = (15260 * sx - r.width()) * draws[2 * i + 1];
+        const double height = DesignSizes::accidentalHeight * sy - r.height();
+        const double width = DesignSizes::accidentalWidth * sx - r.width();
+        QVERIFY(r.top() >= 0 && r.top() <= height);
+        QVERIFY(r.left() >= 0 && r.left() <= width);
+        const double top = height * draws[2 * i];
+        const double left = width * draws[2 * i + 1];
         QCOMPARE(r.top(), double(float(top)));
         QCOMPARE(r.left(), double(float(left)));
     }
     fx->click(form().surface); // shows everything and stops the reading
     QVERIFY(!form().Timer1->isActive());
     const QRectF r = TwipGeometry::rect(form().Text1);
-    QCOMPARE(r.top(), double(float(sy * (5085 - 330 / 2.0))));
-    QCOMPARE(r.left(), double(float(sx * 4080)));
+    QCOMPARE(r.top(),
+             double(float(sy * (DesignSizes::centreMiddle - DesignSizes::lineHeight / 2.0))));
+    QCOMPARE(r.left(), double(float(sx * DesignSizes::fieldLeft)));
 }
 
 void TestReadingLoop::dialogPauseResumesWithoutCentring()

@@ -463,9 +463,9 @@ void TestFileChooser::startingWithoutATextAsksForOne()
     fx->logIn();
     fx->click(form().Label9);
     QCOMPARE(form().Text1->text(), QStringLiteral("Выберите текстовый файл"));
-    QCOMPARE(TwipGeometry::left(form().Text1), 4080.0f);
-    QCOMPARE(TwipGeometry::top(form().Text1), 4920.0f);
-    QCOMPARE(TwipGeometry::height(form().Text1), 330.0f);
+    QCOMPARE(TwipGeometry::left(form().Text1), float(DesignSizes::fieldLeft));
+    QCOMPARE(TwipGeometry::top(form().Text1), float(DesignSizes::fieldTop));
+    QCOMPARE(TwipGeometry::height(form().Text1), float(DesignSizes::lineHeight));
     QVERIFY(!form().Timer1->isActive());
     // The first time, the three lists and the parameters open.
     for (QWidget* w :
