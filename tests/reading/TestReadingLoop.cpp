@@ -272,7 +272,7 @@ void TestReadingLoop::resumeOffer()
     QCOMPARE(fx->platform.boxes[0].title, title);
     QCOMPARE(fx->platform.boxes[0].text,
              QStringLiteral("Продолжить чтение файла  <<  Book  >>  ?"));
-    QCOMPARE(fx->platform.boxes[0].style, 36);
+    QCOMPARE(fx->platform.boxes[0].style, Platform::YesNoQuestion);
     QVERIFY(form().st.resumeAsked);
     QCOMPARE(form().st.percentRead, percentAtStart);
     fx->tick();

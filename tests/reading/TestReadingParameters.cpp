@@ -95,7 +95,7 @@ void TestReadingParameters::typedValues()
     QCOMPARE(fx->platform.boxes.size(), error ? 1 : 0);
     if (error) {
         QCOMPARE(fx->platform.boxes[0].title, QStringLiteral("Ошибка"));
-        QCOMPARE(fx->platform.boxes[0].style, 16);
+        QCOMPARE(fx->platform.boxes[0].style, Platform::OkCritical);
         QCOMPARE(fx->platform.boxes[0].text,
                  amount ? QStringLiteral("Неправильный ввод количества символов")
                         : QStringLiteral("Неправильный ввод времени демонстрации"));

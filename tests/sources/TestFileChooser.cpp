@@ -449,7 +449,7 @@ void TestFileChooser::driveThatFailsChangesNothingElse()
     QCOMPARE(fx->platform.boxes.size(), 1);
     QCOMPARE(fx->platform.boxes[0].text, QStringLiteral("Диск не доступен"));
     QCOMPARE(fx->platform.boxes[0].title, QStringLiteral("Ошибка"));
-    QCOMPARE(fx->platform.boxes[0].style, 16);
+    QCOMPARE(fx->platform.boxes[0].style, Platform::OkCritical);
     QCOMPARE(form().Drive1->currentText(), "USB (" + drive + ")");
     QCOMPARE(form().Dir1->path(), tree());
     QCOMPARE(texts(form().Dir1), folders);
