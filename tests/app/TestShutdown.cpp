@@ -38,6 +38,7 @@ QByteArray registeredProfile()
 {
     MainWindowFixture fx;
     fx.logIn("Anna");
+    fx.platform.answers.enqueue(Platform::AnswerYes); // register
     fx.closeWindow();
     return fx.profile("Anna");
 }
@@ -158,12 +159,13 @@ void TestShutdown::registeredChangedYes()
     fx.logIn("Anna", true);
     FontCustomisation::setFace(fx.form->Drive1, "DejaVu Serif");
     fx.form->st.updateChecks[0] = true;
+    fx.platform.answers.enqueue(Platform::AnswerYes);
     fx.closeWindow();
     QCOMPARE(fx.platform.boxes.size(), 1);
     const auto& box = fx.platform.boxes[0];
     QCOMPARE(box.text, QStringLiteral("Save changes to user  <<<  Anna  >>>  ?"));
     QCOMPARE(box.title, QStringLiteral("Closing program"));
-    QCOMPARE(box.style, Platform::YesNo | Platform::Question);
+    QCOMPARE(box.style, Platform::YesNoQuestion);
     QVERIFY(fx.form->st.savePromptShown);
     QCOMPARE(fx.platform.ended, 1);
     const QByteArray after = fx.profile("Anna");
@@ -198,6 +200,7 @@ void TestShutdown::newUserYesWithoutReading()
 {
     MainWindowFixture fx;
     fx.logIn("Anna");
+    fx.platform.answers.enqueue(Platform::AnswerYes);
     fx.closeWindow();
     QCOMPARE(fx.platform.boxes.size(), 1);
     QCOMPARE(fx.platform.boxes[0].text,
@@ -257,7 +260,8 @@ void TestShutdown::eachSettingAsksToSave()
     fx.logIn("Anna", true);
     settingChanges[change].second(*fx.form);
     const ProfileSettings changed = ProfileSettings::capture(*fx.form);
-    fx.closeWindow(); // Yes
+    fx.platform.answers.enqueue(Platform::AnswerYes);
+    fx.closeWindow();
     QCOMPARE(fx.platform.boxes.size(), 1);
     QCOMPARE(fx.platform.boxes[0].text, QStringLiteral("Save changes to user  <<<  Anna  >>>  ?"));
     QVERIFY(settingsPart(fx.profile("Anna")) != settingsPart(m_registered));
