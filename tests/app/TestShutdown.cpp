@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "TextCompare.h"
 
 #include "profile/ProfileRecord.h"
 #include "profile/ProfileSettings.h"
@@ -186,9 +187,9 @@ void TestShutdown::registeredChangedNo()
     fx.platform.answers.enqueue(Platform::AnswerNo);
     fx.closeWindow();
     QCOMPARE(fx.platform.boxes.size(), 1);
-    QCOMPARE(fx.platform.boxes[0].text,
-             QStringLiteral("Сохранить настройки для пользователя  <<<  Anna  >>>  ?"));
-    QCOMPARE(fx.platform.boxes[0].title, QStringLiteral("Завершение работы"));
+    COMPARE_TEXT(fx.platform.boxes[0].text,
+                 QStringLiteral("Сохранить настройки для пользователя  <<<  Anna  >>>  ?"));
+    COMPARE_TEXT(fx.platform.boxes[0].title, QStringLiteral("Завершение работы"));
     const QByteArray after = fx.profile("Anna");
     QCOMPARE(settingsPart(after), settingsPart(before));
     QCOMPARE(updatePart(after), updatePart(before));
@@ -203,8 +204,8 @@ void TestShutdown::newUserYesWithoutReading()
     fx.platform.answers.enqueue(Platform::AnswerYes);
     fx.closeWindow();
     QCOMPARE(fx.platform.boxes.size(), 1);
-    QCOMPARE(fx.platform.boxes[0].text,
-             QStringLiteral("Зарегистрировать пользователя  <<<  Anna  >>>  ?"));
+    COMPARE_TEXT(fx.platform.boxes[0].text,
+                 QStringLiteral("Зарегистрировать пользователя  <<<  Anna  >>>  ?"));
     const QByteArray file = fx.profile("Anna");
     QCOMPARE(file.size(), 33 * rec);
     QCOMPARE(file.mid(6 * rec, 4), QByteArray::fromHex("02006400"));
