@@ -94,7 +94,9 @@ void readAWhile(MainWindowFixture& fx)
 class TestShutdown : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void beforeTheLoginNothingIsAsked_data();
     void beforeTheLoginNothingIsAsked();
+    void registeredAndUnchanged_data();
     void registeredAndUnchanged();
     void registeredChangedYes();
     void registeredChangedNo();
@@ -110,47 +112,59 @@ private:
     QByteArray m_registered;
 };
 
+void TestShutdown::beforeTheLoginNothingIsAsked_data()
+{
+    QTest::addColumn<bool>("languageChosen");
+    QTest::newRow("at the start") << false;
+    QTest::newRow("language chosen") << true;
+}
+
 void TestShutdown::beforeTheLoginNothingIsAsked()
 {
-    for (bool languageChosen : {false, true}) {
-        MainWindowFixture fx;
-        if (languageChosen)
-            fx.click(fx.form->Label13);
-        QFile clip(fx.dataDir() + "clipboard&&&.txt");
-        QVERIFY(clip.open(QIODevice::WriteOnly));
-        clip.close();
-        fx.closeWindow();
-        QVERIFY(fx.platform.boxes.isEmpty());
-        QCOMPARE(fx.platform.ended, 1);
-        QVERIFY(fx.form->isHidden());
-        QVERIFY(QDir(fx.dataDir()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
-    }
+    QFETCH(bool, languageChosen);
+    MainWindowFixture fx;
+    if (languageChosen)
+        fx.click(fx.form->Label13);
+    QFile clip(fx.dataDir() + "clipboard&&&.txt");
+    QVERIFY(clip.open(QIODevice::WriteOnly));
+    clip.close();
+    fx.closeWindow();
+    QVERIFY(fx.platform.boxes.isEmpty());
+    QCOMPARE(fx.platform.ended, 1);
+    QVERIFY(fx.form->isHidden());
+    QVERIFY(QDir(fx.dataDir()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+void TestShutdown::registeredAndUnchanged_data()
+{
+    QTest::addColumn<bool>("reading");
+    QTest::newRow("nothing read") << false;
+    QTest::newRow("after reading") << true;
 }
 
 void TestShutdown::registeredAndUnchanged()
 {
+    QFETCH(bool, reading);
     const QByteArray before = registeredProfile();
     QCOMPARE(before.size(), 33 * rec);
     QCOMPARE(readingPart(before), QByteArray(2 * rec, '\0'));
-    for (bool reading : {false, true}) {
-        MainWindowFixture fx;
-        fx.putProfile("Anna", before);
-        fx.logIn("Anna");
-        if (reading)
-            readAWhile(fx);
-        fx.form->st.updateChecks = {true, false, true, true, false, false, false, false, true};
-        fx.closeWindow();
-        QVERIFY(fx.platform.boxes.isEmpty());
-        QCOMPARE(fx.platform.ended, 1);
-        const QByteArray after = fx.profile("Anna");
-        QCOMPARE(settingsPart(after), settingsPart(before));
-        QCOMPARE(readingPart(after) == readingPart(before), !reading);
-        if (reading)
-            QCOMPARE(readingPart(after).left(rec), *ProfileRecord::tagged(QString("book.txt")));
-        QCOMPARE(after.mid(24 * rec, rec), *ProfileRecord::tagged(qint16(1)));
-        QCOMPARE(after.mid(25 * rec, rec), *ProfileRecord::tagged(qint16(0)));
-        QCOMPARE(after.mid(32 * rec, rec), *ProfileRecord::tagged(qint16(1)));
-    }
+    MainWindowFixture fx;
+    fx.putProfile("Anna", before);
+    fx.logIn("Anna");
+    if (reading)
+        readAWhile(fx);
+    fx.form->st.updateChecks = {true, false, true, true, false, false, false, false, true};
+    fx.closeWindow();
+    QVERIFY(fx.platform.boxes.isEmpty());
+    QCOMPARE(fx.platform.ended, 1);
+    const QByteArray after = fx.profile("Anna");
+    QCOMPARE(settingsPart(after), settingsPart(before));
+    QCOMPARE(readingPart(after) == readingPart(before), !reading);
+    if (reading)
+        QCOMPARE(readingPart(after).left(rec), *ProfileRecord::tagged(QString("book.txt")));
+    QCOMPARE(after.mid(24 * rec, rec), *ProfileRecord::tagged(qint16(1)));
+    QCOMPARE(after.mid(25 * rec, rec), *ProfileRecord::tagged(qint16(0)));
+    QCOMPARE(after.mid(32 * rec, rec), *ProfileRecord::tagged(qint16(1)));
 }
 
 void TestShutdown::registeredChangedYes()
