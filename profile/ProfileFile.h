@@ -26,7 +26,9 @@ public:
     void DataRecordWrite();
     // The last file and how much of it was read; neither is written when the name does not fit.
     void RecordReadInformation();
+    // The update settings alone, in one replace.
     void RecordUpdateInformation();
+    // Removes the current user's file.
     void DeleteProfile();
 
     // A name can be a file name here unless it holds a separator, a NUL, a control character

@@ -85,8 +85,7 @@ void ReadingLoop::ResumeOffer()
     const QString name = f.chooser.selectedFileName();
     const QString question = Texts::resumeQuestion.in(eng) + name.left(name.size() - 4) +
                              Texts::resumeQuestionEnd.in(eng);
-    const Platform::Answer answer =
-        f.platform.messageBox(question, Platform::YesNo | Platform::Question, title);
+    const Platform::Answer answer = f.platform.messageBox(question, Platform::YesNoQuestion, title);
     st.resumeAsked = true;
     if (answer != Platform::AnswerYes)
         return;

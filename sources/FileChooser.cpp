@@ -54,7 +54,7 @@ void FileChooser::Drive1Change()
     // A drive pulled out since the list was read may leave its empty mount folder behind.
     if (f.Drive1->isMounted(root) && f.Dir1->setPath(root))
         return;
-    f.platform.messageBox(Texts::driveUnavailable.in(st.eng), Platform::Ok | Platform::Critical,
+    f.platform.messageBox(Texts::driveUnavailable.in(st.eng), Platform::OkCritical,
                           Texts::error.in(st.eng));
     showFolderAndFilePanels();
     f.setWindowTitle(Texts::windowCaption.in(st.eng));

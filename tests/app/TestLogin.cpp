@@ -153,6 +153,7 @@ void TestLogin::nextRunOffersToContinue()
     first.logIn("Anna", true);
     first.startReading("book.txt", text);
     first.tick(2);
+    first.platform.answers.enqueue(Platform::AnswerYes);
     first.closeWindow();
     QCOMPARE(first.platform.boxes.size(), 1);
     QCOMPARE(first.platform.boxes[0].text, QStringLiteral("Register user  <<<  Anna  >>>  ?"));

@@ -180,6 +180,7 @@ void TestDamagedProfile::notARegularFile()
     QCOMPARE(fx.form->st.fixedInterval, 100);
     QVERIFY(fx.form->st.loggedIn);
     fx.form->st.readingStarted = true;
+    fx.platform.answers.enqueue(Platform::AnswerYes);
     fx.closeWindow(); // Yes to the registration
     QCOMPARE(fx.platform.boxes.size(), 1);
     QCOMPARE(fx.platform.ended, 1);
@@ -245,6 +246,7 @@ void TestDamagedProfile::faceThatCannotBeStored()
     f.st.randomInterval = 450;
     f.st.updateChecks[2] = true;
     const ProfileSettings chosen = ProfileSettings::capture(f);
+    first.platform.answers.enqueue(Platform::AnswerYes);
     first.closeWindow(); // Yes to the registration
     QCOMPARE(first.platform.boxes.size(), 1);
     QVERIFY(first.hasProfile("Anna"));

@@ -288,6 +288,7 @@ void TestProfileFile::namesAreFileNames()
     {
         MainWindowFixture fx;
         logInAs(fx, "Anna ");
+        fx.platform.answers.enqueue(Platform::AnswerYes);
         fx.closeWindow(); // registers
         QVERIFY(fx.hasProfile("Anna "));
         QVERIFY(!fx.hasProfile("Anna"));
@@ -304,6 +305,7 @@ void TestProfileFile::namesAreFileNames()
     {
         MainWindowFixture fx;
         logInAs(fx, "");
+        fx.platform.answers.enqueue(Platform::AnswerYes);
         fx.closeWindow();
         QCOMPARE(filesUnder(fx.platform.home.path()), QStringList{fx.dataDir() + ".dat"});
     }
@@ -314,6 +316,7 @@ void TestProfileFile::namesAreFileNames()
         fx.logIn(QStringLiteral("Anna\u00A0Petrova"));
         QCOMPARE(fx.form->st.userName, QStringLiteral("Anna\u00A0Petrova"));
         QVERIFY(fx.form->st.isNewUser);
+        fx.platform.answers.enqueue(Platform::AnswerYes);
         fx.closeWindow();
         QCOMPARE(fx.profile("Anna Petrova"), Stored().bytes());
         QVERIFY(fx.hasProfile(QStringLiteral("Anna\u00A0Petrova")));
@@ -366,6 +369,7 @@ void TestProfileFile::unusableNamesTouchNothing()
     QVERIFY(fx.form->st.isNewUser);
     QCOMPARE(fx.form->st.fixedInterval, 100);
     fx.form->st.readingStarted = true;
+    fx.platform.answers.enqueue(Platform::AnswerYes);
     fx.closeWindow(); // Yes to the registration
     QCOMPARE(fx.platform.boxes.size(), 1);
     QCOMPARE(filesUnder(home), before);
@@ -381,6 +385,7 @@ void TestProfileFile::crashBeforeReplaceKeepsTheOldFile()
     logInAs(fx, "Anna");
     ControlColours::setBackColour(fx.form->Text1, 0x00123456);
     ProfileFile::beforeReplace = [] { return false; };
+    fx.platform.answers.enqueue(Platform::AnswerYes);
     fx.closeWindow(); // Yes to saving, but the writer dies before its file replaces the old
     ProfileFile::beforeReplace = nullptr;
     QCOMPARE(fx.platform.boxes.size(), 1);
@@ -414,6 +419,7 @@ void TestProfileFile::fileThatCannotBeOpened()
     logInAs(fx, "Anna");
     QVERIFY(fx.form->st.isNewUser);
     fx.form->st.readingStarted = true;
+    fx.platform.answers.enqueue(Platform::AnswerYes);
     fx.closeWindow();
     QCOMPARE(fx.platform.boxes.size(), 1);
     QCOMPARE(fx.platform.ended, 1);

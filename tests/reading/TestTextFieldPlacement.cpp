@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "TextCompare.h"
 
 #include "ui/ClickLabel.h"
 #include "ui/Panel.h"
@@ -123,7 +124,7 @@ void TestTextFieldPlacement::modeSwitchThereAndBackRestoresEverything()
     G::setLeft(f.Text1, 1000);
     f.placement.RememberTextFieldPosition();
     fx.click(f.Label7);
-    QCOMPARE(f.Label7->caption(), QStringLiteral("Случайное положение текста"));
+    COMPARE_TEXT(f.Label7->caption(), QStringLiteral("Случайное положение текста"));
     QCOMPARE(f.HScroll1->value(), 300);
     QCOMPARE(f.HScroll2->value(), 30);
     QCOMPARE(f.Timer1->interval(), 300);
@@ -132,7 +133,7 @@ void TestTextFieldPlacement::modeSwitchThereAndBackRestoresEverything()
     QCOMPARE(G::left(f.Text1), float(DesignSizes::fieldLeft)); // centred
     f.HScroll2->setValue(80);
     fx.click(f.Label7);
-    QCOMPARE(f.Label7->caption(), QStringLiteral("Фиксированное положение текста"));
+    COMPARE_TEXT(f.Label7->caption(), QStringLiteral("Фиксированное положение текста"));
     QCOMPARE(f.HScroll1->value(), 150);
     QCOMPARE(f.HScroll2->value(), 60);
     QCOMPARE(f.Timer1->interval(), 150);

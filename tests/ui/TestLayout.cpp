@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "ScriptedPlatform.h"
+#include "TextCompare.h"
 
 #include "sources/DriveList.h"
 #include "ui/ClickLabel.h"
@@ -71,7 +72,7 @@ void TestLayout::minimiseWhileReadingPausesAndRestoreResumes()
     QVERIFY(f.Timer1->isActive());
     QVERIFY(!f.st.pausedByMinimise);
     QCOMPARE(f.st.animationDelay, 200);
-    QCOMPARE(f.Label9->caption(), QStringLiteral("Остановить считывание"));
+    COMPARE_TEXT(f.Label9->caption(), QStringLiteral("Остановить считывание"));
 }
 
 void TestLayout::theWindowComesBackMaximised()
