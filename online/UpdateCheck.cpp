@@ -51,7 +51,7 @@ void UpdateCheck::DowloadUpdatesFromWebSite()
     if (!VersionRecord::isNewer(st.chprogver))
         return;
     const Platform::Answer answer =
-        f.platform.messageBox(Texts::newVersion.in(st.eng), Platform::YesNo | Platform::Information,
+        f.platform.messageBox(Texts::newVersion.in(st.eng), Platform::YesNoInformation,
                               Texts::menuUpdateCheck.in(st.eng));
     if (answer == Platform::AnswerYes)
         DownloadUpdate();
@@ -70,7 +70,7 @@ void UpdateCheck::CheckNow()
     if (probe.isEmpty())
         probe = OnlineSettings::updateServer();
     if (probe.isEmpty() || !answers(probe)) {
-        f.platform.messageBox(Texts::notConnected.in(st.eng), Platform::Ok | Platform::Information,
+        f.platform.messageBox(Texts::notConnected.in(st.eng), Platform::OkInformation,
                               Texts::connectionTitle.in(st.eng));
         return;
     }
@@ -78,6 +78,6 @@ void UpdateCheck::CheckNow()
     if (VersionRecord::isNewer(st.chprogver))
         DowloadUpdatesFromWebSite();
     else
-        f.platform.messageBox(Texts::noUpdates.in(st.eng), Platform::Ok | Platform::Information,
+        f.platform.messageBox(Texts::noUpdates.in(st.eng), Platform::OkInformation,
                               Texts::menuUpdateCheck.in(st.eng));
 }

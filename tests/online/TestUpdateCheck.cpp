@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "online/OnlineSettings.h"
+#include "online/UpdateRules.h"
 #include "platform/HttpClient.h"
 
 #include <QDir>
@@ -86,7 +87,7 @@ void TestUpdateCheck::newerReleaseAsksAndYesOpensTheArchive()
     QCOMPARE(fx->platform.boxes.size(), 1);
     QCOMPARE(fx->platform.boxes[0].text, prompt);
     QCOMPARE(fx->platform.boxes[0].title, QStringLiteral("Проверка обновлений"));
-    QCOMPARE(fx->platform.boxes[0].style, int(Platform::YesNo | Platform::Information));
+    QCOMPARE(fx->platform.boxes[0].style, int(Platform::YesNoInformation));
     QCOMPARE(fx->platform.opened, QList<QUrl>({QUrl(archive())}));
     QVERIFY(form().st.versionFileRead);
     QVERIFY(!versionFileLeft());
@@ -178,7 +179,7 @@ void TestUpdateCheck::noServerNoRequest()
     QCOMPARE(fx->platform.boxes.size(), 1);
     QCOMPARE(fx->platform.boxes[0].text, QStringLiteral("Ваш компьютер не подключён к Интернету"));
     QCOMPARE(fx->platform.boxes[0].title, QStringLiteral("Проверка соединения"));
-    QCOMPARE(fx->platform.boxes[0].style, int(Platform::Ok | Platform::Information));
+    QCOMPARE(fx->platform.boxes[0].style, int(Platform::OkInformation));
 }
 
 void TestUpdateCheck::checkNow_data()
@@ -217,7 +218,8 @@ void TestUpdateCheck::checkNow()
         fx->platform.online = false;
     }
     fx->logIn();
-    fx->platform.answers.enqueue(Platform::AnswerNo);
+    if (boxes.contains(prompt))
+        fx->platform.answers.enqueue(Platform::AnswerNo);
     form().updates.CheckNow();
     QStringList shown;
     for (const auto& box : fx->platform.boxes)
@@ -282,8 +284,10 @@ void TestUpdateCheck::startCheckRunsAfterALoginThatLoadedTheBoxes()
     server->serve("/prog/vlvers.cvf", {200, versionFile(20050313)});
     fx->platform.date = QDate(2026, 12, 22); // a Tuesday
     Stored stored;
-    stored.with(25, *ProfileRecord::tagged(qint16(1))); // at start
-    stored.with(28, *ProfileRecord::tagged(qint16(1))); // Tuesday
+    stored.with(ProfileRecords::updateChecks[UpdateRules::atStart],
+                *ProfileRecord::tagged(qint16(1)));
+    stored.with(ProfileRecords::updateChecks[UpdateRules::dayBox(2)], // Tuesday
+                *ProfileRecord::tagged(qint16(1)));
     fx->putProfile("Vera", stored.bytes());
     QVERIFY(fx->platform.requests.isEmpty()); // the window's load found no user's boxes
     fx->platform.answers.enqueue(Platform::AnswerYes);
