@@ -97,6 +97,20 @@ struct AppState {
     // Update checks: at start, at exit, then the seven weekdays
     std::array<bool, 9> updateChecks{};
 
+    // Hover feedback: true while the label is shown underlined, in the order they are cleared
+    bool label7Underlined = false;
+    bool label9Underlined = false;
+    bool label14Underlined = false;
+    bool label6Underlined = false;
+    bool label2Underlined = false;
+    bool label3Underlined = false;
+    bool label8Underlined = false;
+    bool label11Underlined = false;
+    bool label20Underlined = false;
+    bool label10Underlined = false;
+    bool label12Underlined = false;
+    bool label13Underlined = false;
+
     // Minimise and restore
     bool pausedByMinimise = false;
     int minimisedTop = 0;

@@ -16,6 +16,8 @@ public:
 
     void ResizeInterface();
     void SizeOfFonts();
+    // The help window, while it is loaded.
+    void ResizeForm2();
     // Minimising and restoring the main window.
     void FormResize();
 

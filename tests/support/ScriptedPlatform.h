@@ -21,6 +21,7 @@ public:
     QString dataHome() override;
     Answer messageBox(const QString& text, int style, const QString& title) override;
     QDate localDate() override { return date; }
+    QString clipboardText() override { return clipboard; }
     void reseedRandom() override { ++reseeds; }
     double nextRandom() override;
     QSize screenPixels() override { return screen; }
@@ -36,6 +37,7 @@ public:
     int reseeds = 0;
     int ended = 0; // how often the program asked to end
     QDate date{2026, 12, 22};
+    QString clipboard; // the text on the clipboard
     QSize screen{1024, 768};
     double perPixelX = 15;
     double perPixelY = 15;
