@@ -18,11 +18,19 @@ const QString separator(53, QLatin1Char('_'));
 // Breaks a paragraph at blanks; every line of it begins with the prefix.
 QStringList wrap(const QString& paragraph, const QString& prefix)
 {
+    const int length = prefix.isEmpty() ? HelpText::lineLength : HelpText::subItemLength;
+    // A colon set off by a blank stays with the word before it.
+    QStringList words;
+    for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (word == QLatin1String(":") && !words.isEmpty())
+            words.last() += QStringLiteral(" :");
+        else
+            words << word;
+    }
     QStringList lines;
     QString line;
-    for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() &&
-            prefix.size() + line.size() + 1 + word.size() > HelpText::lineLength) {
+    for (const QString& word : words) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > length) {
             lines << prefix + line;
             line.clear();
         }

@@ -4,8 +4,10 @@
 
 // The two texts of the help window, broken into lines that fit its box.
 namespace HelpText {
-// No line is longer than this, a tab counted as one character.
-inline constexpr int lineLength = 58;
+// The longest line, in characters; a sub-item's lines, after their tab, are shorter by the
+// room the tab takes.
+inline constexpr int lineLength = 55;
+inline constexpr int subItemLength = 44;
 
 QString russian();
 QString english();

@@ -10,6 +10,8 @@ QString ScriptedPlatform::dataHome()
 Platform::Answer ScriptedPlatform::messageBox(const QString& text, int style, const QString& title)
 {
     boxes.append({text, style, title});
+    if (whileBoxOpen)
+        whileBoxOpen();
     if (!answers.isEmpty())
         return answers.dequeue();
     return (style & 7) == YesNo ? AnswerYes : AnswerOk;

@@ -6,6 +6,8 @@
 #include <QQueue>
 #include <QTemporaryDir>
 
+#include <functional>
+
 // The desktop as a test script: boxes answer from a queue and are recorded, random numbers
 // come from a queue, the screen is whatever the test says, the data home is a temporary folder.
 class ScriptedPlatform : public Platform {
@@ -32,8 +34,9 @@ public:
 
     QTemporaryDir home;
     QList<Box> boxes;
-    QQueue<Answer> answers; // next answers; Yes/Ok when empty
-    QQueue<double> randoms; // next random numbers; 0.5 when empty
+    std::function<void()> whileBoxOpen; // runs while a box waits for its answer
+    QQueue<Answer> answers;             // next answers; Yes/Ok when empty
+    QQueue<double> randoms;             // next random numbers; 0.5 when empty
     int reseeds = 0;
     int ended = 0; // how often the program asked to end
     QDate date{2026, 12, 22};
