@@ -49,7 +49,7 @@ void SecondaryWindows::UnloadForms()
     f.activateWindow();
 }
 
-void SecondaryWindows::helpClick()
+void SecondaryWindows::HelpClick()
 {
     MenuClick();
     if (!m_form2) {
@@ -71,17 +71,17 @@ void SecondaryWindows::helpClick()
     text->setFocus();
 }
 
-void SecondaryWindows::rstClick()
+void SecondaryWindows::RstClick()
 {
     f.placement.StopReadingIfTextFieldMoves();
     const QString text = QStringLiteral("Velorn\n") + Texts::aboutRelease.in(st.eng) +
                          Release::date().toString(QStringLiteral("dd.MM.yyyy")) + '\n' +
                          QString::fromUtf8(VELORN_AUTHOR_LINE);
-    f.platform.messageBox(text, Platform::Ok | Platform::Information, Texts::menuAuthor.in(st.eng));
+    f.platform.messageBox(text, Platform::OkInformation, Texts::menuAuthor.in(st.eng));
     f.placement.StartReadingIfTextFieldStop();
 }
 
-void SecondaryWindows::updchkClick()
+void SecondaryWindows::UpdchkClick()
 {
     // The update-check settings window comes with the online features.
 }

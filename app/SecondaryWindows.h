@@ -13,12 +13,17 @@ public:
     explicit SecondaryWindows(Form1& form);
     ~SecondaryWindows();
 
+    // Hides the elements, pauses reading and disables the main window for a secondary one.
     void MenuClick();
+    // A secondary window closed: the main window comes back as its stage marker says.
     void UnloadForms();
 
-    void helpClick();
-    void rstClick();
-    void updchkClick();
+    // The help command: the help window with the text of the interface language.
+    void HelpClick();
+    // The author command: the About box, reading paused while it is open.
+    void RstClick();
+    // The update-check command; its window comes with the online features.
+    void UpdchkClick();
 
     // The help window while it is loaded, else null.
     Form2* form2() const;

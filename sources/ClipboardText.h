@@ -11,7 +11,9 @@ class ClipboardText {
 public:
     explicit ClipboardText(Form1& form);
 
+    // Takes the clipboard's text, rewrites the clipboard file and opens it as the text.
     void Label14Click();
+    // The clipboard file in the data folder.
     QString filePath() const;
 
 private:

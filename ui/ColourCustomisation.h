@@ -8,8 +8,11 @@ class ColourCustomisation {
 public:
     explicit ColourCustomisation(Form1& form);
 
+    // The panels take the window's background.
     void FrameColor();
+    // The value labels take Label3's colour.
     void IndicationsColor();
+    // The hints take Frame1's caption colour.
     void ColorOfHelp();
 
 private:

@@ -11,7 +11,9 @@ class FontCustomisation {
 public:
     explicit FontCustomisation(Form1& form);
 
+    // The hints take Frame1's typeface.
     void FontOfHelp();
+    // The indications take Label3's typeface.
     void FontOfIndications();
 
     // Gives the control the typeface, keeping its size and style.

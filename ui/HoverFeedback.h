@@ -24,9 +24,11 @@ public:
 
     // The twelve hover labels, in the order LabelUnderlineFalse clears them.
     std::array<HoverLabel, 12> labels() const;
+    // Clears the underline and the flag of every hover label.
     void LabelUnderlineFalse();
-    // The pointer moves over a hover label, or over a control that only clears.
+    // The pointer moves over a hover label: it alone is underlined.
     void LabelMouseMove(ClickLabel* label);
+    // The pointer moves over a control that only clears the underline.
     void ClearingMouseMove();
 
 protected:

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "TextCompare.h"
 
 #include "BuildSettings.h"
 #include "app/Form2.h"
@@ -98,7 +99,7 @@ void TestSecondaryWindows::helpDuringReadingPausesAndHidesEverything()
         QVERIFY(!p->isVisible());
     QVERIFY(help()->Text1->isVisible());
     QVERIFY(!help()->Text2->isVisible());
-    QCOMPARE(help()->windowTitle(), QStringLiteral("Справка"));
+    COMPARE_TEXT(help()->windowTitle(), QStringLiteral("Справка"));
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(help()));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(help()->Text1));
     // Logged in: no caret in the help text, as in the reading field.
@@ -145,8 +146,8 @@ void TestSecondaryWindows::closingHelpGivesBackTheStage()
     QPlainTextEdit* otherText = english ? help()->Text1 : help()->Text2;
     QVERIFY(shownText->isVisible());
     QVERIFY(!otherText->isVisible());
-    QCOMPARE(help()->windowTitle(),
-             english ? QStringLiteral("Get help") : QStringLiteral("Справка"));
+    COMPARE_TEXT(help()->windowTitle(),
+                 english ? QStringLiteral("Get help") : QStringLiteral("Справка"));
     // Before the login the caret shows, as it does in the name field.
     QCOMPARE(shownText->cursorWidth() == 0, stage == 3);
     if (byEscape) {
@@ -175,7 +176,7 @@ void TestSecondaryWindows::helpOpensFromItsDesignStateEachTime()
     form().help->trigger();
     QVERIFY(help()->Text2->isVisible());
     QVERIFY(!help()->Text1->isVisible());
-    QCOMPARE(help()->windowTitle(), QStringLiteral("Get help"));
+    COMPARE_TEXT(help()->windowTitle(), QStringLiteral("Get help"));
     // A stage marker of no known stage only gives the window back.
     form().Label1->setCaption("7");
     pressEscape();
@@ -300,8 +301,8 @@ void TestSecondaryWindows::aboutPausesReadingWhileItIsOpen()
 
     QCOMPARE(fx->platform.boxes.size(), 1);
     const ScriptedPlatform::Box box = fx->platform.boxes.first();
-    QCOMPARE(box.style, int(Platform::Ok | Platform::Information));
-    QCOMPARE(box.title, english ? QStringLiteral("Author") : QStringLiteral("Автор"));
+    QCOMPARE(box.style, int(Platform::OkInformation));
+    COMPARE_TEXT(box.title, english ? QStringLiteral("Author") : QStringLiteral("Автор"));
     QVERIFY(box.text.startsWith(QStringLiteral("Velorn\n")));
     QVERIFY(box.text.contains(QStringLiteral("12.03.2005")));
     QVERIFY(box.text.endsWith(QString::fromUtf8(VELORN_AUTHOR_LINE)));

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "TextCompare.h"
 
 #include "reading/ChunkRule.h"
 #include "ui/ClickLabel.h"
@@ -81,18 +82,18 @@ void TestClipboardText::clipboardTextReadsBackExactly()
     QCOMPARE(form().st.clipboardText, text);
     QCOMPARE(form().st.fileLength, text.toUcs4().size());
     readInOneChunk();
-    QCOMPARE(form().Text1->text(), ChunkRule::forField(text));
+    COMPARE_TEXT(form().Text1->text(), ChunkRule::forField(text));
     QCOMPARE(form().st.percentRead, 100.0);
 }
 
 void TestClipboardText::emptyClipboardShowsNoBytesAndEndsAtOnce()
 {
     clickLabel14();
-    QCOMPARE(form().windowTitle(), clipboardCaption + QStringLiteral("0 Б"));
+    COMPARE_TEXT(form().windowTitle(), clipboardCaption + QStringLiteral("0 Б"));
     QCOMPARE(QFileInfo(clipboardFile()).size(), 0);
     fx->click(form().Label9);
     fx->tick();
-    QCOMPARE(form().Text1->text(), endNotice);
+    COMPARE_TEXT(form().Text1->text(), endNotice);
 }
 
 void TestClipboardText::captionGivesTheClipboardFileSize_data()
@@ -115,10 +116,10 @@ void TestClipboardText::captionGivesTheClipboardFileSize()
     QVERIFY(size >= text.toUtf8().size());
     const QString shown = kilobytes ? QString::number(size / 1024) + QStringLiteral(" КБ")
                                     : QString::number(size) + QStringLiteral(" Б");
-    QCOMPARE(form().windowTitle(), clipboardCaption + shown);
+    COMPARE_TEXT(form().windowTitle(), clipboardCaption + shown);
     // Starting shows the same caption again.
     fx->click(form().Label9);
-    QCOMPARE(form().windowTitle(), clipboardCaption + shown);
+    COMPARE_TEXT(form().windowTitle(), clipboardCaption + shown);
 }
 
 void TestClipboardText::secondClickRereadsTheClipboard()
@@ -126,14 +127,14 @@ void TestClipboardText::secondClickRereadsTheClipboard()
     fx->platform.clipboard = QStringLiteral("первый текст");
     clickLabel14();
     readInOneChunk();
-    QCOMPARE(form().Text1->text(), QStringLiteral("первый текст"));
+    COMPARE_TEXT(form().Text1->text(), QStringLiteral("первый текст"));
     fx->click(form().Label9); // stop
 
     fx->platform.clipboard = QStringLiteral("второй, совсем другой текст");
     clickLabel14();
     QCOMPARE(form().st.fileLength, 27);
     readInOneChunk();
-    QCOMPARE(form().Text1->text(), QStringLiteral("второй, совсем другой текст"));
+    COMPARE_TEXT(form().Text1->text(), QStringLiteral("второй, совсем другой текст"));
     QCOMPARE(form().st.percentRead, 100.0);
 }
 
@@ -143,15 +144,15 @@ void TestClipboardText::afterTheEndTheLabelMustBeClickedAgain()
     clickLabel14();
     readInOneChunk();
     fx->tick();
-    QCOMPARE(form().Text1->text(), endNotice);
+    COMPARE_TEXT(form().Text1->text(), endNotice);
     fx->click(form().Label9);
     fx->tick();
-    QCOMPARE(form().Text1->text(), endNotice); // no resume offer, nothing read anew
+    COMPARE_TEXT(form().Text1->text(), endNotice); // no resume offer, nothing read anew
     QVERIFY(fx->platform.boxes.isEmpty());
 
     clickLabel14();
     readInOneChunk();
-    QCOMPARE(form().Text1->text(), QStringLiteral("коротко"));
+    COMPARE_TEXT(form().Text1->text(), QStringLiteral("коротко"));
 }
 
 // Where the clipboard file should be there is a folder: nothing can be deleted, written or
@@ -163,10 +164,10 @@ void TestClipboardText::clipboardFileThatCannotBeWrittenReadsAsEmpty()
     clickLabel14();
     QVERIFY(form().st.textReady);
     QCOMPARE(form().st.fileLength, 0);
-    QCOMPARE(form().windowTitle(), clipboardCaption + QStringLiteral("0 Б"));
+    COMPARE_TEXT(form().windowTitle(), clipboardCaption + QStringLiteral("0 Б"));
     fx->click(form().Label9);
     fx->tick();
-    QCOMPARE(form().Text1->text(), endNotice);
+    COMPARE_TEXT(form().Text1->text(), endNotice);
     QVERIFY(QFileInfo(clipboardFile()).isDir());
 }
 

@@ -1,6 +1,13 @@
 #include "ScriptedPlatform.h"
 
-ScriptedPlatform::ScriptedPlatform() = default;
+#include "TestMessages.h"
+
+#include <QTest>
+
+ScriptedPlatform::ScriptedPlatform()
+{
+    TestMessages::install();
+}
 
 QString ScriptedPlatform::dataHome()
 {
@@ -12,9 +19,29 @@ Platform::Answer ScriptedPlatform::messageBox(const QString& text, int style, co
     boxes.append({text, style, title});
     if (whileBoxOpen)
         whileBoxOpen();
-    if (!answers.isEmpty())
-        return answers.dequeue();
-    return (style & 7) == YesNo ? AnswerYes : AnswerOk;
+    if (!asksYesNo(style))
+        return AnswerOk;
+    if (answers.isEmpty()) {
+        const QString message =
+            QStringLiteral("A question came that no answer was queued for: \"%1\" (%2)")
+                .arg(text, title);
+        QTest::qFail(message.toUtf8().constData(), __FILE__, __LINE__);
+        return AnswerNo;
+    }
+    return answers.dequeue();
+}
+
+void ScriptedPlatform::checkAnswersUsed(const char* file, int line) const
+{
+    if (answers.isEmpty() || QTest::currentTestFunction() == nullptr || QTest::currentTestFailed())
+        return;
+    QStringList left;
+    for (const Answer a : answers)
+        left << (a == AnswerYes ? "Yes" : a == AnswerNo ? "No" : "OK");
+    const QString message = QStringLiteral("%1 queued answer(s) never asked for: %2")
+                                .arg(answers.size())
+                                .arg(left.join(", "));
+    QTest::qFail(message.toUtf8().constData(), file, line);
 }
 
 double ScriptedPlatform::nextRandom()

@@ -8,8 +8,9 @@
 
 #include <functional>
 
-// The desktop as a test script: boxes answer from a queue and are recorded, random numbers
-// come from a queue, the screen is whatever the test says, the data home is a temporary folder.
+// The desktop as a test script: boxes are recorded, a Yes/No question takes the next queued
+// answer, random numbers come from a queue, the screen is whatever the test says, the data home
+// is a temporary folder. A question with no answer queued fails the test; OK boxes need none.
 class ScriptedPlatform : public Platform {
 public:
     struct Box {
@@ -32,10 +33,13 @@ public:
     QList<Drive> drives() override { return mounted; }
     void endProgram() override { ++ended; }
 
+    // Fails the test when queued answers were never asked for. Run at the end of a test.
+    void checkAnswersUsed(const char* file, int line) const;
+
     QTemporaryDir home;
     QList<Box> boxes;
     std::function<void()> whileBoxOpen; // runs while a box waits for its answer
-    QQueue<Answer> answers;             // next answers; Yes/Ok when empty
+    QQueue<Answer> answers;             // answers to the coming Yes/No questions, in order
     QQueue<double> randoms;             // next random numbers; 0.5 when empty
     int reseeds = 0;
     int ended = 0; // how often the program asked to end
