@@ -6,6 +6,7 @@
 #include "app/SecondaryWindows.h"
 #include "app/Shutdown.h"
 #include "app/Startup.h"
+#include "online/UpdateCheck.h"
 #include "online/UpdateSchedule.h"
 #include "profile/ProfileFile.h"
 #include "reading/ReadingLoop.h"
@@ -114,6 +115,7 @@ public:
     Layout layout;
     Panels panels;
     UpdateSchedule updateSchedule;
+    UpdateCheck updates;
     ColourCustomisation colours;
     FontCustomisation fonts;
     ProfileFile profile;

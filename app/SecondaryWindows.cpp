@@ -3,12 +3,13 @@
 #include "BuildSettings.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
-#include "app/Release.h"
 #include "app/Texts.h"
+#include "online/VersionRecord.h"
 #include "platform/Platform.h"
 #include "ui/ClickLabel.h"
 #include "ui/ReadingField.h"
 
+#include <QDate>
 #include <QPlainTextEdit>
 
 SecondaryWindows::SecondaryWindows(Form1& form) : f(form), st(form.st) {}
@@ -74,8 +75,11 @@ void SecondaryWindows::HelpClick()
 void SecondaryWindows::RstClick()
 {
     f.placement.StopReadingIfTextFieldMoves();
+    // The release number is its date, yyyymmdd.
+    const int release = VersionRecord::builtInRelease;
+    const QDate date(release / 10000, release / 100 % 100, release % 100);
     const QString text = QStringLiteral("Velorn\n") + Texts::aboutRelease.in(st.eng) +
-                         Release::date().toString(QStringLiteral("dd.MM.yyyy")) + '\n' +
+                         date.toString(QStringLiteral("dd.MM.yyyy")) + '\n' +
                          QString::fromUtf8(VELORN_AUTHOR_LINE);
     f.platform.messageBox(text, Platform::OkInformation, Texts::menuAuthor.in(st.eng));
     f.placement.StartReadingIfTextFieldStop();

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QCollator>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
@@ -154,4 +155,21 @@ void QtPlatform::endProgram()
 {
     // Leaves the event loop; nothing else runs before the process ends.
     QCoreApplication::exit(0);
+}
+
+std::optional<QByteArray> QtPlatform::httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes)
+{
+    return m_http.get(url, timeoutMs, maxBytes);
+}
+
+bool QtPlatform::httpAnswers(const QUrl& url, int timeoutMs)
+{
+    return m_http.answers(url, timeoutMs);
+}
+
+void QtPlatform::openUrl(const QUrl& url)
+{
+    // Only web addresses reach the browser; whether it opens them is not looked at.
+    if (url.scheme() == "http" || url.scheme() == "https")
+        QDesktopServices::openUrl(url);
 }
