@@ -82,6 +82,7 @@ void Form2::closeEvent(QCloseEvent* e)
 {
     f.windows.UnloadForms();
     e->accept();
+    Q_EMIT unloaded();
 }
 
 void Form2::moveEvent(QMoveEvent* e)

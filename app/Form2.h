@@ -22,6 +22,10 @@ public:
     QPlainTextEdit* Text1 = nullptr;
     QPlainTextEdit* Text2 = nullptr;
 
+Q_SIGNALS:
+    // The window was closed; it goes away at the next pass of the event loop.
+    void unloaded();
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

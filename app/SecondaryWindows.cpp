@@ -55,6 +55,8 @@ void SecondaryWindows::HelpClick()
     MenuClick();
     if (!m_form2) {
         m_form2 = new Form2(f);
+        // Unloaded at once: the next help command loads a new window from its design state.
+        QObject::connect(m_form2, &Form2::unloaded, &f, [this] { m_form2 = nullptr; });
         m_form2->FormLoad();
     }
     m_form2->setEnabled(true);

@@ -62,7 +62,7 @@ private:
     {
         QTRY_VERIFY(help()->isActiveWindow());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QTRY_VERIFY(!help());
+        QVERIFY(!help());
     }
     std::unique_ptr<MainWindowFixture> fx;
 };
@@ -154,7 +154,7 @@ void TestSecondaryWindows::closingHelpGivesBackTheStage()
         pressEscape();
     } else {
         help()->close();
-        QTRY_VERIFY(!help());
+        QVERIFY(!help());
     }
 
     QVERIFY(form().isEnabled());
@@ -171,7 +171,7 @@ void TestSecondaryWindows::helpOpensFromItsDesignStateEachTime()
     form().help->trigger();
     QPointer<Form2> first = help();
     pressEscape();
-    QVERIFY(!first); // unloaded, not hidden
+    QTRY_VERIFY(!first); // unloaded, not hidden
     fx->click(form().Label13);
     form().help->trigger();
     QVERIFY(help()->Text2->isVisible());
