@@ -48,6 +48,9 @@ public:
 
     virtual QDate localDate() = 0;
 
+    // The clipboard's plain text; empty when it holds none.
+    virtual QString clipboardText() = 0;
+
     // Uniform random numbers on [0, 1); reseed() starts a new sequence from the clock.
     virtual void reseedRandom() = 0;
     virtual double nextRandom() = 0;

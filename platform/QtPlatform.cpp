@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCollator>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -83,6 +84,12 @@ Platform::Answer QtPlatform::messageBox(const QString& text, int style, const QS
 QDate QtPlatform::localDate()
 {
     return QDate::currentDate();
+}
+
+QString QtPlatform::clipboardText()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard ? clipboard->text(QClipboard::Clipboard) : QString();
 }
 
 void QtPlatform::reseedRandom()

@@ -13,6 +13,7 @@ public:
     QString dataHome() override;
     Answer messageBox(const QString& text, int style, const QString& title) override;
     QDate localDate() override;
+    QString clipboardText() override;
     void reseedRandom() override;
     double nextRandom() override;
     QSize screenPixels() override;

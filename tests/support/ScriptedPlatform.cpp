@@ -17,6 +17,8 @@ QString ScriptedPlatform::dataHome()
 Platform::Answer ScriptedPlatform::messageBox(const QString& text, int style, const QString& title)
 {
     boxes.append({text, style, title});
+    if (whileBoxOpen)
+        whileBoxOpen();
     if (!asksYesNo(style))
         return AnswerOk;
     if (answers.isEmpty()) {

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
+
 // The desktop as a test script: boxes are recorded, a Yes/No question takes the next queued
 // answer, random numbers come from a queue, the screen is whatever the test says, the data home
 // is a temporary folder. A question with no answer queued fails the test; OK boxes need none.
@@ -26,6 +28,7 @@ public:
     QString dataHome() override;
     Answer messageBox(const QString& text, int style, const QString& title) override;
     QDate localDate() override { return date; }
+    QString clipboardText() override { return clipboard; }
     void reseedRandom() override { ++reseeds; }
     double nextRandom() override;
     QSize screenPixels() override { return screen; }
@@ -42,11 +45,13 @@ public:
 
     QTemporaryDir home;
     QList<Box> boxes;
-    QQueue<Answer> answers; // answers to the coming Yes/No questions, in order
-    QQueue<double> randoms; // next random numbers; 0.5 when empty
+    std::function<void()> whileBoxOpen; // runs while a box waits for its answer
+    QQueue<Answer> answers;             // answers to the coming Yes/No questions, in order
+    QQueue<double> randoms;             // next random numbers; 0.5 when empty
     int reseeds = 0;
     int ended = 0; // how often the program asked to end
     QDate date{2026, 12, 22};
+    QString clipboard; // the text on the clipboard
     QSize screen{1024, 768};
     double perPixelX = 15;
     double perPixelY = 15;
