@@ -272,6 +272,9 @@ void Form1::connectEvents()
     for (ClickLabel* l : {Label3, Label8})
         connect(l, &ClickLabel::clicked, this, [this] { statistics.ClickOnReadInformation(); });
 
+    connect(List2, &QListWidget::itemClicked, this, [this] { colours.List2Click(); });
+    connect(List1, &QListWidget::itemClicked, this, [this] { fonts.List1Click(); });
+
     connect(Label2, &ClickLabel::clicked, this, [this] { parameters.Label2Click(); });
     connect(Label6, &ClickLabel::clicked, this, [this] { parameters.Label6Click(); });
 }

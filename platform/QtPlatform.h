@@ -4,7 +4,7 @@
 
 #include <random>
 
-// The real desktop: Qt's message boxes, the primary screen, the user's data home.
+// The real desktop: Qt's message boxes and pickers, the primary screen, the user's data home.
 class QtPlatform : public Platform {
 public:
     QtPlatform();
@@ -19,6 +19,8 @@ public:
     double twipsPerPixelY() override;
     void endProgram() override;
     QList<Drive> drives() override;
+    qint32 chooseColour(QWidget* owner, CustomColours& custom) override;
+    std::optional<QString> chooseFont(QWidget* owner) override;
 
 private:
     std::mt19937_64 m_random;

@@ -2,14 +2,18 @@
 
 #include <QString>
 
+#include <vector>
+
 class Form1;
 class QWidget;
 
-// Typefaces of the two groups that follow a leading control: the hints follow Frame1,
-// the indications follow Label3.
+// Typefaces chosen from the font list, and the two groups that follow a leading control: the
+// hints follow Frame1, the indications follow Label3.
 class FontCustomisation {
 public:
     explicit FontCustomisation(Form1& form);
+
+    void List1Click();
 
     void FontOfHelp();
     void FontOfIndications();
@@ -18,5 +22,8 @@ public:
     static void setFace(QWidget* w, const QString& face);
 
 private:
+    // What the list's item names, in the order the face is given.
+    std::vector<QWidget*> objectsOf(int item) const;
+
     Form1& f;
 };

@@ -1,5 +1,7 @@
 #include "ScriptedPlatform.h"
 
+#include <QTest>
+
 ScriptedPlatform::ScriptedPlatform() = default;
 
 QString ScriptedPlatform::dataHome()
@@ -18,4 +20,36 @@ Platform::Answer ScriptedPlatform::messageBox(const QString& text, int style, co
 double ScriptedPlatform::nextRandom()
 {
     return randoms.isEmpty() ? 0.5 : randoms.dequeue();
+}
+
+qint32 ScriptedPlatform::chooseColour(QWidget* owner, CustomColours& custom)
+{
+    pickerOwners.append(owner);
+    offeredCustom.append(custom);
+    if (picks.isEmpty() || std::holds_alternative<QString>(picks.head().answer)) {
+        QTest::qFail("the colour picker opened without a colour or cancel queued", __FILE__,
+                     __LINE__);
+        return noColour;
+    }
+    const Pick pick = picks.dequeue();
+    const auto* colour = std::get_if<qint32>(&pick.answer);
+    if (!colour)
+        return noColour;
+    if (pick.custom)
+        custom = *pick.custom;
+    return *colour;
+}
+
+std::optional<QString> ScriptedPlatform::chooseFont(QWidget* owner)
+{
+    pickerOwners.append(owner);
+    ++fontPickers;
+    if (picks.isEmpty() || std::holds_alternative<qint32>(picks.head().answer)) {
+        QTest::qFail("the font picker opened without a face or cancel queued", __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    const Pick pick = picks.dequeue();
+    if (const auto* face = std::get_if<QString>(&pick.answer))
+        return *face;
+    return std::nullopt;
 }
