@@ -58,8 +58,8 @@ public:
     static constexpr qint32 noColour = -1;
 
     // The modal colour picker over the owner window, opening on black with `custom` as its custom
-    // colours. On OK it returns the colour as 0x00BBGGRR and gives back the custom colours as
-    // the user left them; on cancel it returns noColour and leaves `custom` alone.
+    // colours. Returns the colour as 0x00BBGGRR, or noColour on cancel; `custom` comes back as
+    // the user left it, and only after OK is that worth keeping.
     virtual qint32 chooseColour(QWidget* owner, CustomColours& custom) = 0;
     // The modal font picker over the owner window: the face name chosen, nothing on cancel.
     virtual std::optional<QString> chooseFont(QWidget* owner) = 0;

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QListWidget;
+
 // A real main window on the scripted desktop, with a folder of texts to choose from.
 class MainWindowFixture {
 public:
@@ -22,6 +24,8 @@ public:
     // Writes the text, chooses it and starts reading with the start command.
     void startReading(const QString& name, const QByteArray& bytes);
     void click(QWidget* w);
+    // Clicks a row of a list, scrolled into view first, as a user does.
+    void clickItem(QListWidget* list, int row);
     // Types any text, letters of every script included, as key presses.
     static void type(QWidget* w, const QString& text);
     // Runs the chunk tick directly, as the timer would.

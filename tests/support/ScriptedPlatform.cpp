@@ -32,12 +32,11 @@ qint32 ScriptedPlatform::chooseColour(QWidget* owner, CustomColours& custom)
         return noColour;
     }
     const Pick pick = picks.dequeue();
-    const auto* colour = std::get_if<qint32>(&pick.answer);
-    if (!colour)
-        return noColour;
+    // What the user left in the dialog comes back even on cancel; the program keeps it only on OK.
     if (pick.custom)
         custom = *pick.custom;
-    return *colour;
+    const auto* colour = std::get_if<qint32>(&pick.answer);
+    return colour ? *colour : noColour;
 }
 
 std::optional<QString> ScriptedPlatform::chooseFont(QWidget* owner)

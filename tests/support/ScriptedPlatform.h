@@ -19,8 +19,9 @@ public:
         QString title;
     };
 
-    // One answer of a picker: a colour for the colour picker (with the custom colours the user
-    // leaves there, when given), a face name for the font picker, or cancel for either.
+    // One answer of a picker: a colour for the colour picker, a face name for the font picker,
+    // or cancel for either; with the custom colours the user leaves in the colour picker, when
+    // given.
     struct Pick {
         std::variant<std::monostate, qint32, QString> answer;
         std::optional<CustomColours> custom;
