@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 
+#include "app/DesignValues.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
 #include "ui/ClickLabel.h"
@@ -19,24 +20,13 @@
 #include <QTimer>
 
 namespace {
-// The design's typeface for every control with text; fontconfig picks the nearest one here.
-const char* const designFace = "MS Sans Serif";
-
-QColor rgb(int r, int g, int b)
-{
-    return QColor(r, g, b);
-}
-
-void setColour(QWidget* w, QPalette::ColorRole role, const QColor& c)
-{
-    QPalette p = w->palette();
-    p.setColor(role, c);
-    w->setPalette(p);
-}
+namespace D = DesignValues;
+using ControlColours::setBackColour;
+using ControlColours::setTextColour;
 
 void designFont(QWidget* w)
 {
-    QFont f(designFace, 12);
+    QFont f(D::face, D::fontSize);
     w->setFont(f);
 }
 
@@ -52,13 +42,13 @@ T* make(QWidget* parent, const char* name, double left, double top, double width
 
 ClickLabel* label(QWidget* parent, const char* name, double left, double top, double width,
                   double height, const QString& caption, Qt::Alignment align,
-                  const QColor& colour = Qt::black)
+                  qint32 colour = D::caption)
 {
     auto* l = make<ClickLabel>(parent, name, left, top, width, height);
     l->setAlignment(align | Qt::AlignVCenter);
     // The font fitted the empty label already; its design place is where the caption aligns.
     TwipGeometry::setRect(l, left, top, width, height);
-    setColour(l, QPalette::WindowText, colour);
+    setTextColour(l, colour);
     l->setCaption(caption);
     return l;
 }
@@ -67,7 +57,7 @@ Panel* panel(QWidget* parent, const char* name, double left, double top, const Q
 {
     auto* p = make<Panel>(parent, name, left, top, 3615, 375);
     p->setTitle(caption);
-    setColour(p, QPalette::Window, Qt::white);
+    setBackColour(p, D::panelBack);
     return p;
 }
 
@@ -113,27 +103,26 @@ void Form1::createControls()
 {
     surface = new WindowSurface(this);
     surface->setObjectName("surface");
-    setColour(surface, QPalette::Window, Qt::white);
+    setBackColour(surface, D::windowBack);
     setCentralWidget(surface);
 
-    const QColor hint = rgb(0x80, 0x00, 0x40);
-    const QColor indication = rgb(0xC0, 0x00, 0x00);
+    const qint32 hint = D::hint;
+    const qint32 indication = D::indication;
     const auto right = Qt::AlignRight;
     const auto centre = Qt::AlignHCenter;
 
     Frame1 = panel(surface, "Frame1", 240, 240, Texts::frame1.in(false));
-    setColour(Frame1, QPalette::WindowText, hint);
+    setTextColour(Frame1, hint);
     Drive1 = make<DriveList>(Frame1, "Drive1", 120, 360, 3375, 315);
-    setColour(Drive1, QPalette::Button, rgb(0xFF, 0x95, 0x95));
-    setColour(Drive1, QPalette::Base, rgb(0xFF, 0x95, 0x95));
+    setBackColour(Drive1, D::drive1Back);
 
     Frame2 = panel(surface, "Frame2", 240, 720, Texts::frame2.in(false));
     Dir1 = make<FolderList>(Frame2, "Dir1", 120, 360, 3375, 3465);
-    setColour(Dir1, QPalette::Base, rgb(0xCC, 0xFF, 0xCC));
+    setBackColour(Dir1, D::dir1Back);
 
     Frame3 = panel(surface, "Frame3", 240, 1200, Texts::frame3.in(false));
     File1 = make<FileList>(Frame3, "File1", 120, 360, 3375, 3345);
-    setColour(File1, QPalette::Base, rgb(0xFF, 0xFF, 0xD7));
+    setBackColour(File1, D::file1Back);
     chooser.setUpLists();
     Label14 =
         label(Frame3, "Label14", 420, 3795, 2790, 300, Texts::clipboardLabel.in(false), centre);
@@ -151,13 +140,13 @@ void Form1::createControls()
     for (QScrollBar* bar : {HScroll1, HScroll2})
         bar->setOrientation(Qt::Horizontal);
     // The design values that the labels show; the login sets the real ranges.
-    HScroll1->setRange(10, 5000);
-    HScroll1->setValue(10);
-    HScroll2->setRange(10, 1200);
-    HScroll2->setValue(45);
+    HScroll1->setRange(D::intervalMinimum, D::intervalMaximum);
+    HScroll1->setValue(D::intervalShown);
+    HScroll2->setRange(D::symbolsMinimum, D::symbolsMaximum);
+    HScroll2->setValue(D::symbolsShown);
     for (QLineEdit* box : {Text2, Text4}) {
         box->setAlignment(Qt::AlignRight);
-        setColour(box, QPalette::Base, Qt::white);
+        setBackColour(box, D::entryBack);
     }
 
     Frame5 = panel(surface, "Frame5", 11520, 720, Texts::frame5.in(false));
@@ -168,8 +157,7 @@ void Form1::createControls()
     Label8 =
         label(Frame5, "Label8", 2160, 1200, 1260, 300, Texts::frame5.in(false), right, indication);
     Label3 = label(Frame5, "Label3", 2955, 1560, 465, 300, "0  %", right);
-    // The desktop's own text colour, kept as such so that the profile stores it that way.
-    ControlColours::setTextColour(Label3, ControlColours::windowText);
+    setTextColour(Label3, D::indicationText);
 
     Frame6 = panel(surface, "Frame6", 11520, 1200, Texts::frame6.in(false));
     Label17 = label(Frame6, "Label17", 1680, 360, 1740, 300, Texts::colorOfObjects.in(false), right,
@@ -185,8 +173,9 @@ void Form1::createControls()
     for (QListWidget* list : std::initializer_list<QListWidget*>{Dir1, File1, List1, List2})
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Text1 = make<ReadingField>(surface, "Text1", 4080, 4920, 7200, 420);
-    setColour(Text1, QPalette::Base, rgb(0xEF, 0xEF, 0xEF));
+    Text1 = make<ReadingField>(surface, "Text1", DesignSizes::fieldLeft, DesignSizes::fieldTop,
+                               DesignSizes::fieldWidth, 420);
+    setBackColour(Text1, D::text1Back);
     Label18 =
         label(surface, "Label18", 6615, 4560, 2115, 300, Texts::namePrompt.in(false), centre, hint);
     Label12 = label(surface, "Label12", 5010, 4920, 915, 300, "Русский", centre, hint);

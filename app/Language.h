@@ -8,8 +8,11 @@ class Language {
 public:
     explicit Language(Form1& form);
 
+    // Russian chosen: the texts stay as designed.
     void Label12Click();
+    // English chosen: every text of the window switches to English.
     void Label13Click();
+    // Either choice: the language labels give way to the name entry.
     void ChooseLanguage();
 
 private:

@@ -1,5 +1,6 @@
 #include "app/Login.h"
 
+#include "app/DesignValues.h"
 #include "app/Form1.h"
 #include "platform/Platform.h"
 #include "profile/ProfileSettings.h"
@@ -17,21 +18,23 @@ void Login::Text1KeyPressEnter()
     // The name first: the scroll bars' change handling below empties the field.
     st.userName = f.Text1->rawText();
 
-    f.HScroll1->setMinimum(10);
-    f.HScroll1->setMaximum(5000);
-    f.HScroll1->setValue(100);
-    f.HScroll1->setPageStep(10);
-    f.HScroll1->setSingleStep(1);
-    f.HScroll2->setMinimum(10);
-    f.HScroll2->setPageStep(20);
-    f.HScroll2->setSingleStep(1);
+    namespace D = DesignValues;
+    namespace L = DesignValues::AtLogin;
+    f.HScroll1->setMinimum(D::intervalMinimum);
+    f.HScroll1->setMaximum(D::intervalMaximum);
+    f.HScroll1->setValue(L::fixedInterval);
+    f.HScroll1->setPageStep(L::intervalPageStep);
+    f.HScroll1->setSingleStep(L::singleStep);
+    f.HScroll2->setMinimum(D::symbolsMinimum);
+    f.HScroll2->setPageStep(L::symbolsPageStep);
+    f.HScroll2->setSingleStep(L::singleStep);
 
     QFont font = f.Text1->font();
-    font.setPointSize(12);
+    font.setPointSize(L::text1Size);
     f.Text1->setFont(font);
-    st.randomInterval = 300;
-    st.randomSymbols = 30;
-    st.fixedSymbols = 45;
+    st.randomInterval = L::randomInterval;
+    st.randomSymbols = L::randomSymbols;
+    st.fixedSymbols = L::fixedSymbols;
     st.isNewUser = false;
 
     f.profile.ReadProfile();

@@ -9,6 +9,7 @@ class Login {
 public:
     explicit Login(Form1& form);
 
+    // Enter in the name field: logs the user in, once.
     void Text1KeyPressEnter();
 
 private:

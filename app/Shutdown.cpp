@@ -47,8 +47,8 @@ void Shutdown::ExitFromProgram()
 void Shutdown::DataRecord(const TextPair& question)
 {
     const QString prompt = question.in(st.eng) + st.userName + Texts::promptEnd.in(st.eng);
-    const Platform::Answer answer = f.platform.messageBox(
-        prompt, Platform::YesNo | Platform::Question, Texts::closingTitle.in(st.eng));
+    const Platform::Answer answer =
+        f.platform.messageBox(prompt, Platform::YesNoQuestion, Texts::closingTitle.in(st.eng));
     if (answer == Platform::AnswerYes)
         f.profile.DataRecordWrite();
     else if (st.isNewUser)

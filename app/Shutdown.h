@@ -10,7 +10,9 @@ class Shutdown {
 public:
     explicit Shutdown(Form1& form);
 
+    // The close box: an unconfirmed typed value is dropped, then the exit path.
     void FormUnload();
+    // Clipboard file, reading information, then the question or the silent save.
     void ExitFromProgram();
     // Asks the save or register question for the user, writes the profile on Yes, and ends
     // the program.

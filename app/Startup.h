@@ -8,6 +8,7 @@ class Startup {
 public:
     explicit Startup(Form1& form);
 
+    // Data folder, screen size, layout; the steps run once, errors skipped.
     void FormLoad();
     // From the login on, neither the reading field nor the help text shows a caret.
     void HideCarets();

@@ -14,14 +14,20 @@ class QWidget;
 // desktop only through this interface; tests put a scripted one in its place.
 class Platform {
 public:
-    // Message box styles, as the program's boxes combine them: buttons + icon.
+    // Message box styles: the buttons plus the icon. The program's boxes use the combined ones.
     enum Style {
         Ok = 0,
         YesNo = 4,
         Critical = 16,
         Question = 32,
         Information = 64,
+        OkCritical = Ok | Critical,
+        YesNoQuestion = YesNo | Question,
     };
+    // The buttons part of a style.
+    static constexpr int buttonsMask = 7;
+    static constexpr bool asksYesNo(int style) { return (style & buttonsMask) == YesNo; }
+    // The button the user chose.
     enum Answer { AnswerOk = 1, AnswerYes = 6, AnswerNo = 7 };
 
     // A mounted file system a person can choose to read from.

@@ -85,7 +85,7 @@ Platform::Answer QtPlatform::messageBox(const QString& text, int style, const QS
         box.setIcon(QMessageBox::Question);
     else if (style & Information)
         box.setIcon(QMessageBox::Information);
-    if ((style & 7) == YesNo) {
+    if (asksYesNo(style)) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes ? AnswerYes : AnswerNo;

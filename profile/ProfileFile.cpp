@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "profile/ProfileRecord.h"
+#include "profile/ProfileRecords.h"
 #include "profile/ProfileSettings.h"
 #include "ui/ClickLabel.h"
 #include "ui/ControlColours.h"
@@ -16,25 +17,29 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 using namespace ProfileRecord;
+namespace R = ProfileRecords;
 
-// The bytes of record n (from 1); short or empty past the end of the file.
-QByteArrayView record(const QByteArray& content, int n)
+static_assert(std::tuple_size_v<decltype(AppState::updateChecks)> == R::updateChecks.size());
+
+// The bytes of a record; short or empty past the end of the file.
+QByteArrayView record(const QByteArray& content, const R::Record& r)
 {
-    const qsizetype at = qsizetype(n - 1) * size;
+    const qsizetype at = r.offset();
     if (at >= content.size())
         return {};
     return QByteArrayView(content).sliced(at, std::min<qsizetype>(size, content.size() - at));
 }
 
-// Writes record n; a value that cannot be written leaves the record as it was.
-bool put(QByteArray& content, int n, const std::optional<QByteArray>& bytes)
+// A value that cannot be written leaves the record as it was.
+bool put(QByteArray& content, const R::Record& r, const std::optional<QByteArray>& bytes)
 {
     if (!bytes)
         return false;
-    const qsizetype at = qsizetype(n - 1) * size;
+    const qsizetype at = r.offset();
     if (content.size() < at + size)
         content.append(at + size - content.size(), '\0');
     content.replace(at, size, *bytes);
@@ -171,17 +176,17 @@ bool ProfileFile::apply()
     if (!content)
         return false;
     const QByteArray& c = *content;
-    const auto tag = [&](int n) { return readTagged(record(c, n)); };
-    const auto int16At = [&](int n) -> std::optional<qint16> {
-        const auto v = tag(n);
+    const auto tag = [&](const R::Record& r) { return readTagged(record(c, r)); };
+    const auto int16At = [&](const R::Record& r) -> std::optional<qint16> {
+        const auto v = tag(r);
         return v ? toInt16(*v) : std::nullopt;
     };
-    const auto int32At = [&](int n) -> std::optional<qint32> {
-        const auto v = tag(n);
+    const auto int32At = [&](const R::Record& r) -> std::optional<qint32> {
+        const auto v = tag(r);
         return v ? toInt32(*v) : std::nullopt;
     };
-    const auto textAt = [&](int n) -> std::optional<QString> {
-        const auto v = tag(n);
+    const auto textAt = [&](const R::Record& r) -> std::optional<QString> {
+        const auto v = tag(r);
         return v ? toText(*v) : std::nullopt;
     };
     using namespace ControlColours;
@@ -189,7 +194,7 @@ bool ProfileFile::apply()
         return ref && (text ? setTextColour(w, *ref) : setBackColour(w, *ref));
     };
 
-    const auto interval = int16At(7);
+    const auto interval = int16At(R::fixedInterval);
     if (!interval)
         return false;
     st.fixedInterval = *interval;
@@ -199,28 +204,29 @@ bool ProfileFile::apply()
         return false;
     f.HScroll1->setValue(st.fixedInterval);
 
-    if (!assign<int>(st.randomInterval, int16At(8)))
+    if (!assign<int>(st.randomInterval, int16At(R::randomInterval)))
         return false;
-    const auto size = tag(9);
-    if (!size || !setSize(f.Text1, toFloat(*size)))
+    const auto points = tag(R::text1Size);
+    if (!points || !setSize(f.Text1, toFloat(*points)))
         return false;
-    st.fixedSymbols = readBareInt16(record(c, 10));
-    if (!colour(f.Frame1, true, colourText(readCounted(record(c, 11)))))
+    st.fixedSymbols = readBareInt16(record(c, R::fixedSymbols));
+    if (!colour(f.Frame1, true, colourText(readCounted(record(c, R::hintColour)))))
         return false;
-    if (!assign<int>(st.randomSymbols, int16At(12)))
+    if (!assign<int>(st.randomSymbols, int16At(R::randomSymbols)))
         return false;
-    if (!setFace(f.Frame1, textAt(13)) || !setFace(f.Text1, textAt(14)) ||
-        !setFace(f.Drive1, textAt(15)) || !setFace(f.Dir1, textAt(16)) ||
-        !setFace(f.File1, readCounted(record(c, 17))))
+    if (!setFace(f.Frame1, textAt(R::hintFont)) || !setFace(f.Text1, textAt(R::text1Font)) ||
+        !setFace(f.Drive1, textAt(R::drive1Font)) || !setFace(f.Dir1, textAt(R::dir1Font)) ||
+        !setFace(f.File1, readCounted(record(c, R::file1Font))))
         return false;
-    if (!colour(f.Drive1, true, int32At(18)) || !colour(f.Dir1, true, int32At(19)) ||
-        !colour(f.File1, true, colourText(readCounted(record(c, 20)))) ||
-        !colour(f.Label3, true, int32At(21)))
+    if (!colour(f.Drive1, true, int32At(R::drive1Text)) ||
+        !colour(f.Dir1, true, int32At(R::dir1Text)) ||
+        !colour(f.File1, true, colourText(readCounted(record(c, R::file1Text)))) ||
+        !colour(f.Label3, true, int32At(R::indicationColour)))
         return false;
-    if (!setFace(f.Label3, textAt(22)))
+    if (!setFace(f.Label3, textAt(R::indicationFont)))
         return false;
 
-    const auto last = tag(23);
+    const auto last = tag(R::lastFileName);
     if (!last)
         return false;
     if (std::holds_alternative<Empty>(*last)) {
@@ -232,16 +238,19 @@ bool ProfileFile::apply()
     } else {
         return false;
     }
-    if (!assign(st.savedPercent, percent(tag(24))))
+    if (!assign(st.savedPercent, percent(tag(R::savedPercent))))
         return false;
     for (int k = 0; k < int(st.updateChecks.size()); ++k) {
-        if (!onOff(st.updateChecks[k], record(c, 25 + k)))
+        if (!onOff(st.updateChecks[k], record(c, R::updateChecks[k])))
             return false;
     }
 
-    return colour(f.Text1, false, int32At(1)) && colour(f.Text1, true, int32At(2)) &&
-           colour(f.surface, false, int32At(3)) && colour(f.Drive1, false, int32At(4)) &&
-           colour(f.Dir1, false, int32At(5)) && colour(f.File1, false, int32At(6));
+    return colour(f.Text1, false, int32At(R::text1Back)) &&
+           colour(f.Text1, true, int32At(R::text1Text)) &&
+           colour(f.surface, false, int32At(R::formBack)) &&
+           colour(f.Drive1, false, int32At(R::drive1Back)) &&
+           colour(f.Dir1, false, int32At(R::dir1Back)) &&
+           colour(f.File1, false, int32At(R::file1Back));
 }
 
 void ProfileFile::DataRecordWrite()
@@ -251,28 +260,28 @@ void ProfileFile::DataRecordWrite()
         return;
     QByteArray& c = *content;
     const ProfileSettings s = ProfileSettings::capture(f);
-    put(c, 7, tagged(qint16(s.fixedInterval)));
-    put(c, 8, tagged(qint16(s.randomInterval)));
-    put(c, 9, tagged(s.text1Size));
-    put(c, 10, bareInt16(qint16(s.fixedSymbols)));
-    put(c, 11, counted(s.hintColour));
-    put(c, 12, tagged(qint16(s.randomSymbols)));
-    put(c, 13, tagged(s.hintFont));
-    put(c, 14, tagged(s.text1Font));
-    put(c, 15, tagged(s.drive1Font));
-    put(c, 16, tagged(s.dir1Font));
-    put(c, 17, counted(s.file1Font));
-    put(c, 18, tagged(s.drive1Text));
-    put(c, 19, tagged(s.dir1Text));
-    put(c, 20, counted(s.file1Text));
-    put(c, 21, tagged(s.indicationColour));
-    put(c, 22, tagged(s.indicationFont));
-    put(c, 1, tagged(s.text1Back));
-    put(c, 2, tagged(s.text1Text));
-    put(c, 3, tagged(s.formBack));
-    put(c, 4, tagged(s.drive1Back));
-    put(c, 5, tagged(s.dir1Back));
-    put(c, 6, tagged(s.file1Back));
+    put(c, R::fixedInterval, tagged(qint16(s.fixedInterval)));
+    put(c, R::randomInterval, tagged(qint16(s.randomInterval)));
+    put(c, R::text1Size, tagged(s.text1Size));
+    put(c, R::fixedSymbols, bareInt16(qint16(s.fixedSymbols)));
+    put(c, R::hintColour, counted(QString::number(s.hintColour)));
+    put(c, R::randomSymbols, tagged(qint16(s.randomSymbols)));
+    put(c, R::hintFont, tagged(s.hintFont));
+    put(c, R::text1Font, tagged(s.text1Font));
+    put(c, R::drive1Font, tagged(s.drive1Font));
+    put(c, R::dir1Font, tagged(s.dir1Font));
+    put(c, R::file1Font, counted(s.file1Font));
+    put(c, R::drive1Text, tagged(s.drive1Text));
+    put(c, R::dir1Text, tagged(s.dir1Text));
+    put(c, R::file1Text, counted(QString::number(s.file1Text)));
+    put(c, R::indicationColour, tagged(s.indicationColour));
+    put(c, R::indicationFont, tagged(s.indicationFont));
+    put(c, R::text1Back, tagged(s.text1Back));
+    put(c, R::text1Text, tagged(s.text1Text));
+    put(c, R::formBack, tagged(s.formBack));
+    put(c, R::drive1Back, tagged(s.drive1Back));
+    put(c, R::dir1Back, tagged(s.dir1Back));
+    put(c, R::file1Back, tagged(s.file1Back));
     // The update settings follow in the same content, so the settings and they land together.
     putUpdateSettings(c);
     store(c);
@@ -284,9 +293,9 @@ void ProfileFile::RecordReadInformation()
     if (!content)
         return;
     const Value last = st.lastFileName ? Value(*st.lastFileName) : Value(Empty{});
-    if (put(*content, 23, tagged(last))) {
+    if (put(*content, R::lastFileName, tagged(last))) {
         st.savedPercent = st.percentRead;
-        put(*content, 24, tagged(st.savedPercent));
+        put(*content, R::savedPercent, tagged(st.savedPercent));
     }
     store(*content);
 }
@@ -303,7 +312,7 @@ void ProfileFile::RecordUpdateInformation()
 void ProfileFile::putUpdateSettings(QByteArray& content) const
 {
     for (int k = 0; k < int(st.updateChecks.size()); ++k)
-        put(content, 25 + k, tagged(qint16(st.updateChecks[k] ? 1 : 0)));
+        put(content, R::updateChecks[k], tagged(qint16(st.updateChecks[k] ? 1 : 0)));
 }
 
 void ProfileFile::DeleteProfile()

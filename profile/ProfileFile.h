@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profile/ProfileRecords.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -24,7 +26,9 @@ public:
     void DataRecordWrite();
     // The last file and how much of it was read; neither is written when the name does not fit.
     void RecordReadInformation();
+    // The update settings alone, in one replace.
     void RecordUpdateInformation();
+    // Removes the current user's file.
     void DeleteProfile();
 
     // A name can be a file name here unless it holds a separator, a NUL, a control character
@@ -32,7 +36,7 @@ public:
     // for any other name.
     static bool isUsableName(const QString& name);
 
-    static constexpr int usedRecords = 33;
+    static constexpr int usedRecords = int(ProfileRecords::all.size());
     // Bytes past the records that a writer carries over; any further ones are dropped.
     static constexpr int keptTail = 64 * 1024;
 

@@ -22,7 +22,7 @@ ProfileSettings ProfileSettings::capture(const Form1& f)
     s.randomInterval = f.st.randomInterval;
     s.text1Size = float(f.Text1->font().pointSizeF());
     s.fixedSymbols = f.st.fixedSymbols;
-    s.hintColour = QString::number(textColour(f.Frame1));
+    s.hintColour = textColour(f.Frame1);
     s.randomSymbols = f.st.randomSymbols;
     s.hintFont = f.Frame1->font().family();
     s.text1Font = f.Text1->font().family();
@@ -31,22 +31,8 @@ ProfileSettings ProfileSettings::capture(const Form1& f)
     s.file1Font = f.File1->font().family();
     s.drive1Text = textColour(f.Drive1);
     s.dir1Text = textColour(f.Dir1);
-    s.file1Text = QString::number(textColour(f.File1));
+    s.file1Text = textColour(f.File1);
     s.indicationColour = textColour(f.Label3);
     s.indicationFont = f.Label3->font().family();
     return s;
-}
-
-bool ProfileSettings::operator==(const ProfileSettings& o) const
-{
-    const auto number = [](const QString& t) { return t.toLongLong(); };
-    return text1Back == o.text1Back && text1Text == o.text1Text && formBack == o.formBack &&
-           drive1Back == o.drive1Back && dir1Back == o.dir1Back && file1Back == o.file1Back &&
-           fixedInterval == o.fixedInterval && randomInterval == o.randomInterval &&
-           text1Size == o.text1Size && fixedSymbols == o.fixedSymbols &&
-           number(hintColour) == number(o.hintColour) && randomSymbols == o.randomSymbols &&
-           hintFont == o.hintFont && text1Font == o.text1Font && drive1Font == o.drive1Font &&
-           dir1Font == o.dir1Font && file1Font == o.file1Font && drive1Text == o.drive1Text &&
-           dir1Text == o.dir1Text && number(file1Text) == number(o.file1Text) &&
-           indicationColour == o.indicationColour && indicationFont == o.indicationFont;
 }

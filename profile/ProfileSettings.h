@@ -1,12 +1,15 @@
 #pragma once
 
+#include "profile/ProfileRecords.h"
+
 #include <QString>
 
 class Form1;
 
-// The 22 values of the settings records, as they stand in the controls and the reading
-// parameters. Taken once after the login and again at exit, to tell whether to ask about
-// saving.
+// The values of the settings records, one member for each record of the settings group under
+// the record's name, as they stand in the controls and the reading parameters. Taken once after
+// the login and again at exit: any value that differs asks about saving. Colours are held as
+// numbers, the two stored as decimal text too; names compare case-sensitively.
 struct ProfileSettings {
     qint32 text1Back = 0;
     qint32 text1Text = 0;
@@ -18,7 +21,7 @@ struct ProfileSettings {
     int randomInterval = 0;
     float text1Size = 0;
     int fixedSymbols = 0;
-    QString hintColour; // decimal text, as stored
+    qint32 hintColour = 0;
     int randomSymbols = 0;
     QString hintFont;
     QString text1Font;
@@ -27,12 +30,13 @@ struct ProfileSettings {
     QString file1Font;
     qint32 drive1Text = 0;
     qint32 dir1Text = 0;
-    QString file1Text; // decimal text, as stored
+    qint32 file1Text = 0;
     qint32 indicationColour = 0;
     QString indicationFont;
 
     static ProfileSettings capture(const Form1& f);
 
-    // Numbers as numbers, the colours kept as text after conversion, names case-sensitively.
-    bool operator==(const ProfileSettings& o) const;
+    bool operator==(const ProfileSettings&) const = default;
 };
+
+static_assert(ProfileRecords::settingsGroup.count() == 22);

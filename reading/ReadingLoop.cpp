@@ -85,8 +85,7 @@ void ReadingLoop::ResumeOffer()
     const QString name = f.chooser.selectedFileName();
     const QString question = Texts::resumeQuestion.in(eng) + name.left(name.size() - 4) +
                              Texts::resumeQuestionEnd.in(eng);
-    const Platform::Answer answer =
-        f.platform.messageBox(question, Platform::YesNo | Platform::Question, title);
+    const Platform::Answer answer = f.platform.messageBox(question, Platform::YesNoQuestion, title);
     st.resumeAsked = true;
     if (answer != Platform::AnswerYes)
         return;
@@ -179,10 +178,14 @@ void ReadingLoop::Timer1Timer()
     if (st.randomMode) {
         f.platform.reseedRandom();
         const double r = f.platform.nextRandom();
-        TwipGeometry::setTop(f.Text1, (10950 * st.scaleY - TwipGeometry::height(f.Text1)) * r);
+        TwipGeometry::setTop(
+            f.Text1,
+            (DesignSizes::accidentalHeight * st.scaleY - TwipGeometry::height(f.Text1)) * r);
         f.platform.reseedRandom();
         const double r2 = f.platform.nextRandom();
-        TwipGeometry::setLeft(f.Text1, (15260 * st.scaleX - TwipGeometry::width(f.Text1)) * r2);
+        TwipGeometry::setLeft(
+            f.Text1,
+            (DesignSizes::accidentalWidth * st.scaleX - TwipGeometry::width(f.Text1)) * r2);
     }
     showAmountRead();
 }

@@ -9,16 +9,27 @@ class ReadingLoop {
 public:
     explicit ReadingLoop(Form1& form);
 
+    // The start/stop switch.
     void Label9Click();
+    // Asks whether to go on from where the stored file was left.
     void ResumeOffer();
+    // Checks typed values, starts the timers and sizes the field for the chunk.
     void StartReading();
+    // The switch offers to stop, accidental mode hides every element, the timers start.
     void StartReadingText();
+    // The chunk and time timers on; the placement switch locked meanwhile.
     void StartTimers();
+    // The three reading timers off; the placement switch unlocked.
     void StopTimers();
+    // A pause: the timers stop and the switch offers to start again.
     void StopTimer();
+    // The chunk tick: shows the next chunk, or ends the text.
     void Timer1Timer();
+    // The end of a text: the end notice, the file closed.
     void StopReading();
+    // Pauses reading before a modal picker opens.
     void StartOfList();
+    // Resumes reading after the picker, if it paused it.
     void EndOfList();
 
     // The amount of symbols of the current mode.

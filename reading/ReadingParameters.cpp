@@ -141,7 +141,7 @@ void ReadingParameters::CheckIfText2Text3IsNumeric()
 {
     if (!takeTypedValue(f.Text2, f.HScroll2)) {
         (st.randomMode ? st.randomSymbols : st.fixedSymbols) = f.HScroll2->value();
-        f.platform.messageBox(Texts::wrongSymbols.in(st.eng), Platform::Ok | Platform::Critical,
+        f.platform.messageBox(Texts::wrongSymbols.in(st.eng), Platform::OkCritical,
                               Texts::error.in(st.eng));
         const QString v = QString::number(f.HScroll2->value());
         f.Label2->setCaption(v);
@@ -150,7 +150,7 @@ void ReadingParameters::CheckIfText2Text3IsNumeric()
     if (!takeTypedValue(f.Text4, f.HScroll1)) {
         int& interval = st.randomMode ? st.randomInterval : st.fixedInterval;
         interval = f.HScroll1->value();
-        f.platform.messageBox(Texts::wrongTime.in(st.eng), Platform::Ok | Platform::Critical,
+        f.platform.messageBox(Texts::wrongTime.in(st.eng), Platform::OkCritical,
                               Texts::error.in(st.eng));
         const QString v = QString::number(f.HScroll1->value());
         f.Label6->setCaption(v);

@@ -12,15 +12,25 @@ class ReadingParameters {
 public:
     explicit ReadingParameters(Form1& form);
 
+    // A bar moved: labels and boxes follow, the mode keeps the value.
     void ScrollBarsChangeValue();
+    // Any change of a parameter pauses reading.
     void ManualChangeOfScrollBarsValue();
+    // Typing in the amount box pauses reading.
     void Text2Change();
+    // Enter in an entry box starts reading, or asks for a text.
     void Text2Text3PressEnter();
+    // Opens the amount entry box in place of its value label.
     void Label2Click();
+    // Opens the time entry box in place of its value label.
     void Label6Click();
+    // Closes the entry boxes; the value labels show again.
     void IndicationsOfScrollBarsValue();
+    // Hides both entry boxes; the labels take their text.
     void Text2Text4VisibleFalse();
+    // Shows both value labels.
     void Label2Label6VisibleTrue();
+    // Takes the typed values, or reports a wrong one and keeps the bar.
     void CheckIfText2Text3IsNumeric();
 
     // A typed value as the scroll bar would take it: a number in the user's locale, rounded

@@ -8,11 +8,17 @@ class ReadingStatistics {
 public:
     explicit ReadingStatistics(Form1& form);
 
+    // Counts reading time for the text and the run; shows the text's.
     void Timer2Timer();
+    // Carries the total's minutes; shows the total in its view.
     void Timer3Timer();
+    // Switches between the text's and the run's time and amount.
     void ClickOnTimeIndications();
+    // Switches the amount read between percent and characters.
     void ClickOnReadInformation();
+    // Shows the amount read in the current view.
     void ChangeReadInformation();
+    // A new text: its time and amount start from zero.
     void CancelTimeOfReading();
 
 private:

@@ -13,14 +13,15 @@
 #include <algorithm>
 
 using G = TwipGeometry;
+namespace D = DesignSizes;
 
 TextFieldPlacement::TextFieldPlacement(Form1& form) : f(form), st(form.st) {}
 
 void TextFieldPlacement::TopPositionOfTextField()
 {
     const double oldHeight = G::height(f.Text1);
-    st.lineCount = f.reading.symbols() / 50 + 1;
-    const double height = st.lineCount * 330.0;
+    st.lineCount = f.reading.symbols() / D::lineSymbols + 1;
+    const double height = st.lineCount * double(D::lineHeight);
     G::setHeight(f.Text1, height);
     f.Text1->setText(QString());
     // The field grows or shrinks about its vertical middle.
@@ -33,21 +34,21 @@ void TextFieldPlacement::TopPositionOfTextField()
 
 void TextFieldPlacement::Text1TopLeft()
 {
-    G::setTop(f.Text1, st.scaleY * (5085 - st.lineCount * 330 / 2.0));
-    G::setLeft(f.Text1, st.scaleX * 4080);
+    G::setTop(f.Text1, st.scaleY * (D::centreMiddle - st.lineCount * D::lineHeight / 2.0));
+    G::setLeft(f.Text1, st.scaleX * D::fieldLeft);
 }
 
 void TextFieldPlacement::TextFieldMove()
 {
     QWidget* t = f.Text1;
-    if (G::top(t) + G::height(t) > 10780 * st.scaleY)
-        G::setTop(t, 10780 * st.scaleY - G::height(t));
-    if (G::top(t) < 50 * st.scaleY)
-        G::setTop(t, 50 * st.scaleY);
-    // The left edge is tested against 50 twips as they stand, then put at the scaled place.
-    if (G::left(t) < 50)
-        G::setLeft(t, 50 * st.scaleX);
-    const double rightmost = f.windowWidth() - G::width(t) - 130 * st.scaleX;
+    if (G::top(t) + G::height(t) > D::lowestBottom * st.scaleY)
+        G::setTop(t, D::lowestBottom * st.scaleY - G::height(t));
+    if (G::top(t) < D::highestTop * st.scaleY)
+        G::setTop(t, D::highestTop * st.scaleY);
+    // The left edge is tested against the twips as they stand, then put at the scaled place.
+    if (G::left(t) < D::leftmostLeft)
+        G::setLeft(t, D::leftmostLeft * st.scaleX);
+    const double rightmost = f.windowWidth() - G::width(t) - D::rightMargin * st.scaleX;
     if (G::left(t) > rightmost)
         G::setLeft(t, rightmost);
 }

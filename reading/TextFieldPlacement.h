@@ -11,12 +11,19 @@ class TextFieldPlacement {
 public:
     explicit TextFieldPlacement(Form1& form);
 
+    // Field height from the amount of symbols, about its middle.
     void TopPositionOfTextField();
+    // Puts the field back at its central place.
     void Text1TopLeft();
+    // Keeps the field inside the window after it moved.
     void TextFieldMove();
+    // Keeps the fixed mode's place for the next switch.
     void RememberTextFieldPosition();
+    // The fixed/accidental switch, each mode keeping its own parameters.
     void Label7Click();
+    // Pauses reading while the field is dragged.
     void StopReadingIfTextFieldMoves();
+    // Resumes reading once the drag is over.
     void StartReadingIfTextFieldStop();
 
     // Pointer moves over the field keep the grip point of a drag to come.

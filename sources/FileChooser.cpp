@@ -54,7 +54,7 @@ void FileChooser::Drive1Change()
     // A drive pulled out since the list was read may leave its empty mount folder behind.
     if (f.Drive1->isMounted(root) && f.Dir1->setPath(root))
         return;
-    f.platform.messageBox(Texts::driveUnavailable.in(st.eng), Platform::Ok | Platform::Critical,
+    f.platform.messageBox(Texts::driveUnavailable.in(st.eng), Platform::OkCritical,
                           Texts::error.in(st.eng));
     showFolderAndFilePanels();
     f.setWindowTitle(Texts::windowCaption.in(st.eng));
@@ -129,9 +129,9 @@ void FileChooser::ShowTextInformation()
 void FileChooser::IfNoFileWasChosen()
 {
     f.parameters.CheckIfText2Text3IsNumeric();
-    TwipGeometry::setLeft(f.Text1, 4080 * st.scaleX);
-    TwipGeometry::setHeight(f.Text1, 330);
-    TwipGeometry::setTop(f.Text1, 4920 * st.scaleY);
+    TwipGeometry::setLeft(f.Text1, DesignSizes::fieldLeft * st.scaleX);
+    TwipGeometry::setHeight(f.Text1, DesignSizes::lineHeight);
+    TwipGeometry::setTop(f.Text1, DesignSizes::fieldTop * st.scaleY);
     f.Text1->setText((st.textEnded ? Texts::endNotice : Texts::chooseFileNotice).in(st.eng));
     f.panels.ShowAllElements();
     if (!st.panelsOpenedOnce) {

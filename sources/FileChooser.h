@@ -20,15 +20,24 @@ public:
     // The folder whose texts the file list shows.
     QString folder() const;
 
+    // A drive chosen: its root opens, or the error box when it cannot.
     void Drive1Change();
+    // A person turns to the drive list: the text is dropped.
     void Drive1GotFocus();
+    // A folder opened: the file list follows.
     void Dir1Change();
+    // A folder selected: the text is dropped, the file panel opens.
     void Dir1Click();
+    // A file chosen: it is opened as the text to read.
     void File1Click();
+    // Drops the current text and its reading time.
     void DriveFolderFileDialogClick();
+    // The window caption names the text and its size.
     void ShowTextInformation();
+    // Reading asked for without a text: the notice and the panels.
     void IfNoFileWasChosen();
 
+    // The file highlighted in the file list, without folder.
     QString selectedFileName() const;
 
 private:

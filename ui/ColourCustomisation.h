@@ -16,8 +16,11 @@ public:
     qint32 ChooseColorDialog();
     void List2Click();
 
+    // The panels take the window's background.
     void FrameColor();
+    // The value labels take Label3's colour.
     void IndicationsColor();
+    // The hints take Frame1's caption colour.
     void ColorOfHelp();
 
 private:

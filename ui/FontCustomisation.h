@@ -13,9 +13,12 @@ class FontCustomisation {
 public:
     explicit FontCustomisation(Form1& form);
 
+    // The picker's face for what the chosen item names.
     void List1Click();
 
+    // The hints take Frame1's typeface.
     void FontOfHelp();
+    // The indications take Label3's typeface.
     void FontOfIndications();
 
     // Gives the control the typeface, keeping its size and style.

@@ -14,7 +14,9 @@ class Layout {
 public:
     explicit Layout(Form1& form);
 
+    // Places, sizes and fonts for the screen at hand.
     void ResizeInterface();
+    // The base font size for the screen, on every control that takes it.
     void SizeOfFonts();
     // Minimising and restoring the main window.
     void FormResize();

@@ -1,6 +1,7 @@
 #include "ui/LayoutGeometry.h"
 
 #include "ui/PanelTable.h"
+#include "ui/TwipGeometry.h"
 
 #include <QtGlobal>
 
@@ -115,9 +116,9 @@ LayoutGeometry::Assignments LayoutGeometry::mainWindow(const ScreenScale& scale,
         b.width(p.name, PanelTable::width);
 
     // The reading field and the labels placed around it.
-    b.left("Text1", 4080);
-    b.top("Text1", 4920);
-    b.width("Text1", 7200);
+    b.left("Text1", DesignSizes::fieldLeft);
+    b.top("Text1", DesignSizes::fieldTop);
+    b.width("Text1", DesignSizes::fieldWidth);
     b.set("Label18", Field::Left, b.centred(w.Label18));
     b.top("Label18", 4560);
     b.top("Label12", 4920);

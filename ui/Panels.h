@@ -12,6 +12,7 @@ class Panels {
 public:
     explicit Panels(Form1& form);
 
+    // Each panel's open, close and caption click, under the names the events call.
     void ShowFrame1() { showFrame(0); }
     void ShowFrame2() { showFrame(1); }
     void ShowFrame3() { showFrame(2); }
@@ -32,22 +33,38 @@ public:
     void ClickFrame5() { captionClick(4); }
     void ClickFrame6() { captionClick(5); }
 
+    // Notes which panels are open, once per reading from rest.
     void ShownHiddenFrames();
+    // Closes for reading the panels not kept open, noting first which were open.
     void HideFrames();
+    // Opens again the panels that were open.
     void ShowFrames();
+    // Shows the reading-parameter controls.
     void ShowReadElements();
+    // Hides the reading-parameter controls.
     void HideReadElements();
+    // Shows the time and amount read.
     void ShowReadAlreadyElements();
+    // Hides the time and amount read.
     void HideReadAlreadyElements();
+    // Shows the colour and font lists.
     void ShowInterface();
+    // Hides the colour and font lists.
     void HideInterface();
+    // Shows the file list and the clipboard command.
     void File1Label14VisibleTrue();
+    // Hides the panels, lists and commands; the reading field stays.
     void HideAllElements();
+    // Shows every element again.
     void ShowAllElements();
+    // A click on the window background toggles every element.
     void ElementClick();
 
+    // Opens panel k step by step.
     void showFrame(int k);
+    // Closes panel k step by step.
     void hideFrame(int k);
+    // A click on panel k's caption opens or closes it.
     void captionClick(int k);
 
 private:

@@ -83,7 +83,7 @@ void TestLogin::newUserGetsTheDefaults()
     QCOMPARE(ControlColours::textColour(f.Label3), ControlColours::windowText);
     QCOMPARE(ControlColours::textColour(f.Label20), ControlColours::windowText);
     QCOMPARE(f.Frame2->palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(f.st.loadedSettings.file1Text, QString::number(ControlColours::textColour(f.File1)));
+    QCOMPARE(f.st.loadedSettings.file1Text, ControlColours::textColour(f.File1));
 }
 
 void TestLogin::enterAfterTheLoginDoesNothing()
@@ -153,6 +153,7 @@ void TestLogin::nextRunOffersToContinue()
     first.logIn("Anna", true);
     first.startReading("book.txt", text);
     first.tick(2);
+    first.platform.answers.enqueue(Platform::AnswerYes);
     first.closeWindow();
     QCOMPARE(first.platform.boxes.size(), 1);
     QCOMPARE(first.platform.boxes[0].text, QStringLiteral("Register user  <<<  Anna  >>>  ?"));

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "TextCompare.h"
 
 #include "profile/ProfileRecord.h"
 #include "profile/ProfileSettings.h"
@@ -19,18 +20,19 @@
 
 namespace {
 constexpr int rec = ProfileRecord::size;
+namespace R = ProfileRecords;
 
 QByteArray settingsPart(const QByteArray& file)
 {
-    return file.left(22 * rec);
+    return file.mid(R::settingsGroup.offset(), R::settingsGroup.length());
 }
 QByteArray readingPart(const QByteArray& file)
 {
-    return file.mid(22 * rec, 2 * rec);
+    return file.mid(R::readingInformation.offset(), R::readingInformation.length());
 }
 QByteArray updatePart(const QByteArray& file)
 {
-    return file.mid(24 * rec);
+    return file.mid(R::updateSettings.offset());
 }
 
 // Anna's profile as her first run left it: registered, nothing read.
@@ -38,6 +40,7 @@ QByteArray registeredProfile()
 {
     MainWindowFixture fx;
     fx.logIn("Anna");
+    fx.platform.answers.enqueue(Platform::AnswerYes); // register
     fx.closeWindow();
     return fx.profile("Anna");
 }
@@ -92,7 +95,9 @@ void readAWhile(MainWindowFixture& fx)
 class TestShutdown : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void beforeTheLoginNothingIsAsked_data();
     void beforeTheLoginNothingIsAsked();
+    void registeredAndUnchanged_data();
     void registeredAndUnchanged();
     void registeredChangedYes();
     void registeredChangedNo();
@@ -108,47 +113,59 @@ private:
     QByteArray m_registered;
 };
 
+void TestShutdown::beforeTheLoginNothingIsAsked_data()
+{
+    QTest::addColumn<bool>("languageChosen");
+    QTest::newRow("at the start") << false;
+    QTest::newRow("language chosen") << true;
+}
+
 void TestShutdown::beforeTheLoginNothingIsAsked()
 {
-    for (bool languageChosen : {false, true}) {
-        MainWindowFixture fx;
-        if (languageChosen)
-            fx.click(fx.form->Label13);
-        QFile clip(fx.dataDir() + "clipboard&&&.txt");
-        QVERIFY(clip.open(QIODevice::WriteOnly));
-        clip.close();
-        fx.closeWindow();
-        QVERIFY(fx.platform.boxes.isEmpty());
-        QCOMPARE(fx.platform.ended, 1);
-        QVERIFY(fx.form->isHidden());
-        QVERIFY(QDir(fx.dataDir()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
-    }
+    QFETCH(bool, languageChosen);
+    MainWindowFixture fx;
+    if (languageChosen)
+        fx.click(fx.form->Label13);
+    QFile clip(fx.dataDir() + "clipboard&&&.txt");
+    QVERIFY(clip.open(QIODevice::WriteOnly));
+    clip.close();
+    fx.closeWindow();
+    QVERIFY(fx.platform.boxes.isEmpty());
+    QCOMPARE(fx.platform.ended, 1);
+    QVERIFY(fx.form->isHidden());
+    QVERIFY(QDir(fx.dataDir()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+void TestShutdown::registeredAndUnchanged_data()
+{
+    QTest::addColumn<bool>("reading");
+    QTest::newRow("nothing read") << false;
+    QTest::newRow("after reading") << true;
 }
 
 void TestShutdown::registeredAndUnchanged()
 {
+    QFETCH(bool, reading);
     const QByteArray before = registeredProfile();
     QCOMPARE(before.size(), 33 * rec);
     QCOMPARE(readingPart(before), QByteArray(2 * rec, '\0'));
-    for (bool reading : {false, true}) {
-        MainWindowFixture fx;
-        fx.putProfile("Anna", before);
-        fx.logIn("Anna");
-        if (reading)
-            readAWhile(fx);
-        fx.form->st.updateChecks = {true, false, true, true, false, false, false, false, true};
-        fx.closeWindow();
-        QVERIFY(fx.platform.boxes.isEmpty());
-        QCOMPARE(fx.platform.ended, 1);
-        const QByteArray after = fx.profile("Anna");
-        QCOMPARE(settingsPart(after), settingsPart(before));
-        QCOMPARE(readingPart(after) == readingPart(before), !reading);
-        if (reading)
-            QCOMPARE(readingPart(after).left(rec), *ProfileRecord::tagged(QString("book.txt")));
-        QCOMPARE(after.mid(24 * rec, rec), *ProfileRecord::tagged(qint16(1)));
-        QCOMPARE(after.mid(25 * rec, rec), *ProfileRecord::tagged(qint16(0)));
-        QCOMPARE(after.mid(32 * rec, rec), *ProfileRecord::tagged(qint16(1)));
-    }
+    MainWindowFixture fx;
+    fx.putProfile("Anna", before);
+    fx.logIn("Anna");
+    if (reading)
+        readAWhile(fx);
+    fx.form->st.updateChecks = {true, false, true, true, false, false, false, false, true};
+    fx.closeWindow();
+    QVERIFY(fx.platform.boxes.isEmpty());
+    QCOMPARE(fx.platform.ended, 1);
+    const QByteArray after = fx.profile("Anna");
+    QCOMPARE(settingsPart(after), settingsPart(before));
+    QCOMPARE(readingPart(after) == readingPart(before), !reading);
+    if (reading)
+        QCOMPARE(readingPart(after).left(rec), *ProfileRecord::tagged(QString("book.txt")));
+    QCOMPARE(after.mid(R::updateChecks[0].offset(), rec), *ProfileRecord::tagged(qint16(1)));
+    QCOMPARE(after.mid(R::updateChecks[1].offset(), rec), *ProfileRecord::tagged(qint16(0)));
+    QCOMPARE(after.mid(R::updateChecks[8].offset(), rec), *ProfileRecord::tagged(qint16(1)));
 }
 
 void TestShutdown::registeredChangedYes()
@@ -158,17 +175,19 @@ void TestShutdown::registeredChangedYes()
     fx.logIn("Anna", true);
     FontCustomisation::setFace(fx.form->Drive1, "DejaVu Serif");
     fx.form->st.updateChecks[0] = true;
+    fx.platform.answers.enqueue(Platform::AnswerYes);
     fx.closeWindow();
     QCOMPARE(fx.platform.boxes.size(), 1);
     const auto& box = fx.platform.boxes[0];
     QCOMPARE(box.text, QStringLiteral("Save changes to user  <<<  Anna  >>>  ?"));
     QCOMPARE(box.title, QStringLiteral("Closing program"));
-    QCOMPARE(box.style, Platform::YesNo | Platform::Question);
+    QCOMPARE(box.style, Platform::YesNoQuestion);
     QVERIFY(fx.form->st.savePromptShown);
     QCOMPARE(fx.platform.ended, 1);
     const QByteArray after = fx.profile("Anna");
-    QCOMPARE(after.mid(14 * rec, rec), *ProfileRecord::tagged(QString("DejaVu Serif")));
-    QCOMPARE(after.mid(24 * rec, rec), *ProfileRecord::tagged(qint16(1)));
+    QCOMPARE(after.mid(R::drive1Font.offset(), rec),
+             *ProfileRecord::tagged(QString("DejaVu Serif")));
+    QCOMPARE(after.mid(R::updateChecks[0].offset(), rec), *ProfileRecord::tagged(qint16(1)));
 }
 
 void TestShutdown::registeredChangedNo()
@@ -184,9 +203,9 @@ void TestShutdown::registeredChangedNo()
     fx.platform.answers.enqueue(Platform::AnswerNo);
     fx.closeWindow();
     QCOMPARE(fx.platform.boxes.size(), 1);
-    QCOMPARE(fx.platform.boxes[0].text,
-             QStringLiteral("Сохранить настройки для пользователя  <<<  Anna  >>>  ?"));
-    QCOMPARE(fx.platform.boxes[0].title, QStringLiteral("Завершение работы"));
+    COMPARE_TEXT(fx.platform.boxes[0].text,
+                 QStringLiteral("Сохранить настройки для пользователя  <<<  Anna  >>>  ?"));
+    COMPARE_TEXT(fx.platform.boxes[0].title, QStringLiteral("Завершение работы"));
     const QByteArray after = fx.profile("Anna");
     QCOMPARE(settingsPart(after), settingsPart(before));
     QCOMPARE(updatePart(after), updatePart(before));
@@ -198,13 +217,14 @@ void TestShutdown::newUserYesWithoutReading()
 {
     MainWindowFixture fx;
     fx.logIn("Anna");
+    fx.platform.answers.enqueue(Platform::AnswerYes);
     fx.closeWindow();
     QCOMPARE(fx.platform.boxes.size(), 1);
-    QCOMPARE(fx.platform.boxes[0].text,
-             QStringLiteral("Зарегистрировать пользователя  <<<  Anna  >>>  ?"));
+    COMPARE_TEXT(fx.platform.boxes[0].text,
+                 QStringLiteral("Зарегистрировать пользователя  <<<  Anna  >>>  ?"));
     const QByteArray file = fx.profile("Anna");
     QCOMPARE(file.size(), 33 * rec);
-    QCOMPARE(file.mid(6 * rec, 4), QByteArray::fromHex("02006400"));
+    QCOMPARE(file.mid(R::fixedInterval.offset(), 4), QByteArray::fromHex("02006400"));
     QCOMPARE(readingPart(file), QByteArray(2 * rec, '\0'));
 
     MainWindowFixture next;
@@ -257,7 +277,8 @@ void TestShutdown::eachSettingAsksToSave()
     fx.logIn("Anna", true);
     settingChanges[change].second(*fx.form);
     const ProfileSettings changed = ProfileSettings::capture(*fx.form);
-    fx.closeWindow(); // Yes
+    fx.platform.answers.enqueue(Platform::AnswerYes);
+    fx.closeWindow();
     QCOMPARE(fx.platform.boxes.size(), 1);
     QCOMPARE(fx.platform.boxes[0].text, QStringLiteral("Save changes to user  <<<  Anna  >>>  ?"));
     QVERIFY(settingsPart(fx.profile("Anna")) != settingsPart(m_registered));
@@ -273,7 +294,7 @@ void TestShutdown::eachSettingAsksToSave()
 void TestShutdown::unreadableProfileAsksToRegister()
 {
     MainWindowFixture fx;
-    fx.putProfile("Anna", registeredProfile().left(10 * rec + 1));
+    fx.putProfile("Anna", registeredProfile().left(R::hintColour.offset() + 1));
     fx.logIn("Anna", true);
     QVERIFY(fx.form->st.isNewUser);
     FontCustomisation::setFace(fx.form->Drive1, "DejaVu Serif");

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "TextCompare.h"
 
 #include "ui/ClickLabel.h"
 #include "ui/Panel.h"
@@ -36,11 +37,11 @@ void TestStartup::startsWithTheLanguageChoiceOnly()
             shown << w->objectName();
     shown.sort();
     QCOMPARE(shown, QStringList({"Label12", "Label13"}));
-    QCOMPARE(f.Label12->caption(), QStringLiteral("Русский"));
+    COMPARE_TEXT(f.Label12->caption(), QStringLiteral("Русский"));
     QCOMPARE(f.Label13->caption(), QStringLiteral("English"));
     QCOMPARE(f.menuBar()->actions().size(), 2);
-    QCOMPARE(f.tune->title(), QStringLiteral("Настройки"));
-    QCOMPARE(f.info->title(), QStringLiteral("Программа"));
+    COMPARE_TEXT(f.tune->title(), QStringLiteral("Настройки"));
+    COMPARE_TEXT(f.info->title(), QStringLiteral("Программа"));
     QCOMPARE(f.st.animationDelay, 1); // the fixture's; startup set 200
     for (uint8_t c : f.st.customColors)
         QCOMPARE(c, uint8_t(0));
@@ -75,9 +76,9 @@ void TestStartup::stagesAndTheCaret()
     QVERIFY(!f.Label12->isVisible() && !f.Label13->isVisible());
     QVERIFY(!f.Text1->caretHidden()); // the name entry shows its caret
     MainWindowFixture::type(f.Text1, "Борис");
-    QCOMPARE(f.Text1->text(), QStringLiteral("Борис"));
+    COMPARE_TEXT(f.Text1->text(), QStringLiteral("Борис"));
     QTest::keyClick(f.Text1, Qt::Key_Return);
-    QCOMPARE(f.st.userName, QStringLiteral("Борис"));
+    COMPARE_TEXT(f.st.userName, QStringLiteral("Борис"));
     QCOMPARE(f.Label1->caption(), QStringLiteral("3"));
     QVERIFY(f.Text1->caretHidden());
     QVERIFY(f.Text1->isReadOnly());
@@ -88,7 +89,7 @@ void TestStartup::stagesAndTheCaret()
     QVERIFY(f.st.bannerDue >= 1 && f.st.bannerDue <= 50);
     // Enter in the reading field does nothing more.
     QTest::keyClick(f.Text1, Qt::Key_Return);
-    QCOMPARE(f.st.userName, QStringLiteral("Борис"));
+    COMPARE_TEXT(f.st.userName, QStringLiteral("Борис"));
     QVERIFY(!f.Timer1->isActive());
 }
 

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "profile/ProfileRecord.h"
+#include "profile/ProfileRecords.h"
 #include "ui/ClickLabel.h"
 #include "ui/ReadingField.h"
 
@@ -10,53 +11,63 @@
 #include <QMap>
 #include <QTest>
 
+namespace R = ProfileRecords;
+
 // A profile as a returning user's file holds it, record by record.
 struct Stored {
     QMap<int, QByteArray> records;
 
     Stored()
     {
-        const qint32 colours[] = {0x00E0E0E0, 0x00000080, 0x00F0FFF0,
-                                  0x00FFC0C0, 0x00C0FFC0, 0x00C0C0FF};
-        for (int n = 1; n <= 6; ++n)
-            records[n] = *ProfileRecord::tagged(colours[n - 1]);
-        records[7] = *ProfileRecord::tagged(qint16(250));
-        records[8] = *ProfileRecord::tagged(qint16(400));
-        records[9] = *ProfileRecord::tagged(14.0f);
-        records[10] = ProfileRecord::bareInt16(60);
-        records[11] = *ProfileRecord::counted("255");
-        records[12] = *ProfileRecord::tagged(qint16(40));
-        records[13] = *ProfileRecord::tagged(QStringLiteral("DejaVu Sans"));
-        records[14] = *ProfileRecord::tagged(QStringLiteral("DejaVu Serif"));
-        records[15] = *ProfileRecord::tagged(QStringLiteral("DejaVu Sans Mono"));
-        records[16] = *ProfileRecord::tagged(QStringLiteral("Liberation Sans"));
-        records[17] = *ProfileRecord::counted(QStringLiteral("Noto Sans"));
-        records[18] = *ProfileRecord::tagged(qint32(0x000000FF));
-        records[19] = *ProfileRecord::tagged(qint32(0x0000FF00));
-        records[20] = *ProfileRecord::counted(QStringLiteral("-2147483640"));
-        records[21] = *ProfileRecord::tagged(qint32(0x00008000));
-        records[22] = *ProfileRecord::tagged(QStringLiteral("DejaVu Sans Condensed"));
-        records[23] = *ProfileRecord::tagged(QStringLiteral("book.txt"));
-        records[24] = *ProfileRecord::tagged(12.5);
-        for (int n = 25; n <= 33; ++n)
-            records[n] = *ProfileRecord::tagged(qint16(n % 2));
+        using namespace ProfileRecord;
+        set(R::text1Back, *tagged(qint32(0x00E0E0E0)));
+        set(R::text1Text, *tagged(qint32(0x00000080)));
+        set(R::formBack, *tagged(qint32(0x00F0FFF0)));
+        set(R::drive1Back, *tagged(qint32(0x00FFC0C0)));
+        set(R::dir1Back, *tagged(qint32(0x00C0FFC0)));
+        set(R::file1Back, *tagged(qint32(0x00C0C0FF)));
+        set(R::fixedInterval, *tagged(qint16(250)));
+        set(R::randomInterval, *tagged(qint16(400)));
+        set(R::text1Size, *tagged(14.0f));
+        set(R::fixedSymbols, bareInt16(60));
+        set(R::hintColour, *counted("255"));
+        set(R::randomSymbols, *tagged(qint16(40)));
+        set(R::hintFont, *tagged(QStringLiteral("DejaVu Sans")));
+        set(R::text1Font, *tagged(QStringLiteral("DejaVu Serif")));
+        set(R::drive1Font, *tagged(QStringLiteral("DejaVu Sans Mono")));
+        set(R::dir1Font, *tagged(QStringLiteral("Liberation Sans")));
+        set(R::file1Font, *counted(QStringLiteral("Noto Sans")));
+        set(R::drive1Text, *tagged(qint32(0x000000FF)));
+        set(R::dir1Text, *tagged(qint32(0x0000FF00)));
+        set(R::file1Text, *counted(QStringLiteral("-2147483640")));
+        set(R::indicationColour, *tagged(qint32(0x00008000)));
+        set(R::indicationFont, *tagged(QStringLiteral("DejaVu Sans Condensed")));
+        set(R::lastFileName, *tagged(QStringLiteral("book.txt")));
+        set(R::savedPercent, *tagged(12.5));
+        // On for the odd numbers.
+        for (const R::Record& r : R::updateChecks)
+            set(r, *tagged(qint16(r.number % 2)));
     }
 
-    Stored& with(int n, const QByteArray& bytes)
+    Stored& with(const R::Record& r, const QByteArray& bytes)
     {
-        records[n] = bytes;
+        set(r, bytes);
         if (bytes.size() < ProfileRecord::size)
-            records[n].append(ProfileRecord::size - bytes.size(), '\0');
+            records[r.number].append(ProfileRecord::size - bytes.size(), '\0');
         return *this;
     }
 
-    QByteArray bytes(int count = 33) const
+    // The file up to the given record; all of it by default.
+    QByteArray bytes(const R::Record& last = R::all.back()) const
     {
         QByteArray out;
-        for (int n = 1; n <= count; ++n)
+        for (int n = 1; n <= last.number; ++n)
             out += records.value(n, QByteArray(ProfileRecord::size, '\0'));
         return out;
     }
+
+private:
+    void set(const R::Record& r, const QByteArray& bytes) { records[r.number] = bytes; }
 };
 
 inline void logInAs(MainWindowFixture& fx, const QString& name)

@@ -31,13 +31,17 @@ struct Outcome {
     double savedPercent = 0;
     std::array<bool, 9> updateChecks{};
 
-    bool operator==(const Outcome& o) const
-    {
-        return newUser == o.newUser && fileLeft == o.fileLeft && settings == o.settings &&
-               lastFileName == o.lastFileName && savedFileName == o.savedFileName &&
-               savedPercent == o.savedPercent && updateChecks == o.updateChecks;
-    }
+    bool operator==(const Outcome&) const = default;
 };
+
+// Past the bound of what a writer carries over.
+QByteArray longTail()
+{
+    QByteArray tail;
+    for (int i = 0; tail.size() < ProfileFile::keptTail + 5000; ++i)
+        tail += QByteArray::number(i) + ' ';
+    return tail;
+}
 
 Outcome logInWith(const QByteArray& file)
 {
@@ -62,10 +66,13 @@ class TestDamagedProfile : public QObject {
 private Q_SLOTS:
     void brokenPercent_data();
     void brokenPercent();
+    void cutAtEveryLength_data();
     void cutAtEveryLength();
     void notARegularFile_data();
     void notARegularFile();
+    void bytesPastTheRecords_data();
     void bytesPastTheRecords();
+    void bytesBeyondTheBoundAreDropped();
     void faceThatCannotBeStored();
 };
 
@@ -101,7 +108,7 @@ void TestDamagedProfile::brokenPercent()
     QFETCH(bool, loaded);
     QFETCH(QString, title);
     MainWindowFixture fx;
-    fx.putProfile("Anna", Stored().with(24, record).bytes());
+    fx.putProfile("Anna", Stored().with(R::savedPercent, record).bytes());
     logInAs(fx, "Anna");
     Form1& f = *fx.form;
     QCOMPARE(f.st.isNewUser, !loaded);
@@ -119,26 +126,32 @@ void TestDamagedProfile::brokenPercent()
     QCOMPARE(fx.platform.boxes[0].title, title);
 }
 
+void TestDamagedProfile::cutAtEveryLength_data()
+{
+    QTest::addColumn<int>("length");
+    for (int length = 0; length <= Stored().bytes().size(); ++length)
+        QTest::addRow("%d bytes", length) << length;
+}
+
 // A file cut at any length reads as the same bytes followed by zeros.
 void TestDamagedProfile::cutAtEveryLength()
 {
+    QFETCH(int, length);
     const QByteArray golden = Stored().bytes();
     // Record 20 holds the last value that cannot read as zeros: an empty colour text.
-    const int firstLoaded = 19 * size + 2 + 11;
-    for (int length = 0; length <= golden.size(); ++length) {
-        const QByteArray cut = golden.left(length);
-        const Outcome got = logInWith(cut);
-        QVERIFY2(got == logInWith(cut + QByteArray(golden.size() - length, '\0')),
-                 qPrintable(QString::number(length)));
-        QVERIFY2(got.newUser == (length < firstLoaded), qPrintable(QString::number(length)));
-        if (length >= firstLoaded) {
-            QCOMPARE(got.settings.fixedInterval, 250);
-            QCOMPARE(got.settings.fixedSymbols, 60);
-            QCOMPARE(got.settings.hintColour, QStringLiteral("255"));
-            QCOMPARE(got.settings.file1Text, QStringLiteral("-2147483640"));
-        }
+    const qsizetype firstLoaded = R::file1Text.offset() + 2 + 11;
+    const QByteArray cut = golden.left(length);
+    const Outcome got = logInWith(cut);
+    QVERIFY(got == logInWith(cut + QByteArray(golden.size() - length, '\0')));
+    QCOMPARE(got.newUser, length < firstLoaded);
+    if (length >= firstLoaded) {
+        QCOMPARE(got.settings.fixedInterval, 250);
+        QCOMPARE(got.settings.fixedSymbols, 60);
+        QCOMPARE(got.settings.hintColour, 255);
+        QCOMPARE(got.settings.file1Text, -2147483640);
     }
-    QCOMPARE(logInWith(golden).savedPercent, 12.5);
+    if (length == golden.size())
+        QCOMPARE(got.savedPercent, 12.5);
 }
 
 void TestDamagedProfile::notARegularFile_data()
@@ -167,6 +180,7 @@ void TestDamagedProfile::notARegularFile()
     QCOMPARE(fx.form->st.fixedInterval, 100);
     QVERIFY(fx.form->st.loggedIn);
     fx.form->st.readingStarted = true;
+    fx.platform.answers.enqueue(Platform::AnswerYes);
     fx.closeWindow(); // Yes to the registration
     QCOMPARE(fx.platform.boxes.size(), 1);
     QCOMPARE(fx.platform.ended, 1);
@@ -178,29 +192,38 @@ void TestDamagedProfile::notARegularFile()
         QCOMPARE(info.symLinkTarget(), kind);
 }
 
+void TestDamagedProfile::bytesPastTheRecords_data()
+{
+    QTest::addColumn<int>("kept");
+    QTest::newRow("a few") << 100;
+    QTest::newRow("one below the bound") << ProfileFile::keptTail - 1;
+    QTest::newRow("at the bound") << ProfileFile::keptTail;
+}
+
 // Bytes past the records are carried over by a writer, up to a bound.
 void TestDamagedProfile::bytesPastTheRecords()
 {
-    QByteArray tail;
-    for (int i = 0; tail.size() < ProfileFile::keptTail + 5000; ++i)
-        tail += QByteArray::number(i) + ' ';
-    for (int kept : {100, ProfileFile::keptTail - 1, ProfileFile::keptTail}) {
-        MainWindowFixture fx;
-        fx.putProfile("Anna", Stored().bytes() + tail.left(kept));
-        logInAs(fx, "Anna");
-        QVERIFY(!fx.form->st.isNewUser);
-        fx.form->profile.DataRecordWrite();
-        QCOMPARE(fx.profile("Anna"), Stored().bytes() + tail.left(kept));
-    }
+    QFETCH(int, kept);
     MainWindowFixture fx;
-    fx.putProfile("Anna", Stored().bytes() + tail);
+    fx.putProfile("Anna", Stored().bytes() + longTail().left(kept));
+    logInAs(fx, "Anna");
+    QVERIFY(!fx.form->st.isNewUser);
+    fx.form->profile.DataRecordWrite();
+    QCOMPARE(fx.profile("Anna"), Stored().bytes() + longTail().left(kept));
+}
+
+void TestDamagedProfile::bytesBeyondTheBoundAreDropped()
+{
+    MainWindowFixture fx;
+    fx.putProfile("Anna", Stored().bytes() + longTail());
     logInAs(fx, "Anna");
     QVERIFY(!fx.form->st.isNewUser);
     fx.form->st.lastFileName = QStringLiteral("next.txt");
     fx.form->profile.RecordReadInformation();
-    QCOMPARE(fx.profile("Anna"),
-             Stored().with(23, *tagged(QStringLiteral("next.txt"))).with(24, *tagged(0.0)).bytes() +
-                 tail.left(ProfileFile::keptTail));
+    QCOMPARE(fx.profile("Anna"), Stored().with(R::lastFileName, *tagged(QStringLiteral("next.txt")))
+                                         .with(R::savedPercent, *tagged(0.0))
+                                         .bytes() +
+                                     longTail().left(ProfileFile::keptTail));
 }
 
 // A face whose name has no room in its record, or no bytes in the code page, costs only
@@ -223,6 +246,7 @@ void TestDamagedProfile::faceThatCannotBeStored()
     f.st.randomInterval = 450;
     f.st.updateChecks[2] = true;
     const ProfileSettings chosen = ProfileSettings::capture(f);
+    first.platform.answers.enqueue(Platform::AnswerYes);
     first.closeWindow(); // Yes to the registration
     QCOMPARE(first.platform.boxes.size(), 1);
     QVERIFY(first.hasProfile("Anna"));

@@ -13,6 +13,25 @@
 
 using namespace ProfileRecord;
 
+namespace {
+// Whether a record of the file is written the way the table says.
+bool holdsItsEncoding(const QByteArray& file, const R::Record& r)
+{
+    const QByteArrayView bytes = QByteArrayView(file).sliced(r.offset(), size);
+    const auto value = readTagged(bytes);
+    switch (r.encoding) {
+    case R::Encoding::Int16: return value && std::holds_alternative<qint16>(*value);
+    case R::Encoding::Int32: return value && std::holds_alternative<qint32>(*value);
+    case R::Encoding::Float: return value && std::holds_alternative<float>(*value);
+    case R::Encoding::Double: return value && std::holds_alternative<double>(*value);
+    case R::Encoding::Text: return value && std::holds_alternative<QString>(*value);
+    case R::Encoding::Counted: return readCounted(bytes).has_value();
+    case R::Encoding::BareInt16: return true;
+    }
+    return false;
+}
+} // namespace
+
 class TestProfileFile : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -28,6 +47,7 @@ private Q_SLOTS:
     void unusableNamesTouchNothing_data();
     void unusableNamesTouchNothing();
     void crashBeforeReplaceKeepsTheOldFile();
+    void fileThatCannotBeOpened_data();
     void fileThatCannotBeOpened();
 };
 
@@ -50,7 +70,7 @@ void TestProfileFile::putsBackEveryValue()
     QCOMPARE(s.randomInterval, 400);
     QCOMPARE(s.text1Size, 14.0f);
     QCOMPARE(s.fixedSymbols, 60);
-    QCOMPARE(s.hintColour, QStringLiteral("255"));
+    QCOMPARE(s.hintColour, 255);
     QCOMPARE(s.randomSymbols, 40);
     QCOMPARE(s.hintFont, QStringLiteral("DejaVu Sans"));
     QCOMPARE(s.text1Font, QStringLiteral("DejaVu Serif"));
@@ -59,7 +79,7 @@ void TestProfileFile::putsBackEveryValue()
     QCOMPARE(s.file1Font, QStringLiteral("Noto Sans"));
     QCOMPARE(s.drive1Text, 0x000000FF);
     QCOMPARE(s.dir1Text, 0x0000FF00);
-    QCOMPARE(s.file1Text, QStringLiteral("-2147483640"));
+    QCOMPARE(s.file1Text, -2147483640);
     QCOMPARE(s.indicationColour, 0x00008000);
     QCOMPARE(s.indicationFont, QStringLiteral("DejaVu Sans Condensed"));
     QVERIFY(s == f.st.loadedSettings);
@@ -69,7 +89,8 @@ void TestProfileFile::putsBackEveryValue()
     QCOMPARE(f.st.lastFileName, std::optional<QString>("book.txt"));
     QCOMPARE(f.st.savedPercent, 12.5);
     for (int k = 0; k < 9; ++k)
-        QCOMPARE(f.st.updateChecks[k], k % 2 == 0);
+        QVERIFY2(f.st.updateChecks[k] == (R::updateChecks[k].number % 2 == 1),
+                 R::updateChecks[k].holds);
     // The groups follow their leading controls.
     QCOMPARE(f.Frame4->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(f.Label9->palette().color(QPalette::WindowText), QColor(255, 0, 0));
@@ -101,10 +122,16 @@ void TestProfileFile::newUserGetsACompleteFile()
     first.form->profile.DataRecordWrite();
     const QByteArray file = first.profile("Anna");
     QCOMPARE(file.size(), 1320);
-    QCOMPARE(file.mid(6 * 40, 4), QByteArray::fromHex("02006400")); // 100 ms
-    QCOMPARE(file.mid(9 * 40, 2), QByteArray::fromHex("2d00"));     // 45 symbols
-    QCOMPARE(file.mid(22 * 40, 80), QByteArray(80, '\0'));          // nothing read yet
-    QCOMPARE(file.mid(25 * 40, 4), QByteArray::fromHex("02000100"));
+    QCOMPARE(file.mid(R::fixedInterval.offset(), 4), QByteArray::fromHex("02006400")); // 100 ms
+    QCOMPARE(file.mid(R::fixedSymbols.offset(), 2), QByteArray::fromHex("2d00"));      // 45 symbols
+    // Nothing read yet.
+    QCOMPARE(file.mid(R::readingInformation.offset(), R::readingInformation.length()),
+             QByteArray(80, '\0'));
+    QCOMPARE(file.mid(R::updateChecks[1].offset(), 4), QByteArray::fromHex("02000100"));
+    for (const R::Record& r : R::all) {
+        if (r.number != R::lastFileName.number && r.number != R::savedPercent.number)
+            QVERIFY2(holdsItsEncoding(file, r), r.holds);
+    }
 
     MainWindowFixture second;
     second.putProfile("Anna", file);
@@ -131,40 +158,46 @@ void TestProfileFile::readFailures_data()
     QTest::newRow("no file") << QByteArray() << false << 100 << 300 << 12.0f << 45 << design << "";
     QTest::newRow("empty file") << QByteArray("") << false << 100 << 300 << 12.0f << 45 << design
                                 << "";
-    QTest::newRow("record 7 holds 0") << Stored().with(7, *tagged(qint16(0))).bytes() << false
-                                      << 100 << 300 << 12.0f << 45 << design << "";
-    QTest::newRow("only records 23 and 24") << QByteArray(22 * 40, '\0') + full.mid(22 * 40, 80)
-                                            << false << 100 << 300 << 12.0f << 45 << design << "";
-    QTest::newRow("22 records") << Stored().bytes(22) << true << 250 << 400 << 14.0f << 60 << 255
-                                << "";
-    QTest::newRow("record 11 empty") << Stored().with(11, *counted("")).bytes() << false << 250
-                                     << 400 << 14.0f << 60 << design << "";
-    QTest::newRow("record 11 no number") << Stored().with(11, *counted("red")).bytes() << false
-                                         << 250 << 400 << 14.0f << 60 << design << "";
+    QTest::newRow("record 7 holds 0") << Stored().with(R::fixedInterval, *tagged(qint16(0))).bytes()
+                                      << false << 100 << 300 << 12.0f << 45 << design << "";
+    QTest::newRow("only records 23 and 24")
+        << QByteArray(R::readingInformation.offset(), '\0') +
+               full.mid(R::readingInformation.offset(), R::readingInformation.length())
+        << false << 100 << 300 << 12.0f << 45 << design << "";
+    QTest::newRow("22 records") << Stored().bytes(R::indicationFont) << true << 250 << 400 << 14.0f
+                                << 60 << 255 << "";
+    QTest::newRow("record 11 empty") << Stored().with(R::hintColour, *counted("")).bytes() << false
+                                     << 250 << 400 << 14.0f << 60 << design << "";
+    QTest::newRow("record 11 no number") << Stored().with(R::hintColour, *counted("red")).bytes()
+                                         << false << 250 << 400 << 14.0f << 60 << design << "";
     QTest::newRow("text where a number belongs")
-        << Stored().with(8, *tagged(QStringLiteral("400"))).bytes() << false << 250 << 300 << 12.0f
-        << 45 << design << "";
-    QTest::newRow("unknown tag") << Stored().with(18, QByteArray::fromHex("0900ff")).bytes()
-                                 << false << 250 << 400 << 14.0f << 60 << 255 << "";
+        << Stored().with(R::randomInterval, *tagged(QStringLiteral("400"))).bytes() << false << 250
+        << 300 << 12.0f << 45 << design << "";
+    QTest::newRow("unknown tag")
+        << Stored().with(R::drive1Text, QByteArray::fromHex("0900ff")).bytes() << false << 250
+        << 400 << 14.0f << 60 << 255 << "";
     // The missing bytes of a record cut short are zeros: a percent of 0.
-    QTest::newRow("cut inside record 24")
-        << full.left(23 * 40 + 6) << true << 250 << 400 << 14.0f << 60 << 255 << "book.txt";
-    QTest::newRow("font name of 36") << Stored().with(13, *tagged(QString(36, 'F'))).bytes() << true
-                                     << 250 << 400 << 14.0f << 60 << 255 << "book.txt";
+    QTest::newRow("cut inside record 24") << full.left(R::savedPercent.offset() + 6) << true << 250
+                                          << 400 << 14.0f << 60 << 255 << "book.txt";
+    QTest::newRow("font name of 36")
+        << Stored().with(R::hintFont, *tagged(QString(36, 'F'))).bytes() << true << 250 << 400
+        << 14.0f << 60 << 255 << "book.txt";
     QTest::newRow("file name of 37")
-        << Stored().with(23, QByteArray::fromHex("08002500") + QByteArray(36, 'b')).bytes() << false
-        << 250 << 400 << 14.0f << 60 << 255 << "";
+        << Stored()
+               .with(R::lastFileName, QByteArray::fromHex("08002500") + QByteArray(36, 'b'))
+               .bytes()
+        << false << 250 << 400 << 14.0f << 60 << 255 << "";
     QTest::newRow("system colour in record 20")
-        << Stored().with(20, *counted("-2147483640")).bytes() << true << 250 << 400 << 14.0f << 60
-        << 255 << "book.txt";
+        << Stored().with(R::file1Text, *counted("-2147483640")).bytes() << true << 250 << 400
+        << 14.0f << 60 << 255 << "book.txt";
     QTest::newRow("no colour in record 1")
-        << Stored().with(1, *tagged(qint32(0x7F000000))).bytes() << false << 250 << 400 << 14.0f
-        << 60 << 255 << "book.txt";
+        << Stored().with(R::text1Back, *tagged(qint32(0x7F000000))).bytes() << false << 250 << 400
+        << 14.0f << 60 << 255 << "book.txt";
     QTest::newRow("interval beyond the time bar")
-        << Stored().with(7, *tagged(qint16(6000))).bytes() << false << 100 << 300 << 12.0f << 45
-        << design << "";
-    QTest::newRow("font size of 0") << Stored().with(9, *tagged(0.0f)).bytes() << false << 250
-                                    << 400 << 12.0f << 45 << design << "";
+        << Stored().with(R::fixedInterval, *tagged(qint16(6000))).bytes() << false << 100 << 300
+        << 12.0f << 45 << design << "";
+    QTest::newRow("font size of 0") << Stored().with(R::text1Size, *tagged(0.0f)).bytes() << false
+                                    << 250 << 400 << 12.0f << 45 << design << "";
 }
 
 void TestProfileFile::readFailures()
@@ -213,7 +246,7 @@ void TestProfileFile::updateSettings()
     QFETCH(QByteArray, record);
     QFETCH(bool, on);
     MainWindowFixture fx;
-    fx.putProfile("Anna", Stored().with(25, record).bytes());
+    fx.putProfile("Anna", Stored().with(R::updateChecks[0], record).bytes());
     logInAs(fx, "Anna");
     QVERIFY(!fx.form->st.isNewUser);
     QCOMPARE(fx.form->st.updateChecks[0], on);
@@ -230,10 +263,10 @@ void TestProfileFile::readingInformation()
     f.st.percentRead = 33.5;
     f.profile.RecordReadInformation();
     QByteArray file = fx.profile("Anna");
-    QCOMPARE(file.mid(22 * 40, 40), *tagged(QStringLiteral("Война и мир.txt")));
-    QCOMPARE(file.mid(23 * 40, 40), *tagged(33.5));
+    QCOMPARE(file.mid(R::lastFileName.offset(), size), *tagged(QStringLiteral("Война и мир.txt")));
+    QCOMPARE(file.mid(R::savedPercent.offset(), size), *tagged(33.5));
     QCOMPARE(f.st.savedPercent, 33.5);
-    QCOMPARE(file.left(22 * 40), stored.left(22 * 40));
+    QCOMPARE(file.left(R::settingsGroup.length()), stored.left(R::settingsGroup.length()));
 
     // A name too long for its record keeps both records as they were.
     f.st.lastFileName = QString(37, 'x');
@@ -242,12 +275,12 @@ void TestProfileFile::readingInformation()
     QCOMPARE(fx.profile("Anna"), file);
     f.st.lastFileName = QString(36, 'x');
     f.profile.RecordReadInformation();
-    QCOMPARE(fx.profile("Anna").mid(23 * 40, 40), *tagged(80.0));
+    QCOMPARE(fx.profile("Anna").mid(R::savedPercent.offset(), size), *tagged(80.0));
 
     // No file chosen since the login and none stored: the empty tag.
     f.st.lastFileName.reset();
     f.profile.RecordReadInformation();
-    QCOMPARE(fx.profile("Anna").mid(22 * 40, 40), *tagged(Empty{}));
+    QCOMPARE(fx.profile("Anna").mid(R::lastFileName.offset(), size), *tagged(Empty{}));
 }
 
 void TestProfileFile::namesAreFileNames()
@@ -255,6 +288,7 @@ void TestProfileFile::namesAreFileNames()
     {
         MainWindowFixture fx;
         logInAs(fx, "Anna ");
+        fx.platform.answers.enqueue(Platform::AnswerYes);
         fx.closeWindow(); // registers
         QVERIFY(fx.hasProfile("Anna "));
         QVERIFY(!fx.hasProfile("Anna"));
@@ -271,6 +305,7 @@ void TestProfileFile::namesAreFileNames()
     {
         MainWindowFixture fx;
         logInAs(fx, "");
+        fx.platform.answers.enqueue(Platform::AnswerYes);
         fx.closeWindow();
         QCOMPARE(filesUnder(fx.platform.home.path()), QStringList{fx.dataDir() + ".dat"});
     }
@@ -281,6 +316,7 @@ void TestProfileFile::namesAreFileNames()
         fx.logIn(QStringLiteral("Anna\u00A0Petrova"));
         QCOMPARE(fx.form->st.userName, QStringLiteral("Anna\u00A0Petrova"));
         QVERIFY(fx.form->st.isNewUser);
+        fx.platform.answers.enqueue(Platform::AnswerYes);
         fx.closeWindow();
         QCOMPARE(fx.profile("Anna Petrova"), Stored().bytes());
         QVERIFY(fx.hasProfile(QStringLiteral("Anna\u00A0Petrova")));
@@ -333,6 +369,7 @@ void TestProfileFile::unusableNamesTouchNothing()
     QVERIFY(fx.form->st.isNewUser);
     QCOMPARE(fx.form->st.fixedInterval, 100);
     fx.form->st.readingStarted = true;
+    fx.platform.answers.enqueue(Platform::AnswerYes);
     fx.closeWindow(); // Yes to the registration
     QCOMPARE(fx.platform.boxes.size(), 1);
     QCOMPARE(filesUnder(home), before);
@@ -348,6 +385,7 @@ void TestProfileFile::crashBeforeReplaceKeepsTheOldFile()
     logInAs(fx, "Anna");
     ControlColours::setBackColour(fx.form->Text1, 0x00123456);
     ProfileFile::beforeReplace = [] { return false; };
+    fx.platform.answers.enqueue(Platform::AnswerYes);
     fx.closeWindow(); // Yes to saving, but the writer dies before its file replaces the old
     ProfileFile::beforeReplace = nullptr;
     QCOMPARE(fx.platform.boxes.size(), 1);
@@ -360,26 +398,33 @@ void TestProfileFile::crashBeforeReplaceKeepsTheOldFile()
     QVERIFY(!next.form->st.isNewUser);
 }
 
-// A folder where the file should be, or no data folder at all: nothing is read, the question is
-// still asked, Yes stores nothing, and the program ends as usual.
+void TestProfileFile::fileThatCannotBeOpened_data()
+{
+    QTest::addColumn<bool>("folderInTheWay");
+    QTest::newRow("a folder where the file should be") << true;
+    QTest::newRow("no data folder") << false;
+}
+
+// Nothing is read, the question is still asked, Yes stores nothing, and the program ends as
+// usual.
 void TestProfileFile::fileThatCannotBeOpened()
 {
-    for (bool folderInTheWay : {true, false}) {
-        MainWindowFixture fx;
-        if (folderInTheWay)
-            QVERIFY(QDir().mkpath(fx.profilePath("Anna")));
-        else
-            QVERIFY(QDir(fx.dataDir()).removeRecursively());
-        const QStringList before = filesUnder(fx.platform.home.path());
-        logInAs(fx, "Anna");
-        QVERIFY(fx.form->st.isNewUser);
-        fx.form->st.readingStarted = true;
-        fx.closeWindow();
-        QCOMPARE(fx.platform.boxes.size(), 1);
-        QCOMPARE(fx.platform.ended, 1);
-        QCOMPARE(filesUnder(fx.platform.home.path()), before);
-        QCOMPARE(QFileInfo(fx.profilePath("Anna")).isDir(), folderInTheWay);
-    }
+    QFETCH(bool, folderInTheWay);
+    MainWindowFixture fx;
+    if (folderInTheWay)
+        QVERIFY(QDir().mkpath(fx.profilePath("Anna")));
+    else
+        QVERIFY(QDir(fx.dataDir()).removeRecursively());
+    const QStringList before = filesUnder(fx.platform.home.path());
+    logInAs(fx, "Anna");
+    QVERIFY(fx.form->st.isNewUser);
+    fx.form->st.readingStarted = true;
+    fx.platform.answers.enqueue(Platform::AnswerYes);
+    fx.closeWindow();
+    QCOMPARE(fx.platform.boxes.size(), 1);
+    QCOMPARE(fx.platform.ended, 1);
+    QCOMPARE(filesUnder(fx.platform.home.path()), before);
+    QCOMPARE(QFileInfo(fx.profilePath("Anna")).isDir(), folderInTheWay);
 }
 
 QTEST_MAIN(TestProfileFile)

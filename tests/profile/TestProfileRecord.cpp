@@ -26,6 +26,8 @@ private Q_SLOTS:
     void wholeRecords();
     void textsAtTheirLimits_data();
     void textsAtTheirLimits();
+    void taggedReadsBack_data();
+    void taggedReadsBack();
     void readsBack();
     void badRecords_data();
     void badRecords();
@@ -79,13 +81,26 @@ void TestProfileRecord::textsAtTheirLimits()
         QCOMPARE(*readCounted(*counted(text)), text);
 }
 
+void TestProfileRecord::taggedReadsBack_data()
+{
+    QTest::addColumn<Value>("value");
+    QTest::newRow("empty") << Value(Empty{});
+    QTest::newRow("int16") << Value(qint16(-5));
+    QTest::newRow("int32") << Value(qint32(4194432));
+    QTest::newRow("float") << Value(0.1f);
+    QTest::newRow("double") << Value(33.333333333333336);
+    QTest::newRow("text") << Value(QString("Ёж"));
+    QTest::newRow("empty text") << Value(QString());
+}
+
+void TestProfileRecord::taggedReadsBack()
+{
+    QFETCH(Value, value);
+    QCOMPARE(*readTagged(*tagged(value)), value);
+}
+
 void TestProfileRecord::readsBack()
 {
-    const QList<Value> values{Value(Empty{}),  Value(qint16(-5)),         Value(qint32(4194432)),
-                              Value(0.1f),     Value(33.333333333333336), Value(QString("Ёж")),
-                              Value(QString())};
-    for (const Value& v : values)
-        QCOMPARE(*readTagged(*tagged(v)), v);
     QCOMPARE(readBareInt16(bareInt16(-32768)), qint16(-32768));
     // Past the end of a file: nothing written there, so empty.
     QCOMPARE(*readTagged({}), Value(Empty{}));

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "TextCompare.h"
 
 #include "reading/ChunkRule.h"
 #include "ui/ClickLabel.h"
@@ -92,7 +93,7 @@ void TestReadingLoop::readsToTheEndByTheTimer()
     connect(form().Timer1, &QTimer::timeout, this, [&] { shown << form().Text1->text(); });
     start();
     QVERIFY(form().Timer1->isActive());
-    QCOMPARE(form().Label9->caption(), QStringLiteral("Остановить считывание"));
+    COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Остановить считывание"));
     QTRY_VERIFY_WITH_TIMEOUT(form().st.textEnded, 5000);
 
     QStringList expected = expectedFields(text, 20);
@@ -104,7 +105,7 @@ void TestReadingLoop::readsToTheEndByTheTimer()
     QVERIFY(!form().st.textReady);
     QVERIFY(!form().st.file1.isOpen());
     QCOMPARE(form().st.lastFileName, std::optional<QString>(QString()));
-    QCOMPARE(form().Label9->caption(), QStringLiteral("Начать считывание"));
+    COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Начать считывание"));
     QVERIFY(form().Label7->isEnabled());
 }
 
@@ -140,7 +141,7 @@ void TestReadingLoop::lineBreaksShowAsSpaces()
     for (qsizetype i = 0; i < expected.size(); ++i) {
         fx->tick();
         const QString field = form().Text1->text();
-        QCOMPARE(field, expected[i]);
+        COMPARE_TEXT(field, expected[i]);
         QCOMPARE(form().Text1->document()->blockCount(), 1);
         const qsizetype len = std::min<qsizetype>(n, chars.size() - i * n);
         const QString raw =
@@ -189,7 +190,7 @@ void TestReadingLoop::aWordBrokenAtTheEndIsShownWhole()
     fx->tick();
     QCOMPARE(form().Text1->text(), head);
     fx->tick();
-    QCOMPARE(form().Text1->text(), QStringLiteral("шутку занемог"));
+    COMPARE_TEXT(form().Text1->text(), QStringLiteral("шутку занемог"));
     fx->tick();
     QCOMPARE(form().Text1->text(), endNotice);
 }
@@ -225,7 +226,7 @@ void TestReadingLoop::stopAndStartContinueWithTheNextChunk()
     QCOMPARE(form().Text1->text(), expected[1]);
     start(); // stop
     QVERIFY(!form().Timer1->isActive());
-    QCOMPARE(form().Label9->caption(), QStringLiteral("Начать считывание"));
+    COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Начать считывание"));
     start();
     QVERIFY(form().Timer1->isActive());
     QCOMPARE(form().Text1->text(), QString()); // emptied: the next chunk comes at the next tick
@@ -270,9 +271,9 @@ void TestReadingLoop::resumeOffer()
     start();
     QCOMPARE(fx->platform.boxes.size(), 1);
     QCOMPARE(fx->platform.boxes[0].title, title);
-    QCOMPARE(fx->platform.boxes[0].text,
-             QStringLiteral("Продолжить чтение файла  <<  Book  >>  ?"));
-    QCOMPARE(fx->platform.boxes[0].style, 36);
+    COMPARE_TEXT(fx->platform.boxes[0].text,
+                 QStringLiteral("Продолжить чтение файла  <<  Book  >>  ?"));
+    QCOMPARE(fx->platform.boxes[0].style, Platform::YesNoQuestion);
     QVERIFY(form().st.resumeAsked);
     QCOMPARE(form().st.percentRead, percentAtStart);
     fx->tick();
@@ -301,7 +302,7 @@ void TestReadingLoop::emptyFileEndsAtTheFirstTick()
 {
     fx->writeText("empty.txt", "");
     fx->chooseText("empty.txt");
-    QCOMPARE(form().windowTitle(), QStringLiteral("Velorn   >>>>   empty   >>>>   0 Б"));
+    COMPARE_TEXT(form().windowTitle(), QStringLiteral("Velorn   >>>>   empty   >>>>   0 Б"));
     start();
     fx->tick();
     QCOMPARE(form().Text1->text(), endNotice);
@@ -343,18 +344,21 @@ void TestReadingLoop::accidentalPlacementStaysInsideAndReturnsToTheCentre()
         fx->tick();
         QCOMPARE(fx->platform.reseeds, reseeds + 2); // reseeded before each draw
         const QRectF r = TwipGeometry::rect(form().Text1);
-        QVERIFY(r.top() >= 0 && r.top() <= 10950 * sy - r.height());
-        QVERIFY(r.left() >= 0 && r.left() <= 15260 * sx - r.width());
-        const double top = (10950 * sy - r.height()) * draws[2 * i];
-        const double left = (15260 * sx - r.width()) * draws[2 * i + 1];
+        const double height = DesignSizes::accidentalHeight * sy - r.height();
+        const double width = DesignSizes::accidentalWidth * sx - r.width();
+        QVERIFY(r.top() >= 0 && r.top() <= height);
+        QVERIFY(r.left() >= 0 && r.left() <= width);
+        const double top = height * draws[2 * i];
+        const double left = width * draws[2 * i + 1];
         QCOMPARE(r.top(), double(float(top)));
         QCOMPARE(r.left(), double(float(left)));
     }
     fx->click(form().surface); // shows everything and stops the reading
     QVERIFY(!form().Timer1->isActive());
     const QRectF r = TwipGeometry::rect(form().Text1);
-    QCOMPARE(r.top(), double(float(sy * (5085 - 330 / 2.0))));
-    QCOMPARE(r.left(), double(float(sx * 4080)));
+    QCOMPARE(r.top(),
+             double(float(sy * (DesignSizes::centreMiddle - DesignSizes::lineHeight / 2.0))));
+    QCOMPARE(r.left(), double(float(sx * DesignSizes::fieldLeft)));
 }
 
 void TestReadingLoop::dialogPauseResumesWithoutCentring()
@@ -366,11 +370,11 @@ void TestReadingLoop::dialogPauseResumesWithoutCentring()
     const QString shown = form().Text1->text();
     form().reading.StartOfList();
     QVERIFY(!form().Timer1->isActive());
-    QCOMPARE(form().Label9->caption(), QStringLiteral("Начать считывание"));
+    COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Начать считывание"));
     QCOMPARE(form().Text1->text(), shown);
     form().reading.EndOfList();
     QVERIFY(form().Timer1->isActive());
-    QCOMPARE(form().Label9->caption(), QStringLiteral("Остановить считывание"));
+    COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Остановить считывание"));
     QVERIFY(!form().st.resumeAfterDialog);
     // Without a running reading, the end of the dialog starts nothing.
     start();
@@ -395,7 +399,7 @@ void TestReadingLoop::aSecondClickDuringThePanelAnimationIsIgnored()
     QVERIFY(clickedInside);
     QVERIFY(!form().Timer1->isActive());
     QCOMPARE(form().st.startStopCount, 0);
-    QCOMPARE(form().Label9->caption(), QStringLiteral("Начать считывание"));
+    COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Начать считывание"));
 }
 
 QTEST_MAIN(TestReadingLoop)

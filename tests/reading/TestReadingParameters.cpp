@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "TextCompare.h"
 
 #include "ui/ClickLabel.h"
 #include "ui/Panel.h"
@@ -94,11 +95,11 @@ void TestReadingParameters::typedValues()
     QCOMPARE(form().Timer1->interval(), form().st.fixedInterval);
     QCOMPARE(fx->platform.boxes.size(), error ? 1 : 0);
     if (error) {
-        QCOMPARE(fx->platform.boxes[0].title, QStringLiteral("Ошибка"));
-        QCOMPARE(fx->platform.boxes[0].style, 16);
-        QCOMPARE(fx->platform.boxes[0].text,
-                 amount ? QStringLiteral("Неправильный ввод количества символов")
-                        : QStringLiteral("Неправильный ввод времени демонстрации"));
+        COMPARE_TEXT(fx->platform.boxes[0].title, QStringLiteral("Ошибка"));
+        QCOMPARE(fx->platform.boxes[0].style, Platform::OkCritical);
+        COMPARE_TEXT(fx->platform.boxes[0].text,
+                     amount ? QStringLiteral("Неправильный ввод количества символов")
+                            : QStringLiteral("Неправильный ввод времени демонстрации"));
     }
     QCOMPARE(label->caption(), QString::number(value));
     QCOMPARE(box->text(), QString::number(value));
@@ -112,8 +113,10 @@ void TestReadingParameters::bothBoxesWrongGiveTwoBoxesAmountFirst()
     typeInto(form().Text4, "y");
     QTest::keyClick(form().Text4, Qt::Key_Return);
     QCOMPARE(fx->platform.boxes.size(), 2);
-    QCOMPARE(fx->platform.boxes[0].text, QStringLiteral("Неправильный ввод количества символов"));
-    QCOMPARE(fx->platform.boxes[1].text, QStringLiteral("Неправильный ввод времени демонстрации"));
+    COMPARE_TEXT(fx->platform.boxes[0].text,
+                 QStringLiteral("Неправильный ввод количества символов"));
+    COMPARE_TEXT(fx->platform.boxes[1].text,
+                 QStringLiteral("Неправильный ввод времени демонстрации"));
     QCOMPARE(form().HScroll2->value(), 45);
     QCOMPARE(form().HScroll1->value(), 100);
 }

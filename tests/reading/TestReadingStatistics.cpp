@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "TextCompare.h"
 
 #include "ui/ClickLabel.h"
 #include "ui/Panel.h"
@@ -76,19 +77,19 @@ void TestReadingStatistics::totalViewHidesTheTextTime()
 {
     timer2(50);
     fx->click(form().Label10);
-    QCOMPARE(form().Label10->caption(), QStringLiteral("Общее время чтения"));
-    QCOMPARE(form().Label11->caption(), QStringLiteral("5  сек"));
+    COMPARE_TEXT(form().Label10->caption(), QStringLiteral("Общее время чтения"));
+    COMPARE_TEXT(form().Label11->caption(), QStringLiteral("5  сек"));
     form().statistics.Timer2Timer(); // the text's time counts on unseen
-    QCOMPARE(form().Label11->caption(), QStringLiteral("5  сек"));
+    COMPARE_TEXT(form().Label11->caption(), QStringLiteral("5  сек"));
     form().statistics.Timer3Timer();
-    QCOMPARE(form().Label11->caption(), QStringLiteral("5  сек")); // the total, 5.1 s
+    COMPARE_TEXT(form().Label11->caption(), QStringLiteral("5  сек")); // the total, 5.1 s
     timer2(699);
-    QCOMPARE(form().Label20->caption(), QStringLiteral("1  мин"));
-    QCOMPARE(form().Label11->caption(), QStringLiteral("15  сек"));
+    COMPARE_TEXT(form().Label20->caption(), QStringLiteral("1  мин"));
+    COMPARE_TEXT(form().Label11->caption(), QStringLiteral("15  сек"));
     fx->click(form().Label11);
-    QCOMPARE(form().Label10->caption(), QStringLiteral("Время чтения текста"));
-    QCOMPARE(form().Label20->caption(), QStringLiteral("1  мин"));
-    QCOMPARE(form().Label11->caption(), QStringLiteral("15  сек"));
+    COMPARE_TEXT(form().Label10->caption(), QStringLiteral("Время чтения текста"));
+    COMPARE_TEXT(form().Label20->caption(), QStringLiteral("1  мин"));
+    COMPARE_TEXT(form().Label11->caption(), QStringLiteral("15  сек"));
 }
 
 void TestReadingStatistics::resetWhileTheTotalShowsChangesNoLabel()
@@ -111,9 +112,9 @@ void TestReadingStatistics::amountAsCharacters()
     fx->tick();
     QCOMPARE(form().Label3->caption(), QStringLiteral("40  %"));
     fx->click(form().Label3);
-    QCOMPARE(form().Label3->caption(), QStringLiteral("45 знаков"));
+    COMPARE_TEXT(form().Label3->caption(), QStringLiteral("45 знаков"));
     form().statistics.CancelTimeOfReading();
-    QCOMPARE(form().Label3->caption(), QStringLiteral("0 знаков"));
+    COMPARE_TEXT(form().Label3->caption(), QStringLiteral("0 знаков"));
 }
 
 void TestReadingStatistics::totalCountGoesOnOverTwoTexts()
@@ -131,7 +132,7 @@ void TestReadingStatistics::totalCountGoesOnOverTwoTexts()
     fx->tick(3);
     QCOMPARE(form().st.charsRead, 80.0);
     fx->click(form().Label10);
-    QCOMPARE(form().Label3->caption(), QStringLiteral("80 знаков"));
+    COMPARE_TEXT(form().Label3->caption(), QStringLiteral("80 знаков"));
 }
 
 void TestReadingStatistics::totalViewClickOnTheAmountActsOnThePanel()
@@ -156,10 +157,10 @@ void TestReadingStatistics::tickInTheTotalViewCountsCharactersOfAllTexts()
     QCOMPARE(form().st.amountViewCount % 2, 0);
     fx->click(form().Label9);
     fx->tick();
-    QCOMPARE(form().Label3->caption(), QStringLiteral("30 знаков"));
-    QCOMPARE(form().Label10->caption(), QStringLiteral("Общее время чтения"));
+    COMPARE_TEXT(form().Label3->caption(), QStringLiteral("30 знаков"));
+    COMPARE_TEXT(form().Label10->caption(), QStringLiteral("Общее время чтения"));
     fx->tick();
-    QCOMPARE(form().Label3->caption(), QStringLiteral("40 знаков"));
+    COMPARE_TEXT(form().Label3->caption(), QStringLiteral("40 знаков"));
 }
 
 QTEST_MAIN(TestReadingStatistics)

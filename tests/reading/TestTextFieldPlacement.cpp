@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "TextCompare.h"
 
 #include "ui/ClickLabel.h"
 #include "ui/Panel.h"
@@ -65,7 +66,7 @@ void TestTextFieldPlacement::heightFollowsTheAmountOfSymbols()
     const float middle = G::top(f.Text1) + G::height(f.Text1) / 2;
     f.HScroll2->setValue(n);
     QCOMPARE(f.st.lineCount, lines);
-    QCOMPARE(G::height(f.Text1), float(lines * 330));
+    QCOMPARE(G::height(f.Text1), float(lines * DesignSizes::lineHeight));
     QCOMPARE(G::top(f.Text1) + G::height(f.Text1) / 2, middle); // the middle stays
 }
 
@@ -78,17 +79,21 @@ void TestTextFieldPlacement::fieldIsKeptInsideTheWindow_data()
     QTest::addColumn<double>("expectedLeft");
     const double sy = 1024.0 / 768;
     QTest::newRow("below the bottom")
-        << QSize(1024, 768) << 10700.0 << 3000.0 << 10780.0 - 330 << 3000.0;
-    QTest::newRow("above the top") << QSize(1024, 768) << 10.0 << 3000.0 << 50.0 << 3000.0;
+        << QSize(1024, 768) << 10700.0 << 3000.0
+        << double(DesignSizes::lowestBottom - DesignSizes::lineHeight) << 3000.0;
+    QTest::newRow("above the top")
+        << QSize(1024, 768) << 10.0 << 3000.0 << double(DesignSizes::highestTop) << 3000.0;
     QTest::newRow("left 40 at a larger scale")
-        << QSize(1280, 1024) << 3000.0 << 40.0 << 3000.0 << 50 * 1.25;
+        << QSize(1280, 1024) << 3000.0 << 40.0 << 3000.0 << DesignSizes::leftmostLeft * 1.25;
     // The left edge is tested against 50 twips as they stand.
     QTest::newRow("left 60 stays at a larger scale")
         << QSize(1280, 1024) << 3000.0 << 60.0 << 3000.0 << 60.0;
     QTest::newRow("bottom at a larger scale")
-        << QSize(1280, 1024) << 14100.0 << 3000.0 << 10780 * sy - 330 << 3000.0;
+        << QSize(1280, 1024) << 14100.0 << 3000.0
+        << DesignSizes::lowestBottom * sy - DesignSizes::lineHeight << 3000.0;
     QTest::newRow("past the right edge")
-        << QSize(1024, 768) << 3000.0 << 14000.0 << 3000.0 << 15360.0 - 7200 - 130;
+        << QSize(1024, 768) << 3000.0 << 14000.0 << 3000.0
+        << 15360.0 - DesignSizes::fieldWidth - DesignSizes::rightMargin;
 }
 
 void TestTextFieldPlacement::fieldIsKeptInsideTheWindow()
@@ -119,16 +124,16 @@ void TestTextFieldPlacement::modeSwitchThereAndBackRestoresEverything()
     G::setLeft(f.Text1, 1000);
     f.placement.RememberTextFieldPosition();
     fx.click(f.Label7);
-    QCOMPARE(f.Label7->caption(), QStringLiteral("Случайное положение текста"));
+    COMPARE_TEXT(f.Label7->caption(), QStringLiteral("Случайное положение текста"));
     QCOMPARE(f.HScroll1->value(), 300);
     QCOMPARE(f.HScroll2->value(), 30);
     QCOMPARE(f.Timer1->interval(), 300);
     QCOMPARE(f.st.randomSymbols, 30);
-    QCOMPARE(f.st.fixedSymbols, 60);         // the fixed pair is left alone
-    QCOMPARE(G::left(f.Text1), float(4080)); // centred
+    QCOMPARE(f.st.fixedSymbols, 60);                           // the fixed pair is left alone
+    QCOMPARE(G::left(f.Text1), float(DesignSizes::fieldLeft)); // centred
     f.HScroll2->setValue(80);
     fx.click(f.Label7);
-    QCOMPARE(f.Label7->caption(), QStringLiteral("Фиксированное положение текста"));
+    COMPARE_TEXT(f.Label7->caption(), QStringLiteral("Фиксированное положение текста"));
     QCOMPARE(f.HScroll1->value(), 150);
     QCOMPARE(f.HScroll2->value(), 60);
     QCOMPARE(f.Timer1->interval(), 150);
@@ -228,8 +233,9 @@ void TestTextFieldPlacement::dropPastTheEdgePullsTheFieldBack()
                         in.y() ? window.bottom() - in.y() : window.center().y());
     drag(f, QPoint(30, 10), {QPoint(400, 300), target});
     const QRectF r = G::rect(f.Text1);
-    QVERIFY2(r.bottom() <= 10780 * f.st.scaleY, qPrintable(QString::number(r.bottom())));
-    QVERIFY2(r.right() <= f.windowWidth() - 130 * f.st.scaleX + 0.01,
+    QVERIFY2(r.bottom() <= DesignSizes::lowestBottom * f.st.scaleY,
+             qPrintable(QString::number(r.bottom())));
+    QVERIFY2(r.right() <= f.windowWidth() - DesignSizes::rightMargin * f.st.scaleX + 0.01,
              qPrintable(QString::number(r.right())));
     QVERIFY(f.surface->rect().contains(f.Text1->geometry()));
 }
@@ -291,8 +297,8 @@ void TestTextFieldPlacement::fixedModeAfterTheEndLeavesTheFieldAtTheNotice()
     fx.tick(2);
     QVERIFY(f.st.textEnded);
     const QRectF notice = G::rect(f.Text1);
-    QCOMPARE(notice.left(), 4080 * f.st.scaleX);
-    QCOMPARE(notice.top(), 4920 * f.st.scaleY);
+    QCOMPARE(notice.left(), DesignSizes::fieldLeft * f.st.scaleX);
+    QCOMPARE(notice.top(), DesignSizes::fieldTop * f.st.scaleY);
     fx.click(f.Label7);
     QVERIFY(!f.st.randomMode);
     QCOMPARE(G::rect(f.Text1), notice); // not back at the remembered place

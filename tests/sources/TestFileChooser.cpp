@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "TextCompare.h"
 
 #include "platform/QtPlatform.h"
 #include "ui/ClickLabel.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -50,6 +52,7 @@ enum Gesture { SingleClick, DoubleClick, Enter };
 class TestFileChooser : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void fileListShowsTheFolderTexts();
@@ -84,6 +87,12 @@ private:
 
     std::unique_ptr<MainWindowFixture> fx;
 };
+
+void TestFileChooser::initTestCase()
+{
+    // The lists sort as a person reads in this language.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
 
 void TestFileChooser::init()
 {
@@ -323,7 +332,7 @@ void TestFileChooser::fileThatCannotBeOpenedEndsAtTheFirstTick()
     fx->click(form().Label9);
     QVERIFY(form().Timer1->isActive());
     fx->tick();
-    QCOMPARE(form().Text1->text(), QStringLiteral("Конец"));
+    COMPARE_TEXT(form().Text1->text(), QStringLiteral("Конец"));
     QCOMPARE(form().st.percentRead, 0.0);
     QCOMPARE(form().Label3->caption(), QStringLiteral("0  %"));
     QVERIFY(form().st.textEnded);
@@ -369,11 +378,11 @@ void TestFileChooser::touchingAListWhileReadingDropsTheText()
 
     QVERIFY(!form().Timer1->isActive());
     QVERIFY(!form().Timer2->isActive());
-    QCOMPARE(form().Label9->caption(), QStringLiteral("Начать считывание"));
+    COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Начать считывание"));
     QCOMPARE(form().st.textTenths, 0);
     QCOMPARE(form().st.percentRead, 0.0);
     QCOMPARE(form().st.chunkCount, qint64(0));
-    QCOMPARE(form().Label11->caption(), QStringLiteral("0  сек"));
+    COMPARE_TEXT(form().Label11->caption(), QStringLiteral("0  сек"));
     QCOMPARE(form().Label3->caption(), QStringLiteral("0  %"));
     QVERIFY(form().st.carryTail.isEmpty());
     QCOMPARE(form().Text1->text(), QString());
@@ -447,9 +456,9 @@ void TestFileChooser::driveThatFailsChangesNothingElse()
     QTest::keyClick(form().Drive1, Qt::Key_Down);
 
     QCOMPARE(fx->platform.boxes.size(), 1);
-    QCOMPARE(fx->platform.boxes[0].text, QStringLiteral("Диск не доступен"));
-    QCOMPARE(fx->platform.boxes[0].title, QStringLiteral("Ошибка"));
-    QCOMPARE(fx->platform.boxes[0].style, 16);
+    COMPARE_TEXT(fx->platform.boxes[0].text, QStringLiteral("Диск не доступен"));
+    COMPARE_TEXT(fx->platform.boxes[0].title, QStringLiteral("Ошибка"));
+    QCOMPARE(fx->platform.boxes[0].style, Platform::OkCritical);
     QCOMPARE(form().Drive1->currentText(), "USB (" + drive + ")");
     QCOMPARE(form().Dir1->path(), tree());
     QCOMPARE(texts(form().Dir1), folders);
@@ -462,10 +471,10 @@ void TestFileChooser::startingWithoutATextAsksForOne()
 {
     fx->logIn();
     fx->click(form().Label9);
-    QCOMPARE(form().Text1->text(), QStringLiteral("Выберите текстовый файл"));
-    QCOMPARE(TwipGeometry::left(form().Text1), 4080.0f);
-    QCOMPARE(TwipGeometry::top(form().Text1), 4920.0f);
-    QCOMPARE(TwipGeometry::height(form().Text1), 330.0f);
+    COMPARE_TEXT(form().Text1->text(), QStringLiteral("Выберите текстовый файл"));
+    QCOMPARE(TwipGeometry::left(form().Text1), float(DesignSizes::fieldLeft));
+    QCOMPARE(TwipGeometry::top(form().Text1), float(DesignSizes::fieldTop));
+    QCOMPARE(TwipGeometry::height(form().Text1), float(DesignSizes::lineHeight));
     QVERIFY(!form().Timer1->isActive());
     // The first time, the three lists and the parameters open.
     for (QWidget* w :

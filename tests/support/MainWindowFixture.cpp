@@ -10,7 +10,7 @@
 #include <QListWidget>
 #include <QTest>
 
-MainWindowFixture::MainWindowFixture(QSize screen)
+MainWindowFixture::MainWindowFixture(QSize screen, Where where) : m_created(where)
 {
     platform.screen = screen;
     form = std::make_unique<Form1>(platform);
@@ -20,7 +20,15 @@ MainWindowFixture::MainWindowFixture(QSize screen)
     form->st.animationDelay = 1;
 }
 
-MainWindowFixture::~MainWindowFixture() = default;
+MainWindowFixture::~MainWindowFixture()
+{
+    platform.checkAnswersUsed(m_created.file_name(), int(m_created.line()));
+}
+
+void MainWindowFixture::fail(const QString& message, Where where)
+{
+    QTest::qFail(message.toUtf8().constData(), where.file_name(), int(where.line()));
+}
 
 void MainWindowFixture::logIn(const QString& name, bool english)
 {
@@ -30,33 +38,37 @@ void MainWindowFixture::logIn(const QString& name, bool english)
     QTest::keyClick(form->Text1, Qt::Key_Return);
 }
 
-QString MainWindowFixture::writeText(const QString& name, const QByteArray& bytes)
+QString MainWindowFixture::writeText(const QString& name, const QByteArray& bytes, Where where)
 {
     const QString path = texts.filePath(name);
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        fail(QStringLiteral("The text \"%1\" could not be written: %2")
+                 .arg(path, file.errorString()),
+             where);
     return path;
 }
 
-void MainWindowFixture::chooseText(const QString& name)
+void MainWindowFixture::chooseText(const QString& name, Where where)
 {
     if (form->chooser.folder() != texts.path())
         form->chooser.setFolder(texts.path());
     if (form->File1->isHidden())
         click(form->Frame3); // the user opens the file panel first
     const auto items = form->File1->findItems(name, Qt::MatchExactly);
-    if (items.isEmpty())
+    if (items.isEmpty()) {
+        fail(QStringLiteral("\"%1\" is not in the file list of %2").arg(name, texts.path()), where);
         return;
+    }
     form->File1->scrollToItem(items.first());
     const QRect r = form->File1->visualItemRect(items.first());
     QTest::mouseClick(form->File1->viewport(), Qt::LeftButton, {}, r.center());
 }
 
-void MainWindowFixture::startReading(const QString& name, const QByteArray& bytes)
+void MainWindowFixture::startReading(const QString& name, const QByteArray& bytes, Where where)
 {
-    writeText(name, bytes);
-    chooseText(name);
+    writeText(name, bytes, where);
+    chooseText(name, where);
     click(form->Label9);
 }
 
@@ -114,9 +126,11 @@ bool MainWindowFixture::hasProfile(const QString& name) const
     return QFile::exists(profilePath(name));
 }
 
-void MainWindowFixture::putProfile(const QString& name, const QByteArray& bytes)
+void MainWindowFixture::putProfile(const QString& name, const QByteArray& bytes, Where where)
 {
     QFile file(profilePath(name));
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        fail(QStringLiteral("The profile \"%1\" could not be written: %2")
+                 .arg(file.fileName(), file.errorString()),
+             where);
 }

@@ -6,23 +6,28 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <source_location>
 
 class QListWidget;
 
-// A real main window on the scripted desktop, with a folder of texts to choose from.
+// A real main window on the scripted desktop, with a folder of texts to choose from. A helper
+// that cannot do its step fails the test at the line that called it; answers queued for
+// questions that never came fail it at the fixture's end.
 class MainWindowFixture {
 public:
-    explicit MainWindowFixture(QSize screen = {1024, 768});
+    using Where = std::source_location;
+
+    explicit MainWindowFixture(QSize screen = {1024, 768}, Where where = Where::current());
     ~MainWindowFixture();
 
     // Chooses a language and logs in under the name, as a user does.
     void logIn(const QString& name = "Anna", bool english = false);
     // Writes a text into the texts folder and returns its path.
-    QString writeText(const QString& name, const QByteArray& bytes);
+    QString writeText(const QString& name, const QByteArray& bytes, Where where = Where::current());
     // Shows the texts folder in the file list and clicks the file.
-    void chooseText(const QString& name);
+    void chooseText(const QString& name, Where where = Where::current());
     // Writes the text, chooses it and starts reading with the start command.
-    void startReading(const QString& name, const QByteArray& bytes);
+    void startReading(const QString& name, const QByteArray& bytes, Where where = Where::current());
     void click(QWidget* w);
     // Clicks a row of a list, scrolled into view first, as a user does.
     void clickItem(QListWidget* list, int row);
@@ -39,9 +44,14 @@ public:
     QString profilePath(const QString& name) const;
     QByteArray profile(const QString& name) const;
     bool hasProfile(const QString& name) const;
-    void putProfile(const QString& name, const QByteArray& bytes);
+    void putProfile(const QString& name, const QByteArray& bytes, Where where = Where::current());
 
     ScriptedPlatform platform;
     std::unique_ptr<Form1> form;
     QTemporaryDir texts;
+
+private:
+    static void fail(const QString& message, Where where);
+
+    Where m_created;
 };

@@ -1,8 +1,13 @@
 #include "ScriptedPlatform.h"
 
+#include "TestMessages.h"
+
 #include <QTest>
 
-ScriptedPlatform::ScriptedPlatform() = default;
+ScriptedPlatform::ScriptedPlatform()
+{
+    TestMessages::install();
+}
 
 QString ScriptedPlatform::dataHome()
 {
@@ -12,9 +17,34 @@ QString ScriptedPlatform::dataHome()
 Platform::Answer ScriptedPlatform::messageBox(const QString& text, int style, const QString& title)
 {
     boxes.append({text, style, title});
-    if (!answers.isEmpty())
-        return answers.dequeue();
-    return (style & 7) == YesNo ? AnswerYes : AnswerOk;
+    if (!asksYesNo(style))
+        return AnswerOk;
+    if (answers.isEmpty()) {
+        const QString message =
+            QStringLiteral("A question came that no answer was queued for: \"%1\" (%2)")
+                .arg(text, title);
+        QTest::qFail(message.toUtf8().constData(), __FILE__, __LINE__);
+        return AnswerNo;
+    }
+    return answers.dequeue();
+}
+
+void ScriptedPlatform::checkAnswersUsed(const char* file, int line) const
+{
+    if ((answers.isEmpty() && picks.isEmpty()) || QTest::currentTestFunction() == nullptr ||
+        QTest::currentTestFailed())
+        return;
+    QStringList left;
+    for (const Answer a : answers)
+        left << (a == AnswerYes ? "Yes" : a == AnswerNo ? "No" : "OK");
+    for (const Pick& p : picks)
+        left << (std::holds_alternative<qint32>(p.answer)    ? "a colour"
+                 : std::holds_alternative<QString>(p.answer) ? "a face"
+                                                             : "cancel");
+    const QString message = QStringLiteral("%1 queued answer(s) never asked for: %2")
+                                .arg(answers.size() + picks.size())
+                                .arg(left.join(", "));
+    QTest::qFail(message.toUtf8().constData(), file, line);
 }
 
 double ScriptedPlatform::nextRandom()

@@ -8,9 +8,10 @@
 
 #include <variant>
 
-// The desktop as a test script: boxes answer from a queue and are recorded, the colour and font
-// pickers answer from a queue, random numbers come from a queue, the screen is whatever the test
-// says, the data home is a temporary folder.
+// The desktop as a test script: boxes are recorded, a Yes/No question takes the next queued
+// answer, the colour and font pickers take the next queued pick, random numbers come from a
+// queue, the screen is whatever the test says, the data home is a temporary folder. A question
+// or a picker with no answer queued fails the test; OK boxes need none.
 class ScriptedPlatform : public Platform {
 public:
     struct Box {
@@ -49,9 +50,13 @@ public:
     qint32 chooseColour(QWidget* owner, CustomColours& custom) override;
     std::optional<QString> chooseFont(QWidget* owner) override;
 
+    // Fails the test when queued answers or picks were never asked for. Run at the end of a
+    // test.
+    void checkAnswersUsed(const char* file, int line) const;
+
     QTemporaryDir home;
     QList<Box> boxes;
-    QQueue<Answer> answers; // next answers; Yes/Ok when empty
+    QQueue<Answer> answers; // answers to the coming Yes/No questions, in order
     QQueue<double> randoms; // next random numbers; 0.5 when empty
     QQueue<Pick> picks;     // next picker answers; a picker opened without one fails the test
     QList<CustomColours> offeredCustom; // the custom colours each colour picker opened with

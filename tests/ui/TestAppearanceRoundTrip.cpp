@@ -52,7 +52,8 @@ void TestAppearanceRoundTrip::chosenLooksComeBackAtTheNextLogin()
         QVERIFY(fx.platform.picks.isEmpty());
         colours = Appearance::colours(f);
         faces = Appearance::faces(f);
-        fx.closeWindow(); // Yes to the registration
+        fx.platform.answers.enqueue(Platform::AnswerYes); // to the registration
+        fx.closeWindow();
         QCOMPARE(fx.platform.boxes.size(), 1);
         profile = fx.profile("Anna");
     }

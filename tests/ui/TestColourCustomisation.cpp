@@ -1,5 +1,6 @@
 #include "Appearance.h"
 #include "MainWindowFixture.h"
+#include "TextCompare.h"
 
 #include "ui/ClickLabel.h"
 #include "ui/Panel.h"
@@ -58,7 +59,8 @@ class TestColourCustomisation : public QObject {
 private Q_SLOTS:
     void eachItemColoursWhatItNames_data();
     void eachItemColoursWhatItNames();
-    void cancelChangesNothing();
+    void pauseAroundThePicker_data();
+    void pauseAroundThePicker();
     void customColoursLastTheRun();
     void onlyTheirOwnObjectsLookDifferent_data();
     void onlyTheirOwnObjectsLookDifferent();
@@ -132,48 +134,50 @@ void TestColourCustomisation::eachItemColoursWhatItNames()
 
 // Cancel is no colour: nothing changes, the groups are applied as they are, and the pause of
 // the picker ends as it began; a colour the control refuses ends the click with reading paused.
-void TestColourCustomisation::cancelChangesNothing()
+void TestColourCustomisation::pauseAroundThePicker_data()
 {
-    struct Case {
-        const char* name;
-        bool reading;
-        std::optional<qint32> answer; // nothing: cancel
-        bool resumes;
-        bool changes;
-    };
-    const Case cases[] = {
-        {"cancel while reading", true, std::nullopt, true, false},
-        {"colour while reading", true, chosen, true, true},
-        {"colour while stopped", false, chosen, false, true},
-        {"cancel while stopped", false, std::nullopt, false, false},
-        {"refused colour while reading", true, qint32(0x01000000), false, false},
-    };
-    for (const Case& c : cases) {
-        Run run;
-        Form1& f = run.f();
-        run.fx.writeText("book.txt", QByteArray("words and words ").repeated(50));
-        run.fx.chooseText("book.txt");
-        if (c.reading) {
-            run.fx.click(f.Label9);
-            run.fx.tick();
-            run.fx.click(f.Frame6); // opening a panel pauses the reading ...
-            run.fx.click(f.Label9); // ... and it goes on with the panel open
-            QVERIFY2(f.Timer1->isActive() && f.List2->isVisible(), c.name);
-        }
-        const QMap<QString, qint32> before = Appearance::colours(f);
-        const QString shown = f.Text1->text();
-        run.fx.platform.picks.enqueue(c.answer ? ScriptedPlatform::Pick::colour(*c.answer)
-                                               : ScriptedPlatform::Pick::cancel());
-        run.fx.clickItem(f.List2, 0);
-        QVERIFY2(run.fx.platform.picks.isEmpty(), c.name);
-        QCOMPARE(f.Text1->text(), shown);
-        QVERIFY2(f.Timer1->isActive() == c.resumes, c.name);
-        QVERIFY2(f.Timer2->isActive() == c.resumes, c.name);
-        QCOMPARE(f.Label9->caption(), c.resumes ? QStringLiteral("Остановить считывание")
-                                                : QStringLiteral("Начать считывание"));
-        QVERIFY2((Appearance::colours(f) != before) == c.changes, c.name);
-        QVERIFY2(f.st.resumeAfterDialog == (c.reading && !c.resumes), c.name);
+    QTest::addColumn<bool>("reading");
+    QTest::addColumn<qint32>("answer");
+    QTest::addColumn<bool>("resumes");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("cancel while reading") << true << Platform::noColour << true << false;
+    QTest::newRow("colour while reading") << true << chosen << true << true;
+    QTest::newRow("colour while stopped") << false << chosen << false << true;
+    QTest::newRow("cancel while stopped") << false << Platform::noColour << false << false;
+    QTest::newRow("refused colour while reading") << true << qint32(0x01000000) << false << false;
+}
+
+void TestColourCustomisation::pauseAroundThePicker()
+{
+    QFETCH(bool, reading);
+    QFETCH(qint32, answer);
+    QFETCH(bool, resumes);
+    QFETCH(bool, changes);
+    Run run;
+    Form1& f = run.f();
+    run.fx.writeText("book.txt", QByteArray("words and words ").repeated(50));
+    run.fx.chooseText("book.txt");
+    if (reading) {
+        run.fx.click(f.Label9);
+        run.fx.tick();
+        run.fx.click(f.Frame6); // opening a panel pauses the reading ...
+        run.fx.click(f.Label9); // ... and it goes on with the panel open
+        QVERIFY(f.Timer1->isActive() && f.List2->isVisible());
     }
+    const QMap<QString, qint32> before = Appearance::colours(f);
+    const QString shown = f.Text1->text();
+    run.fx.platform.picks.enqueue(answer == Platform::noColour
+                                      ? ScriptedPlatform::Pick::cancel()
+                                      : ScriptedPlatform::Pick::colour(answer));
+    run.fx.clickItem(f.List2, 0);
+    QVERIFY(run.fx.platform.picks.isEmpty());
+    COMPARE_TEXT(f.Text1->text(), shown);
+    QCOMPARE(f.Timer1->isActive(), resumes);
+    QCOMPARE(f.Timer2->isActive(), resumes);
+    COMPARE_TEXT(f.Label9->caption(), resumes ? QStringLiteral("Остановить считывание")
+                                              : QStringLiteral("Начать считывание"));
+    QCOMPARE(Appearance::colours(f) != before, changes);
+    QCOMPARE(f.st.resumeAfterDialog, reading && !resumes);
 }
 
 // The custom colours come to the next picker of the same run only when confirmed, and a new
@@ -204,7 +208,8 @@ void TestColourCustomisation::customColoursLastTheRun()
         QCOMPARE(offered[2], defined);
         QCOMPARE(offered[3], defined);
         QCOMPARE(customOf(f), defined);
-        run.fx.closeWindow(); // registers Anna
+        run.fx.platform.answers.enqueue(Platform::AnswerYes); // registers Anna
+        run.fx.closeWindow();
         profile = run.fx.profile("Anna");
     }
     QVERIFY(!profile.isEmpty());

@@ -1,5 +1,6 @@
 #include "Appearance.h"
 #include "MainWindowFixture.h"
+#include "TextCompare.h"
 
 #include "ui/ClickLabel.h"
 #include "ui/Panel.h"
@@ -153,8 +154,8 @@ void TestFontCustomisation::theFaceAsItArrives()
             expected[name] = face;
     QCOMPARE(Appearance::faces(f), expected);
     QCOMPARE(f.Timer1->isActive(), resumes);
-    QCOMPARE(f.Label9->caption(), resumes ? QStringLiteral("Остановить считывание")
-                                          : QStringLiteral("Начать считывание"));
+    COMPARE_TEXT(f.Label9->caption(), resumes ? QStringLiteral("Остановить считывание")
+                                              : QStringLiteral("Начать считывание"));
 }
 
 QTEST_MAIN(TestFontCustomisation)

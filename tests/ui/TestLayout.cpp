@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "ScriptedPlatform.h"
+#include "TextCompare.h"
 
 #include "sources/DriveList.h"
 #include "ui/ClickLabel.h"
@@ -41,8 +42,8 @@ void TestLayout::placesAtTheScaleOfAnotherScreen()
     QCOMPARE(f.HScroll2->maximum(), 1600);
     QCOMPARE(f.st.baseFontSize, 14);
     QCOMPARE(f.Label9->font().pointSize(), 14);
-    QCOMPARE(G::left(f.Text1), float(4080 * 1.25));
-    QCOMPARE(G::top(f.Text1), float(4920 * 1024.0 / 768));
+    QCOMPARE(G::left(f.Text1), float(DesignSizes::fieldLeft * 1.25));
+    QCOMPARE(G::top(f.Text1), float(DesignSizes::fieldTop * 1024.0 / 768));
     QCOMPARE(G::height(f.Frame1), float(375 * 1024.0 / 768));
     QCOMPARE(G::left(f.Frame4), float(11520 * 1.25));
     // Centred on the reading field, and right-aligned in its panel.
@@ -71,7 +72,7 @@ void TestLayout::minimiseWhileReadingPausesAndRestoreResumes()
     QVERIFY(f.Timer1->isActive());
     QVERIFY(!f.st.pausedByMinimise);
     QCOMPARE(f.st.animationDelay, 200);
-    QCOMPARE(f.Label9->caption(), QStringLiteral("Остановить считывание"));
+    COMPARE_TEXT(f.Label9->caption(), QStringLiteral("Остановить считывание"));
 }
 
 void TestLayout::theWindowComesBackMaximised()
@@ -164,7 +165,7 @@ void TestLayout::scaleOneAt1024x768WhateverTheTwipsPerPixel()
     QCOMPARE(f.st.scaleY, 1.0);
     QCOMPARE(f.st.baseFontSize, 12);
     QCOMPARE(f.HScroll2->maximum(), 1200);
-    QCOMPARE(G::left(f.Text1), 4080.f);
+    QCOMPARE(G::left(f.Text1), float(DesignSizes::fieldLeft));
     QCOMPARE(G::top(f.Label9), 10080.f);
     QCOMPARE(G::left(f.Frame4), 11520.f);
     QCOMPARE(G::height(f.Frame6), 375.f);
