@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profile/ProfileRecord.h"
 #include "profile/ProfileSettings.h"
 #include "sources/TextSource.h"
 
@@ -94,8 +95,12 @@ struct AppState {
     std::array<bool, panelCount> panelSnapshot{};
     int elementsHiddenCount = 0;
 
-    // Update checks: at start, at exit, then the seven weekdays
+    // Update checks: at start, at exit, then the seven weekdays; clicks on the allow/restrict
+    // switch (odd: restricted); the version read from the server, once a run.
     std::array<bool, 9> updateChecks{};
+    int l2c = 0;
+    ProfileRecord::Value chprogver;
+    bool versionFileRead = false;
 
     // Minimise and restore
     bool pausedByMinimise = false;

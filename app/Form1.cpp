@@ -75,8 +75,8 @@ QTimer* timer(QObject* parent, const char* name, int interval)
 Form1::Form1(Platform& platformRef, QWidget* parent)
     : QMainWindow(parent), platform(platformRef), startup(*this), language(*this), login(*this),
       reading(*this), parameters(*this), placement(*this), statistics(*this), chooser(*this),
-      layout(*this), panels(*this), updateSchedule(*this), colours(*this), fonts(*this),
-      profile(*this), shutdown(*this)
+      layout(*this), panels(*this), updateSchedule(*this), updates(*this), colours(*this),
+      fonts(*this), profile(*this), shutdown(*this)
 {
     setObjectName("Form1");
     setWindowTitle(Texts::windowCaption.in(false));

@@ -5,6 +5,7 @@
 #include "app/Login.h"
 #include "app/Shutdown.h"
 #include "app/Startup.h"
+#include "online/UpdateCheck.h"
 #include "online/UpdateSchedule.h"
 #include "profile/ProfileFile.h"
 #include "reading/ReadingLoop.h"
@@ -110,6 +111,7 @@ public:
     Layout layout;
     Panels panels;
     UpdateSchedule updateSchedule;
+    UpdateCheck updates;
     ColourCustomisation colours;
     FontCustomisation fonts;
     ProfileFile profile;

@@ -75,4 +75,8 @@ void Login::Text1KeyPressEnter()
     f.platform.reseedRandom();
     st.bannerDue = static_cast<int>(f.platform.nextRandom() * 50 + 1);
     f.Label1->setCaption("3");
+
+    // The user's own schedule is known from here on.
+    if (f.updateSchedule.CheckAtStartDue())
+        f.updateSchedule.runCheck();
 }

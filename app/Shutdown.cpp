@@ -25,9 +25,8 @@ void Shutdown::ExitFromProgram()
         return;
     }
     f.reading.StopTimers();
-    if (f.updateSchedule.CheckAtExitDue()) {
-        // The check itself comes with the online features.
-    }
+    if (f.updateSchedule.CheckAtExitDue())
+        f.updateSchedule.runCheck();
     if (st.readingStarted)
         f.profile.RecordReadInformation();
     if (!st.isNewUser && ProfileSettings::capture(f) != st.loadedSettings) {

@@ -24,9 +24,10 @@ void Startup::FormLoad()
     st.animationDelay = 200;
     st.customColors.fill(0);
     f.layout.ResizeInterface();
-    if (f.updateSchedule.CheckAtStartDue()) {
-        // The check itself comes with the online features.
-    }
+    // No user's boxes are known yet, so this finds a check due only once it can; the login
+    // applies the same rule with the user's boxes.
+    if (f.updateSchedule.CheckAtStartDue())
+        f.updateSchedule.runCheck();
 }
 
 void Startup::HideCarets()

@@ -75,6 +75,16 @@ inline constexpr TextPair registerPrompt{"Зарегистрировать по�
                                          "Register user  <<<  "};
 inline constexpr TextPair promptEnd{"  >>>  ?", "  >>>  ?"};
 
+// Update checks
+inline constexpr TextPair newVersion{
+    "На сайте разработчика выложена новая версия программы\r\nСкачать файл ?",
+    "A new version of the program is available on the author's web site\r\nDo you want to "
+    "download it ?"};
+inline constexpr TextPair noUpdates{"Обновлений не обнаружено", "No updates are available"};
+inline constexpr TextPair notConnected{"Ваш компьютер не подключён к Интернету",
+                                       "Your computer is not connected to Internet"};
+inline constexpr TextPair connectionTitle{"Проверка соединения", "Checing connection"};
+
 // Error boxes
 inline constexpr TextPair error{"Ошибка", "Error"};
 inline constexpr TextPair wrongSymbols{"Неправильный ввод количества символов",

@@ -2,14 +2,16 @@
 
 class Form1;
 
-// When an update check is due. Until the schedule is kept per user, it never is.
+// Whether the user's schedule calls for an update check now, by today's weekday.
 class UpdateSchedule {
 public:
     explicit UpdateSchedule(Form1& form) : f(form) {}
 
-    bool CheckAtStartDue() const { return false; }
-    bool CheckAtExitDue() const { return false; }
+    bool CheckAtStartDue() const;
+    bool CheckAtExitDue() const;
+    // A due check and its prompt.
+    void runCheck();
 
 private:
-    [[maybe_unused]] Form1& f;
+    Form1& f;
 };

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QUrl>
 
 #include <array>
 #include <optional>
@@ -23,6 +24,8 @@ public:
         Information = 64,
         OkCritical = Ok | Critical,
         YesNoQuestion = YesNo | Question,
+        OkInformation = Ok | Information,
+        YesNoInformation = YesNo | Information,
     };
     // The buttons part of a style.
     static constexpr int buttonsMask = 7;
@@ -72,4 +75,12 @@ public:
 
     // Ends the program at once, after the window has been taken off the screen.
     virtual void endProgram() = 0;
+
+    // HTTP GET: the body of a successful answer within the time and size limits, else nothing.
+    // The call waits; windows keep painting meanwhile but take no input.
+    virtual std::optional<QByteArray> httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes) = 0;
+    // Whether a web server answers at the address within the time, whatever it answers.
+    virtual bool httpAnswers(const QUrl& url, int timeoutMs) = 0;
+    // Hands the address to the user's web browser; the program does not wait for it.
+    virtual void openUrl(const QUrl& url) = 0;
 };

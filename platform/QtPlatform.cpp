@@ -6,6 +6,7 @@
 #include <QCollator>
 #include <QColorDialog>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -196,4 +197,21 @@ std::optional<QString> QtPlatform::chooseFont(QWidget* owner)
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedFont().family();
+}
+
+std::optional<QByteArray> QtPlatform::httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes)
+{
+    return m_http.get(url, timeoutMs, maxBytes);
+}
+
+bool QtPlatform::httpAnswers(const QUrl& url, int timeoutMs)
+{
+    return m_http.answers(url, timeoutMs);
+}
+
+void QtPlatform::openUrl(const QUrl& url)
+{
+    // Only web addresses reach the browser; whether it opens them is not looked at.
+    if (url.scheme() == "http" || url.scheme() == "https")
+        QDesktopServices::openUrl(url);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/HttpClient.h"
 #include "platform/Platform.h"
 
 #include <random>
@@ -21,7 +22,11 @@ public:
     QList<Drive> drives() override;
     qint32 chooseColour(QWidget* owner, CustomColours& custom) override;
     std::optional<QString> chooseFont(QWidget* owner) override;
+    std::optional<QByteArray> httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes) override;
+    bool httpAnswers(const QUrl& url, int timeoutMs) override;
+    void openUrl(const QUrl& url) override;
 
 private:
     std::mt19937_64 m_random;
+    HttpClient m_http;
 };

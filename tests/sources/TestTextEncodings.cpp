@@ -1,6 +1,8 @@
 #include "reading/ChunkRule.h"
 #include "sources/TextSource.h"
 
+#include "../support/TextRows.h"
+
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -61,12 +63,13 @@ QString asWindows1251(const QByteArray& bytes)
 class TestTextEncodings : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void readsBack_data();
+    void readsBack_data() { addFixtures({0}); }
     void readsBack();
-    void chunksEndAtTheLastBlank_data() { readsBack_data(); }
+    void chunksEndAtTheLastBlank_data() { addFixtures({10, 30, 45}); }
     void chunksEndAtTheLastBlank();
 
 private:
+    void addFixtures(const QList<int>& sizes);
     QString write(const QByteArray& bytes);
     QTemporaryDir m_dir;
 };
@@ -80,17 +83,15 @@ QString TestTextEncodings::write(const QByteArray& bytes)
     return path;
 }
 
-void TestTextEncodings::readsBack_data()
+void TestTextEncodings::addFixtures(const QList<int>& sizes)
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("encoding");
-    QTest::addColumn<QString>("text");
+    TextRows::columns();
 
     const int u8 = int(Encoding::Utf8);
     const QByteArray utf8 = tolstoy.toUtf8();
-    QTest::newRow("utf-8") << utf8 << u8 << tolstoy;
+    TextRows::Row("utf-8", sizes) << utf8 << u8 << tolstoy;
     const QString endsInALetter = tolstoy.chopped(2); // without ".\n"
-    QTest::newRow("utf-8, cut in its last letter")
+    TextRows::Row("utf-8, cut in its last letter", sizes)
         << endsInALetter.toUtf8().chopped(1) << u8 << endsInALetter.chopped(1) + fffd;
 
     // One bad byte in a hundred kilobytes, between two words.
@@ -99,48 +100,50 @@ void TestTextEncodings::readsBack_data()
     const QString bookText =
         QString::fromUtf8(book.left(at)) + fffd + QString::fromUtf8(book.sliced(at));
     book.insert(at, '\xFF');
-    QTest::newRow("utf-8, one bad byte in 100 KB") << book << u8 << bookText;
+    TextRows::Row("utf-8, one bad byte in 100 KB", sizes) << book << u8 << bookText;
     QByteArray withZero = utf8;
     withZero[0] = '\0';
-    QTest::newRow("utf-8 holding a zero byte")
+    TextRows::Row("utf-8 holding a zero byte", sizes)
         << withZero << u8 << QString(tolstoy).replace(0, 1, QChar(0));
 
-    QTest::newRow("windows-1251, CR LF")
+    TextRows::Row("windows-1251, CR LF", sizes)
         << encoded("windows-1251", crlf(tolstoy)) << int(Encoding::Windows1251) << crlf(tolstoy);
-    QTest::newRow("koi8-r") << encoded("KOI8-R", tolstoy) << int(Encoding::Koi8R) << tolstoy;
-    QTest::newRow("cp866, CR LF") << encoded("IBM866", crlf(tolstoy)) << int(Encoding::Ibm866)
-                                  << crlf(tolstoy);
-    QTest::newRow("iso-8859-5") << encoded("ISO-8859-5", tolstoy) << int(Encoding::Iso8859_5)
-                                << tolstoy;
-    QTest::newRow("mac cyrillic") << encoded("x-mac-cyrillic", tolstoy)
-                                  << int(Encoding::MacCyrillic) << tolstoy;
+    TextRows::Row("koi8-r", sizes) << encoded("KOI8-R", tolstoy) << int(Encoding::Koi8R) << tolstoy;
+    TextRows::Row("cp866, CR LF", sizes)
+        << encoded("IBM866", crlf(tolstoy)) << int(Encoding::Ibm866) << crlf(tolstoy);
+    TextRows::Row("iso-8859-5", sizes)
+        << encoded("ISO-8859-5", tolstoy) << int(Encoding::Iso8859_5) << tolstoy;
+    TextRows::Row("mac cyrillic", sizes)
+        << encoded("x-mac-cyrillic", tolstoy) << int(Encoding::MacCyrillic) << tolstoy;
 
     const QByteArray le = encoded("UTF-16LE", tolstoy);
     const QByteArray be = encoded("UTF-16BE", crlf(tolstoy));
-    QTest::newRow("utf-16 le") << le << int(Encoding::Utf16LE) << tolstoy;
-    QTest::newRow("utf-16 le, marked") << "\xFF\xFE" + le << int(Encoding::Utf16LE) << tolstoy;
-    QTest::newRow("utf-16 be, CR LF") << be << int(Encoding::Utf16BE) << crlf(tolstoy);
-    QTest::newRow("utf-16 be, marked")
+    TextRows::Row("utf-16 le", sizes) << le << int(Encoding::Utf16LE) << tolstoy;
+    TextRows::Row("utf-16 le, marked", sizes)
+        << "\xFF\xFE" + le << int(Encoding::Utf16LE) << tolstoy;
+    TextRows::Row("utf-16 be, CR LF", sizes) << be << int(Encoding::Utf16BE) << crlf(tolstoy);
+    TextRows::Row("utf-16 be, marked", sizes)
         << "\xFE\xFF" + be << int(Encoding::Utf16BE) << crlf(tolstoy);
-    QTest::newRow("utf-16 le, one word") << encoded("UTF-16LE", QStringLiteral("Кащеев"))
-                                         << int(Encoding::Utf16LE) << QStringLiteral("Кащеев");
-    QTest::newRow("utf-16 le, English")
+    TextRows::Row("utf-16 le, one word", sizes)
+        << encoded("UTF-16LE", QStringLiteral("Кащеев")) << int(Encoding::Utf16LE)
+        << QStringLiteral("Кащеев");
+    TextRows::Row("utf-16 le, English", sizes)
         << encoded("UTF-16LE", austen) << int(Encoding::Utf16LE) << austen;
 
     const QString ascii = QString(austen).replace(QChar(0x201C), '"').replace(QChar(0x201D), '"');
-    QTest::newRow("ascii") << ascii.toLatin1() << u8 << ascii;
+    TextRows::Row("ascii", sizes) << ascii.toLatin1() << u8 << ascii;
     // English in Windows-1252 comes out as it did before detection: its quotes and dashes are
     // those of Windows-1251, and accented letters are no worse.
-    QTest::newRow("windows-1252 english")
+    TextRows::Row("windows-1252 english", sizes)
         << encoded("windows-1252", austen) << int(Encoding::Windows1251) << austen;
     const QByteArray cafe =
         encoded("windows-1252", QStringLiteral("The caf\u00E9\u2019s na\u00EFve owner \u2014 "
                                                "\u201Cd\u00E9j\u00E0 vu,\u201D he said.\n"));
-    QTest::newRow("windows-1252 english, accented")
+    TextRows::Row("windows-1252 english, accented", sizes)
         << cafe << int(Encoding::Windows1251) << asWindows1251(cafe);
     // Only its last byte is not ASCII: a code page, not UTF-8 cut short.
     const QByteArray lastLetter = encoded("windows-1251", QStringLiteral("Chapter one: Я"));
-    QTest::newRow("windows-1251, one letter at the end")
+    TextRows::Row("windows-1251, one letter at the end", sizes)
         << lastLetter << int(Encoding::Windows1251) << QStringLiteral("Chapter one: Я");
 }
 
@@ -167,32 +170,31 @@ void TestTextEncodings::chunksEndAtTheLastBlank()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     const QString path = write(bytes);
-    for (const int n : {10, 30, 45}) {
-        TextSource source;
-        QVERIFY(source.open(path));
-        QString shownSoFar;
-        QString carry;
-        QString read;
-        while (!source.atEnd()) {
-            const QString raw = source.read(n);
-            read += raw;
-            if (raw.toUcs4().size() < n)
-                break; // the last chunk ends the text; nothing is carried from it
-            const TrimmedChunk out = ChunkRule::trim(raw, n, n);
-            const bool broken = out.backoff == std::min(20, n / 2) + 1;
-            if (!broken)
-                QVERIFY2(std::none_of(out.carry.begin(), out.carry.end(), ChunkRule::isBlank),
-                         qPrintable(out.carry));
-            const QString field = ChunkRule::forField(carry + out.shown);
-            for (const QChar c : {QChar('\n'), QChar('\r'), QChar('\t')})
-                QVERIFY(!field.contains(c));
-            QVERIFY(!field.contains(QStringLiteral("  ")));
-            shownSoFar += carry + (broken ? out.shown.chopped(1) : out.shown);
-            carry = out.carry;
-        }
-        QVERIFY(read.startsWith(shownSoFar + carry));
-        QCOMPARE(read, text);
+    QFETCH(int, n);
+    TextSource source;
+    QVERIFY(source.open(path));
+    QString shownSoFar;
+    QString carry;
+    QString read;
+    while (!source.atEnd()) {
+        const QString raw = source.read(n);
+        read += raw;
+        if (raw.toUcs4().size() < n)
+            break; // the last chunk ends the text; nothing is carried from it
+        const TrimmedChunk out = ChunkRule::trim(raw, n, n);
+        const bool broken = out.backoff == std::min(20, n / 2) + 1;
+        if (!broken)
+            QVERIFY2(std::none_of(out.carry.begin(), out.carry.end(), ChunkRule::isBlank),
+                     qPrintable(out.carry));
+        const QString field = ChunkRule::forField(carry + out.shown);
+        for (const QChar c : {QChar('\n'), QChar('\r'), QChar('\t')})
+            QVERIFY(!field.contains(c));
+        QVERIFY(!field.contains(QStringLiteral("  ")));
+        shownSoFar += carry + (broken ? out.shown.chopped(1) : out.shown);
+        carry = out.carry;
     }
+    QVERIFY(read.startsWith(shownSoFar + carry));
+    QCOMPARE(read, text);
 }
 
 QTEST_GUILESS_MAIN(TestTextEncodings)

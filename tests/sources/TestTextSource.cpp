@@ -1,5 +1,7 @@
 #include "sources/TextSource.h"
 
+#include "../support/TextRows.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,7 +57,7 @@ private Q_SLOTS:
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
-    void addTexts();
+    void addTexts(const QList<int>& sizes = {0});
 
     QTemporaryDir m_dir;
 };
@@ -69,11 +71,9 @@ QString TestTextSource::write(const QString& name, const QByteArray& bytes)
     return path;
 }
 
-void TestTextSource::addTexts()
+void TestTextSource::addTexts(const QList<int>& sizes)
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("encoding");
-    QTest::addColumn<QString>("text");
+    TextRows::columns();
 
     const int u8 = int(Encoding::Utf8);
     const int cp = int(Encoding::Windows1251);
@@ -82,40 +82,44 @@ void TestTextSource::addTexts()
     const QString early = QString::fromUtf8("abc Я ");     // valid UTF-8 for a long while ...
     const QString asCp1251 = QString::fromUtf8("abc РЇ "); // ... and so read as code page 1251
 
-    QTest::newRow("utf-8") << hello.toUtf8() << u8 << hello;
-    QTest::newRow("utf-8 marked") << utf8Mark + hello.toUtf8() << u8 << hello;
-    QTest::newRow("utf-16 le") << utf16(hello + emoji, true) << int(Encoding::Utf16LE)
-                               << hello + emoji;
-    QTest::newRow("utf-16 be") << utf16(emoji + hello, false) << int(Encoding::Utf16BE)
-                               << emoji + hello;
-    QTest::newRow("1251") << QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0") << cp << hello;
-    QTest::newRow("marked utf-8, bad bytes") << utf8Mark + QByteArray("a\xFF"
-                                                                      "b\xE2\x82"
-                                                                      "c\xD0")
-                                             << u8 << "a" + fffd + "b" + fffd + "c" + fffd;
-    QTest::newRow("empty") << QByteArray() << u8 << QString();
-    QTest::newRow("mark only") << QByteArray("\xFE\xFF") << int(Encoding::Utf16BE) << QString();
-    QTest::newRow("large utf-8") << mixed.repeated(spanning).toUtf8() << u8
-                                 << mixed.repeated(spanning);
-    QTest::newRow("large utf-8 marked")
+    TextRows::Row("utf-8", sizes) << hello.toUtf8() << u8 << hello;
+    TextRows::Row("utf-8 marked", sizes) << utf8Mark + hello.toUtf8() << u8 << hello;
+    TextRows::Row("utf-16 le", sizes)
+        << utf16(hello + emoji, true) << int(Encoding::Utf16LE) << hello + emoji;
+    TextRows::Row("utf-16 be", sizes)
+        << utf16(emoji + hello, false) << int(Encoding::Utf16BE) << emoji + hello;
+    TextRows::Row("1251", sizes) << QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0") << cp
+                                 << hello;
+    TextRows::Row("marked utf-8, bad bytes", sizes) << utf8Mark + QByteArray("a\xFF"
+                                                                             "b\xE2\x82"
+                                                                             "c\xD0")
+                                                    << u8 << "a" + fffd + "b" + fffd + "c" + fffd;
+    TextRows::Row("empty", sizes) << QByteArray() << u8 << QString();
+    TextRows::Row("mark only", sizes)
+        << QByteArray("\xFE\xFF") << int(Encoding::Utf16BE) << QString();
+    TextRows::Row("large utf-8", sizes)
+        << mixed.repeated(spanning).toUtf8() << u8 << mixed.repeated(spanning);
+    TextRows::Row("large utf-8 marked", sizes)
         << utf8Mark + mixed.repeated(spanning).toUtf8() << u8 << mixed.repeated(spanning);
-    QTest::newRow("large utf-16 le") << utf16(pairs.repeated(spanning * 2), true)
-                                     << int(Encoding::Utf16LE) << pairs.repeated(spanning * 2);
-    QTest::newRow("large utf-16 be") << utf16(pairs.repeated(spanning * 2), false)
-                                     << int(Encoding::Utf16BE) << pairs.repeated(spanning * 2);
+    TextRows::Row("large utf-16 le", sizes)
+        << utf16(pairs.repeated(spanning * 2), true) << int(Encoding::Utf16LE)
+        << pairs.repeated(spanning * 2);
+    TextRows::Row("large utf-16 be", sizes)
+        << utf16(pairs.repeated(spanning * 2), false) << int(Encoding::Utf16BE)
+        << pairs.repeated(spanning * 2);
     // More than one error per hundred bytes that continue characters, found late: a code page.
-    QTest::newRow("large, invalid utf-8 near the end")
+    TextRows::Row("large, invalid utf-8 near the end", sizes)
         << early.repeated(spanning).toUtf8() + QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2 ").repeated(50)
         << cp << asCp1251.repeated(spanning) + QString::fromUtf8("Привет ").repeated(50);
     // Fewer: UTF-8, each bad byte a U+FFFD.
-    QTest::newRow("large, nearly valid utf-8")
+    TextRows::Row("large, nearly valid utf-8", sizes)
         << early.repeated(spanning).toUtf8() + QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2 ") << u8
         << early.repeated(spanning) + fffd.repeated(6) + " ";
 }
 
 void TestTextSource::reads_data()
 {
-    addTexts();
+    addTexts({1, 7, 1200});
 }
 
 void TestTextSource::reads()
@@ -123,27 +127,25 @@ void TestTextSource::reads()
     QFETCH(QByteArray, bytes);
     QFETCH(int, encoding);
     QFETCH(QString, text);
+    QFETCH(int, n);
     const QString path = write("text", bytes);
-
-    for (const qint64 n : {qint64(1), qint64(7), qint64(1200)}) {
-        TextSource source;
-        QVERIFY(source.open(path));
-        QCOMPARE(int(source.encoding()), encoding);
-        QCOMPARE(source.length(), codePoints(text));
-        QCOMPARE(source.sizeInBytes(), bytes.size());
-        QString got;
-        qint64 total = 0;
-        while (!source.atEnd()) {
-            const QString piece = source.read(n);
-            const qint64 count = codePoints(piece);
-            QCOMPARE(count, std::min(n, source.length() - total)); // never short before the end
-            got += piece;
-            total += count;
-        }
-        QCOMPARE(got, text);
-        QCOMPARE(total, source.length());
-        QVERIFY(source.read(n).isEmpty());
+    TextSource source;
+    QVERIFY(source.open(path));
+    QCOMPARE(int(source.encoding()), encoding);
+    QCOMPARE(source.length(), codePoints(text));
+    QCOMPARE(source.sizeInBytes(), bytes.size());
+    QString got;
+    qint64 total = 0;
+    while (!source.atEnd()) {
+        const QString piece = source.read(n);
+        const qint64 count = codePoints(piece);
+        QCOMPARE(count, std::min<qint64>(n, source.length() - total)); // never short before the end
+        got += piece;
+        total += count;
     }
+    QCOMPARE(got, text);
+    QCOMPARE(total, source.length());
+    QVERIFY(source.read(n).isEmpty());
 }
 
 void TestTextSource::skips_data()

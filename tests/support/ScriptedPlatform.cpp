@@ -82,3 +82,22 @@ std::optional<QString> ScriptedPlatform::chooseFont(QWidget* owner)
         return *face;
     return std::nullopt;
 }
+
+std::optional<QByteArray> ScriptedPlatform::httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes)
+{
+    requests.append(url.toString());
+    if (network)
+        return network->get(url, timeoutMs, maxBytes);
+    const auto page = web.find(url.toString());
+    if (!online || page == web.end() || page->size() > maxBytes)
+        return std::nullopt;
+    return *page;
+}
+
+bool ScriptedPlatform::httpAnswers(const QUrl& url, int timeoutMs)
+{
+    requests.append(url.toString());
+    if (network)
+        return network->answers(url, timeoutMs);
+    return online;
+}

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/HttpClient.h"
 #include "platform/Platform.h"
 
+#include <QHash>
 #include <QList>
 #include <QQueue>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <variant>
 
@@ -49,6 +53,9 @@ public:
     void endProgram() override { ++ended; }
     qint32 chooseColour(QWidget* owner, CustomColours& custom) override;
     std::optional<QString> chooseFont(QWidget* owner) override;
+    std::optional<QByteArray> httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes) override;
+    bool httpAnswers(const QUrl& url, int timeoutMs) override;
+    void openUrl(const QUrl& url) override { opened.append(url); }
 
     // Fails the test when queued answers or picks were never asked for. Run at the end of a
     // test.
@@ -69,4 +76,11 @@ public:
     double perPixelX = 15;
     double perPixelY = 15;
     QList<Drive> mounted{{"/", QString()}}; // what the drive list finds when it is read
+    // The web as the test sets it up: bodies by address (an address not listed fails), the
+    // addresses asked for in order, and what was handed to the browser.
+    QHash<QString, QByteArray> web;
+    bool online = true;            // servers answer at all
+    HttpClient* network = nullptr; // when set, the real network is asked instead
+    QStringList requests;
+    QList<QUrl> opened;
 };

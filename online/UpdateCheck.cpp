@@ -1,0 +1,83 @@
+#include "online/UpdateCheck.h"
+
+#include "app/Form1.h"
+#include "app/Texts.h"
+#include "online/OnlineSettings.h"
+#include "online/VersionRecord.h"
+#include "platform/Platform.h"
+
+#include <QFile>
+
+UpdateCheck::UpdateCheck(Form1& form) : f(form), st(form.st) {}
+
+std::optional<QByteArray> UpdateCheck::fetch(const QUrl& url)
+{
+    const bool wasEnabled = f.isEnabled();
+    f.setEnabled(false);
+    const auto body =
+        f.platform.httpGet(url, OnlineSettings::requestTimeoutMs, OnlineSettings::versionFileLimit);
+    f.setEnabled(wasEnabled);
+    return body;
+}
+
+bool UpdateCheck::answers(const QUrl& url)
+{
+    const bool wasEnabled = f.isEnabled();
+    f.setEnabled(false);
+    const bool online = f.platform.httpAnswers(url, OnlineSettings::requestTimeoutMs);
+    f.setEnabled(wasEnabled);
+    return online;
+}
+
+void UpdateCheck::CheckForNewVersion()
+{
+    if (st.versionFileRead)
+        return;
+    // The file is read from memory; one an older run may have left behind goes.
+    QFile::remove(st.dataDir() + "vlvers.cvf");
+    const QUrl server = OnlineSettings::updateServer();
+    if (server.isEmpty())
+        return; // no server configured: nothing leaves the machine
+    const auto body = fetch(OnlineSettings::at(server, QStringLiteral("/prog/vlvers.cvf")));
+    // A failed download reads like an empty file: an empty value.
+    if (const auto value = VersionRecord::read(body.value_or(QByteArray())))
+        st.chprogver = *value;
+    if (VersionRecord::releaseOf(st.chprogver) > 0)
+        st.versionFileRead = true;
+}
+
+void UpdateCheck::DowloadUpdatesFromWebSite()
+{
+    if (!VersionRecord::isNewer(st.chprogver))
+        return;
+    const Platform::Answer answer =
+        f.platform.messageBox(Texts::newVersion.in(st.eng), Platform::YesNoInformation,
+                              Texts::menuUpdateCheck.in(st.eng));
+    if (answer == Platform::AnswerYes)
+        DownloadUpdate();
+}
+
+void UpdateCheck::DownloadUpdate()
+{
+    const QUrl server = OnlineSettings::updateServer();
+    if (!server.isEmpty())
+        f.platform.openUrl(OnlineSettings::at(server, QStringLiteral("/prog/Velorn.zip")));
+}
+
+void UpdateCheck::CheckNow()
+{
+    QUrl probe = OnlineSettings::connectionTestPage();
+    if (probe.isEmpty())
+        probe = OnlineSettings::updateServer();
+    if (probe.isEmpty() || !answers(probe)) {
+        f.platform.messageBox(Texts::notConnected.in(st.eng), Platform::OkInformation,
+                              Texts::connectionTitle.in(st.eng));
+        return;
+    }
+    CheckForNewVersion();
+    if (VersionRecord::isNewer(st.chprogver))
+        DowloadUpdatesFromWebSite();
+    else
+        f.platform.messageBox(Texts::noUpdates.in(st.eng), Platform::OkInformation,
+                              Texts::menuUpdateCheck.in(st.eng));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QUrl>
+
+#include <optional>
+
+class Form1;
+struct AppState;
+
+// The version check against the update server, its prompt, and handing the release to the
+// browser.
+class UpdateCheck {
+public:
+    explicit UpdateCheck(Form1& form);
+
+    // Reads the server's version file once a run; a failure leaves nothing behind and the next
+    // check tries again.
+    void CheckForNewVersion();
+    // Asks whether to download a newer release, and hands it to the browser on Yes.
+    void DowloadUpdatesFromWebSite();
+    // Opens the release archive in the browser.
+    void DownloadUpdate();
+    // The check by hand: is the computer online, then the check with its prompt or a notice.
+    void CheckNow();
+
+private:
+    // Waits for the server with the main window closed to input.
+    std::optional<QByteArray> fetch(const QUrl& url);
+    bool answers(const QUrl& url);
+
+    Form1& f;
+    AppState& st;
+};
