@@ -190,6 +190,11 @@ void Form1::createControls()
         label(surface, "Label9", 6465, 10080, 2295, 300, Texts::startReading.in(false), centre);
     Label1 = label(surface, "Label1", 5160, 720, 135, 300, "1", Qt::AlignLeft);
     Label1->setEnabled(false);
+    // Lists, boxes and scroll bars draw their frames and arrows from the colours around them;
+    // they stay as designed when the window's background or the hints change colour.
+    for (QWidget* w : std::initializer_list<QWidget*>{Drive1, Dir1, File1, List1, List2, Text2,
+                                                      Text4, HScroll1, HScroll2})
+        ControlColours::keepColours(w);
 
     // At start only the two language choices show.
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -266,6 +271,9 @@ void Form1::connectEvents()
         connect(l, &ClickLabel::clicked, this, [this] { statistics.ClickOnTimeIndications(); });
     for (ClickLabel* l : {Label3, Label8})
         connect(l, &ClickLabel::clicked, this, [this] { statistics.ClickOnReadInformation(); });
+
+    connect(List2, &QListWidget::itemClicked, this, [this] { colours.List2Click(); });
+    connect(List1, &QListWidget::itemClicked, this, [this] { fonts.List1Click(); });
 
     connect(Label2, &ClickLabel::clicked, this, [this] { parameters.Label2Click(); });
     connect(Label6, &ClickLabel::clicked, this, [this] { parameters.Label6Click(); });
