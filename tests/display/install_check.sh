@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what a desktop finds there: the program,
+# its menu entry, its icon in every size under the entry's icon name, and its AppStream data.
+# usage: install_check.sh BUILD_DIR
+set -euo pipefail
+build=$1
+for tool in desktop-file-validate appstreamcli; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIPPED: $tool is missing (Debian packages desktop-file-utils, appstream)"
+        exit 77
+    fi
+done
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+[ -x "$prefix/bin/velorn" ] || fail "no bin/velorn"
+entry=$prefix/share/applications/org.example.velorn.desktop
+[ -f "$entry" ] || fail "no desktop entry"
+desktop-file-validate "$entry" || fail "desktop-file-validate: $entry"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+exec=$(sed -n 's/^Exec=//p' "$entry")
+[ "$exec" = velorn ] || fail "Exec=$exec"
+icons=$prefix/share/icons/hicolor
+[ -f "$icons/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon.svg"
+for size in 16 24 32 48 64 128 256; do
+    png=$icons/${size}x${size}/apps/$icon.png
+    [ -f "$png" ] || fail "no icon $png"
+    # The PNG header holds width and height as 4-byte big-endian numbers at offset 16.
+    read -r w h < <(od -An -tu1 -j16 -N8 "$png" |
+        awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+    [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "$png is ${w}x$h"
+done
+metainfo=$prefix/share/metainfo/org.example.velorn.metainfo.xml
+[ -f "$metainfo" ] || fail "no metainfo"
+# The home page is a placeholder until the build names one, so it is not fetched.
+appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli validate: $metainfo"
+grep -q "<launchable type=\"desktop-id\">org.example.velorn.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch the desktop entry"
+grep -q "<icon type=\"stock\">$icon</icon>" "$metainfo" || fail "the metainfo names another icon"
+echo "passed"
