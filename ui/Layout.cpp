@@ -11,6 +11,7 @@
 #include "ui/TwipGeometry.h"
 #include "ui/WindowSurface.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -174,6 +175,17 @@ void Layout::ResizeForm4()
     }
     form->setFixedSize(G::toPixelsX(outer.width() - frameWidth),
                        G::toPixelsY(outer.height() - frameHeight));
+    // A caption wider here than in the design's typeface is shown whole: its box grows, and
+    // grows to the left where its frame ends.
+    for (QCheckBox* box : form->boxes()) {
+        const int wanted = box->sizeHint().width();
+        if (wanted <= box->width())
+            continue;
+        const int room = box->parentWidget()->width() - box->x() - 2;
+        box->resize(wanted, box->height());
+        if (wanted > room)
+            box->move(std::max(2, box->parentWidget()->width() - 2 - wanted), box->y());
+    }
 }
 
 void Layout::FormResize()

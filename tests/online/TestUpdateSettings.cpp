@@ -251,8 +251,10 @@ void TestUpdateSettings::captionsAreCentredAndEverythingFits()
     }
     for (QGroupBox* frame : {w.Frame1, w.Frame2})
         QVERIFY(w.rect().contains(frame->geometry()));
-    for (QCheckBox* b : w.boxes())
+    for (QCheckBox* b : w.boxes()) {
         QVERIFY2(b->parentWidget()->rect().contains(b->geometry()), qPrintable(b->objectName()));
+        QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text())); // shown whole
+    }
     fx->click(w.Label2); // a longer caption stays centred
     QVERIFY(std::abs(w.Label2->geometry().center().x() - w.width() / 2) <= 4);
 }
