@@ -32,18 +32,9 @@ template <typename T> T* make(QWidget* parent, const char* name, const QString& 
 }
 } // namespace
 
-Form4::Form4(Form1& owner) : QWidget(nullptr), f(owner), st(owner.st)
+Form4::Form4(Form1& owner)
+    : SecondaryWindow(owner, "Form4", Texts::menuUpdateCheck.in(false)), st(owner.st)
 {
-    // Not a child of the main window, which is disabled while this one is open.
-    setObjectName("Form4");
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(Texts::menuUpdateCheck.in(false));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    setAutoFillBackground(true);
     setMouseTracking(true);
 
     Label2 = make<ClickLabel>(this, "Label2", Texts::checksAllowed.in(false));
@@ -89,8 +80,7 @@ std::array<QCheckBox*, 9> Form4::boxes() const
 void Form4::FormLoad()
 {
     f.layout.ResizeForm4();
-    setCursor(f.cursor());
-    setWindowIcon(f.windowIcon());
+    takeOwnersLook();
     LabelName();
     const std::array<QCheckBox*, 9> all = boxes();
     for (int k = 0; k < int(all.size()); ++k)
@@ -151,26 +141,6 @@ void Form4::labelMouseMove(ClickLabel* label, bool& underlined)
     underlined = true;
 }
 
-void Form4::centre()
-{
-    const QSize screen = f.platform.screenPixels();
-    const QSize outer = frameGeometry().size();
-    const QPoint place((screen.width() - outer.width()) / 2,
-                       (screen.height() - outer.height()) / 2);
-    if (frameGeometry().topLeft() != place)
-        move(place);
-}
-
-void Form4::keyPressEvent(QKeyEvent* e)
-{
-    // Escape closes the window, as it does any dialog.
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
 void Form4::closeEvent(QCloseEvent* e)
 {
     f.windows.UnloadForms();
@@ -178,14 +148,6 @@ void Form4::closeEvent(QCloseEvent* e)
     UpdateRules::completeOnClose(st.updateChecks, st.l2c);
     e->accept();
     Q_EMIT unloaded();
-}
-
-void Form4::moveEvent(QMoveEvent* e)
-{
-    QWidget::moveEvent(e);
-    // The window cannot be moved: a window manager that lets it go puts it back.
-    if (e->spontaneous() && isVisible())
-        QTimer::singleShot(0, this, [this] { centre(); });
 }
 
 void Form4::mouseMoveEvent(QMouseEvent* e)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "app/SecondaryWindow.h"
 
 #include <array>
 
@@ -13,7 +13,7 @@ struct AppState;
 // The update-check settings window: allow or restrict checks, when to check and on which
 // weekdays, and a check by hand. Its fields live in the main window's state, so they survive
 // the window being closed and opened again within a run.
-class Form4 : public QWidget {
+class Form4 : public SecondaryWindow {
     Q_OBJECT
 public:
     explicit Form4(Form1& owner);
@@ -28,7 +28,6 @@ public:
     void LabelName();
     // Clears the underline of both clickable captions.
     void LabelUnderlineFalse();
-    void centre();
 
     // The nine boxes in the order of their fields: at start, at exit, Monday .. Sunday.
     std::array<QCheckBox*, 9> boxes() const;
@@ -51,14 +50,8 @@ public:
     bool label1Underlined = false;
     bool label2Underlined = false;
 
-Q_SIGNALS:
-    // The window was closed; it goes away at the next pass of the event loop.
-    void unloaded();
-
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -66,6 +59,5 @@ private:
     void Label2Click();
     void labelMouseMove(ClickLabel* label, bool& underlined);
 
-    Form1& f;
     AppState& st;
 };

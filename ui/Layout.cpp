@@ -101,24 +101,19 @@ void Layout::SizeOfFonts()
     }
 }
 
-void Layout::ResizeForm2()
+void Layout::applyToWindow(QWidget* window, std::string_view name,
+                           const LayoutGeometry::Assignments& list, QSizeF frame)
 {
-    Form2* form = f.windows.form2();
-    if (!form)
-        return;
-    // The window's sizes are its outer ones; the frame of the design's window took this much.
-    constexpr double frameWidth = 7290 - 7200;
-    constexpr double frameHeight = 8190 - 7710;
     QSizeF outer;
-    for (const LayoutGeometry::Assignment& a : LayoutGeometry::form2(currentScale())) {
-        if (a.control == "Form2") {
+    for (const LayoutGeometry::Assignment& a : list) {
+        if (a.control == name) {
             if (a.field == LayoutGeometry::Field::Width)
                 outer.setWidth(a.value);
             else if (a.field == LayoutGeometry::Field::Height)
                 outer.setHeight(a.value);
             continue;
         }
-        QWidget* c = form->findChild<QWidget*>(nameOf(a.control));
+        QWidget* c = window->findChild<QWidget*>(nameOf(a.control));
         if (!c)
             continue;
         switch (a.field) {
@@ -128,8 +123,17 @@ void Layout::ResizeForm2()
         case LayoutGeometry::Field::Height: G::setHeight(c, a.value); break;
         }
     }
-    form->setFixedSize(G::toPixelsX(outer.width() - frameWidth),
-                       G::toPixelsY(outer.height() - frameHeight));
+    window->setFixedSize(G::toPixelsX(outer.width() - frame.width()),
+                         G::toPixelsY(outer.height() - frame.height()));
+}
+
+void Layout::ResizeForm2()
+{
+    Form2* form = f.windows.form2();
+    if (!form)
+        return;
+    // The window's sizes are its outer ones; the frame of the design's window took this much.
+    applyToWindow(form, "Form2", LayoutGeometry::form2(currentScale()), {7290 - 7200, 8190 - 7710});
     for (QPlainTextEdit* box : {form->Text1, form->Text2}) {
         QFont font = box->font();
         font.setPointSize(st.baseFontSize - 2);
@@ -152,29 +156,8 @@ void Layout::ResizeForm4()
     w.Label1 = ownWidth(form->Label1);
     w.Label2 = ownWidth(form->Label2);
     // The window's sizes are its outer ones; the frame of the design's window took this much.
-    constexpr double frameWidth = 7290 - 7200;
-    constexpr double frameHeight = 3510 - 3030;
-    QSizeF outer;
-    for (const LayoutGeometry::Assignment& a : LayoutGeometry::form4(currentScale(), st.eng, w)) {
-        if (a.control == "Form4") {
-            if (a.field == LayoutGeometry::Field::Width)
-                outer.setWidth(a.value);
-            else if (a.field == LayoutGeometry::Field::Height)
-                outer.setHeight(a.value);
-            continue;
-        }
-        QWidget* c = form->findChild<QWidget*>(nameOf(a.control));
-        if (!c)
-            continue;
-        switch (a.field) {
-        case LayoutGeometry::Field::Left: G::setLeft(c, a.value); break;
-        case LayoutGeometry::Field::Top: G::setTop(c, a.value); break;
-        case LayoutGeometry::Field::Width: G::setWidth(c, a.value); break;
-        case LayoutGeometry::Field::Height: G::setHeight(c, a.value); break;
-        }
-    }
-    form->setFixedSize(G::toPixelsX(outer.width() - frameWidth),
-                       G::toPixelsY(outer.height() - frameHeight));
+    applyToWindow(form, "Form4", LayoutGeometry::form4(currentScale(), st.eng, w),
+                  {7290 - 7200, 3510 - 3030});
     // A caption wider here than in the design's typeface is shown whole: its box grows, and
     // grows to the left where its frame ends.
     for (QCheckBox* box : form->boxes()) {

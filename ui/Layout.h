@@ -2,6 +2,8 @@
 
 #include "ui/LayoutGeometry.h"
 
+#include <QSizeF>
+
 #include <string_view>
 
 class QWidget;
@@ -29,6 +31,10 @@ private:
     QWidget* control(std::string_view name) const;
     ScreenScale currentScale() const;
     static double ownWidth(QWidget* w);
+    // Places a secondary window's controls and sizes the window: its outer size less the
+    // frame the design's window counted in it.
+    static void applyToWindow(QWidget* window, std::string_view name,
+                              const LayoutGeometry::Assignments& list, QSizeF frame);
 
     Form1& f;
     AppState& st;

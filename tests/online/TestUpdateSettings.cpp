@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "TextCompare.h"
 
+#include "BoxLetters.h"
 #include "online/Form4.h"
 #include "online/UpdateRules.h"
 #include "profile/ProfileRecords.h"
@@ -17,23 +18,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-// The boxes as letters: "S" at start, "E" at exit, weekdays by digit, 1 = Monday.
-UpdateRules::Boxes boxes(const QString& ticked)
-{
-    UpdateRules::Boxes b{};
-    for (QChar c : ticked) {
-        if (c == 'S')
-            b[UpdateRules::atStart] = true;
-        else if (c == 'E')
-            b[UpdateRules::atExit] = true;
-        else
-            b[UpdateRules::dayBox(c.digitValue())] = true;
-    }
-    return b;
-}
-} // namespace
 
 class TestUpdateSettings : public QObject {
     Q_OBJECT
