@@ -1,0 +1,76 @@
+// Every input kept for the fuzz targets, the crashes they found included, through the same code
+// with the normal build, so that what was fixed stays fixed.
+#include "ProfileInput.h"
+#include "TextInput.h"
+#include "VersionInput.h"
+
+#include <QDirIterator>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using Target = std::function<QString(QByteArrayView)>;
+
+const QList<std::pair<QString, Target>>& targets()
+{
+    static const QList<std::pair<QString, Target>> all{
+        {QStringLiteral("profile"), ProfileInput::run},
+        {QStringLiteral("text"), TextInput::run},
+        {QStringLiteral("version"), VersionInput::run},
+    };
+    return all;
+}
+
+} // namespace
+
+class TestFuzzReplay : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyKeptInput_data();
+    void everyKeptInput();
+    void everyTargetHasACorpus();
+};
+
+void TestFuzzReplay::everyKeptInput_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("path");
+    for (int t = 0; t < targets().size(); ++t) {
+        for (const char* kind : {"corpus", "crashes"}) {
+            const QString folder =
+                QStringLiteral(VELORN_FUZZ_DIR "/%1/%2").arg(kind, targets().at(t).first);
+            QStringList files;
+            for (QDirIterator it(folder, QDir::Files); it.hasNext();)
+                files << it.next();
+            files.sort();
+            for (const QString& file : files)
+                QTest::addRow("%s/%s/%s", kind, qPrintable(targets().at(t).first),
+                              qPrintable(QFileInfo(file).fileName()))
+                    << t << file;
+        }
+    }
+}
+
+void TestFuzzReplay::everyKeptInput()
+{
+    QFETCH(int, target);
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+    const QString problem = targets().at(target).second(file.readAll());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestFuzzReplay::everyTargetHasACorpus()
+{
+    for (const auto& [name, run] : targets()) {
+        const QDir corpus(QStringLiteral(VELORN_FUZZ_DIR "/corpus/") + name);
+        QVERIFY2(!corpus.entryList(QDir::Files).isEmpty(), qPrintable(name));
+    }
+}
+
+QTEST_MAIN(TestFuzzReplay)
+#include "TestFuzzReplay.moc"
