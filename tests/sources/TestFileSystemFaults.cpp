@@ -219,8 +219,8 @@ void TestFileSystemFaults::folderWithoutReadPermission()
     form().File1->setPath(locked);
     QVERIFY(texts(form().File1).isEmpty());
     QVERIFY(fx->platform.boxes.isEmpty());
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(locked,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // A link to its own folder opens deeper and deeper until the system refuses to follow more
