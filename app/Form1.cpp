@@ -6,10 +6,12 @@
 #include "ui/ClickLabel.h"
 #include "ui/ControlColours.h"
 #include "ui/Panel.h"
+#include "ui/ProgramImages.h"
 #include "ui/ReadingField.h"
 #include "ui/TwipGeometry.h"
 #include "ui/WindowSurface.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -75,11 +77,12 @@ QTimer* timer(QObject* parent, const char* name, int interval)
 Form1::Form1(Platform& platformRef, QWidget* parent)
     : QMainWindow(parent), platform(platformRef), startup(*this), language(*this), login(*this),
       reading(*this), parameters(*this), placement(*this), statistics(*this), chooser(*this),
-      layout(*this), panels(*this), updateSchedule(*this), updates(*this), colours(*this),
-      fonts(*this), profile(*this), shutdown(*this)
+      clipboard(*this), layout(*this), panels(*this), updateSchedule(*this), updates(*this),
+      colours(*this), fonts(*this), profile(*this), shutdown(*this), windows(*this), hover(*this)
 {
     setObjectName("Form1");
     setWindowTitle(Texts::windowCaption.in(false));
+    setWindowIcon(ProgramImages::windowIcon());
     // Fixed border, no maximise button: the window stays maximised as opened. Without the
     // customise hint the window manager would draw its default buttons whatever we ask.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -87,6 +90,7 @@ Form1::Form1(Platform& platformRef, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     createControls();
     createMenus();
+    hover.setUp();
     connectEvents();
     startup.FormLoad();
 }
@@ -186,6 +190,11 @@ void Form1::createControls()
         label(surface, "Label9", 6465, 10080, 2295, 300, Texts::startReading.in(false), centre);
     Label1 = label(surface, "Label1", 5160, 720, 135, 300, "1", Qt::AlignLeft);
     Label1->setEnabled(false);
+    // Lists, boxes and scroll bars draw their frames and arrows from the colours around them;
+    // they stay as designed when the window's background or the hints change colour.
+    for (QWidget* w : std::initializer_list<QWidget*>{Drive1, Dir1, File1, List1, List2, Text2,
+                                                      Text4, HScroll1, HScroll2})
+        ControlColours::keepColours(w);
 
     // At start only the two language choices show.
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -220,8 +229,10 @@ void Form1::connectEvents()
     connect(Label12, &ClickLabel::clicked, this, [this] { language.Label12Click(); });
     connect(Label13, &ClickLabel::clicked, this, [this] { language.Label13Click(); });
     connect(Text1, &ReadingField::enterPressed, this, [this] { login.Text1KeyPressEnter(); });
-    connect(Text1, &ReadingField::mouseMoved, this,
-            [this](QPoint p) { placement.Text1MouseMove(p); });
+    connect(Text1, &ReadingField::mouseMoved, this, [this](QPoint p) {
+        placement.Text1MouseMove(p);
+        hover.ClearingMouseMove();
+    });
     connect(Text1, &ReadingField::dragMoved, this, [this](QPoint g) { placement.DragOver(g); });
     connect(Text1, &ReadingField::dropped, this, [this](QPoint g) { placement.DragDrop(g); });
 
@@ -261,8 +272,25 @@ void Form1::connectEvents()
     for (ClickLabel* l : {Label3, Label8})
         connect(l, &ClickLabel::clicked, this, [this] { statistics.ClickOnReadInformation(); });
 
+    connect(List2, &QListWidget::itemClicked, this, [this] { colours.List2Click(); });
+    connect(List1, &QListWidget::itemClicked, this, [this] { fonts.List1Click(); });
+
     connect(Label2, &ClickLabel::clicked, this, [this] { parameters.Label2Click(); });
     connect(Label6, &ClickLabel::clicked, this, [this] { parameters.Label6Click(); });
+    connect(Label14, &ClickLabel::clicked, this, [this] { clipboard.Label14Click(); });
+
+    connect(help, &QAction::triggered, this, [this] { windows.HelpClick(); });
+    connect(rst, &QAction::triggered, this, [this] { windows.RstClick(); });
+    connect(updchk, &QAction::triggered, this, [this] { windows.UpdchkClick(); });
+
+    for (const HoverFeedback::HoverLabel& h : hover.labels())
+        connect(h.label, &ClickLabel::mouseMoved, this,
+                [this, l = h.label] { hover.LabelMouseMove(l); });
+    for (ClickLabel* l : {Label4, Label5, Label16, Label17})
+        connect(l, &ClickLabel::mouseMoved, this, [this] { hover.ClearingMouseMove(); });
+    for (Panel* p : {Frame3, Frame4, Frame5, Frame6})
+        connect(p, &Panel::mouseMoved, this, [this] { hover.ClearingMouseMove(); });
+    connect(surface, &WindowSurface::mouseMoved, this, [this] { hover.ClearingMouseMove(); });
 }
 
 double Form1::windowWidth() const

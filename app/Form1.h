@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Language.h"
 #include "app/Login.h"
+#include "app/SecondaryWindows.h"
 #include "app/Shutdown.h"
 #include "app/Startup.h"
 #include "online/UpdateCheck.h"
@@ -12,12 +13,14 @@
 #include "reading/ReadingParameters.h"
 #include "reading/ReadingStatistics.h"
 #include "reading/TextFieldPlacement.h"
+#include "sources/ClipboardText.h"
 #include "sources/DriveList.h"
 #include "sources/FileChooser.h"
 #include "sources/FileList.h"
 #include "sources/FolderList.h"
 #include "ui/ColourCustomisation.h"
 #include "ui/FontCustomisation.h"
+#include "ui/HoverFeedback.h"
 #include "ui/Layout.h"
 #include "ui/Panels.h"
 
@@ -108,6 +111,7 @@ public:
     TextFieldPlacement placement;
     ReadingStatistics statistics;
     FileChooser chooser;
+    ClipboardText clipboard;
     Layout layout;
     Panels panels;
     UpdateSchedule updateSchedule;
@@ -116,6 +120,8 @@ public:
     FontCustomisation fonts;
     ProfileFile profile;
     Shutdown shutdown;
+    SecondaryWindows windows;
+    HoverFeedback hover;
 
     // Window size in twips, as the placement rules read it.
     double windowWidth() const;

@@ -1,11 +1,13 @@
 #include "app/Startup.h"
 
 #include "app/Form1.h"
+#include "app/Form2.h"
 #include "platform/Platform.h"
 #include "ui/ReadingField.h"
 #include "ui/TwipGeometry.h"
 
 #include <QDir>
+#include <QPlainTextEdit>
 
 #include <cmath>
 
@@ -34,4 +36,6 @@ void Startup::HideCarets()
 {
     // The field keeps the focus it may get, but no blinking caret appears in it.
     f.Text1->setCaretHidden(true);
+    if (Form2* help = f.windows.form2())
+        (st.eng ? help->Text2 : help->Text1)->setCursorWidth(0);
 }

@@ -19,6 +19,8 @@ inline constexpr TextPair menuHelp{"Справка", "Get help"};
 inline constexpr TextPair menuAuthor{"Автор", "Author"};
 inline constexpr TextPair menuTune{"Настройки", "Tunings"};
 inline constexpr TextPair menuUpdateCheck{"Проверка обновлений", "Check for updates"};
+inline constexpr TextPair helpCaption{"Справка", "Get help"};
+inline constexpr TextPair aboutRelease{"Выпуск от ", "Release of "};
 
 // Panels
 inline constexpr TextPair frame1{"Выбор диска", "Choose drive"};

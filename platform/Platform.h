@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <array>
 #include <optional>
 
 class QWidget;
@@ -48,6 +49,9 @@ public:
 
     virtual QDate localDate() = 0;
 
+    // The clipboard's plain text; empty when it holds none.
+    virtual QString clipboardText() = 0;
+
     // Uniform random numbers on [0, 1); reseed() starts a new sequence from the clock.
     virtual void reseedRandom() = 0;
     virtual double nextRandom() = 0;
@@ -60,6 +64,17 @@ public:
     // The mounted file systems a person can read, "/" first; system and pseudo file systems
     // are left out.
     virtual QList<Drive> drives() = 0;
+
+    // The custom colours a colour picker offers, as 0x00BBGGRR references.
+    using CustomColours = std::array<qint32, 16>;
+    static constexpr qint32 noColour = -1;
+
+    // The modal colour picker over the owner window, opening on black with `custom` as its custom
+    // colours. Returns the colour as 0x00BBGGRR, or noColour on cancel; `custom` comes back as
+    // the user left it, and only after OK is that worth keeping.
+    virtual qint32 chooseColour(QWidget* owner, CustomColours& custom) = 0;
+    // The modal font picker over the owner window: the face name chosen, nothing on cancel.
+    virtual std::optional<QString> chooseFont(QWidget* owner) = 0;
 
     // Ends the program at once, after the window has been taken off the screen.
     virtual void endProgram() = 0;

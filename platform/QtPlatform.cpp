@@ -3,10 +3,13 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCollator>
+#include <QColorDialog>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
@@ -42,6 +45,20 @@ bool systemPlace(const QString& root)
                                     "/snap", "/sys", "/var/lib", "/var/snap", "/etc"};
     return std::any_of(system.begin(), system.end(),
                        [&](const QString& s) { return root == s || root.startsWith(s + '/'); });
+}
+
+QColor fromReference(qint32 ref)
+{
+    const auto bits = static_cast<quint32>(ref);
+    return QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
+                  static_cast<int>((bits >> 16) & 0xFF));
+}
+
+qint32 toReference(const QColor& colour)
+{
+    return static_cast<qint32>(static_cast<quint32>(colour.red()) |
+                               static_cast<quint32>(colour.green()) << 8 |
+                               static_cast<quint32>(colour.blue()) << 16);
 }
 } // namespace
 
@@ -83,6 +100,12 @@ Platform::Answer QtPlatform::messageBox(const QString& text, int style, const QS
 QDate QtPlatform::localDate()
 {
     return QDate::currentDate();
+}
+
+QString QtPlatform::clipboardText()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard ? clipboard->text(QClipboard::Clipboard) : QString();
 }
 
 void QtPlatform::reseedRandom()
@@ -148,6 +171,39 @@ void QtPlatform::endProgram()
 {
     // Leaves the event loop; nothing else runs before the process ends.
     QCoreApplication::exit(0);
+}
+
+qint32 QtPlatform::chooseColour(QWidget* owner, CustomColours& custom)
+{
+    // Qt keeps one set of custom colours for all its dialogs and writes it to its own settings
+    // file. This program's custom colours last one run only, so the set is put back after use.
+    const int count = static_cast<int>(custom.size());
+    std::array<QColor, std::tuple_size_v<CustomColours>> before;
+    for (int i = 0; i < count; ++i) {
+        before[static_cast<std::size_t>(i)] = QColorDialog::customColor(i);
+        QColorDialog::setCustomColor(i, fromReference(custom[static_cast<std::size_t>(i)]));
+    }
+    // Qt's own dialog, since only it shows and hands back the custom colours.
+    QColorDialog dialog(owner);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    dialog.setCurrentColor(Qt::black);
+    qint32 chosen = noColour;
+    if (dialog.exec() == QDialog::Accepted) {
+        chosen = toReference(dialog.selectedColor());
+        for (int i = 0; i < count; ++i)
+            custom[static_cast<std::size_t>(i)] = toReference(QColorDialog::customColor(i));
+    }
+    for (int i = 0; i < count; ++i)
+        QColorDialog::setCustomColor(i, before[static_cast<std::size_t>(i)]);
+    return chosen;
+}
+
+std::optional<QString> QtPlatform::chooseFont(QWidget* owner)
+{
+    QFontDialog dialog(owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedFont().family();
 }
 
 std::optional<QByteArray> QtPlatform::httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes)

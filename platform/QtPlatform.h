@@ -5,7 +5,7 @@
 
 #include <random>
 
-// The real desktop: Qt's message boxes, the primary screen, the user's data home.
+// The real desktop: Qt's message boxes and pickers, the primary screen, the user's data home.
 class QtPlatform : public Platform {
 public:
     QtPlatform();
@@ -13,6 +13,7 @@ public:
     QString dataHome() override;
     Answer messageBox(const QString& text, int style, const QString& title) override;
     QDate localDate() override;
+    QString clipboardText() override;
     void reseedRandom() override;
     double nextRandom() override;
     QSize screenPixels() override;
@@ -20,6 +21,8 @@ public:
     double twipsPerPixelY() override;
     void endProgram() override;
     QList<Drive> drives() override;
+    qint32 chooseColour(QWidget* owner, CustomColours& custom) override;
+    std::optional<QString> chooseFont(QWidget* owner) override;
     std::optional<QByteArray> httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes) override;
     bool httpAnswers(const QUrl& url, int timeoutMs) override;
     void openUrl(const QUrl& url) override;

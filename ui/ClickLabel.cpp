@@ -65,6 +65,8 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e)
 void ClickLabel::mouseMoveEvent(QMouseEvent* e)
 {
     QLabel::mouseMoveEvent(e);
+    // Taken here: a move over a caption is not also a move over the panel or window below.
+    e->accept();
     Q_EMIT mouseMoved(e->pos());
 }
 

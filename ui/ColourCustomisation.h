@@ -1,12 +1,20 @@
 #pragma once
 
+#include <QtGlobal>
+
 class Form1;
 
-// The colour groups that follow a leading control: the panels take the window's background,
-// the value labels Label3's colour, the hints Frame1's caption colour.
+// Colours chosen from the colour list, and the groups that follow a leading control: the
+// panels take the window's background, the value labels Label3's colour, the hints Frame1's
+// caption colour.
 class ColourCustomisation {
 public:
     explicit ColourCustomisation(Form1& form);
+
+    // The colour picker with this run's custom colours, which it keeps only on OK; -1 when
+    // cancelled.
+    qint32 ChooseColorDialog();
+    void List2Click();
 
     // The panels take the window's background.
     void FrameColor();
@@ -16,5 +24,8 @@ public:
     void ColorOfHelp();
 
 private:
+    // Gives the colour to what the list's item names; false when the control refuses it.
+    bool setChosen(int item, qint32 colour);
+
     Form1& f;
 };

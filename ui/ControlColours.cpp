@@ -131,4 +131,11 @@ bool setTextColour(QWidget* w, qint32 ref)
     return write(w, textKey, textRoles(w), ref);
 }
 
+void keepColours(QWidget* w)
+{
+    QPalette p = w->palette();
+    p.setResolveMask(~QPalette::ResolveMask(0));
+    w->setPalette(p);
+}
+
 } // namespace ControlColours

@@ -30,5 +30,8 @@ qint32 textColour(const QWidget* w);
 // False, and nothing changed, for a value that is no colour.
 bool setBackColour(QWidget* w, qint32 ref);
 bool setTextColour(QWidget* w, qint32 ref);
+// The control keeps the colours it shows now, its frame and arrows included, whatever its
+// window or panel takes later.
+void keepColours(QWidget* w);
 
 } // namespace ControlColours

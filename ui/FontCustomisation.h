@@ -2,14 +2,19 @@
 
 #include <QString>
 
+#include <vector>
+
 class Form1;
 class QWidget;
 
-// Typefaces of the two groups that follow a leading control: the hints follow Frame1,
-// the indications follow Label3.
+// Typefaces chosen from the font list, and the two groups that follow a leading control: the
+// hints follow Frame1, the indications follow Label3.
 class FontCustomisation {
 public:
     explicit FontCustomisation(Form1& form);
+
+    // The picker's face for what the chosen item names.
+    void List1Click();
 
     // The hints take Frame1's typeface.
     void FontOfHelp();
@@ -20,5 +25,8 @@ public:
     static void setFace(QWidget* w, const QString& face);
 
 private:
+    // What the list's item names, in the order the face is given.
+    std::vector<QWidget*> objectsOf(int item) const;
+
     Form1& f;
 };

@@ -1,6 +1,7 @@
 #include "ui/Layout.h"
 
 #include "app/Form1.h"
+#include "app/Form2.h"
 #include "platform/Platform.h"
 #include "ui/ClickLabel.h"
 #include "ui/LayoutGeometry.h"
@@ -10,6 +11,7 @@
 #include "ui/WindowSurface.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -54,6 +56,7 @@ void Layout::ResizeInterface()
     st.scaleY = scale.scaleY;
     f.HScroll2->setMaximum(scale.symbolsMaximum);
     SizeOfFonts();
+    ResizeForm2();
 
     LayoutGeometry::MainLabelWidths w;
     w.Label18 = ownWidth(f.Label18);
@@ -93,6 +96,42 @@ void Layout::SizeOfFonts()
         QFont font = c->font();
         font.setPointSize(st.baseFontSize);
         c->setFont(font);
+    }
+}
+
+void Layout::ResizeForm2()
+{
+    Form2* form = f.windows.form2();
+    if (!form)
+        return;
+    // The window's sizes are its outer ones; the frame of the design's window took this much.
+    constexpr double frameWidth = 7290 - 7200;
+    constexpr double frameHeight = 8190 - 7710;
+    QSizeF outer;
+    for (const LayoutGeometry::Assignment& a : LayoutGeometry::form2(currentScale())) {
+        if (a.control == "Form2") {
+            if (a.field == LayoutGeometry::Field::Width)
+                outer.setWidth(a.value);
+            else if (a.field == LayoutGeometry::Field::Height)
+                outer.setHeight(a.value);
+            continue;
+        }
+        QWidget* c = form->findChild<QWidget*>(nameOf(a.control));
+        if (!c)
+            continue;
+        switch (a.field) {
+        case LayoutGeometry::Field::Left: G::setLeft(c, a.value); break;
+        case LayoutGeometry::Field::Top: G::setTop(c, a.value); break;
+        case LayoutGeometry::Field::Width: G::setWidth(c, a.value); break;
+        case LayoutGeometry::Field::Height: G::setHeight(c, a.value); break;
+        }
+    }
+    form->setFixedSize(G::toPixelsX(outer.width() - frameWidth),
+                       G::toPixelsY(outer.height() - frameHeight));
+    for (QPlainTextEdit* box : {form->Text1, form->Text2}) {
+        QFont font = box->font();
+        font.setPointSize(st.baseFontSize - 2);
+        box->setFont(font);
     }
 }
 

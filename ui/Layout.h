@@ -18,6 +18,8 @@ public:
     void ResizeInterface();
     // The base font size for the screen, on every control that takes it.
     void SizeOfFonts();
+    // The help window, while it is loaded.
+    void ResizeForm2();
     // Minimising and restoring the main window.
     void FormResize();
 

@@ -77,6 +77,13 @@ void MainWindowFixture::click(QWidget* w)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
+void MainWindowFixture::clickItem(QListWidget* list, int row)
+{
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
 void MainWindowFixture::type(QWidget* w, const QString& text)
 {
     for (const QChar c : text) {

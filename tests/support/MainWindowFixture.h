@@ -8,6 +8,8 @@
 #include <memory>
 #include <source_location>
 
+class QListWidget;
+
 // A real main window on the scripted desktop, with a folder of texts to choose from. A helper
 // that cannot do its step fails the test at the line that called it; answers queued for
 // questions that never came fail it at the fixture's end.
@@ -27,6 +29,8 @@ public:
     // Writes the text, chooses it and starts reading with the start command.
     void startReading(const QString& name, const QByteArray& bytes, Where where = Where::current());
     void click(QWidget* w);
+    // Clicks a row of a list, scrolled into view first, as a user does.
+    void clickItem(QListWidget* list, int row);
     // Types any text, letters of every script included, as key presses.
     static void type(QWidget* w, const QString& text);
     // Runs the chunk tick directly, as the timer would.

@@ -17,6 +17,8 @@ QString ScriptedPlatform::dataHome()
 Platform::Answer ScriptedPlatform::messageBox(const QString& text, int style, const QString& title)
 {
     boxes.append({text, style, title});
+    if (whileBoxOpen)
+        whileBoxOpen();
     if (!asksYesNo(style))
         return AnswerOk;
     if (answers.isEmpty()) {
@@ -31,13 +33,18 @@ Platform::Answer ScriptedPlatform::messageBox(const QString& text, int style, co
 
 void ScriptedPlatform::checkAnswersUsed(const char* file, int line) const
 {
-    if (answers.isEmpty() || QTest::currentTestFunction() == nullptr || QTest::currentTestFailed())
+    if ((answers.isEmpty() && picks.isEmpty()) || QTest::currentTestFunction() == nullptr ||
+        QTest::currentTestFailed())
         return;
     QStringList left;
     for (const Answer a : answers)
         left << (a == AnswerYes ? "Yes" : a == AnswerNo ? "No" : "OK");
+    for (const Pick& p : picks)
+        left << (std::holds_alternative<qint32>(p.answer)    ? "a colour"
+                 : std::holds_alternative<QString>(p.answer) ? "a face"
+                                                             : "cancel");
     const QString message = QStringLiteral("%1 queued answer(s) never asked for: %2")
-                                .arg(answers.size())
+                                .arg(answers.size() + picks.size())
                                 .arg(left.join(", "));
     QTest::qFail(message.toUtf8().constData(), file, line);
 }
@@ -45,6 +52,37 @@ void ScriptedPlatform::checkAnswersUsed(const char* file, int line) const
 double ScriptedPlatform::nextRandom()
 {
     return randoms.isEmpty() ? 0.5 : randoms.dequeue();
+}
+
+qint32 ScriptedPlatform::chooseColour(QWidget* owner, CustomColours& custom)
+{
+    pickerOwners.append(owner);
+    offeredCustom.append(custom);
+    if (picks.isEmpty() || std::holds_alternative<QString>(picks.head().answer)) {
+        QTest::qFail("the colour picker opened without a colour or cancel queued", __FILE__,
+                     __LINE__);
+        return noColour;
+    }
+    const Pick pick = picks.dequeue();
+    // What the user left in the dialog comes back even on cancel; the program keeps it only on OK.
+    if (pick.custom)
+        custom = *pick.custom;
+    const auto* colour = std::get_if<qint32>(&pick.answer);
+    return colour ? *colour : noColour;
+}
+
+std::optional<QString> ScriptedPlatform::chooseFont(QWidget* owner)
+{
+    pickerOwners.append(owner);
+    ++fontPickers;
+    if (picks.isEmpty() || std::holds_alternative<qint32>(picks.head().answer)) {
+        QTest::qFail("the font picker opened without a face or cancel queued", __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    const Pick pick = picks.dequeue();
+    if (const auto* face = std::get_if<QString>(&pick.answer))
+        return *face;
+    return std::nullopt;
 }
 
 std::optional<QByteArray> ScriptedPlatform::httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes)

@@ -10,9 +10,13 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
+#include <variant>
+
 // The desktop as a test script: boxes are recorded, a Yes/No question takes the next queued
-// answer, random numbers come from a queue, the screen is whatever the test says, the data home
-// is a temporary folder. A question with no answer queued fails the test; OK boxes need none.
+// answer, the colour and font pickers take the next queued pick, random numbers come from a
+// queue, the screen is whatever the test says, the data home is a temporary folder. A question
+// or a picker with no answer queued fails the test; OK boxes need none.
 class ScriptedPlatform : public Platform {
 public:
     struct Box {
@@ -21,11 +25,27 @@ public:
         QString title;
     };
 
+    // One answer of a picker: a colour for the colour picker, a face name for the font picker,
+    // or cancel for either; with the custom colours the user leaves in the colour picker, when
+    // given.
+    struct Pick {
+        std::variant<std::monostate, qint32, QString> answer;
+        std::optional<CustomColours> custom;
+
+        static Pick cancel() { return {}; }
+        static Pick colour(qint32 ref, std::optional<CustomColours> customAfter = {})
+        {
+            return {ref, customAfter};
+        }
+        static Pick face(const QString& name) { return {name, {}}; }
+    };
+
     ScriptedPlatform();
 
     QString dataHome() override;
     Answer messageBox(const QString& text, int style, const QString& title) override;
     QDate localDate() override { return date; }
+    QString clipboardText() override { return clipboard; }
     void reseedRandom() override { ++reseeds; }
     double nextRandom() override;
     QSize screenPixels() override { return screen; }
@@ -33,20 +53,29 @@ public:
     double twipsPerPixelY() override { return perPixelY; }
     QList<Drive> drives() override { return mounted; }
     void endProgram() override { ++ended; }
+    qint32 chooseColour(QWidget* owner, CustomColours& custom) override;
+    std::optional<QString> chooseFont(QWidget* owner) override;
     std::optional<QByteArray> httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes) override;
     bool httpAnswers(const QUrl& url, int timeoutMs) override;
     void openUrl(const QUrl& url) override { opened.append(url); }
 
-    // Fails the test when queued answers were never asked for. Run at the end of a test.
+    // Fails the test when queued answers or picks were never asked for. Run at the end of a
+    // test.
     void checkAnswersUsed(const char* file, int line) const;
 
     QTemporaryDir home;
     QList<Box> boxes;
-    QQueue<Answer> answers; // answers to the coming Yes/No questions, in order
-    QQueue<double> randoms; // next random numbers; 0.5 when empty
+    std::function<void()> whileBoxOpen; // runs while a box waits for its answer
+    QQueue<Answer> answers;             // answers to the coming Yes/No questions, in order
+    QQueue<double> randoms;             // next random numbers; 0.5 when empty
+    QQueue<Pick> picks; // next picker answers; a picker opened without one fails the test
+    QList<CustomColours> offeredCustom; // the custom colours each colour picker opened with
+    int fontPickers = 0;
+    QList<QWidget*> pickerOwners;
     int reseeds = 0;
     int ended = 0; // how often the program asked to end
     QDate date{2026, 12, 22};
+    QString clipboard; // the text on the clipboard
     QSize screen{1024, 768};
     double perPixelX = 15;
     double perPixelY = 15;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class Form1;
+class QPlainTextEdit;
+
+// The help window: the Russian text in Text1, the English one in Text2, both hidden until the
+// help command shows the one of the interface language. It is unloaded when closed and comes
+// back from its design state the next time.
+class Form2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form2(Form1& owner);
+    ~Form2() override;
+
+    // Lays the window out and takes the main window's pointer and icon.
+    void FormLoad();
+    // Puts the window in the middle of the screen.
+    void centre();
+
+    QPlainTextEdit* Text1 = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+
+Q_SIGNALS:
+    // The window was closed; it goes away at the next pass of the event loop.
+    void unloaded();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+
+private:
+    Form1& f;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The two texts of the help window, broken into lines that fit its box.
+namespace HelpText {
+// The longest line, in characters; a sub-item's lines, after their tab, are shorter by the
+// room the tab takes.
+inline constexpr int lineLength = 55;
+inline constexpr int subItemLength = 44;
+
+QString russian();
+QString english();
+} // namespace HelpText

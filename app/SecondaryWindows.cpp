@@ -1,0 +1,93 @@
+#include "app/SecondaryWindows.h"
+
+#include "BuildSettings.h"
+#include "app/Form1.h"
+#include "app/Form2.h"
+#include "app/Texts.h"
+#include "online/VersionRecord.h"
+#include "platform/Platform.h"
+#include "ui/ClickLabel.h"
+#include "ui/ReadingField.h"
+
+#include <QDate>
+#include <QPlainTextEdit>
+
+SecondaryWindows::SecondaryWindows(Form1& form) : f(form), st(form.st) {}
+
+SecondaryWindows::~SecondaryWindows()
+{
+    delete m_form2;
+}
+
+Form2* SecondaryWindows::form2() const
+{
+    return m_form2;
+}
+
+void SecondaryWindows::MenuClick()
+{
+    f.panels.HideAllElements();
+    f.placement.StopReadingIfTextFieldMoves();
+    f.Text1->setVisible(false);
+    f.setEnabled(false);
+}
+
+void SecondaryWindows::UnloadForms()
+{
+    f.setEnabled(true);
+    const QString stage = f.Label1->caption();
+    if (stage == QLatin1String("1")) {
+        f.Label12->setVisible(true);
+        f.Label13->setVisible(true);
+    } else if (stage == QLatin1String("2")) {
+        f.Text1->setVisible(true);
+        f.Label18->setVisible(true);
+    } else if (stage == QLatin1String("3")) {
+        f.panels.ShowAllElements();
+        f.Text1->setVisible(true);
+        f.placement.StartReadingIfTextFieldStop();
+    }
+    f.activateWindow();
+}
+
+void SecondaryWindows::HelpClick()
+{
+    MenuClick();
+    if (!m_form2) {
+        m_form2 = new Form2(f);
+        // Unloaded at once: the next help command loads a new window from its design state.
+        QObject::connect(m_form2, &Form2::unloaded, &f, [this] { m_form2 = nullptr; });
+        m_form2->FormLoad();
+    }
+    m_form2->setEnabled(true);
+    QPlainTextEdit* text = st.eng ? m_form2->Text2 : m_form2->Text1;
+    text->setVisible(true);
+    if (st.eng)
+        m_form2->setWindowTitle(Texts::helpCaption.in(true));
+    // Once logged in, the help text shows no caret, as the reading field does not.
+    if (st.loggedIn)
+        f.startup.HideCarets();
+    m_form2->show();
+    m_form2->centre();
+    m_form2->raise();
+    m_form2->activateWindow();
+    text->setFocus();
+}
+
+void SecondaryWindows::RstClick()
+{
+    f.placement.StopReadingIfTextFieldMoves();
+    // The release number is its date, yyyymmdd.
+    const int release = VersionRecord::builtInRelease;
+    const QDate date(release / 10000, release / 100 % 100, release % 100);
+    const QString text = QStringLiteral("Velorn\n") + Texts::aboutRelease.in(st.eng) +
+                         date.toString(QStringLiteral("dd.MM.yyyy")) + '\n' +
+                         QString::fromUtf8(VELORN_AUTHOR_LINE);
+    f.platform.messageBox(text, Platform::OkInformation, Texts::menuAuthor.in(st.eng));
+    f.placement.StartReadingIfTextFieldStop();
+}
+
+void SecondaryWindows::UpdchkClick()
+{
+    // The update-check settings window comes with the online features.
+}

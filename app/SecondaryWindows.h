@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPointer>
+
+class Form1;
+class Form2;
+struct AppState;
+
+// The menu commands and the way into and out of the secondary windows: every such window is
+// opened after MenuClick and, when it closes, gives the main window back through UnloadForms.
+class SecondaryWindows {
+public:
+    explicit SecondaryWindows(Form1& form);
+    ~SecondaryWindows();
+
+    // Hides the elements, pauses reading and disables the main window for a secondary one.
+    void MenuClick();
+    // A secondary window closed: the main window comes back as its stage marker says.
+    void UnloadForms();
+
+    // The help command: the help window with the text of the interface language.
+    void HelpClick();
+    // The author command: the About box, reading paused while it is open.
+    void RstClick();
+    // The update-check command; its window comes with the online features.
+    void UpdchkClick();
+
+    // The help window while it is loaded, else null.
+    Form2* form2() const;
+
+private:
+    Form1& f;
+    AppState& st;
+    QPointer<Form2> m_form2;
+};

@@ -1,0 +1,36 @@
+#include "sources/ClipboardText.h"
+
+#include "app/Form1.h"
+#include "platform/Platform.h"
+
+#include <QFile>
+
+ClipboardText::ClipboardText(Form1& form) : f(form), st(form.st) {}
+
+QString ClipboardText::filePath() const
+{
+    return st.dataDir() + "clipboard&&&.txt";
+}
+
+void ClipboardText::Label14Click()
+{
+    st.carryTail.clear();
+    st.charsBase = st.charsRead;
+    f.statistics.CancelTimeOfReading();
+    st.clipboardText = f.platform.clipboardText();
+    st.file3.close();
+    QFile::remove(filePath());
+    {
+        // UTF-8 keeps every character of the clipboard; the mark tells the text source so
+        // whatever the text holds. An empty clipboard gives an empty file.
+        QFile file(filePath());
+        if (file.open(QIODevice::WriteOnly) && !st.clipboardText.isEmpty())
+            file.write("\xEF\xBB\xBF" + st.clipboardText.toUtf8());
+    }
+    st.file3.open(filePath());
+    st.fileLength = st.file3.length();
+    st.fileSizeBytes = st.file3.sizeInBytes();
+    st.clipboardMode = true;
+    st.textReady = true;
+    f.chooser.ShowTextInformation();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+class ClickLabel;
+class Form1;
+struct AppState;
+
+// The clickable captions behave like links: the one under the pointer is underlined. Also
+// gives the window and its controls the program's own pointer.
+class HoverFeedback : public QObject {
+public:
+    struct HoverLabel {
+        ClickLabel* label;
+        bool AppState::*underlined;
+    };
+
+    explicit HoverFeedback(Form1& form);
+
+    // The pointers, and the lists' pointer moves; run once the controls exist.
+    void setUp();
+
+    // The twelve hover labels, in the order LabelUnderlineFalse clears them.
+    std::array<HoverLabel, 12> labels() const;
+    // Clears the underline and the flag of every hover label.
+    void LabelUnderlineFalse();
+    // The pointer moves over a hover label: it alone is underlined.
+    void LabelMouseMove(ClickLabel* label);
+    // The pointer moves over a control that only clears the underline.
+    void ClearingMouseMove();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    static void setUnderline(ClickLabel* label, bool on);
+
+    Form1& f;
+    AppState& st;
+};
