@@ -47,7 +47,8 @@ bool FolderList::setPath(const QString& folder)
     if (folder.isEmpty() || !info.isDir() || !info.isReadable() || !info.isExecutable())
         return false;
 
-    QStringList subfolders = QDir(target).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList subfolders =
+        QDir(target).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     NaturalOrder::sort(subfolders);
 
     clear();

@@ -12,7 +12,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static int argc = 1;
     static char name[] = "fuzz_profile";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Never torn down: the window lives to the end of the process, and tearing the application
+    // down under it at exit crashes in Qt's own clean-up.
+    new QApplication(argc, argv);
     return 0;
 }
 
