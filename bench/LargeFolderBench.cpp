@@ -63,10 +63,10 @@ int main(int argc, char* argv[])
 
     std::printf("%d entries\n\n| operation | ms |\n|---|---|\n", entries);
     const auto row = [](const char* what, double t) { std::printf("| %s | %.0f |\n", what, t); };
-    row("file list: list the folder of files", timed([&] { FileList().setPath(files); }));
-    row("folder list: list the folder of files (no subfolder)",
+    row("file list alone: list the folder of files", timed([&] { FileList().setPath(files); }));
+    row("folder list alone: list the folder of files (no subfolder in it)",
         timed([&] { FolderList().setPath(files); }));
-    row("folder list: list the folder of subfolders",
+    row("folder list alone: list the folder of subfolders",
         timed([&] { FolderList().setPath(folders); }));
     row("window: open the folder of files (folder and file lists)",
         timed([&] { f.chooser.setFolder(files); }));

@@ -61,6 +61,11 @@ QByteArray bytesOf(const QString& path)
 
 } // namespace
 
+bool loaded()
+{
+    return !window().form->st.isNewUser;
+}
+
 QString run(QByteArrayView bytes)
 {
     Window& fx = window();

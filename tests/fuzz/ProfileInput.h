@@ -9,5 +9,7 @@ namespace ProfileInput {
 
 // Empty when the program behaved; else what went wrong.
 QString run(QByteArrayView bytes);
+// Whether the profile of the last run was loaded.
+bool loaded();
 
 } // namespace ProfileInput

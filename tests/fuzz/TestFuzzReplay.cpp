@@ -32,6 +32,8 @@ private Q_SLOTS:
     void everyKeptInput_data();
     void everyKeptInput();
     void everyTargetHasACorpus();
+    void profilesLoadOrNot_data();
+    void profilesLoadOrNot();
 };
 
 void TestFuzzReplay::everyKeptInput_data()
@@ -70,6 +72,27 @@ void TestFuzzReplay::everyTargetHasACorpus()
         const QDir corpus(QStringLiteral(VELORN_FUZZ_DIR "/corpus/") + name);
         QVERIFY2(!corpus.entryList(QDir::Files).isEmpty(), qPrintable(name));
     }
+}
+
+void TestFuzzReplay::profilesLoadOrNot_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("complete") << "golden.dat" << true;
+    QTest::newRow("22 records") << "records-1-22.dat" << true;
+    QTest::newRow("empty") << "cut-0000.dat" << false;
+    QTest::newRow("records 23 and 24 only") << "only-23-24.dat" << false;
+}
+
+// The profile target reads the way the login does: what loads there loads here.
+void TestFuzzReplay::profilesLoadOrNot()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, loads);
+    QFile f(QStringLiteral(VELORN_FUZZ_DIR "/corpus/profile/") + file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(ProfileInput::run(f.readAll()), QString());
+    QCOMPARE(ProfileInput::loaded(), loads);
 }
 
 QTEST_MAIN(TestFuzzReplay)
