@@ -4,6 +4,7 @@
 
 class Form1;
 class Form2;
+class Form3;
 struct AppState;
 
 // The menu commands and the way into and out of the secondary windows: every such window is
@@ -24,12 +25,17 @@ public:
     void RstClick();
     // The update-check command; its window comes with the online features.
     void UpdchkClick();
+    // Interrupts the reading for a sponsor banner.
+    void ShowBanner();
 
     // The help window while it is loaded, else null.
     Form2* form2() const;
+    // The banner window while it is loaded, else null.
+    Form3* form3() const;
 
 private:
     Form1& f;
     AppState& st;
     QPointer<Form2> m_form2;
+    QPointer<Form3> m_form3;
 };
