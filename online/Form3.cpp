@@ -157,3 +157,15 @@ void Form3::moveEvent(QMoveEvent* e)
     if (e->spontaneous() && isVisible())
         QTimer::singleShot(0, this, [this] { centre(); });
 }
+
+void Form3::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    // Some window managers keep a minimise button whatever the window asks for; the banner
+    // stays on screen all the same.
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            centre();
+        });
+}

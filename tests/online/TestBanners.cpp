@@ -261,10 +261,15 @@ void TestBanners::mainWindowIsTakenWhileTheBannerRuns()
     QVERIFY(!form().Timer2->isActive());
     QVERIFY(!form().Timer3->isActive());
     QVERIFY(form().st.pausedByDrag);
-    // Nothing closes the banner before its end.
+    // Nothing closes, hides or moves the banner before its end.
     QVERIFY(!banner()->close());
     QVERIFY(banner());
     QVERIFY(banner()->isVisible());
+    const QPoint place = banner()->pos();
+    banner()->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!banner()->isMinimized());
+    QVERIFY(banner()->isVisible());
+    QCOMPARE(banner()->pos(), place);
 }
 
 void TestBanners::readingResumesWhereItStoodAfterTheLastTick()
