@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "app/Form2.h"
+#include "online/Form4.h"
 #include "platform/Platform.h"
 #include "ui/ClickLabel.h"
 #include "ui/LayoutGeometry.h"
@@ -10,6 +11,7 @@
 #include "ui/TwipGeometry.h"
 #include "ui/WindowSurface.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -132,6 +134,57 @@ void Layout::ResizeForm2()
         QFont font = box->font();
         font.setPointSize(st.baseFontSize - 2);
         box->setFont(font);
+    }
+}
+
+void Layout::ResizeForm4()
+{
+    Form4* form = f.windows.form4();
+    if (!form)
+        return;
+    // Fonts first: the centred captions are placed by the widths they then have.
+    for (QWidget* c : form->findChildren<QWidget*>()) {
+        QFont font = c->font();
+        font.setPointSize(st.baseFontSize - 2);
+        c->setFont(font);
+    }
+    LayoutGeometry::Form4LabelWidths w;
+    w.Label1 = ownWidth(form->Label1);
+    w.Label2 = ownWidth(form->Label2);
+    // The window's sizes are its outer ones; the frame of the design's window took this much.
+    constexpr double frameWidth = 7290 - 7200;
+    constexpr double frameHeight = 3510 - 3030;
+    QSizeF outer;
+    for (const LayoutGeometry::Assignment& a : LayoutGeometry::form4(currentScale(), st.eng, w)) {
+        if (a.control == "Form4") {
+            if (a.field == LayoutGeometry::Field::Width)
+                outer.setWidth(a.value);
+            else if (a.field == LayoutGeometry::Field::Height)
+                outer.setHeight(a.value);
+            continue;
+        }
+        QWidget* c = form->findChild<QWidget*>(nameOf(a.control));
+        if (!c)
+            continue;
+        switch (a.field) {
+        case LayoutGeometry::Field::Left: G::setLeft(c, a.value); break;
+        case LayoutGeometry::Field::Top: G::setTop(c, a.value); break;
+        case LayoutGeometry::Field::Width: G::setWidth(c, a.value); break;
+        case LayoutGeometry::Field::Height: G::setHeight(c, a.value); break;
+        }
+    }
+    form->setFixedSize(G::toPixelsX(outer.width() - frameWidth),
+                       G::toPixelsY(outer.height() - frameHeight));
+    // A caption wider here than in the design's typeface is shown whole: its box grows, and
+    // grows to the left where its frame ends.
+    for (QCheckBox* box : form->boxes()) {
+        const int wanted = box->sizeHint().width();
+        if (wanted <= box->width())
+            continue;
+        const int room = box->parentWidget()->width() - box->x() - 2;
+        box->resize(wanted, box->height());
+        if (wanted > room)
+            box->move(std::max(2, box->parentWidget()->width() - 2 - wanted), box->y());
     }
 }
 

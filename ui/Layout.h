@@ -20,6 +20,8 @@ public:
     void SizeOfFonts();
     // The help window, while it is loaded.
     void ResizeForm2();
+    // Lays out the update-check settings window, its two captions centred by their widths.
+    void ResizeForm4();
     // Minimising and restoring the main window.
     void FormResize();
 
