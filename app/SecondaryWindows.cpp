@@ -4,6 +4,7 @@
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/Texts.h"
+#include "online/Form3.h"
 #include "online/Form4.h"
 #include "online/VersionRecord.h"
 #include "platform/Platform.h"
@@ -12,12 +13,14 @@
 
 #include <QDate>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 SecondaryWindows::SecondaryWindows(Form1& form) : f(form), st(form.st) {}
 
 SecondaryWindows::~SecondaryWindows()
 {
     delete m_form2;
+    delete m_form3;
     delete m_form4;
 }
 
@@ -29,6 +32,11 @@ Form4* SecondaryWindows::form4() const
 Form2* SecondaryWindows::form2() const
 {
     return m_form2;
+}
+
+Form3* SecondaryWindows::form3() const
+{
+    return m_form3;
 }
 
 void SecondaryWindows::MenuClick()
@@ -111,4 +119,18 @@ void SecondaryWindows::UpdchkClick()
     m_form4->centre();
     m_form4->raise();
     m_form4->activateWindow();
+}
+
+void SecondaryWindows::ShowBanner()
+{
+    MenuClick();
+    if (!m_form3) {
+        m_form3 = new Form3(f);
+        QObject::connect(m_form3, &Form3::unloaded, &f, [this] { m_form3 = nullptr; });
+        m_form3->FormLoad();
+    }
+    m_form3->show();
+    m_form3->centre();
+    m_form3->setEnabled(true);
+    m_form3->Timer1->start();
 }
