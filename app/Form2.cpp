@@ -32,18 +32,8 @@ QPlainTextEdit* helpBox(QWidget* parent, const char* name, const QString& text)
 }
 } // namespace
 
-Form2::Form2(Form1& owner) : QWidget(nullptr), f(owner)
+Form2::Form2(Form1& owner) : SecondaryWindow(owner, "Form2", Texts::helpCaption.in(false))
 {
-    // Not a child of the main window, which is disabled while this one is open.
-    setObjectName("Form2");
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(Texts::helpCaption.in(false));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    setAutoFillBackground(true);
     Text1 = helpBox(this, "Text1", HelpText::russian());
     Text2 = helpBox(this, "Text2", HelpText::english());
 }
@@ -53,29 +43,8 @@ Form2::~Form2() = default;
 void Form2::FormLoad()
 {
     f.layout.ResizeForm2();
-    setCursor(f.cursor());
-    setWindowIcon(f.windowIcon());
+    takeOwnersLook();
     centre();
-}
-
-void Form2::centre()
-{
-    const QSize screen = f.platform.screenPixels();
-    const QSize outer = frameGeometry().size();
-    const QPoint place((screen.width() - outer.width()) / 2,
-                       (screen.height() - outer.height()) / 2);
-    if (frameGeometry().topLeft() != place)
-        move(place);
-}
-
-void Form2::keyPressEvent(QKeyEvent* e)
-{
-    // Escape closes the window, as it does any dialog.
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void Form2::closeEvent(QCloseEvent* e)
@@ -83,12 +52,4 @@ void Form2::closeEvent(QCloseEvent* e)
     f.windows.UnloadForms();
     e->accept();
     Q_EMIT unloaded();
-}
-
-void Form2::moveEvent(QMoveEvent* e)
-{
-    QWidget::moveEvent(e);
-    // The window cannot be moved: a window manager that lets it go puts it back.
-    if (e->spontaneous() && isVisible())
-        QTimer::singleShot(0, this, [this] { centre(); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "app/SecondaryWindow.h"
 
 class Form1;
 class QPlainTextEdit;
@@ -8,7 +8,7 @@ class QPlainTextEdit;
 // The help window: the Russian text in Text1, the English one in Text2, both hidden until the
 // help command shows the one of the interface language. It is unloaded when closed and comes
 // back from its design state the next time.
-class Form2 : public QWidget {
+class Form2 : public SecondaryWindow {
     Q_OBJECT
 public:
     explicit Form2(Form1& owner);
@@ -16,21 +16,10 @@ public:
 
     // Lays the window out and takes the main window's pointer and icon.
     void FormLoad();
-    // Puts the window in the middle of the screen.
-    void centre();
 
     QPlainTextEdit* Text1 = nullptr;
     QPlainTextEdit* Text2 = nullptr;
 
-Q_SIGNALS:
-    // The window was closed; it goes away at the next pass of the event loop.
-    void unloaded();
-
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
-
-private:
-    Form1& f;
 };

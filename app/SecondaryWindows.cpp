@@ -4,6 +4,8 @@
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/Texts.h"
+#include "online/Form3.h"
+#include "online/Form4.h"
 #include "online/VersionRecord.h"
 #include "platform/Platform.h"
 #include "ui/ClickLabel.h"
@@ -11,17 +13,30 @@
 
 #include <QDate>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 SecondaryWindows::SecondaryWindows(Form1& form) : f(form), st(form.st) {}
 
 SecondaryWindows::~SecondaryWindows()
 {
     delete m_form2;
+    delete m_form3;
+    delete m_form4;
+}
+
+Form4* SecondaryWindows::form4() const
+{
+    return m_form4;
 }
 
 Form2* SecondaryWindows::form2() const
 {
     return m_form2;
+}
+
+Form3* SecondaryWindows::form3() const
+{
+    return m_form3;
 }
 
 void SecondaryWindows::MenuClick()
@@ -89,5 +104,33 @@ void SecondaryWindows::RstClick()
 
 void SecondaryWindows::UpdchkClick()
 {
-    // The update-check settings window comes with the online features.
+    MenuClick();
+    if (!m_form4) {
+        m_form4 = new Form4(f);
+        QObject::connect(m_form4, &Form4::unloaded, &f, [this] { m_form4 = nullptr; });
+        m_form4->FormLoad();
+    }
+    m_form4->setEnabled(true);
+    if (st.eng)
+        m_form4->englishCaptions();
+    // The centred captions follow their new widths.
+    f.layout.ResizeForm4();
+    m_form4->show();
+    m_form4->centre();
+    m_form4->raise();
+    m_form4->activateWindow();
+}
+
+void SecondaryWindows::ShowBanner()
+{
+    MenuClick();
+    if (!m_form3) {
+        m_form3 = new Form3(f);
+        QObject::connect(m_form3, &Form3::unloaded, &f, [this] { m_form3 = nullptr; });
+        m_form3->FormLoad();
+    }
+    m_form3->show();
+    m_form3->centre();
+    m_form3->setEnabled(true);
+    m_form3->Timer1->start();
 }

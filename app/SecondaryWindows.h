@@ -4,6 +4,8 @@
 
 class Form1;
 class Form2;
+class Form3;
+class Form4;
 struct AppState;
 
 // The menu commands and the way into and out of the secondary windows: every such window is
@@ -22,14 +24,22 @@ public:
     void HelpClick();
     // The author command: the About box, reading paused while it is open.
     void RstClick();
-    // The update-check command; its window comes with the online features.
+    // The update-check command: the settings window of the update checks.
     void UpdchkClick();
+    // Interrupts the reading for a sponsor banner.
+    void ShowBanner();
 
     // The help window while it is loaded, else null.
     Form2* form2() const;
+    // The banner window while it is loaded, else null.
+    Form3* form3() const;
+    // The update-check settings window while it is loaded, else null.
+    Form4* form4() const;
 
 private:
     Form1& f;
     AppState& st;
     QPointer<Form2> m_form2;
+    QPointer<Form3> m_form3;
+    QPointer<Form4> m_form4;
 };

@@ -87,6 +87,19 @@ inline constexpr TextPair notConnected{"Ваш компьютер не подк�
                                        "Your computer is not connected to Internet"};
 inline constexpr TextPair connectionTitle{"Проверка соединения", "Checing connection"};
 
+// The update-check settings window
+inline constexpr TextPair checksAllowed{"Проверка обновлений разрешена",
+                                        "Check for updates is allowed"};
+inline constexpr TextPair checksRestricted{"Проверка обновлений запрещена",
+                                           "Check for updates is restricted"};
+inline constexpr TextPair timeToCheck{"Время проверки", "Time to check for updates"};
+inline constexpr TextPair checkAtStart{"Проверять при запуске", "Check when start"};
+inline constexpr TextPair checkAtExit{"Проверять при выходе", "Check when finish"};
+inline constexpr TextPair dayToCheck{"День проверки", "Day to check for updates"};
+inline constexpr TextPair weekdays[] = {{"Пон", "Mon"}, {"Вт", "Tue"}, {"Ср", "Wen"}, {"Чт", "Thu"},
+                                        {"Пт", "Fri"},  {"Сб", "Sat"}, {"Вс", "Sun"}};
+inline constexpr TextPair checkNow{"Проверить сейчас", "Check now"};
+
 // Error boxes
 inline constexpr TextPair error{"Ошибка", "Error"};
 inline constexpr TextPair wrongSymbols{"Неправильный ввод количества символов",

@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "app/Texts.h"
+#include "platform/Platform.h"
 #include "ui/ClickLabel.h"
 
 #include <cmath>
@@ -34,6 +35,7 @@ void ReadingStatistics::Timer2Timer()
 
 void ReadingStatistics::Timer3Timer()
 {
+    st.bannerTicks += 1;
     // The total's minute is carried here, not in the other tick.
     if (st.totalTenths >= 600) {
         st.totalTenths = 0;
@@ -41,6 +43,13 @@ void ReadingStatistics::Timer3Timer()
     }
     if (totalView())
         showTime(st.totalTenths, st.totalMinutes);
+    // The banner comes last, once the time shown is up to date.
+    if (st.bannerTicks == st.bannerDue) {
+        f.windows.ShowBanner();
+        f.platform.reseedRandom();
+        st.bannerDue = static_cast<int>(f.platform.nextRandom() * 1200 + 1) + 3000;
+        st.bannerTicks = 0;
+    }
 }
 
 void ReadingStatistics::ClickOnTimeIndications()

@@ -10,7 +10,8 @@ public:
 
     // Counts reading time for the text and the run; shows the text's.
     void Timer2Timer();
-    // Carries the total's minutes; shows the total in its view.
+    // Carries the total's minutes; shows the total in its view; counts down to the next
+    // sponsor banner, which is not restarted by stopping the reading.
     void Timer3Timer();
     // Switches between the text's and the run's time and amount.
     void ClickOnTimeIndications();

@@ -9,14 +9,18 @@
 FileList::FileList(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows of one height: the view need not measure each of a folder's many files.
+    setUniformItemSizes(true);
 }
 
 void FileList::setPath(const QString& folder)
 {
     m_path = folder;
     // Without the hidden flag no dot file is listed; name filters ignore case.
+    // Unsorted: the natural order below is the only one wanted.
     const QFileInfoList entries = QDir(folder).entryInfoList(
-        {QStringLiteral("*.txt")}, QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+        {QStringLiteral("*.txt")}, QDir::Files | QDir::System | QDir::NoDotAndDotDot,
+        QDir::Unsorted);
     QStringList names;
     for (const QFileInfo& e : entries) {
         // A link whose file is gone is still a name in the folder; opening it simply fails.

@@ -47,7 +47,8 @@ bool FolderList::setPath(const QString& folder)
     if (folder.isEmpty() || !info.isDir() || !info.isReadable() || !info.isExecutable())
         return false;
 
-    QStringList subfolders = QDir(target).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList subfolders =
+        QDir(target).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     NaturalOrder::sort(subfolders);
 
     clear();
@@ -61,8 +62,15 @@ bool FolderList::setPath(const QString& folder)
         addRow(part, walked, ++depth, openIcon);
     }
     m_pathRows = count();
-    for (const QString& name : subfolders)
-        addRow(name, QDir(target).filePath(name), depth + 1, closedIcon);
+    // Added in one go: one by one, each row costs the view a pass over the rows before it.
+    addItems(subfolders);
+    const QDir here(target);
+    for (int i = 0; i < subfolders.size(); ++i) {
+        QListWidgetItem* row = item(m_pathRows + i);
+        row->setIcon(closedIcon);
+        row->setData(FolderRole, here.filePath(subfolders.at(i)));
+        row->setData(DepthRole, depth + 1);
+    }
     // The current folder is the one marked, as in any classic folder list.
     setCurrentRow(m_pathRows - 1);
 

@@ -4,6 +4,8 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 void NaturalOrder::sort(QStringList& names)
 {
@@ -15,5 +17,19 @@ void NaturalOrder::sort(QStringList& names)
     QCollator collator(locale);
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(), collator);
+    // A key per name, made once, compares far faster than the collator on each pair, which a
+    // folder of a hundred thousand names would keep busy for seconds.
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
+    keys.reserve(names.size());
+    for (qsizetype i = 0; i < names.size(); ++i)
+        keys.emplace_back(collator.sortKey(names.at(i)), i);
+    std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+        const int c = a.first.compare(b.first);
+        return c != 0 ? c < 0 : a.second < b.second;
+    });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const auto& k : keys)
+        sorted << names.at(k.second);
+    names = std::move(sorted);
 }

@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "app/Form2.h"
+#include "online/Form4.h"
 #include "platform/Platform.h"
 #include "ui/ClickLabel.h"
 #include "ui/LayoutGeometry.h"
@@ -10,6 +11,7 @@
 #include "ui/TwipGeometry.h"
 #include "ui/WindowSurface.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -99,24 +101,19 @@ void Layout::SizeOfFonts()
     }
 }
 
-void Layout::ResizeForm2()
+void Layout::applyToWindow(QWidget* window, std::string_view name,
+                           const LayoutGeometry::Assignments& list, QSizeF frame)
 {
-    Form2* form = f.windows.form2();
-    if (!form)
-        return;
-    // The window's sizes are its outer ones; the frame of the design's window took this much.
-    constexpr double frameWidth = 7290 - 7200;
-    constexpr double frameHeight = 8190 - 7710;
     QSizeF outer;
-    for (const LayoutGeometry::Assignment& a : LayoutGeometry::form2(currentScale())) {
-        if (a.control == "Form2") {
+    for (const LayoutGeometry::Assignment& a : list) {
+        if (a.control == name) {
             if (a.field == LayoutGeometry::Field::Width)
                 outer.setWidth(a.value);
             else if (a.field == LayoutGeometry::Field::Height)
                 outer.setHeight(a.value);
             continue;
         }
-        QWidget* c = form->findChild<QWidget*>(nameOf(a.control));
+        QWidget* c = window->findChild<QWidget*>(nameOf(a.control));
         if (!c)
             continue;
         switch (a.field) {
@@ -126,12 +123,51 @@ void Layout::ResizeForm2()
         case LayoutGeometry::Field::Height: G::setHeight(c, a.value); break;
         }
     }
-    form->setFixedSize(G::toPixelsX(outer.width() - frameWidth),
-                       G::toPixelsY(outer.height() - frameHeight));
+    window->setFixedSize(G::toPixelsX(outer.width() - frame.width()),
+                         G::toPixelsY(outer.height() - frame.height()));
+}
+
+void Layout::ResizeForm2()
+{
+    Form2* form = f.windows.form2();
+    if (!form)
+        return;
+    // The window's sizes are its outer ones; the frame of the design's window took this much.
+    applyToWindow(form, "Form2", LayoutGeometry::form2(currentScale()), {7290 - 7200, 8190 - 7710});
     for (QPlainTextEdit* box : {form->Text1, form->Text2}) {
         QFont font = box->font();
         font.setPointSize(st.baseFontSize - 2);
         box->setFont(font);
+    }
+}
+
+void Layout::ResizeForm4()
+{
+    Form4* form = f.windows.form4();
+    if (!form)
+        return;
+    // Fonts first: the centred captions are placed by the widths they then have.
+    for (QWidget* c : form->findChildren<QWidget*>()) {
+        QFont font = c->font();
+        font.setPointSize(st.baseFontSize - 2);
+        c->setFont(font);
+    }
+    LayoutGeometry::Form4LabelWidths w;
+    w.Label1 = ownWidth(form->Label1);
+    w.Label2 = ownWidth(form->Label2);
+    // The window's sizes are its outer ones; the frame of the design's window took this much.
+    applyToWindow(form, "Form4", LayoutGeometry::form4(currentScale(), st.eng, w),
+                  {7290 - 7200, 3510 - 3030});
+    // A caption wider here than in the design's typeface is shown whole: its box grows, and
+    // grows to the left where its frame ends.
+    for (QCheckBox* box : form->boxes()) {
+        const int wanted = box->sizeHint().width();
+        if (wanted <= box->width())
+            continue;
+        const int room = box->parentWidget()->width() - box->x() - 2;
+        box->resize(wanted, box->height());
+        if (wanted > room)
+            box->move(std::max(2, box->parentWidget()->width() - 2 - wanted), box->y());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "ui/LayoutGeometry.h"
 
+#include <QSizeF>
+
 #include <string_view>
 
 class QWidget;
@@ -20,6 +22,8 @@ public:
     void SizeOfFonts();
     // The help window, while it is loaded.
     void ResizeForm2();
+    // Lays out the update-check settings window, its two captions centred by their widths.
+    void ResizeForm4();
     // Minimising and restoring the main window.
     void FormResize();
 
@@ -27,6 +31,10 @@ private:
     QWidget* control(std::string_view name) const;
     ScreenScale currentScale() const;
     static double ownWidth(QWidget* w);
+    // Places a secondary window's controls and sizes the window: its outer size less the
+    // frame the design's window counted in it.
+    static void applyToWindow(QWidget* window, std::string_view name,
+                              const LayoutGeometry::Assignments& list, QSizeF frame);
 
     Form1& f;
     AppState& st;

@@ -52,7 +52,6 @@ private Q_SLOTS:
     void helpTextsBeginAndEndAsDesignedAndFitTheBox();
     void aboutPausesReadingWhileItIsOpen_data();
     void aboutPausesReadingWhileItIsOpen();
-    void updateCheckCommandLeavesTheWindowAsItIs();
 
 private:
     Form1& form() { return *fx->form; }
@@ -310,15 +309,6 @@ void TestSecondaryWindows::aboutPausesReadingWhileItIsOpen()
     QVERIFY(!windowHiddenMeanwhile); // the box leaves the window as it is
     QCOMPARE(form().Timer1->isActive(), reading);
     QVERIFY(!form().st.pausedByDrag);
-}
-
-void TestSecondaryWindows::updateCheckCommandLeavesTheWindowAsItIs()
-{
-    fx->logIn();
-    form().updchk->trigger();
-    QVERIFY(form().isEnabled());
-    QVERIFY(form().Label9->isVisible());
-    QVERIFY(!help());
 }
 
 QTEST_MAIN(TestSecondaryWindows)

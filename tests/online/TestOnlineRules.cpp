@@ -1,3 +1,4 @@
+#include "BoxLetters.h"
 #include "online/OnlineSettings.h"
 #include "online/UpdateRules.h"
 #include "online/VersionRecord.h"
@@ -22,20 +23,6 @@ template <typename T> QByteArray bytesOf(T v)
     return QByteArray(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
-UpdateRules::Boxes boxes(const QString& ticked)
-{
-    // "S" at start, "E" at exit, then the weekdays by their digit, 1 = Monday.
-    UpdateRules::Boxes b{};
-    for (QChar c : ticked) {
-        if (c == 'S')
-            b[UpdateRules::atStart] = true;
-        else if (c == 'E')
-            b[UpdateRules::atExit] = true;
-        else
-            b[UpdateRules::dayBox(c.digitValue())] = true;
-    }
-    return b;
-}
 } // namespace
 
 class TestOnlineRules : public QObject {

@@ -17,6 +17,8 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <limits>
+
 namespace {
 const QString endNotice = QStringLiteral("Конец");
 
@@ -91,6 +93,8 @@ void TestReadingLoop::readsToTheEndByTheTimer()
     form().HScroll2->setValue(20);
     QStringList shown;
     connect(form().Timer1, &QTimer::timeout, this, [&] { shown << form().Text1->text(); });
+    // The timers run for real; on a slow machine a banner could come before the end.
+    form().st.bannerDue = std::numeric_limits<int>::max();
     start();
     QVERIFY(form().Timer1->isActive());
     COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Остановить считывание"));

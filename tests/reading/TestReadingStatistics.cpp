@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <limits>
+
 class TestReadingStatistics : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -41,6 +43,8 @@ void TestReadingStatistics::init()
 {
     fx = std::make_unique<MainWindowFixture>();
     fx->logIn();
+    // The time is counted here; a banner on the way would take the window.
+    form().st.bannerDue = std::numeric_limits<int>::max();
     fx->click(form().Frame5);
     form().HScroll1->setValue(5000);
 }

@@ -1,0 +1,171 @@
+#include "online/Form3.h"
+
+#include "app/Form1.h"
+#include "online/OnlineSettings.h"
+#include "platform/Platform.h"
+#include "ui/ClickLabel.h"
+#include "ui/ReadingField.h"
+#include "ui/TwipGeometry.h"
+
+#include <QCloseEvent>
+#include <QPixmap>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+
+using G = TwipGeometry;
+
+namespace {
+// The window's own size and the picture's place, in twips; the banner is not scaled.
+constexpr int formWidth = 7260;
+constexpr int formHeight = 1140;
+constexpr int imageLeft = 120;
+constexpr int imageTop = 120;
+constexpr int imageWidth = 5415;
+constexpr int imageHeight = 975;
+
+struct Sponsor {
+    const char* pictures; // the first three characters of each picture's name
+    const char* page;
+};
+constexpr std::array<Sponsor, Form3::sponsorCount> sponsors{{
+    {"I21", "/sponsors/rus/2/1.html"},
+    {"I23", "/sponsors/rus/2/3.html"},
+    {"I41", "/sponsors/rus/4/1.html"},
+    {"I81", "/sponsors.html"},
+}};
+
+QString captionFor(int ticks)
+{
+    return QString(58, ' ') + QString::number(4 - ticks / Form3::ticksPerPicture);
+}
+} // namespace
+
+Form3::Form3(Form1& owner) : QWidget(nullptr), f(owner)
+{
+    // Not a child of the main window, which is disabled while the banner is on.
+    setObjectName("Form3");
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A caption for the countdown, and no buttons at all.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(captionFor(0));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
+    setFixedSize(G::toPixelsX(formWidth), G::toPixelsY(formHeight));
+
+    Image1 = new ClickLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setScaledContents(true);
+    G::setRect(Image1, imageLeft, imageTop, imageWidth, imageHeight);
+    connect(Image1, &ClickLabel::clicked, this, [this] { Image1Click(); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(99);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+    setEnabled(false);
+}
+
+Form3::~Form3() = default;
+
+QString Form3::pictureOf(int sponsor, int picture)
+{
+    return QStringLiteral(":/banners/%1%2.png")
+        .arg(QLatin1String(sponsors[static_cast<std::size_t>(sponsor - 1)].pictures))
+        .arg(picture);
+}
+
+QString Form3::pageOf(int sponsor)
+{
+    return QString::fromLatin1(sponsors[static_cast<std::size_t>(sponsor - 1)].page);
+}
+
+void Form3::FormLoad()
+{
+    setCursor(f.cursor());
+    setWindowIcon(f.windowIcon());
+    bannerClicked = false;
+    f.platform.reseedRandom();
+    sponsorIndex = static_cast<int>(f.platform.nextRandom() * sponsorCount + 1);
+    // A random source that gives 1.0 must not pick a sponsor that is not there.
+    sponsorIndex = std::clamp(sponsorIndex, 1, sponsorCount);
+    displayTicks = 0;
+    showPicture(1);
+}
+
+void Form3::showPicture(int picture)
+{
+    Image1->setPixmap(QPixmap(pictureOf(sponsorIndex, picture)));
+}
+
+void Form3::Timer1Timer()
+{
+    displayTicks += 1;
+    showPicture(std::min(displayTicks / ticksPerPicture, picturesPerSponsor - 1) + 1);
+    if (displayTicks >= lastTick) {
+        Timer1->stop();
+        m_ending = true;
+        close();
+        Q_EMIT unloaded();
+        f.setEnabled(true);
+        f.panels.ShowAllElements();
+        f.Text1->setVisible(true);
+        f.activateWindow();
+        if (!bannerClicked)
+            f.placement.StartReadingIfTextFieldStop();
+        return;
+    }
+    setWindowTitle(captionFor(displayTicks));
+}
+
+void Form3::Image1Click()
+{
+    const QUrl site = OnlineSettings::sponsorSite();
+    if (!site.isEmpty())
+        f.platform.openUrl(OnlineSettings::at(site, pageOf(sponsorIndex)));
+    bannerClicked = true;
+}
+
+void Form3::centre()
+{
+    const QSize screen = f.platform.screenPixels();
+    const QSize outer = frameGeometry().size();
+    const QPoint place((screen.width() - outer.width()) / 2,
+                       (screen.height() - outer.height()) / 2);
+    if (frameGeometry().topLeft() != place)
+        move(place);
+}
+
+void Form3::closeEvent(QCloseEvent* e)
+{
+    // The banner runs to its end; only that end closes it.
+    if (!m_ending) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+void Form3::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    // The window cannot be moved: a window manager that lets it go puts it back.
+    if (e->spontaneous() && isVisible())
+        QTimer::singleShot(0, this, [this] { centre(); });
+}
+
+void Form3::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    // Some window managers keep a minimise button whatever the window asks for; the banner
+    // stays on screen all the same.
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            centre();
+        });
+}

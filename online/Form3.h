@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+class ClickLabel;
+class Form1;
+class QTimer;
+
+// The sponsor banner: four pictures of one sponsor, drawn at random when the window loads,
+// each for 20 ticks of its own timer. It cannot be closed or moved; at tick 80 it unloads
+// itself and gives the main window back.
+class Form3 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form3(Form1& owner);
+    ~Form3() override;
+
+    // The sponsors and the ticks a banner runs.
+    static constexpr int sponsorCount = 4;
+    static constexpr int picturesPerSponsor = 4;
+    static constexpr int ticksPerPicture = 20;
+    static constexpr int lastTick = ticksPerPicture * picturesPerSponsor;
+
+    // The resource of a sponsor's picture, both counted from 1.
+    static QString pictureOf(int sponsor, int picture);
+    // The page of a sponsor on the sponsor site.
+    static QString pageOf(int sponsor);
+
+    // Takes the main window's pointer and icon and draws the sponsor.
+    void FormLoad();
+    void Timer1Timer();
+    void Image1Click();
+    // Puts the window in the middle of the screen.
+    void centre();
+
+    ClickLabel* Image1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    int sponsorIndex = 1;
+    int displayTicks = 0;
+    bool bannerClicked = false;
+
+Q_SIGNALS:
+    // The banner has ended; the window goes away at the next pass of the event loop.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void showPicture(int picture);
+
+    Form1& f;
+    bool m_ending = false;
+};

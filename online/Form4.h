@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/SecondaryWindow.h"
+
+#include <array>
+
+class ClickLabel;
+class Form1;
+class QCheckBox;
+class QGroupBox;
+struct AppState;
+
+// The update-check settings window: allow or restrict checks, when to check and on which
+// weekdays, and a check by hand. Its fields live in the main window's state, so they survive
+// the window being closed and opened again within a run.
+class Form4 : public SecondaryWindow {
+    Q_OBJECT
+public:
+    explicit Form4(Form1& owner);
+    ~Form4() override;
+
+    // Lays the window out, takes the main window's pointer and icon, shows the state and ticks
+    // the boxes of the fields that are set.
+    void FormLoad();
+    // The English captions, when the interface speaks English.
+    void englishCaptions();
+    // The allow/restrict switch's caption, and the boxes open or closed to changes.
+    void LabelName();
+    // Clears the underline of both clickable captions.
+    void LabelUnderlineFalse();
+
+    // The nine boxes in the order of their fields: at start, at exit, Monday .. Sunday.
+    std::array<QCheckBox*, 9> boxes() const;
+
+    ClickLabel* Label1 = nullptr; // "check now"
+    ClickLabel* Label2 = nullptr; // the allow/restrict switch
+    QGroupBox* Frame1 = nullptr;  // when to check
+    QGroupBox* Frame2 = nullptr;  // which weekdays
+    QCheckBox* Check1 = nullptr;
+    QCheckBox* Check2 = nullptr;
+    QCheckBox* Check3 = nullptr;
+    QCheckBox* Check4 = nullptr;
+    QCheckBox* Check5 = nullptr;
+    QCheckBox* Check6 = nullptr;
+    QCheckBox* Check7 = nullptr;
+    QCheckBox* Check8 = nullptr;
+    QCheckBox* Check9 = nullptr;
+
+    // While the pointer has underlined them.
+    bool label1Underlined = false;
+    bool label2Underlined = false;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void Label2Click();
+    void labelMouseMove(ClickLabel* label, bool& underlined);
+
+    AppState& st;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+// Any bytes as a text: the decoder fed them in any pieces and asked for any number of
+// characters at a time, and the streaming source reading them from a file N at a time. The
+// first bytes of the input choose the encoding, the pieces and N; the rest is the text.
+namespace TextInput {
+
+// Empty when the program behaved; else what went wrong.
+QString run(QByteArrayView input);
+
+} // namespace TextInput

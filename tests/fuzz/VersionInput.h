@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+// Any bytes as the version file of the update server.
+namespace VersionInput {
+
+// Empty when the program behaved; else what went wrong.
+QString run(QByteArrayView bytes);
+
+} // namespace VersionInput

@@ -1,0 +1,16 @@
+// libFuzzer's entry: any bytes as a text, in any pieces, read any N at a time.
+#include "TextInput.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString problem =
+        TextInput::run(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "fuzz_text: %s\n", qPrintable(problem));
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,16 @@
+// libFuzzer's entry: any bytes as the version file of the update server.
+#include "VersionInput.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString problem =
+        VersionInput::run(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "fuzz_version: %s\n", qPrintable(problem));
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Writes the starting corpus of the fuzz targets into corpus/<target>/."""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SIZE = 40
+
+
+def pad(b):
+    assert len(b) <= SIZE
+    return b + b"\0" * (SIZE - len(b))
+
+
+def tagged_i16(v): return pad(struct.pack("<Hh", 2, v))
+def tagged_i32(v): return pad(struct.pack("<Hi", 3, v))
+def tagged_f32(v): return pad(struct.pack("<Hf", 4, v))
+def tagged_f64(v): return pad(struct.pack("<Hd", 5, v))
+def tagged_text(s): b = s.encode("cp1251"); return pad(struct.pack("<HH", 8, len(b)) + b)
+def counted(s): b = s.encode("cp1251"); return pad(struct.pack("<H", len(b)) + b)
+def bare(v): return pad(struct.pack("<h", v))
+
+
+def golden():
+    records = [
+        tagged_i32(0x00E0E0E0), tagged_i32(0x00000080), tagged_i32(0x00F0FFF0),
+        tagged_i32(0x00FFC0C0), tagged_i32(0x00C0FFC0), tagged_i32(0x00C0C0FF),
+        tagged_i16(250), tagged_i16(400), tagged_f32(14.0), bare(60), counted("255"),
+        tagged_i16(40), tagged_text("DejaVu Sans"), tagged_text("DejaVu Serif"),
+        tagged_text("DejaVu Sans Mono"), tagged_text("Liberation Sans"), counted("Noto Sans"),
+        tagged_i32(0x000000FF), tagged_i32(0x0000FF00), counted("-2147483640"),
+        tagged_i32(0x00008000), tagged_text("DejaVu Sans Condensed"),
+        tagged_text("книга.txt"), tagged_f64(12.5),
+    ] + [tagged_i16(n % 2) for n in range(25, 34)]
+    return b"".join(records)
+
+
+def write(target, name, data):
+    folder = os.path.join(HERE, "corpus", target)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+def profiles():
+    g = golden()
+    write("profile", "golden.dat", g)
+    for cut in (0, 1, 39, 40, 41, 259, 280, 500, 880, 881, 920, 959, 1319):
+        write("profile", "cut-%04d.dat" % cut, g[:cut])
+    write("profile", "records-1-22.dat", g[:22 * SIZE])
+    write("profile", "only-23-24.dat", b"\0" * (22 * SIZE) + g[22 * SIZE:24 * SIZE])
+    write("profile", "tail-past-records.dat", g + b"\xAB" * 100)
+    r = bytearray(g)
+    r[10 * SIZE:11 * SIZE] = counted("")  # an empty hint colour
+    write("profile", "empty-hint-colour.dat", bytes(r))
+    r = bytearray(g)
+    r[22 * SIZE:23 * SIZE] = pad(struct.pack("<H", 0))  # no file ever chosen
+    r[19 * SIZE:20 * SIZE] = counted("-2147483640")
+    write("profile", "no-last-file.dat", bytes(r))
+    r = bytearray(g)
+    r[8 * SIZE:9 * SIZE] = tagged_f32(float("nan"))
+    write("profile", "nan-size.dat", bytes(r))
+    r = bytearray(g)
+    r[9 * SIZE:10 * SIZE] = bare(-32768)
+    write("profile", "negative-symbols.dat", bytes(r))
+
+
+HELLO = "Привет, мир! Съешь же ещё этих мягких французских булок, да выпей чаю.\r\n"
+
+
+def text(name, settings, data):
+    write("text", name, bytes(settings) + data)
+
+
+def texts():
+    # Settings: encoding, N (two bytes, little-endian), seed (two bytes), largest piece.
+    enc = {"utf8": 0, "utf16le": 1, "utf16be": 2, "cp1251": 3, "koi8r": 4, "ibm866": 5,
+           "iso8859-5": 6, "mac": 7}
+    text("utf8.txt", [enc["utf8"], 7, 0, 1, 2, 5], HELLO.encode("utf-8"))
+    text("utf8-mark.txt", [enc["utf8"], 45, 0, 3, 0, 17], b"\xEF\xBB\xBF" + HELLO.encode("utf-8"))
+    text("utf8-emoji.txt", [enc["utf8"], 3, 0, 9, 9, 2], ("я€😀a" * 20).encode("utf-8"))
+    text("utf8-broken.txt", [enc["utf8"], 5, 0, 4, 1, 3],
+         b"a\xFFb\xE2\x82c\xD0\xED\xA0\x80\xF4\x90\x80\x80\xC0\xAF\xF0\x9F\x98")
+    text("utf16le.txt", [enc["utf16le"], 9, 0, 5, 5, 3], b"\xFF\xFE" + (HELLO + "😀").encode("utf-16-le"))
+    text("utf16be.txt", [enc["utf16be"], 11, 0, 6, 6, 4], b"\xFE\xFF" + ("😀" + HELLO).encode("utf-16-be"))
+    text("utf16-lone.txt", [enc["utf16le"], 2, 0, 7, 7, 1], b"\xFF\xFE\x00\xD8a\x00\x00\xDC\x3D\xD8")
+    text("cp1251.txt", [enc["cp1251"], 60, 0, 8, 8, 30], HELLO.encode("cp1251") + b"\x98")
+    text("koi8r.txt", [enc["koi8r"], 20, 0, 1, 3, 9], HELLO.encode("koi8_r"))
+    text("ibm866.txt", [enc["ibm866"], 13, 0, 2, 3, 11], HELLO.encode("cp866"))
+    text("iso8859-5.txt", [enc["iso8859-5"], 17, 0, 3, 3, 7], HELLO.encode("iso8859_5"))
+    text("mac.txt", [enc["mac"], 19, 0, 4, 3, 13], HELLO.encode("mac_cyrillic"))
+    text("empty.txt", [0, 1, 0, 0, 0, 0], b"")
+    text("mark-only.txt", [2, 1, 0, 0, 0, 0], b"\xFE\xFF")
+    text("n-zero.txt", [0, 0, 0, 1, 1, 1], b"abc")
+    text("n-negative.txt", [0, 0xFF, 0xFF, 1, 1, 1], "абв".encode("utf-8"))
+    # Past one buffer of the source, so that its refills are fuzzed too.
+    text("large-utf8.txt", [0, 0xE8, 0x03, 1, 1, 0xFF], ("я€😀a" * 7000).encode("utf-8"))
+
+
+def versions():
+    write("version", "newer-int32.cvf", tagged_i32(20260101))
+    write("version", "same-int32.cvf", tagged_i32(20050312))
+    write("version", "int16.cvf", tagged_i16(2005))
+    write("version", "double.cvf", tagged_f64(20260101.0))
+    write("version", "float.cvf", tagged_f32(20260101.0))
+    write("version", "text.cvf", tagged_text("20260101"))
+    write("version", "empty-value.cvf", pad(b""))
+    write("version", "empty-file.cvf", b"")
+    write("version", "short.cvf", struct.pack("<Hi", 3, 20260101)[:4])
+    write("version", "unknown-tag.cvf", pad(struct.pack("<H", 7)))
+    write("version", "text-too-long.cvf", pad(struct.pack("<HH", 8, 37)))
+    write("version", "two-records.cvf", tagged_i32(20050312) + tagged_i32(20990101))
+    write("version", "html.cvf", b"<html><body>404 Not Found</body></html>\n")
+
+
+profiles()
+texts()
+versions()
