@@ -67,25 +67,24 @@ def run(s):
     away = (900, 700)  # the pointer off the commands, so that none shows underlined
     s.run("xdotool", "mousemove", *map(str, away))
     command = s.settled(vd.COMMAND_BOX)
-    s.click(vd.START_READING)
-    s.run("xdotool", "mousemove", *map(str, away))
-    vd.wait_for("the command to read Stop", lambda: s.grab(vd.COMMAND_BOX) != command)
+    s.click_until(vd.START_READING, "the command to read Stop",
+                  lambda: s.grab(vd.COMMAND_BOX) != command)
     vd.wait_for("a chunk in the field", lambda: s.ink(vd.FIELD_CENTRE, 200, 6))
     # The panels close with an animation; the click to stop waits for its end, as a person does.
-    s.settled(vd.LEFT_PANELS)
+    s.settled(vd.LEFT_PANELS, quiet=1.0)
     check(not s.ink(vd.FIRST_FILE, 30, 8), "the file panel stayed open while reading")
-    s.click(vd.START_READING)
-    s.run("xdotool", "mousemove", *map(str, away))
-    vd.wait_for("the command to read Start again", lambda: s.grab(vd.COMMAND_BOX) == command)
+    s.click_until(vd.START_READING, "the command to read Start again",
+                  lambda: s.grab(vd.COMMAND_BOX) == command)
     chunk = s.settled(vd.READING_FIELD)
     # The amount read so far, to tell this stop from the end of the text.
-    s.open_panel("read")
-    read_at_stop = s.settled(vd.RIGHT_PANELS)
+    s.settled(vd.LEFT_PANELS, quiet=1.0)
+    closed = s.grab(vd.RIGHT_PANELS)
+    s.click_until(vd.PANEL_CAPTIONS["read"], "the panel of the amount read to open",
+                  lambda: s.grab(vd.RIGHT_PANELS) != closed)
+    read_at_stop = s.settled(vd.RIGHT_PANELS, quiet=1.0)
 
     # Read on to the end: the end notice in the same field.
-    s.click(vd.START_READING)
-    s.run("xdotool", "mousemove", *map(str, away))
-    vd.wait_for("reading to go on", lambda: s.grab(vd.COMMAND_BOX) != command)
+    s.click_until(vd.START_READING, "reading to go on", lambda: s.grab(vd.COMMAND_BOX) != command)
     vd.wait_for("the end of the text", lambda: s.grab(vd.COMMAND_BOX) == command, 60, 0.25)
     notice = s.settled(vd.READING_FIELD)
     check(s.settled(vd.RIGHT_PANELS) != read_at_stop, "the text had ended before the stop")

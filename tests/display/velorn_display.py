@@ -242,6 +242,20 @@ class Session:
     def click(self, point):
         self.run("xdotool", "mousemove", str(point[0]), str(point[1]), "click", "1")
 
+    def click_until(self, point, what, probe, tries=4, wait=3.0, away=(900, 700)):
+        """Clicks until probe holds. A click during a panel animation is dropped by design
+        (the animation runs inside another click), and on a busy machine an animation can
+        pause long enough to look finished."""
+        for _ in range(tries):
+            self.click(point)
+            self.run("xdotool", "mousemove", str(away[0]), str(away[1]))
+            try:
+                return wait_for(what, probe, wait)
+            except Failure:
+                if probe():
+                    return True
+        raise Failure("no effect of %d clicks: %s" % (tries, what))
+
     def type_text(self, text):
         self.run("xdotool", "type", "--delay", "15", text)
 
