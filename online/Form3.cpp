@@ -42,18 +42,10 @@ QString captionFor(int ticks)
 }
 } // namespace
 
-Form3::Form3(Form1& owner) : QWidget(nullptr), f(owner)
+Form3::Form3(Form1& owner) : SecondaryWindow(owner, "Form3", captionFor(0))
 {
-    // Not a child of the main window, which is disabled while the banner is on.
-    setObjectName("Form3");
-    setAttribute(Qt::WA_DeleteOnClose);
     // A caption for the countdown, and no buttons at all.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(captionFor(0));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    setAutoFillBackground(true);
     setFixedSize(G::toPixelsX(formWidth), G::toPixelsY(formHeight));
 
     Image1 = new ClickLabel(this);
@@ -86,8 +78,7 @@ QString Form3::pageOf(int sponsor)
 
 void Form3::FormLoad()
 {
-    setCursor(f.cursor());
-    setWindowIcon(f.windowIcon());
+    takeOwnersLook();
     bannerClicked = false;
     f.platform.reseedRandom();
     sponsorIndex = static_cast<int>(f.platform.nextRandom() * sponsorCount + 1);
@@ -130,16 +121,6 @@ void Form3::Image1Click()
     bannerClicked = true;
 }
 
-void Form3::centre()
-{
-    const QSize screen = f.platform.screenPixels();
-    const QSize outer = frameGeometry().size();
-    const QPoint place((screen.width() - outer.width()) / 2,
-                       (screen.height() - outer.height()) / 2);
-    if (frameGeometry().topLeft() != place)
-        move(place);
-}
-
 void Form3::closeEvent(QCloseEvent* e)
 {
     // The banner runs to its end; only that end closes it.
@@ -148,14 +129,6 @@ void Form3::closeEvent(QCloseEvent* e)
         return;
     }
     e->accept();
-}
-
-void Form3::moveEvent(QMoveEvent* e)
-{
-    QWidget::moveEvent(e);
-    // The window cannot be moved: a window manager that lets it go puts it back.
-    if (e->spontaneous() && isVisible())
-        QTimer::singleShot(0, this, [this] { centre(); });
 }
 
 void Form3::changeEvent(QEvent* e)

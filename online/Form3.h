@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "app/SecondaryWindow.h"
 
 class ClickLabel;
 class Form1;
@@ -9,7 +9,7 @@ class QTimer;
 // The sponsor banner: four pictures of one sponsor, drawn at random when the window loads,
 // each for 20 ticks of its own timer. It cannot be closed or moved; at tick 80 it unloads
 // itself and gives the main window back.
-class Form3 : public QWidget {
+class Form3 : public SecondaryWindow {
     Q_OBJECT
 public:
     explicit Form3(Form1& owner);
@@ -30,8 +30,6 @@ public:
     void FormLoad();
     void Timer1Timer();
     void Image1Click();
-    // Puts the window in the middle of the screen.
-    void centre();
 
     ClickLabel* Image1 = nullptr;
     QTimer* Timer1 = nullptr;
@@ -40,18 +38,12 @@ public:
     int displayTicks = 0;
     bool bannerClicked = false;
 
-Q_SIGNALS:
-    // The banner has ended; the window goes away at the next pass of the event loop.
-    void unloaded();
-
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
     void showPicture(int picture);
 
-    Form1& f;
     bool m_ending = false;
 };

@@ -22,6 +22,16 @@
 using G = TwipGeometry;
 
 namespace {
+void assign(QWidget* c, const LayoutGeometry::Assignment& a)
+{
+    switch (a.field) {
+    case LayoutGeometry::Field::Left: G::setLeft(c, a.value); break;
+    case LayoutGeometry::Field::Top: G::setTop(c, a.value); break;
+    case LayoutGeometry::Field::Width: G::setWidth(c, a.value); break;
+    case LayoutGeometry::Field::Height: G::setHeight(c, a.value); break;
+    }
+}
+
 QString nameOf(std::string_view n)
 {
     return QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size()));
@@ -76,15 +86,8 @@ void Layout::ResizeInterface()
     w.Label17 = ownWidth(f.Label17);
     w.Label16 = ownWidth(f.Label16);
     for (const LayoutGeometry::Assignment& a : LayoutGeometry::mainWindow(scale, w)) {
-        QWidget* c = control(a.control);
-        if (!c)
-            continue;
-        switch (a.field) {
-        case LayoutGeometry::Field::Left: G::setLeft(c, a.value); break;
-        case LayoutGeometry::Field::Top: G::setTop(c, a.value); break;
-        case LayoutGeometry::Field::Width: G::setWidth(c, a.value); break;
-        case LayoutGeometry::Field::Height: G::setHeight(c, a.value); break;
-        }
+        if (QWidget* c = control(a.control))
+            assign(c, a);
     }
 }
 
@@ -113,15 +116,8 @@ void Layout::applyToWindow(QWidget* window, std::string_view name,
                 outer.setHeight(a.value);
             continue;
         }
-        QWidget* c = window->findChild<QWidget*>(nameOf(a.control));
-        if (!c)
-            continue;
-        switch (a.field) {
-        case LayoutGeometry::Field::Left: G::setLeft(c, a.value); break;
-        case LayoutGeometry::Field::Top: G::setTop(c, a.value); break;
-        case LayoutGeometry::Field::Width: G::setWidth(c, a.value); break;
-        case LayoutGeometry::Field::Height: G::setHeight(c, a.value); break;
-        }
+        if (QWidget* c = window->findChild<QWidget*>(nameOf(a.control)))
+            assign(c, a);
     }
     window->setFixedSize(G::toPixelsX(outer.width() - frame.width()),
                          G::toPixelsY(outer.height() - frame.height()));
