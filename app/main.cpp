@@ -10,6 +10,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velorn");
+    // Ties the window to its menu entry, as desktops that group windows by it expect.
+    QGuiApplication::setDesktopFileName("org.example.velorn");
     QApplication::setStyle("Fusion");
     // The buttons of the system's boxes speak the desktop's language, as they do elsewhere.
     QTranslator qtTexts;
