@@ -19,7 +19,7 @@ void Shutdown::FormUnload()
 void Shutdown::ExitFromProgram()
 {
     st.file3.close();
-    QFile::remove(st.dataDir() + "clipboard&&&.txt");
+    QFile::remove(f.clipboard.filePath());
     if (!st.loggedIn) {
         endProgram();
         return;

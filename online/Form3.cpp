@@ -90,6 +90,10 @@ void Form3::FormLoad()
 
 void Form3::showPicture(int picture)
 {
+    // A tick that keeps the picture does not load it again.
+    if (picture == m_picture)
+        return;
+    m_picture = picture;
     Image1->setPixmap(QPixmap(pictureOf(sponsorIndex, picture)));
 }
 

@@ -46,4 +46,5 @@ private:
     void showPicture(int picture);
 
     bool m_ending = false;
+    int m_picture = 0; // the picture on display, 1 to 4
 };

@@ -10,23 +10,28 @@
 
 UpdateCheck::UpdateCheck(Form1& form) : f(form), st(form.st) {}
 
-std::optional<QByteArray> UpdateCheck::fetch(const QUrl& url)
+template <typename Call> auto UpdateCheck::waitingFor(Call call)
 {
+    // The window keeps painting while the server is asked, but takes no input.
     const bool wasEnabled = f.isEnabled();
     f.setEnabled(false);
-    const auto body =
-        f.platform.httpGet(url, OnlineSettings::requestTimeoutMs, OnlineSettings::versionFileLimit);
+    const auto result = call();
     f.setEnabled(wasEnabled);
-    return body;
+    return result;
+}
+
+std::optional<QByteArray> UpdateCheck::fetch(const QUrl& url)
+{
+    return waitingFor([&] {
+        return f.platform.httpGet(url, OnlineSettings::requestTimeoutMs,
+                                  OnlineSettings::versionFileLimit);
+    });
 }
 
 bool UpdateCheck::answers(const QUrl& url)
 {
-    const bool wasEnabled = f.isEnabled();
-    f.setEnabled(false);
-    const bool online = f.platform.httpAnswers(url, OnlineSettings::requestTimeoutMs);
-    f.setEnabled(wasEnabled);
-    return online;
+    return waitingFor(
+        [&] { return f.platform.httpAnswers(url, OnlineSettings::requestTimeoutMs); });
 }
 
 void UpdateCheck::CheckForNewVersion()

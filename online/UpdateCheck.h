@@ -25,7 +25,8 @@ public:
     void CheckNow();
 
 private:
-    // Waits for the server with the main window closed to input.
+    // Runs a call to the server with the main window closed to input meanwhile.
+    template <typename Call> auto waitingFor(Call call);
     std::optional<QByteArray> fetch(const QUrl& url);
     bool answers(const QUrl& url);
 

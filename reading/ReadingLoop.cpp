@@ -162,18 +162,18 @@ void ReadingLoop::Timer1Timer()
         st.percentRead = st.percentBase + 100.0 * static_cast<double>(st.chunkCount) * n /
                                               static_cast<double>(st.fileLength);
     st.rawChunk = st.chunkText;
+    // Nothing follows the end to carry into: the rest of the text is shown as it stands.
+    QString carry;
     if (src.atEnd()) {
-        // Nothing follows to carry into: the rest of the text is shown as it stands.
         st.percentRead = 100;
-        f.Text1->setText(ChunkRule::forField(st.carryTail + st.chunkText));
-        st.carryTail.clear();
     } else {
         const TrimmedChunk chunk = ChunkRule::trim(st.rawChunk, n, f.HScroll2->value());
         st.chunkText = chunk.shown;
         st.backoffCount = chunk.backoff;
-        f.Text1->setText(ChunkRule::forField(st.carryTail + st.chunkText));
-        st.carryTail = chunk.carry;
+        carry = chunk.carry;
     }
+    f.Text1->setText(ChunkRule::forField(st.carryTail + st.chunkText));
+    st.carryTail = carry;
     st.percentRead = std::min(st.percentRead, 100.0);
     if (st.randomMode) {
         f.platform.reseedRandom();
