@@ -21,6 +21,7 @@ struct AppState {
     bool loggedIn = false;
     bool uiReady = false;
     bool isNewUser = false;
+    bool profileLeftAlone = false; // there but unreadable: never written or deleted this run
     bool savePromptShown = false;
     ProfileSettings loadedSettings; // as they stood right after the login
     double scaleX = 1.0;
@@ -62,6 +63,9 @@ struct AppState {
     std::optional<QString> lastFileName; // no value until a file is chosen or loaded
     QString savedFileName;
     double savedPercent = 0;
+    // The share read of lastFileName while the clipboard is read (as loaded until a file is
+    // chosen); nothing while a file is the text, and then percentRead tells it.
+    std::optional<double> lastFilePercent = 0.0;
     bool resumeAsked = false;
     bool readingStarted = false;
     int startStopCount = 0;

@@ -36,7 +36,8 @@ void Shutdown::ExitFromProgram()
     }
     if (!st.isNewUser)
         f.profile.RecordUpdateInformation();
-    if (st.isNewUser && !st.savePromptShown) {
+    // A file that could not be read stays, so its name is not offered.
+    if (st.isNewUser && !st.savePromptShown && !st.profileLeftAlone) {
         DataRecord(Texts::registerPrompt);
         return;
     }

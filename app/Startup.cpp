@@ -7,6 +7,7 @@
 #include "ui/TwipGeometry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 
 #include <cmath>
@@ -17,6 +18,8 @@ void Startup::FormLoad()
 {
     st.windowsDir = f.platform.dataHome();
     QDir().mkpath(st.windowsDir + "/Velorn");
+    // A run that was killed leaves the clipboard's text behind; it is nobody's to keep.
+    QFile::remove(f.clipboard.filePath());
     const double tppX = f.platform.twipsPerPixelX();
     const double tppY = f.platform.twipsPerPixelY();
     TwipGeometry::setTwipsPerPixel(tppX, tppY);

@@ -107,6 +107,12 @@ inline constexpr TextPair wrongSymbols{"Неправильный ввод кол
 inline constexpr TextPair wrongTime{"Неправильный ввод времени демонстрации",
                                     "Wrong time of demonstration"};
 inline constexpr TextPair driveUnavailable{"Диск не доступен", "This disk can't be chosen"};
+// Followed by the profile's path, a line break and the system's reason.
+inline constexpr TextPair profileUnreadable{
+    "Файл настроек пользователя не удаётся прочитать. Он останется как есть, а до конца работы "
+    "программы действуют настройки по умолчанию, и они не будут сохранены.\n\n",
+    "The user's settings file cannot be read. It is left as it is; until the program ends the "
+    "default settings are used, and they are not saved.\n\n"};
 
 // Items of the colour list and the font list, by position
 inline constexpr TextPair colourItems[] = {

@@ -6,8 +6,13 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <csignal>
+
 int main(int argc, char* argv[])
 {
+    // Past a file-size limit a write then fails as a write, and the exit goes on, instead of
+    // the kernel ending the process in the middle of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velorn");
     // Ties the window to its menu entry, as desktops that group windows by it expect.

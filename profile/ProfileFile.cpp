@@ -1,6 +1,8 @@
 #include "profile/ProfileFile.h"
 
 #include "app/Form1.h"
+#include "app/Texts.h"
+#include "platform/Platform.h"
 #include "profile/ProfileRecord.h"
 #include "profile/ProfileRecords.h"
 #include "profile/ProfileSettings.h"
@@ -11,6 +13,7 @@
 #include "ui/ReadingField.h"
 #include "ui/WindowSurface.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -125,7 +128,7 @@ std::optional<QString> ProfileFile::path() const
     return st.dataDir() + st.userName + QStringLiteral(".dat");
 }
 
-ProfileFile::Content ProfileFile::load() const
+ProfileFile::Content ProfileFile::load(QString* fault) const
 {
     const auto p = path();
     if (!p)
@@ -137,20 +140,28 @@ ProfileFile::Content ProfileFile::load() const
     if (!info.isFile())
         return std::nullopt;
     QFile file(*p);
-    if (!file.open(QIODevice::ReadOnly) || file.isSequential())
+    const auto unreadable = [&] {
+        if (fault)
+            *fault = file.errorString();
+        return std::nullopt;
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable();
+    if (file.isSequential())
         return std::nullopt;
     // What lies past the records is kept, up to a bound.
     QByteArray content = file.read(qint64(usedRecords) * size + keptTail);
     if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+        return unreadable();
     return content;
 }
 
 bool ProfileFile::store(const QByteArray& content) const
 {
     const auto p = path();
-    if (!p)
+    if (!p || st.profileLeftAlone)
         return false;
+    removeStaleCopies(*p);
     QSaveFile file(*p);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
         return false;
@@ -161,21 +172,53 @@ bool ProfileFile::store(const QByteArray& content) const
     return file.commit();
 }
 
+bool ProfileFile::isSaveCopyName(const QString& fileName, const QString& profileName)
+{
+    // The save names its copy after the profile, with a dot and six ASCII letters added.
+    constexpr int tail = 7;
+    if (fileName.size() != profileName.size() + tail || !fileName.startsWith(profileName) ||
+        fileName[profileName.size()] != '.')
+        return false;
+    for (QChar c : QStringView(fileName).last(tail - 1)) {
+        if (!(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z'))
+            return false;
+    }
+    return true;
+}
+
+void ProfileFile::removeStaleCopies(const QString& profile) const
+{
+    const QFileInfo target(profile);
+    const QString name = target.fileName();
+    // Listed whole and compared by hand: a user's name may hold wildcard characters.
+    const QFileInfoList entries =
+        target.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        if (isSaveCopyName(entry.fileName(), name) && entry.isFile())
+            QFile::remove(entry.filePath());
+    }
+}
+
 bool ProfileFile::ReadProfile()
 {
-    if (apply())
+    QString fault;
+    const Content content = load(&fault);
+    if (content && apply(*content))
         return true;
     st.isNewUser = true;
+    if (!content && !fault.isEmpty()) {
+        st.profileLeftAlone = true;
+        f.platform.messageBox(Texts::profileUnreadable.in(st.eng) +
+                                  QDir::toNativeSeparators(*path()) + "\n" + fault,
+                              Platform::OkCritical, Texts::error.in(st.eng));
+        return false;
+    }
     DeleteProfile();
     return false;
 }
 
-bool ProfileFile::apply()
+bool ProfileFile::apply(const QByteArray& c)
 {
-    const Content content = load();
-    if (!content)
-        return false;
-    const QByteArray& c = *content;
     const auto tag = [&](const R::Record& r) { return readTagged(record(c, r)); };
     const auto int16At = [&](const R::Record& r) -> std::optional<qint16> {
         const auto v = tag(r);
@@ -240,6 +283,7 @@ bool ProfileFile::apply()
     }
     if (!assign(st.savedPercent, percent(tag(R::savedPercent))))
         return false;
+    st.lastFilePercent = st.savedPercent;
     for (int k = 0; k < int(st.updateChecks.size()); ++k) {
         if (!onOff(st.updateChecks[k], record(c, R::updateChecks[k])))
             return false;
@@ -294,7 +338,9 @@ void ProfileFile::RecordReadInformation()
         return;
     const Value last = st.lastFileName ? Value(*st.lastFileName) : Value(Empty{});
     if (put(*content, R::lastFileName, tagged(last))) {
-        st.savedPercent = st.percentRead;
+        // Read from the clipboard, the last text file keeps its own share.
+        st.savedPercent =
+            st.clipboardMode ? st.lastFilePercent.value_or(st.percentRead) : st.percentRead;
         put(*content, R::savedPercent, tagged(st.savedPercent));
     }
     store(*content);
@@ -318,6 +364,8 @@ void ProfileFile::putUpdateSettings(QByteArray& content) const
 void ProfileFile::DeleteProfile()
 {
     // Only a profile goes; whatever else stands under its name is left alone.
+    if (st.profileLeftAlone)
+        return;
     if (const auto p = path(); p && QFileInfo(*p).isFile())
         QFile::remove(*p);
 }

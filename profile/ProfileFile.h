@@ -21,6 +21,8 @@ public:
 
     // Puts back every stored value in the file's order. False when there is no usable profile:
     // the user is then new and the file is gone, but values put back before the fault stay.
+    // A file that is there but cannot be read may well be whole: the user is told, it is kept
+    // and no writer touches it for the rest of the run.
     bool ReadProfile();
     // The settings records 7 to 22, then 1 to 6, then the update settings, in one replace.
     void DataRecordWrite();
@@ -30,6 +32,10 @@ public:
     void RecordUpdateInformation();
     // Removes the current user's file.
     void DeleteProfile();
+
+    // Whether a file name is that of a copy the save makes beside the profile before it
+    // replaces it, `<name>.dat.XXXXXX`.
+    static bool isSaveCopyName(const QString& fileName, const QString& profileName);
 
     // A name can be a file name here unless it holds a separator, a NUL, a control character
     // or a line or paragraph separator, as a pasted line break leaves; no file is ever touched
@@ -50,11 +56,13 @@ public:
 private:
     using Content = std::optional<QByteArray>;
     // The file's content as it stands (empty when there is no file), nothing if it cannot be
-    // read or is not a regular file.
-    Content load() const;
+    // read or is not a regular file; for a regular file that cannot be read, `fault` tells why.
+    Content load(QString* fault = nullptr) const;
     bool store(const QByteArray& content) const;
+    // Copies of earlier saves that a killed run left beside this user's profile.
+    void removeStaleCopies(const QString& profile) const;
     void putUpdateSettings(QByteArray& content) const;
-    bool apply();
+    bool apply(const QByteArray& content);
 
     Form1& f;
     AppState& st;

@@ -208,7 +208,9 @@ void ReadingLoop::StopReading()
     st.textReady = false;
     f.chooser.IfNoFileWasChosen();
     f.Text1->setText(Texts::endNotice.in(st.eng));
-    st.lastFileName = QString();
+    // The end of the clipboard's text is not the end of the last text file.
+    if (!st.clipboardMode)
+        st.lastFileName = QString();
     st.file1.close();
 }
 

@@ -14,6 +14,9 @@ QString ClipboardText::filePath() const
 
 void ClipboardText::Label14Click()
 {
+    // The last text file keeps its place: the exit stores what was read of it, not of this.
+    if (!st.lastFilePercent)
+        st.lastFilePercent = st.percentRead;
     st.carryTail.clear();
     st.charsBase = st.charsRead;
     f.statistics.CancelTimeOfReading();

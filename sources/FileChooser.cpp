@@ -90,6 +90,7 @@ void FileChooser::File1Click()
     st.textReady = true;
     st.clipboardMode = false;
     st.lastFileName = name;
+    st.lastFilePercent.reset();
     st.file1.close();
     // A file that cannot be opened is read as an empty one: the first tick finds it ended.
     st.file1.open(QDir(f.Dir1->path()).filePath(name));

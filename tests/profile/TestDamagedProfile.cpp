@@ -9,10 +9,14 @@
 #include "ui/Panel.h"
 #include "ui/ReadingField.h"
 
+#include <QFile>
 #include <QScrollBar>
 #include <QTest>
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -43,6 +47,32 @@ QByteArray longTail()
     return tail;
 }
 
+// For as long as it lives, file permissions bind this process as they bind any user, even
+// when it runs as root: the capabilities that override them are out of effect.
+class PermissionsBind {
+public:
+    PermissionsBind()
+    {
+        if (syscall(SYS_capget, &m_header, m_saved.data()) != 0)
+            return;
+        auto bound = m_saved;
+        bound[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_changed = syscall(SYS_capset, &m_header, bound.data()) == 0;
+    }
+    ~PermissionsBind()
+    {
+        if (m_changed)
+            syscall(SYS_capset, &m_header, m_saved.data());
+    }
+    PermissionsBind(const PermissionsBind&) = delete;
+    PermissionsBind& operator=(const PermissionsBind&) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> m_saved{};
+    bool m_changed = false;
+};
+
 Outcome logInWith(const QByteArray& file)
 {
     MainWindowFixture fx;
@@ -70,6 +100,8 @@ private Q_SLOTS:
     void cutAtEveryLength();
     void notARegularFile_data();
     void notARegularFile();
+    void fileThatCannotBeReadIsLeftAlone_data();
+    void fileThatCannotBeReadIsLeftAlone();
     void bytesPastTheRecords_data();
     void bytesPastTheRecords();
     void bytesBeyondTheBoundAreDropped();
@@ -190,6 +222,61 @@ void TestDamagedProfile::notARegularFile()
         QVERIFY(!info.isFile() && !info.isSymLink() && info.exists());
     else
         QCOMPARE(info.symLinkTarget(), kind);
+}
+
+void TestDamagedProfile::fileThatCannotBeReadIsLeftAlone_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("nothing changed") << false;
+    QTest::newRow("a colour changed") << true;
+}
+
+// A whole profile the user may not read today: one error box names it and says why, the run
+// goes on with the defaults, and at the exit the file is neither replaced nor offered for
+// registration, though it can be read by then.
+void TestDamagedProfile::fileThatCannotBeReadIsLeftAlone()
+{
+    QFETCH(bool, changed);
+    MainWindowFixture fx;
+    const QByteArray stored = Stored().bytes();
+    fx.putProfile("Anna", stored);
+    const QString path = fx.profilePath("Anna");
+    const QStringList before = filesUnder(fx.platform.home.path());
+    QVERIFY(QFile::setPermissions(path, {}));
+    {
+        const PermissionsBind bind;
+        if (QFile probe(path); probe.open(QIODevice::ReadOnly)) {
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QSKIP("this process reads files without read permission");
+        }
+        logInAs(fx, "Anna");
+    }
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+
+    const AppState& st = fx.form->st;
+    QVERIFY(st.loggedIn);
+    QVERIFY(st.isNewUser);
+    QCOMPARE(st.fixedInterval, 100);
+    QCOMPARE(fx.form->HScroll1->value(), 100);
+    QCOMPARE(fx.platform.boxes.size(), 1);
+    const ScriptedPlatform::Box box = fx.platform.boxes.first();
+    QCOMPARE(box.style, int(Platform::OkCritical));
+    QCOMPARE(box.title, QStringLiteral("Error"));
+    QVERIFY2(box.text.startsWith(QStringLiteral("The user's settings file cannot be read.")),
+             qPrintable(box.text));
+    QVERIFY2(box.text.endsWith("\n\n" + path + "\nPermission denied"), qPrintable(box.text));
+    QCOMPARE(fx.profile("Anna"), stored);
+
+    if (changed)
+        ControlColours::setBackColour(fx.form->Text1, 0x00123456);
+    fx.form->st.readingStarted = true;
+    fx.form->st.lastFileName = QStringLiteral("other.txt");
+    fx.form->st.percentRead = 50;
+    fx.closeWindow(); // a question here would find no answer queued
+    QCOMPARE(fx.platform.boxes.size(), 1);
+    QCOMPARE(fx.platform.ended, 1);
+    QCOMPARE(fx.profile("Anna"), stored);
+    QCOMPARE(filesUnder(fx.platform.home.path()), before);
 }
 
 void TestDamagedProfile::bytesPastTheRecords_data()

@@ -8,8 +8,13 @@
 #include "ui/ReadingField.h"
 #include "ui/WindowSurface.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace ProfileRecord;
 
@@ -43,6 +48,9 @@ private Q_SLOTS:
     void updateSettings_data();
     void updateSettings();
     void readingInformation();
+    void clipboardKeepsThePlaceInTheLastFile_data();
+    void clipboardKeepsThePlaceInTheLastFile();
+    void staleCopiesOfTheSaveAreRemoved();
     void namesAreFileNames();
     void unusableNamesTouchNothing_data();
     void unusableNamesTouchNothing();
@@ -281,6 +289,141 @@ void TestProfileFile::readingInformation()
     f.st.lastFileName.reset();
     f.profile.RecordReadInformation();
     QCOMPARE(fx.profile("Anna").mid(R::lastFileName.offset(), size), *tagged(Empty{}));
+}
+
+namespace {
+enum class Afterwards { ClipboardPartly, ClipboardToItsEnd, AnotherFile };
+
+void readClipboard(MainWindowFixture& fx, const QString& text, int ticks)
+{
+    Form1& f = *fx.form;
+    if (f.Label14->isHidden())
+        fx.click(f.Frame3); // the label sits in the file panel
+    fx.platform.clipboard = text;
+    fx.click(f.Label14);
+    QVERIFY(f.st.clipboardMode);
+    fx.click(f.Label9);
+    fx.tick(ticks);
+}
+} // namespace
+
+void TestProfileFile::clipboardKeepsThePlaceInTheLastFile_data()
+{
+    QTest::addColumn<bool>("bookThisRun");
+    QTest::addColumn<int>("afterwards");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("percent");
+    const auto partly = int(Afterwards::ClipboardPartly);
+    QTest::newRow("book, then half the clipboard") << true << partly << "book.txt" << 2.0;
+    QTest::newRow("book, then the whole clipboard")
+        << true << int(Afterwards::ClipboardToItsEnd) << "book.txt" << 2.0;
+    // The stored place is the last file's as long as no file is chosen.
+    QTest::newRow("only the clipboard") << false << partly << "book.txt" << 12.5;
+    QTest::newRow("a file chosen after the clipboard")
+        << true << int(Afterwards::AnotherFile) << "other.txt" << 3.0;
+}
+
+// Reading the clipboard's text leaves records 23 and 24 to the last text file: its name and
+// how much of it was read, so the next run offers to continue that file where it stood.
+void TestProfileFile::clipboardKeepsThePlaceInTheLastFile()
+{
+    QFETCH(bool, bookThisRun);
+    QFETCH(int, afterwards);
+    QFETCH(QString, name);
+    QFETCH(double, percent);
+    MainWindowFixture fx;
+    fx.putProfile("Anna", Stored().bytes()); // book.txt, 12.5 % read
+    logInAs(fx, "Anna");
+    Form1& f = *fx.form;
+    QVERIFY(!f.st.isNewUser);
+    f.HScroll1->setValue(5000); // the real timer stays out of the way
+    // 45 symbols a chunk: a text of 4500 characters goes on by 1 % a tick.
+    const QByteArray text = QByteArray("word ").repeated(900);
+    f.HScroll2->setValue(45);
+    fx.writeText("book.txt", text);
+    fx.writeText("other.txt", text);
+    if (bookThisRun) {
+        fx.chooseText("book.txt");
+        fx.platform.answers.enqueue(Platform::AnswerNo); // not where it stood last time
+        fx.click(f.Label9);
+        fx.tick(2);
+    }
+    const QString clipboard = QString("word ").repeated(90); // 10 % a tick
+    if (Afterwards(afterwards) == Afterwards::ClipboardToItsEnd) {
+        readClipboard(fx, clipboard, 11);
+        QVERIFY(f.st.textEnded);
+    } else {
+        readClipboard(fx, clipboard, 5);
+        QCOMPARE(f.st.percentRead, 50.0);
+    }
+    if (Afterwards(afterwards) == Afterwards::AnotherFile) {
+        fx.chooseText("other.txt");
+        fx.click(f.Label9);
+        fx.tick(3);
+    }
+    if (ProfileSettings::capture(f) != f.st.loadedSettings)
+        fx.platform.answers.enqueue(Platform::AnswerNo);
+    fx.closeWindow();
+    const QByteArray file = fx.profile("Anna");
+    QCOMPARE(file.mid(R::lastFileName.offset(), size), *tagged(name));
+    QCOMPARE(file.mid(R::savedPercent.offset(), size), *tagged(percent));
+}
+
+// A save killed between its steps leaves its copy beside the profile. The next save of that
+// user removes such copies, and nothing else: not another user's, not a name that only
+// looks alike, nothing that is not a regular file.
+void TestProfileFile::staleCopiesOfTheSaveAreRemoved()
+{
+    MainWindowFixture fx;
+    const QByteArray stored = Stored().bytes();
+    fx.putProfile("Anna", stored);
+    const QDir data(fx.dataDir());
+
+    // Where the save's copy has a name from the start, it is one of those.
+    {
+        QSaveFile save(fx.profilePath("Anna"));
+        QVERIFY(save.open(QIODevice::WriteOnly));
+        const QStringList copies =
+            data.entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("Anna.dat."));
+        QVERIFY(copies.size() <= 1);
+        if (!copies.isEmpty())
+            QVERIFY2(ProfileFile::isSaveCopyName(copies.first(), "Anna.dat"),
+                     qPrintable(copies.first()));
+        save.cancelWriting();
+    }
+
+    const auto put = [&](const QString& name) {
+        QFile file(data.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("left"), qint64(4));
+    };
+    const QStringList stale{"Anna.dat.AbcdEf", "Anna.dat.zzzzzz", "Anna.dat.QWERTY"};
+    for (const QString& name : stale)
+        put(name);
+    const QStringList kept{"Anna.dat.AbcdE",  "Anna.dat.AbcdEfg", "Anna.dat.ab-cde",
+                           "Anna.dat.ab cde", "Anna.dat.Ab3dEf",  "Anna.dat.Abcdéf",
+                           "Anna.datXAbcdEf", "anna.dat.AbcdEf",  "Bob.dat.AbcdEf",
+                           ".dat.AbcdEf",     "xAnna.dat.AbcdEf", "Anna.dat.AbcdEf.txt"};
+    for (const QString& name : kept)
+        put(name);
+    QVERIFY(data.mkdir("Anna.dat.Folder"));
+    QVERIFY(QFile::link(data.filePath("Bob.dat.AbcdEf"), data.filePath("Anna.dat.LinkAa")));
+    QCOMPARE(::mkfifo(QFile::encodeName(data.filePath("Anna.dat.FifoAa")).constData(), 0600), 0);
+    const QStringList others =
+        data.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+    logInAs(fx, "Anna");
+    QVERIFY(!fx.form->st.isNewUser);
+    fx.closeWindow(); // nothing changed: the update settings are saved without a question
+    QCOMPARE(fx.platform.boxes.size(), 0);
+
+    QStringList left = others;
+    for (const QString& name : stale)
+        left.removeOne(name);
+    QCOMPARE(left.size(), others.size() - stale.size());
+    QCOMPARE(data.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             left);
+    QCOMPARE(fx.profile("Anna"), stored);
 }
 
 void TestProfileFile::namesAreFileNames()

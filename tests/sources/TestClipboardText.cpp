@@ -30,6 +30,9 @@ private Q_SLOTS:
     void secondClickRereadsTheClipboard();
     void afterTheEndTheLabelMustBeClickedAgain();
     void clipboardFileThatCannotBeWrittenReadsAsEmpty();
+    void captionOfAShortText_data();
+    void captionOfAShortText();
+    void copyOfAKilledRunIsRemovedAtStart();
 
 private:
     Form1& form() { return *fx->form; }
@@ -169,6 +172,44 @@ void TestClipboardText::clipboardFileThatCannotBeWrittenReadsAsEmpty()
     fx->tick();
     COMPARE_TEXT(form().Text1->text(), endNotice);
     QVERIFY(QFileInfo(clipboardFile()).isDir());
+}
+
+void TestClipboardText::captionOfAShortText_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("caption");
+    // Three letters and the three bytes of the mark that tells the file is UTF-8.
+    QTest::newRow("English") << true
+                             << QStringLiteral("Velorn   >>>>   Text from clipboard   >>>>   6 B");
+    QTest::newRow("Russian") << false
+                             << QStringLiteral(
+                                    "Velorn   >>>>   Текст из буфера обмена   >>>>   6 Б");
+}
+
+void TestClipboardText::captionOfAShortText()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, caption);
+    fx = std::make_unique<MainWindowFixture>();
+    fx->logIn("Anna", english);
+    fx->platform.clipboard = QStringLiteral("abc");
+    clickLabel14();
+    COMPARE_TEXT(form().windowTitle(), caption);
+}
+
+// A run that ends without its exit (killed, or the power gone) leaves the clipboard's text in
+// the data folder; the next run removes it before anything else.
+void TestClipboardText::copyOfAKilledRunIsRemovedAtStart()
+{
+    fx->platform.clipboard = QStringLiteral("личное");
+    clickLabel14();
+    QVERIFY(QFileInfo(clipboardFile()).isFile());
+    form().st.file3.close();
+    const QString file = clipboardFile();
+    fx->form.reset(); // no exit runs
+    QVERIFY(QFileInfo(file).isFile());
+    fx->form = std::make_unique<Form1>(fx->platform);
+    QVERIFY(!QFileInfo::exists(file));
 }
 
 QTEST_MAIN(TestClipboardText)
