@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""The program under a file-size limit, as `prlimit --fsize` sets one: a new user logs in,
+closes the window and answers Yes to the registration, whose profile does not fit under the
+limit. The write fails as a write and the program ends as usual; the kernel's SIGXFSZ does not
+end it in the middle of the save.
+
+usage: file_size_limit.py PATH_TO_VELORN
+Exits 77 (skipped) when no display server can be started.
+"""
+
+import os
+import resource
+import signal
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import velorn_display as vd  # noqa: E402
+
+NAME = "Anna"
+LIMIT = 200  # bytes; a profile takes 1320
+
+
+def check(condition, message):
+    if not condition:
+        raise vd.Failure(message)
+
+
+def limited():
+    _, hard = resource.getrlimit(resource.RLIMIT_FSIZE)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (LIMIT, hard))
+
+
+def start_limited(s):
+    # Popen puts SIGXFSZ back to its default before the program starts, as a shell does.
+    s.app = subprocess.Popen([s.program], env=s.env, stdout=subprocess.PIPE,
+                             stderr=subprocess.STDOUT, preexec_fn=limited)
+    s.processes.append(s.app)
+    s.window = vd.wait_for("the main window", s.find_main_window)
+    vd.wait_for("the language choice to show", lambda: s.ink(vd.LANGUAGE_ENGLISH, 40, 12))
+
+
+def run(s):
+    start_limited(s)
+    s.log_in(NAME)
+    s.key("alt+F4")
+    box = vd.wait_for("the registration question",
+                      lambda: (s.windows("^Closing program$") or [None])[0])
+    s.run("xdotool", "windowactivate", "--sync", box, check=False)
+    s.key("Return")
+    status = s.program_exit()
+    output = s.app.stdout.read().decode(errors="replace")
+    check(status != -signal.SIGXFSZ, "the file-size signal ended the program:\n" + output)
+    check(status == 0, "the program ended with %d:\n%s" % (status, output))
+    folder = os.path.join(s.home, "data", "Velorn")
+    left = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+    check(left == [], "the data folder holds %r, a save that did not fit" % left)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program = os.path.abspath(sys.argv[1])
+    shot = None
+    try:
+        with vd.Session(program) as s:
+            try:
+                run(s)
+            except vd.Failure:
+                shot = os.path.abspath("file_size_limit-failure.png")
+                s.screenshot(shot)
+                raise
+    except vd.Skip as e:
+        print("SKIPPED: " + str(e))
+        return vd.SKIP
+    except vd.Failure as e:
+        print("FAILED: " + str(e), file=sys.stderr)
+        if shot:
+            print("the screen at the failure: " + shot, file=sys.stderr)
+        return 1
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
