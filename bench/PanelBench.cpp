@@ -1,4 +1,6 @@
-// Wall and CPU time of a panel's animation and of laying out the main window.
+// Wall and CPU time of a panel's animation and of laying out the main window. Run by hand:
+//   bench_panels [repeat]     (each operation so many times; default 3 slow and 50 fast
+//                              animations, 200 layouts)
 #include "MainWindowFixture.h"
 
 #include "ui/TwipGeometry.h"
@@ -9,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 double cpuSeconds()
@@ -44,6 +47,16 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    int repeatAll = 0;
+    if (argc > 1) {
+        char* end = nullptr;
+        const long v = std::strtol(argv[1], &end, 10);
+        if (end == argv[1] || *end != '\0' || v < 1 || v > 100000) {
+            std::fprintf(stderr, "usage: %s [repeat >= 1]\n", argv[0]);
+            return 2;
+        }
+        repeatAll = static_cast<int>(v);
+    }
     QApplication app(argc, argv);
     MainWindowFixture fx;
     fx.logIn("Bench");
@@ -51,7 +64,7 @@ int main(int argc, char* argv[])
     std::printf("| operation | wall ms | CPU ms | CPU share |\n|---|---|---|---|\n");
     for (int delay : {200, 1}) {
         f.st.animationDelay = delay;
-        const int repeat = delay == 1 ? 50 : 3;
+        const int repeat = repeatAll > 0 ? repeatAll : delay == 1 ? 50 : 3;
         Cost open;
         Cost close;
         for (int i = 0; i < repeat; ++i) {
@@ -65,7 +78,7 @@ int main(int argc, char* argv[])
         print(name, close, repeat);
     }
     Cost layout;
-    const int repeat = 200;
+    const int repeat = repeatAll > 0 ? repeatAll : 200;
     for (int i = 0; i < repeat; ++i)
         add(layout, [&] { f.layout.ResizeInterface(); });
     print("ResizeInterface", layout, repeat);

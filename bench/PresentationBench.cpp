@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -58,8 +59,8 @@ QByteArray makeText(qsizetype length)
 }
 
 // Stamps each timer event of the reading timer as it is dispatched, before the tick's own
-// work. The last tick also ends the text and reopens the panels, which is not reading, so the
-// processor time is read before it.
+// work. The last chunk stands its full time, so one tick more follows it: that one ends the
+// text and reopens the panels, which is not reading, so the processor time is read before it.
 class TickStamps : public QObject {
 public:
     TickStamps(QTimer* timer, size_t expected) : m_timer(timer), m_expected(expected)
@@ -137,6 +138,8 @@ Run measure(Qt::TimerType type, int interval, int chunks)
     MainWindowFixture fx;
     Form1& form = *fx.form;
     fx.logIn("Bench", true);
+    // A banner would stop the reading in the middle of the run.
+    form.st.bannerDue = std::numeric_limits<int>::max();
     fx.writeText("t.txt", makeText(static_cast<qsizetype>(chunks) * symbols));
     fx.chooseText("t.txt");
     form.HScroll1->setValue(interval);
@@ -145,15 +148,17 @@ Run measure(Qt::TimerType type, int interval, int chunks)
     // Let the window finish its own layout and painting before the clock runs.
     QTest::qWait(200);
 
-    TickStamps stamps(form.Timer1, static_cast<size_t>(chunks));
+    // Each chunk's tick, then the one that ends the text.
+    const auto ticks = static_cast<size_t>(chunks) + 1;
+    TickStamps stamps(form.Timer1, ticks);
     DisableStamp timerStart(form.Label7);
     std::vector<qint64> finished;
-    finished.reserve(static_cast<size_t>(chunks) + 8);
+    finished.reserve(ticks + 8);
     QEventLoop loop;
     // Connected after the window's own slot, so this sees the tick's work done.
     QObject::connect(form.Timer1, &QTimer::timeout, &loop, [&] {
         finished.push_back(nowNs());
-        if (form.st.textEnded || finished.size() > static_cast<size_t>(chunks) + 4)
+        if (form.st.textEnded || finished.size() > ticks + 4)
             loop.quit();
     });
 
@@ -165,13 +170,13 @@ Run measure(Qt::TimerType type, int interval, int chunks)
         run.failure = "reading did not start as set up";
         return run;
     }
-    QTimer::singleShot(static_cast<int>(3LL * chunks * interval + 10000), &loop, &QEventLoop::quit);
+    QTimer::singleShot(static_cast<int>(3LL * static_cast<qint64>(ticks) * interval + 10000), &loop,
+                       &QEventLoop::quit);
     loop.exec();
 
     const auto& d = stamps.dispatched;
-    if (!form.st.textEnded || d.size() != static_cast<size_t>(chunks) ||
-        finished.size() != d.size()) {
-        run.failure = QString("ticks: %1 of %2").arg(d.size()).arg(chunks);
+    if (!form.st.textEnded || d.size() != ticks || finished.size() != d.size()) {
+        run.failure = QString("ticks: %1 of %2").arg(d.size()).arg(ticks);
         return run;
     }
     const double nsPerMs = 1e6;

@@ -17,8 +17,8 @@ namespace {
 
 const QString user = QStringLiteral("Fuzz");
 
-// The main window on the scripted desktop, as the tests' fixture sets it up; the fixture itself
-// needs std::source_location, which clang 14 cannot give.
+// The main window on the scripted desktop, as the tests' fixture sets it up, without the
+// fixture's QtTest checks: there is no test here for them to fail.
 struct Window {
     ScriptedPlatform platform;
     std::unique_ptr<Form1> form;

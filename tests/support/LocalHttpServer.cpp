@@ -1,6 +1,9 @@
 #include "LocalHttpServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 LocalHttpServer::LocalHttpServer()
 {
@@ -32,9 +35,34 @@ void LocalHttpServer::answer(QTcpSocket* socket)
         return;
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(page.status) + " Status\r\n";
     reply += "Content-Type: application/octet-stream\r\n";
+    if (!page.location.isEmpty())
+        reply += "Location: " + page.location + "\r\n";
     reply += "Content-Length: " + QByteArray::number(page.body.size()) + "\r\n";
     reply += "Connection: close\r\n\r\n";
+    if (page.trickleMs > 0) {
+        socket->write(reply);
+        trickle(socket, page.body, page.trickleMs);
+        return;
+    }
     reply += page.body;
     socket->write(reply);
     socket->disconnectFromHost();
+}
+
+void LocalHttpServer::trickle(QTcpSocket* socket, const QByteArray& body, int everyMs)
+{
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, body, sent] {
+        if (*sent < body.size())
+            socket->write(body.mid((*sent)++, 1));
+        else
+            socket->disconnectFromHost();
+    });
+    connect(socket, &QTcpSocket::disconnected, this, [this, timer, body, sent] {
+        timer->stop();
+        if (*sent < body.size())
+            cutShort += 1;
+    });
+    timer->start(everyMs);
 }

@@ -22,12 +22,12 @@ MainWindowFixture::MainWindowFixture(QSize screen, Where where) : m_created(wher
 
 MainWindowFixture::~MainWindowFixture()
 {
-    platform.checkAnswersUsed(m_created.file_name(), int(m_created.line()));
+    platform.checkAnswersUsed(m_created.file, m_created.line);
 }
 
 void MainWindowFixture::fail(const QString& message, Where where)
 {
-    QTest::qFail(message.toUtf8().constData(), where.file_name(), int(where.line()));
+    QTest::qFail(message.toUtf8().constData(), where.file, where.line);
 }
 
 void MainWindowFixture::logIn(const QString& name, bool english)

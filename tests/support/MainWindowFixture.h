@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 
 #include <memory>
-#include <source_location>
 
 class QListWidget;
 
@@ -15,19 +14,28 @@ class QListWidget;
 // questions that never came fail it at the fixture's end.
 class MainWindowFixture {
 public:
-    using Where = std::source_location;
+    // The caller's file and line. Not std::source_location: clang 14 cannot compile Debian's
+    // libstdc++ header for it; these builtins give the call site in both compilers.
+    struct Where {
+        Where(const char* callerFile = __builtin_FILE(), int callerLine = __builtin_LINE())
+            : file(callerFile), line(callerLine)
+        {
+        }
+        const char* file;
+        int line;
+    };
 
-    explicit MainWindowFixture(QSize screen = {1024, 768}, Where where = Where::current());
+    explicit MainWindowFixture(QSize screen = {1024, 768}, Where where = {});
     ~MainWindowFixture();
 
     // Chooses a language and logs in under the name, as a user does.
     void logIn(const QString& name = "Anna", bool english = false);
     // Writes a text into the texts folder and returns its path.
-    QString writeText(const QString& name, const QByteArray& bytes, Where where = Where::current());
+    QString writeText(const QString& name, const QByteArray& bytes, Where where = {});
     // Shows the texts folder in the file list and clicks the file.
-    void chooseText(const QString& name, Where where = Where::current());
+    void chooseText(const QString& name, Where where = {});
     // Writes the text, chooses it and starts reading with the start command.
-    void startReading(const QString& name, const QByteArray& bytes, Where where = Where::current());
+    void startReading(const QString& name, const QByteArray& bytes, Where where = {});
     void click(QWidget* w);
     // Clicks a row of a list, scrolled into view first, as a user does.
     void clickItem(QListWidget* list, int row);
@@ -44,7 +52,7 @@ public:
     QString profilePath(const QString& name) const;
     QByteArray profile(const QString& name) const;
     bool hasProfile(const QString& name) const;
-    void putProfile(const QString& name, const QByteArray& bytes, Where where = Where::current());
+    void putProfile(const QString& name, const QByteArray& bytes, Where where = {});
 
     ScriptedPlatform platform;
     std::unique_ptr<Form1> form;

@@ -1,0 +1,83 @@
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cmath>
+
+// Runs each benchmark at a tiny size. The figures depend on the machine, so only their form is
+// checked: every row there, every figure a finite number, times and shares never below zero.
+class TestBenchmarks : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void runsWithSaneFigures_data();
+    void runsWithSaneFigures();
+};
+
+using Groups = QList<int>;
+Q_DECLARE_METATYPE(Groups)
+
+void TestBenchmarks::runsWithSaneFigures_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("row");     // a line of figures, each figure a group
+    QTest::addColumn<int>("rows");        // how many such lines
+    QTest::addColumn<Groups>("positive"); // groups that are never below zero
+
+    // Timer, T, total / ideal, lateness median, p99, max, tick work median / p99, last tick,
+    // CPU, start gap; lateness may be early, so below zero.
+    QTest::newRow("presentation")
+        << BENCH_PRESENTATION << QStringList{"3"}
+        << R"(^\| (?:precise|coarse) +\| +(\d+) \| +(\S+) \| +(\S+) \| +(\S+) \| +(\S+) \| +(\S+) )"
+           R"(/ (\S+) +\| +(\S+) \| +(\S+) \| +(\S+) \|$)"
+        << 6 << Groups{1, 2, 6, 7, 8, 9, 10};
+    QTest::newRow("large text, UTF-8")
+        << BENCH_LARGE_TEXT << QStringList{"1"}
+        << R"(^read\(1200\) x (\d+): median (\S+) us, p99 (\S+) us, max (\S+) us$)" << 1
+        << Groups{1, 2, 3, 4};
+    QTest::newRow("large text, KOI8-R")
+        << BENCH_LARGE_TEXT << QStringList{"1", "--encoding", "koi8-r"}
+        << R"(^read\(1200\) x (\d+): median (\S+) us, p99 (\S+) us, max (\S+) us$)" << 1
+        << Groups{1, 2, 3, 4};
+    QTest::newRow("panels") << BENCH_PANELS << QStringList{"1"}
+                            << R"(^\| [^|]+ \| +(\S+) \| +(\S+) \| +(\S+) % \|$)" << 5
+                            << Groups{1, 2, 3};
+    QTest::newRow("large folder") << BENCH_LARGE_FOLDER << QStringList{"20"}
+                                  << R"(^\| [^|]+ \| (\d+) \|$)" << 8 << Groups{1};
+}
+
+void TestBenchmarks::runsWithSaneFigures()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, row);
+    QFETCH(int, rows);
+    QFETCH(Groups, positive);
+
+    QProcess bench;
+    bench.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    bench.start(program, arguments);
+    QVERIFY2(bench.waitForFinished(240000), qPrintable(bench.errorString()));
+    const QString out = QString::fromUtf8(bench.readAllStandardOutput());
+    QVERIFY2(bench.exitStatus() == QProcess::NormalExit && bench.exitCode() == 0, qPrintable(out));
+    QVERIFY2(!out.contains("MISMATCH"), qPrintable(out));
+
+    const QRegularExpression figures(row, QRegularExpression::MultilineOption);
+    int found = 0;
+    for (auto it = figures.globalMatch(out); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        ++found;
+        for (int g = 1; g <= figures.captureCount(); ++g) {
+            bool ok = false;
+            const double v = m.captured(g).toDouble(&ok);
+            const QString where = m.captured(0) + QStringLiteral(", figure %1").arg(g);
+            QVERIFY2(ok && std::isfinite(v), qPrintable(where));
+            if (positive.contains(g))
+                QVERIFY2(v >= 0, qPrintable(where));
+        }
+    }
+    QVERIFY2(found == rows, qPrintable(out));
+}
+
+QTEST_GUILESS_MAIN(TestBenchmarks)
+#include "TestBenchmarks.moc"
