@@ -1,7 +1,7 @@
 // Wall and CPU time of a panel's animation and of laying out the main window.
 #include "MainWindowFixture.h"
 
-#include "ui/TwipGeometry.h"
+#include "widgets/TwipGeometry.h"
 
 #include <QApplication>
 
