@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ControlColours.h"
+#include "widgets/ControlColours.h"
 
 // What the main window is built with, and what the login sets before a profile may replace it.
 namespace DesignValues {

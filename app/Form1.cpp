@@ -3,13 +3,14 @@
 #include "app/DesignValues.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
-#include "ui/ClickLabel.h"
-#include "ui/ControlColours.h"
-#include "ui/Panel.h"
-#include "ui/ProgramImages.h"
-#include "ui/ReadingField.h"
-#include "ui/TwipGeometry.h"
-#include "ui/WindowSurface.h"
+#include "ui/DesignSizes.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/ControlColours.h"
+#include "widgets/Panel.h"
+#include "widgets/ProgramImages.h"
+#include "widgets/ReadingField.h"
+#include "widgets/TwipGeometry.h"
+#include "widgets/WindowSurface.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -14,15 +14,15 @@
 #include "reading/ReadingStatistics.h"
 #include "reading/TextFieldPlacement.h"
 #include "sources/ClipboardText.h"
-#include "sources/DriveList.h"
 #include "sources/FileChooser.h"
-#include "sources/FileList.h"
-#include "sources/FolderList.h"
 #include "ui/ColourCustomisation.h"
 #include "ui/FontCustomisation.h"
 #include "ui/HoverFeedback.h"
 #include "ui/Layout.h"
 #include "ui/Panels.h"
+#include "widgets/DriveList.h"
+#include "widgets/FileList.h"
+#include "widgets/FolderList.h"
 
 #include <QMainWindow>
 

@@ -2,9 +2,9 @@
 
 #include "app/Form1.h"
 #include "app/Texts.h"
-#include "ui/ClickLabel.h"
-#include "ui/Panel.h"
-#include "ui/ReadingField.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/Panel.h"
+#include "widgets/ReadingField.h"
 
 #include <QAction>
 #include <QListWidget>

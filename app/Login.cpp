@@ -4,8 +4,8 @@
 #include "app/Form1.h"
 #include "platform/Platform.h"
 #include "profile/ProfileSettings.h"
-#include "ui/ClickLabel.h"
-#include "ui/ReadingField.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/ReadingField.h"
 
 #include <QScrollBar>
 

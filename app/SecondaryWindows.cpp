@@ -8,8 +8,8 @@
 #include "online/Form4.h"
 #include "online/VersionRecord.h"
 #include "platform/Platform.h"
-#include "ui/ClickLabel.h"
-#include "ui/ReadingField.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/ReadingField.h"
 
 #include <QDate>
 #include <QPlainTextEdit>

@@ -3,8 +3,8 @@
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "platform/Platform.h"
-#include "ui/ReadingField.h"
-#include "ui/TwipGeometry.h"
+#include "widgets/ReadingField.h"
+#include "widgets/TwipGeometry.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,9 +7,9 @@
 // 100000). The folder lives in the system's temporary folder.
 #include "MainWindowFixture.h"
 
-#include "sources/FileList.h"
-#include "sources/FolderList.h"
-#include "ui/Panel.h"
+#include "widgets/FileList.h"
+#include "widgets/FolderList.h"
+#include "widgets/Panel.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 //                              animations, 200 layouts)
 #include "MainWindowFixture.h"
 
-#include "ui/TwipGeometry.h"
+#include "widgets/TwipGeometry.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 
 #include "MainWindowFixture.h"
 
-#include "ui/ClickLabel.h"
+#include "widgets/ClickLabel.h"
 
 #include <QApplication>
 #include <QEventLoop>

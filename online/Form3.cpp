@@ -3,9 +3,9 @@
 #include "app/Form1.h"
 #include "online/OnlineSettings.h"
 #include "platform/Platform.h"
-#include "ui/ClickLabel.h"
-#include "ui/ReadingField.h"
-#include "ui/TwipGeometry.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/ReadingField.h"
+#include "widgets/TwipGeometry.h"
 
 #include <QCloseEvent>
 #include <QPixmap>

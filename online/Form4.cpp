@@ -4,7 +4,7 @@
 #include "app/Texts.h"
 #include "online/UpdateRules.h"
 #include "platform/Platform.h"
-#include "ui/ClickLabel.h"
+#include "widgets/ClickLabel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "profile/ProfileRecord.h"
 
-#include "sources/TextDecoder.h"
+#include "sources/CodePage.h"
 
 #include <QHash>
 #include <QtEndian>
@@ -27,7 +27,7 @@ const QHash<char16_t, char>& bytesOf1251()
     static const QHash<char16_t, char> table = [] {
         QHash<char16_t, char> t;
         for (int b = 0x80; b < 0x100; ++b) {
-            const char16_t c = TextDecoder::windows1251(uchar(b));
+            const char16_t c = CodePage::windows1251(uchar(b));
             if (c != 0xFFFD)
                 t.insert(c, char(b));
         }
@@ -132,7 +132,7 @@ QString decode1251(QByteArrayView bytes)
 {
     QString out(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = QChar(TextDecoder::windows1251(uchar(bytes[i])));
+        out[i] = QChar(CodePage::windows1251(uchar(bytes[i])));
     return out;
 }
 

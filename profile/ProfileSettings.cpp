@@ -1,11 +1,11 @@
 #include "profile/ProfileSettings.h"
 
 #include "app/Form1.h"
-#include "ui/ClickLabel.h"
-#include "ui/ControlColours.h"
-#include "ui/Panel.h"
-#include "ui/ReadingField.h"
-#include "ui/WindowSurface.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/ControlColours.h"
+#include "widgets/Panel.h"
+#include "widgets/ReadingField.h"
+#include "widgets/WindowSurface.h"
 
 using namespace ControlColours;
 

@@ -5,9 +5,10 @@
 #include "platform/Platform.h"
 #include "reading/ChunkRule.h"
 #include "sources/TextSource.h"
-#include "ui/ClickLabel.h"
-#include "ui/ReadingField.h"
-#include "ui/TwipGeometry.h"
+#include "ui/DesignSizes.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/ReadingField.h"
+#include "widgets/TwipGeometry.h"
 
 #include <QListWidget>
 #include <QScrollBar>

@@ -4,9 +4,9 @@
 #include "app/Form1.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
-#include "ui/ClickLabel.h"
-#include "ui/Panel.h"
-#include "ui/TwipGeometry.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/Panel.h"
+#include "widgets/TwipGeometry.h"
 
 #include <QLineEdit>
 #include <QLocale>

@@ -3,7 +3,7 @@
 #include "app/Form1.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
-#include "ui/ClickLabel.h"
+#include "widgets/ClickLabel.h"
 
 #include <cmath>
 

@@ -2,10 +2,11 @@
 
 #include "app/Form1.h"
 #include "app/Texts.h"
-#include "ui/ClickLabel.h"
-#include "ui/ReadingField.h"
-#include "ui/TwipGeometry.h"
-#include "ui/WindowSurface.h"
+#include "ui/DesignSizes.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/ReadingField.h"
+#include "widgets/TwipGeometry.h"
+#include "widgets/WindowSurface.h"
 
 #include <QScrollBar>
 #include <QTimer>

@@ -3,9 +3,10 @@
 #include "app/Form1.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
-#include "ui/ClickLabel.h"
-#include "ui/ReadingField.h"
-#include "ui/TwipGeometry.h"
+#include "ui/DesignSizes.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/ReadingField.h"
+#include "widgets/TwipGeometry.h"
 
 #include <QDir>
 #include <QSignalBlocker>

@@ -1,5 +1,7 @@
 #include "sources/TextDecoder.h"
 
+#include "sources/CodePage.h"
+
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -235,24 +237,12 @@ inline void put(char16_t*& out, char32_t point)
     }
 }
 
-// 0x80..0xBF of code page 1251; 0xC0..0xFF are А..я in order. 0x98 has no character.
-constexpr char16_t cp1251High[64] = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, // 80
-    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F, // 88
-    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
-    0xFFFD, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, // 98
-    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, // A0
-    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, // A8
-    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, // B0
-    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, // B8
-};
-
 using Table = std::array<char16_t, 256>;
 
 const Table cp1251Table = [] {
     Table t{};
     for (unsigned b = 0; b < 256; ++b)
-        t[b] = TextDecoder::windows1251(uchar(b));
+        t[b] = CodePage::windows1251(uchar(b));
     return t;
 }();
 
@@ -323,15 +313,6 @@ std::optional<TextDecoder::Mark> TextDecoder::detectMark(QByteArrayView head)
     if (head.size() >= 2 && p[0] == 0xFE && p[1] == 0xFF)
         return Mark{Encoding::Utf16BE, 2};
     return std::nullopt;
-}
-
-char16_t TextDecoder::windows1251(uchar byte)
-{
-    if (byte < 0x80)
-        return byte;
-    if (byte >= 0xC0)
-        return char16_t(0x0410 + (byte - 0xC0));
-    return cp1251High[byte - 0x80];
 }
 
 TextDecoder::TextDecoder(Encoding encoding) : m_encoding(encoding)

@@ -39,8 +39,6 @@ public:
 
     // The byte-order mark that starts head, if any.
     static std::optional<Mark> detectMark(QByteArrayView head);
-    // The character of a byte in code page 1251; U+FFFD for 0x98, which has none.
-    static char16_t windows1251(uchar byte);
     static bool isSingleByte(Encoding encoding) { return encoding >= Encoding::Windows1251; }
     // The 256 characters of a single-byte code page; nullptr for UTF-8 and UTF-16, and for a
     // code page that this build of Qt cannot decode.

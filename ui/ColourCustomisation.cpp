@@ -2,11 +2,11 @@
 
 #include "app/Form1.h"
 #include "platform/Platform.h"
-#include "ui/ClickLabel.h"
-#include "ui/ControlColours.h"
-#include "ui/Panel.h"
-#include "ui/ReadingField.h"
-#include "ui/WindowSurface.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/ControlColours.h"
+#include "widgets/Panel.h"
+#include "widgets/ReadingField.h"
+#include "widgets/WindowSurface.h"
 
 #include <QListWidget>
 #include <QtEndian>

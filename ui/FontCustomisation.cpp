@@ -2,10 +2,10 @@
 
 #include "app/Form1.h"
 #include "platform/Platform.h"
-#include "ui/ClickLabel.h"
 #include "ui/FaceName.h"
-#include "ui/Panel.h"
-#include "ui/ReadingField.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/Panel.h"
+#include "widgets/ReadingField.h"
 
 #include <QLineEdit>
 #include <QListWidget>

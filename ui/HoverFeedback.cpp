@@ -1,10 +1,10 @@
 #include "ui/HoverFeedback.h"
 
 #include "app/Form1.h"
-#include "ui/ClickLabel.h"
-#include "ui/Panel.h"
-#include "ui/ProgramImages.h"
-#include "ui/ReadingField.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/Panel.h"
+#include "widgets/ProgramImages.h"
+#include "widgets/ReadingField.h"
 
 #include <QEvent>
 #include <QListWidget>

@@ -4,12 +4,12 @@
 #include "app/Form2.h"
 #include "online/Form4.h"
 #include "platform/Platform.h"
-#include "ui/ClickLabel.h"
 #include "ui/LayoutGeometry.h"
-#include "ui/Panel.h"
-#include "ui/ReadingField.h"
-#include "ui/TwipGeometry.h"
-#include "ui/WindowSurface.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/Panel.h"
+#include "widgets/ReadingField.h"
+#include "widgets/TwipGeometry.h"
+#include "widgets/WindowSurface.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "ui/LayoutGeometry.h"
 
+#include "ui/DesignSizes.h"
 #include "ui/PanelTable.h"
-#include "ui/TwipGeometry.h"
 
 #include <QtGlobal>
 

@@ -1,10 +1,10 @@
 #include "ui/Panels.h"
 
 #include "app/Form1.h"
-#include "ui/ClickLabel.h"
-#include "ui/Panel.h"
 #include "ui/PanelTable.h"
-#include "ui/TwipGeometry.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/Panel.h"
+#include "widgets/TwipGeometry.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,9 +1,9 @@
 #include "MainWindowFixture.h"
 #include "TextCompare.h"
 
-#include "ui/ClickLabel.h"
-#include "ui/Panel.h"
-#include "ui/ReadingField.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/Panel.h"
+#include "widgets/ReadingField.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #include "MainWindowFixture.h"
 
 #include "profile/ProfileRecord.h"
-#include "ui/ClickLabel.h"
-#include "ui/ControlColours.h"
-#include "ui/Panel.h"
-#include "ui/ReadingField.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/ControlColours.h"
+#include "widgets/Panel.h"
+#include "widgets/ReadingField.h"
 
 #include <QScrollBar>
 #include <QTest>

@@ -3,12 +3,12 @@
 
 #include "profile/ProfileRecord.h"
 #include "profile/ProfileSettings.h"
-#include "ui/ClickLabel.h"
-#include "ui/ControlColours.h"
 #include "ui/FontCustomisation.h"
-#include "ui/Panel.h"
-#include "ui/ReadingField.h"
-#include "ui/WindowSurface.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/ControlColours.h"
+#include "widgets/Panel.h"
+#include "widgets/ReadingField.h"
+#include "widgets/WindowSurface.h"
 
 #include <QDir>
 #include <QLineEdit>

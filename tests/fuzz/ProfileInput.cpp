@@ -3,7 +3,7 @@
 #include "ScriptedPlatform.h"
 #include "app/Form1.h"
 #include "profile/ProfileSettings.h"
-#include "ui/ReadingField.h"
+#include "widgets/ReadingField.h"
 
 #include <QFile>
 #include <QFileInfo>

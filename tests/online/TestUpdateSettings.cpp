@@ -5,10 +5,10 @@
 #include "online/Form4.h"
 #include "online/UpdateRules.h"
 #include "profile/ProfileRecords.h"
-#include "ui/ClickLabel.h"
-#include "ui/Panel.h"
-#include "ui/ReadingField.h"
-#include "ui/TwipGeometry.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/Panel.h"
+#include "widgets/ReadingField.h"
+#include "widgets/TwipGeometry.h"
 
 #include <QAction>
 #include <QApplication>

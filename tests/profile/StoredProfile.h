@@ -4,8 +4,8 @@
 
 #include "profile/ProfileRecord.h"
 #include "profile/ProfileRecords.h"
-#include "ui/ClickLabel.h"
-#include "ui/ReadingField.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/ReadingField.h"
 
 #include <QDirIterator>
 #include <QMap>

@@ -3,11 +3,11 @@
 #include "profile/ProfileFile.h"
 #include "profile/ProfileRecord.h"
 #include "profile/ProfileSettings.h"
-#include "ui/ClickLabel.h"
-#include "ui/ControlColours.h"
 #include "ui/FontCustomisation.h"
-#include "ui/Panel.h"
-#include "ui/ReadingField.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/ControlColours.h"
+#include "widgets/Panel.h"
+#include "widgets/ReadingField.h"
 
 #include <QFile>
 #include <QScrollBar>

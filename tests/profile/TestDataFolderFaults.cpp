@@ -3,7 +3,7 @@
 // and says nothing more, as nothing in the exit claims a save went well.
 #include "StoredProfile.h"
 
-#include "ui/ControlColours.h"
+#include "widgets/ControlColours.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,11 +2,12 @@
 #include "TextCompare.h"
 
 #include "reading/ChunkRule.h"
-#include "ui/ClickLabel.h"
-#include "ui/Panel.h"
-#include "ui/ReadingField.h"
-#include "ui/TwipGeometry.h"
-#include "ui/WindowSurface.h"
+#include "ui/DesignSizes.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/Panel.h"
+#include "widgets/ReadingField.h"
+#include "widgets/TwipGeometry.h"
+#include "widgets/WindowSurface.h"
 
 #include <QDir>
 #include <QFile>

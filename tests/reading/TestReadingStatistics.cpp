@@ -1,10 +1,10 @@
 #include "MainWindowFixture.h"
 #include "TextCompare.h"
 
-#include "ui/ClickLabel.h"
-#include "ui/Panel.h"
-#include "ui/ReadingField.h"
-#include "ui/TwipGeometry.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/Panel.h"
+#include "widgets/ReadingField.h"
+#include "widgets/TwipGeometry.h"
 
 #include <QScrollBar>
 #include <QTest>

@@ -2,9 +2,9 @@
 #include "TextCompare.h"
 
 #include "reading/ChunkRule.h"
-#include "ui/ClickLabel.h"
-#include "ui/Panel.h"
-#include "ui/ReadingField.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/Panel.h"
+#include "widgets/ReadingField.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,11 @@
 #include "TextCompare.h"
 
 #include "platform/QtPlatform.h"
-#include "ui/ClickLabel.h"
-#include "ui/Panel.h"
-#include "ui/ReadingField.h"
-#include "ui/TwipGeometry.h"
+#include "ui/DesignSizes.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/Panel.h"
+#include "widgets/ReadingField.h"
+#include "widgets/TwipGeometry.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "TextCompare.h"
 
 #include "sources/TextSource.h"
-#include "ui/ClickLabel.h"
-#include "ui/ReadingField.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/ReadingField.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,5 @@
 #include "reading/ChunkRule.h"
+#include "sources/CodePage.h"
 #include "sources/TextSource.h"
 
 #include "../support/TextRows.h"
@@ -54,7 +55,7 @@ QString asWindows1251(const QByteArray& bytes)
 {
     QString s;
     for (const char b : bytes)
-        s += QChar(TextDecoder::windows1251(uchar(b)));
+        s += QChar(CodePage::windows1251(uchar(b)));
     return s;
 }
 

@@ -1,8 +1,8 @@
 #include "MainWindowFixture.h"
 
-#include "ui/ClickLabel.h"
-#include "ui/Panel.h"
-#include "ui/ReadingField.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/Panel.h"
+#include "widgets/ReadingField.h"
 
 #include <QApplication>
 #include <QFile>

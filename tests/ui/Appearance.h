@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Form1.h"
-#include "ui/ControlColours.h"
+#include "widgets/ControlColours.h"
 
 #include <QMap>
 #include <QStringList>

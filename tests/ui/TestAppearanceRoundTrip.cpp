@@ -1,7 +1,7 @@
 #include "Appearance.h"
 #include "MainWindowFixture.h"
 
-#include "ui/Panel.h"
+#include "widgets/Panel.h"
 
 #include <QListWidget>
 #include <QTest>

@@ -2,10 +2,10 @@
 #include "MainWindowFixture.h"
 #include "TextCompare.h"
 
-#include "ui/ClickLabel.h"
-#include "ui/Panel.h"
-#include "ui/ReadingField.h"
-#include "ui/WindowSurface.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/Panel.h"
+#include "widgets/ReadingField.h"
+#include "widgets/WindowSurface.h"
 
 #include <QComboBox>
 #include <QLineEdit>

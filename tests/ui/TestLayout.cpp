@@ -2,12 +2,13 @@
 #include "ScriptedPlatform.h"
 #include "TextCompare.h"
 
-#include "sources/DriveList.h"
-#include "ui/ClickLabel.h"
-#include "ui/Panel.h"
+#include "ui/DesignSizes.h"
 #include "ui/PanelTable.h"
-#include "ui/ReadingField.h"
-#include "ui/TwipGeometry.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/DriveList.h"
+#include "widgets/Panel.h"
+#include "widgets/ReadingField.h"
+#include "widgets/TwipGeometry.h"
 
 #include <QComboBox>
 #include <QListWidget>

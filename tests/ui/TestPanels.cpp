@@ -1,9 +1,9 @@
 #include "MainWindowFixture.h"
 
-#include "ui/ClickLabel.h"
-#include "ui/Panel.h"
-#include "ui/TwipGeometry.h"
-#include "ui/WindowSurface.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/Panel.h"
+#include "widgets/TwipGeometry.h"
+#include "widgets/WindowSurface.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "ui/TwipGeometry.h"
+#include "widgets/TwipGeometry.h"
 
 #include <QVariant>
 #include <QWidget>

@@ -1,21 +1,21 @@
-#include "ui/Panel.h"
+#include "widgets/WindowSurface.h"
 
 #include <QMouseEvent>
 
-Panel::Panel(QWidget* parent) : QGroupBox(parent)
+WindowSurface::WindowSurface(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setAutoFillBackground(true);
 }
 
-void Panel::mousePressEvent(QMouseEvent* e)
+void WindowSurface::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
         m_pressed = true;
     e->accept();
 }
 
-void Panel::mouseReleaseEvent(QMouseEvent* e)
+void WindowSurface::mouseReleaseEvent(QMouseEvent* e)
 {
     const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->pos());
     m_pressed = false;
@@ -24,8 +24,8 @@ void Panel::mouseReleaseEvent(QMouseEvent* e)
         Q_EMIT clicked();
 }
 
-void Panel::mouseMoveEvent(QMouseEvent* e)
+void WindowSurface::mouseMoveEvent(QMouseEvent* e)
 {
-    QGroupBox::mouseMoveEvent(e);
+    QWidget::mouseMoveEvent(e);
     Q_EMIT mouseMoved(e->pos());
 }

@@ -1,6 +1,6 @@
-#include "sources/DriveList.h"
+#include "widgets/DriveList.h"
 
-#include "ui/TwipGeometry.h"
+#include "widgets/TwipGeometry.h"
 
 #include <QFocusEvent>
 #include <QSignalBlocker>

@@ -1,6 +1,6 @@
-#include "ui/ClickLabel.h"
+#include "widgets/ClickLabel.h"
 
-#include "ui/TwipGeometry.h"
+#include "widgets/TwipGeometry.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "ui/ProgramImages.h"
+#include "widgets/ProgramImages.h"
 
 #include <QBitmap>
 #include <QPainter>

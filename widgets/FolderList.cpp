@@ -1,4 +1,4 @@
-#include "sources/FolderList.h"
+#include "widgets/FolderList.h"
 
 #include "sources/NaturalOrder.h"
 

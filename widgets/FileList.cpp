@@ -1,4 +1,4 @@
-#include "sources/FileList.h"
+#include "widgets/FileList.h"
 
 #include "sources/NaturalOrder.h"
 

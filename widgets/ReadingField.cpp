@@ -1,4 +1,4 @@
-#include "ui/ReadingField.h"
+#include "widgets/ReadingField.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "ui/ControlColours.h"
+#include "widgets/ControlColours.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,21 +1,21 @@
-#include "ui/WindowSurface.h"
+#include "widgets/Panel.h"
 
 #include <QMouseEvent>
 
-WindowSurface::WindowSurface(QWidget* parent) : QWidget(parent)
+Panel::Panel(QWidget* parent) : QGroupBox(parent)
 {
     setMouseTracking(true);
     setAutoFillBackground(true);
 }
 
-void WindowSurface::mousePressEvent(QMouseEvent* e)
+void Panel::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
         m_pressed = true;
     e->accept();
 }
 
-void WindowSurface::mouseReleaseEvent(QMouseEvent* e)
+void Panel::mouseReleaseEvent(QMouseEvent* e)
 {
     const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->pos());
     m_pressed = false;
@@ -24,8 +24,8 @@ void WindowSurface::mouseReleaseEvent(QMouseEvent* e)
         Q_EMIT clicked();
 }
 
-void WindowSurface::mouseMoveEvent(QMouseEvent* e)
+void Panel::mouseMoveEvent(QMouseEvent* e)
 {
-    QWidget::mouseMoveEvent(e);
+    QGroupBox::mouseMoveEvent(e);
     Q_EMIT mouseMoved(e->pos());
 }
