@@ -1,17 +1,49 @@
 #include "Appearance.h"
 #include "MainWindowFixture.h"
 
+#include "profile/ProfileRecord.h"
+#include "profile/ProfileRecords.h"
+#include "ui/FontCustomisation.h"
 #include "ui/Panel.h"
+#include "ui/ReadingField.h"
 
 #include <QListWidget>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 class TestAppearanceRoundTrip : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void chosenLooksComeBackAtTheNextLogin_data();
     void chosenLooksComeBackAtTheNextLogin();
+    void longFacesAreStoredAsFarAsTheirRecordsHold();
+    void aFaceCutShortFindsItsFamily_data();
+    void aFaceCutShortFindsItsFamily();
+
+private:
+    // The profile a user saved at exit with the design looks, after a face put into the
+    // record, stored as the record's encoding has it.
+    static QByteArray profileWithFace(const ProfileRecords::Record& record, const QString& face);
 };
+
+namespace {
+QByteArrayView recordOf(const QByteArray& file, const ProfileRecords::Record& r)
+{
+    return QByteArrayView(file).sliced(r.offset(), ProfileRecord::size);
+}
+
+QByteArray savedProfile(const std::function<void(Form1&)>& choose)
+{
+    MainWindowFixture fx;
+    fx.logIn("Anna");
+    choose(*fx.form);
+    fx.platform.answers.enqueue(Platform::AnswerYes); // to the registration
+    fx.closeWindow();
+    return fx.profile("Anna");
+}
+} // namespace
 
 void TestAppearanceRoundTrip::chosenLooksComeBackAtTheNextLogin_data()
 {
@@ -70,6 +102,90 @@ void TestAppearanceRoundTrip::chosenLooksComeBackAtTheNextLogin()
     for (auto it = colours.begin(); it != colours.end(); ++it)
         QVERIFY2(coloursAfter[it.key()] == it.value(), qPrintable(it.key()));
     QCOMPARE(Appearance::faces(*fx.form), expectedFaces);
+}
+
+// The whole name stays in the control; its record keeps what it holds of it.
+void TestAppearanceRoundTrip::longFacesAreStoredAsFarAsTheirRecordsHold()
+{
+    namespace R = ProfileRecords;
+    const QString longName = "Velorn Very Long Family Name Test Font [Velorn Type]";
+    const QByteArray file = savedProfile([&](Form1& f) {
+        FontCustomisation::setFace(f.Text1, longName);
+        FontCustomisation::setFace(f.File1, longName);
+        QCOMPARE(f.Text1->font().family(), longName);
+    });
+    const auto text1 = ProfileRecord::readTagged(recordOf(file, R::text1Font));
+    QVERIFY(text1);
+    QCOMPARE(ProfileRecord::toText(*text1), std::optional<QString>(longName.left(36)));
+    QCOMPARE(ProfileRecord::readCounted(recordOf(file, R::file1Font)),
+             std::optional<QString>(longName.left(38)));
+}
+
+QByteArray TestAppearanceRoundTrip::profileWithFace(const ProfileRecords::Record& record,
+                                                    const QString& face)
+{
+    QByteArray file = savedProfile([](Form1&) {});
+    const auto bytes = record.number == ProfileRecords::file1Font.number
+                           ? ProfileRecord::counted(face)
+                           : ProfileRecord::tagged(face);
+    if (!bytes)
+        return {};
+    file.replace(record.offset(), ProfileRecord::size, *bytes);
+    return file;
+}
+
+void TestAppearanceRoundTrip::aFaceCutShortFindsItsFamily_data()
+{
+    namespace R = ProfileRecords;
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("control"); // that takes the record's face
+    QTest::addColumn<QString>("face");
+    QTest::newRow("reading field, one family begins so") << R::text1Font.number << "DejaVu Sans Mo"
+                                                         << "Text1"
+                                                         << "DejaVu Sans Mono";
+    QTest::newRow("file list, a counted record") << R::file1Font.number << "DejaVu Math T"
+                                                 << "File1"
+                                                 << "DejaVu Math TeX Gyre";
+    QTest::newRow("hints, passed on to the group") << R::hintFont.number << "DejaVu Math"
+                                                   << "Label9"
+                                                   << "DejaVu Math TeX Gyre";
+    QTest::newRow("indications, passed on to the group")
+        << R::indicationFont.number << "DejaVu Sans M"
+        << "Text4"
+        << "DejaVu Sans Mono";
+    QTest::newRow("an installed family stays") << R::drive1Font.number << "DejaVu Sans"
+                                               << "Drive1"
+                                               << "DejaVu Sans";
+    QTest::newRow("a face none begins with stays")
+        << R::dir1Font.number << "Velorn Very Long Family Name Test"
+        << "Dir1"
+        << "Velorn Very Long Family Name Test";
+}
+
+void TestAppearanceRoundTrip::aFaceCutShortFindsItsFamily()
+{
+    QFETCH(int, record);
+    QFETCH(QString, stored);
+    QFETCH(QString, control);
+    QFETCH(QString, face);
+    const auto& all = ProfileRecords::all;
+    const auto r = std::find_if(all.begin(), all.end(), [&](const ProfileRecords::Record& x) {
+        return x.number == record;
+    });
+    QVERIFY(r != all.end());
+    const QByteArray file = profileWithFace(*r, stored);
+    QVERIFY(!file.isEmpty());
+    MainWindowFixture fx;
+    fx.putProfile("Anna", file);
+    fx.logIn("Anna");
+    QVERIFY(!fx.form->st.isNewUser);
+    QWidget* w = fx.form->findChild<QWidget*>(control);
+    QVERIFY(w);
+    QCOMPARE(w->font().family(), face);
+    // What the login put back is what it found: the end asks nothing.
+    fx.closeWindow();
+    QVERIFY(fx.platform.boxes.isEmpty());
 }
 
 QTEST_MAIN(TestAppearanceRoundTrip)
