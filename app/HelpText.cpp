@@ -62,7 +62,7 @@ QString HelpText::english()
 {
     return compose(
         "This program was designed to train mental skills of a human. Using it you will be able "
-        "to read 500 words per second. The only thing you need is 10 minutes every day for 2 "
+        "to read 500 words per minute. The only thing you need is 10 minutes every day for 2 "
         "months. Regular training will also help you to improve your memory.",
         "Main functions of the program Velorn.",
         {

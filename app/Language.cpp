@@ -7,19 +7,26 @@
 #include "widgets/ReadingField.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QListWidget>
 #include <QMenu>
 
-Language::Language(Form1& form) : f(form), st(form.st) {}
+Language::Language(Form1& form) : f(form), st(form.st)
+{
+    QtTextsIn(false); // every run starts in Russian
+}
 
 void Language::Label12Click()
 {
     ChooseLanguage();
+    QtTextsIn(false);
 }
 
 void Language::Label13Click()
 {
     ChooseLanguage();
+    QtTextsIn(true);
     const bool en = true;
     f.Label18->setCaption(Texts::namePrompt.in(en));
     f.setWindowTitle(Texts::windowCaption.in(en));
@@ -61,4 +68,21 @@ void Language::ChooseLanguage()
     f.Text1->setVisible(true);
     f.Text1->setFocus(); // the name can be typed at once
     f.Label1->setCaption("2");
+}
+
+void Language::QtTextsIn(bool english)
+{
+    if (english) {
+        if (qtTextsInstalled)
+            QCoreApplication::removeTranslator(&qtTexts);
+        qtTextsInstalled = false;
+        return;
+    }
+    if (qtTextsInstalled)
+        return;
+    // Without the translations installed Qt's texts stay English, as they are built.
+    if (qtTexts.isEmpty() && !qtTexts.load(QStringLiteral("qtbase_ru"),
+                                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    qtTextsInstalled = QCoreApplication::installTranslator(&qtTexts);
 }

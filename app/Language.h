@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTranslator>
+
 class Form1;
 struct AppState;
 
@@ -16,6 +18,12 @@ public:
     void ChooseLanguage();
 
 private:
+    // Qt's own texts (the buttons of the boxes, the colour and font pickers) in the language
+    // of the interface: Russian from the start, English once it is chosen.
+    void QtTextsIn(bool english);
+
     Form1& f;
     AppState& st;
+    QTranslator qtTexts;
+    bool qtTextsInstalled = false;
 };

@@ -2,9 +2,6 @@
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <csignal>
 
@@ -18,11 +15,6 @@ int main(int argc, char* argv[])
     // Ties the window to its menu entry, as desktops that group windows by it expect.
     QGuiApplication::setDesktopFileName("org.example.velorn");
     QApplication::setStyle("Fusion");
-    // The buttons of the system's boxes speak the desktop's language, as they do elsewhere.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale::system(), "qtbase", "_",
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
     QtPlatform platform;
     Form1 form(platform);
     form.showMaximized();

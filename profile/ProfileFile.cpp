@@ -6,6 +6,7 @@
 #include "profile/ProfileRecord.h"
 #include "profile/ProfileRecords.h"
 #include "profile/ProfileSettings.h"
+#include "ui/FaceName.h"
 #include "ui/FontCustomisation.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ControlColours.h"
@@ -14,6 +15,7 @@
 #include "widgets/WindowSurface.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -49,6 +51,17 @@ bool put(QByteArray& content, const R::Record& r, const std::optional<QByteArray
     return true;
 }
 
+// A face name is stored as far as its record holds it.
+std::optional<QByteArray> taggedFace(const QString& name)
+{
+    return tagged(name.left(taggedTextRoom));
+}
+
+std::optional<QByteArray> countedFace(const QString& name)
+{
+    return counted(name.left(countedTextRoom));
+}
+
 std::optional<qint32> colourText(const std::optional<QString>& text)
 {
     if (!text)
@@ -62,9 +75,10 @@ bool setFace(QWidget* w, const std::optional<QString>& face)
 {
     if (!face)
         return false;
-    // A face whose name did not fit its record was never stored: the control keeps its own.
+    // A face whose name had no byte in the code page was never stored: the control keeps its
+    // own. One cut short to fit its record is found again by its beginning.
     if (!face->isEmpty())
-        FontCustomisation::setFace(w, *face);
+        FontCustomisation::setFace(w, FaceName::resolve(*face, QFontDatabase::families()));
     return true;
 }
 
@@ -310,16 +324,16 @@ void ProfileFile::DataRecordWrite()
     put(c, R::fixedSymbols, bareInt16(qint16(s.fixedSymbols)));
     put(c, R::hintColour, counted(QString::number(s.hintColour)));
     put(c, R::randomSymbols, tagged(qint16(s.randomSymbols)));
-    put(c, R::hintFont, tagged(s.hintFont));
-    put(c, R::text1Font, tagged(s.text1Font));
-    put(c, R::drive1Font, tagged(s.drive1Font));
-    put(c, R::dir1Font, tagged(s.dir1Font));
-    put(c, R::file1Font, counted(s.file1Font));
+    put(c, R::hintFont, taggedFace(s.hintFont));
+    put(c, R::text1Font, taggedFace(s.text1Font));
+    put(c, R::drive1Font, taggedFace(s.drive1Font));
+    put(c, R::dir1Font, taggedFace(s.dir1Font));
+    put(c, R::file1Font, countedFace(s.file1Font));
     put(c, R::drive1Text, tagged(s.drive1Text));
     put(c, R::dir1Text, tagged(s.dir1Text));
     put(c, R::file1Text, counted(QString::number(s.file1Text)));
     put(c, R::indicationColour, tagged(s.indicationColour));
-    put(c, R::indicationFont, tagged(s.indicationFont));
+    put(c, R::indicationFont, taggedFace(s.indicationFont));
     put(c, R::text1Back, tagged(s.text1Back));
     put(c, R::text1Text, tagged(s.text1Text));
     put(c, R::formBack, tagged(s.formBack));

@@ -13,6 +13,9 @@
 namespace ProfileRecord {
 
 inline constexpr int size = 40;
+// Characters of text a record holds: after the tag and the length, or after the length alone.
+inline constexpr int taggedTextRoom = size - 4;
+inline constexpr int countedTextRoom = size - 2;
 
 // The value of a tagged record, by its type tag: 0 empty, 2 int16, 3 int32, 4 float,
 // 5 double, 8 text.

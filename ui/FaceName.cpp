@@ -1,21 +1,27 @@
 #include "ui/FaceName.h"
 
-namespace FaceName {
+#include <algorithm>
 
-QString field(const QString& name)
-{
-    qsizetype length = std::min<qsizetype>(name.size(), fieldSize - 1);
-    if (length > 0 && length < name.size() && name.at(length - 1).isHighSurrogate())
-        --length;
-    QString text = name.left(length);
-    text.append(QString(fieldSize - length, QChar(0)));
-    return text;
-}
+namespace FaceName {
 
 QString CutAtNull(const QString& text)
 {
     const qsizetype at = text.indexOf(QChar(0));
     return at < 0 ? QString() : text.left(at);
+}
+
+QString picked(const QString& name)
+{
+    return name.left(name.indexOf(QChar(0))); // the whole name when it holds no NUL
+}
+
+QString resolve(const QString& stored, const QStringList& families)
+{
+    if (stored.isEmpty() || families.contains(stored, Qt::CaseInsensitive))
+        return stored;
+    const auto it = std::find_if(families.begin(), families.end(),
+                                 [&](const QString& family) { return family.startsWith(stored); });
+    return it == families.end() ? stored : *it;
 }
 
 } // namespace FaceName

@@ -1,17 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// A face name as the font picker hands it over: a field of 32 characters in which the name is
-// ended by a NUL, so that at most 31 characters of it arrive.
+// Face names as the font picker hands them over and as profiles keep them.
 namespace FaceName {
 
-inline constexpr int fieldSize = 32;
-
-// The name laid into its field: its first 31 characters, the rest NULs. A letter that takes
-// two UTF-16 units is never split.
-QString field(const QString& name);
 // The text before its first NUL; empty when it holds none.
 QString CutAtNull(const QString& text);
+// The picker's name whole, up to a NUL should one come with it.
+QString picked(const QString& name);
+
+// The family a stored name stands for: itself when a family of that name is installed (Qt
+// matches names regardless of case) or when none begins with it, else the first family, in the
+// order given, that begins with it, so that a name cut short to fit its record finds its font.
+QString resolve(const QString& stored, const QStringList& families);
 
 } // namespace FaceName

@@ -16,8 +16,8 @@ void FontCustomisation::List1Click()
 {
     f.reading.StartOfList();
     if (const auto chosen = f.platform.chooseFont(&f)) {
-        // Only the face is taken; sizes and styles stay with the controls.
-        const QString face = FaceName::CutAtNull(FaceName::field(*chosen));
+        // Only the face is taken, whole; sizes and styles stay with the controls.
+        const QString face = FaceName::picked(*chosen);
         const std::vector<QWidget*> objects = objectsOf(f.List1->currentRow());
         // A face without a name is refused: the click ends here and reading stays paused.
         if (face.isEmpty() && !objects.empty())

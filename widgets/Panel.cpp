@@ -27,5 +27,8 @@ void Panel::mouseReleaseEvent(QMouseEvent* e)
 void Panel::mouseMoveEvent(QMouseEvent* e)
 {
     QGroupBox::mouseMoveEvent(e);
+    // Kept here: passed on, a move over a panel that does not react would clear the underline
+    // as the window behind does.
+    e->accept();
     Q_EMIT mouseMoved(e->pos());
 }

@@ -6,9 +6,13 @@
 #include "widgets/ReadingField.h"
 
 #include <QAction>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -36,6 +40,16 @@ Shown shownBy(Form1& f)
         s.texts << l->caption();
     return s;
 }
+// Every text of a dialog's buttons and labels.
+QStringList textsOf(QWidget* dialog)
+{
+    QStringList texts;
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+        texts << b->text();
+    for (QLabel* l : dialog->findChildren<QLabel*>())
+        texts << l->text();
+    return texts;
+}
 } // namespace
 
 class TestLanguage : public QObject {
@@ -46,6 +60,8 @@ private Q_SLOTS:
     void messagesFollowTheChoice();
     void boxesAndIndicationsInEachLanguage_data();
     void boxesAndIndicationsInEachLanguage();
+    void qtsOwnTextsFollowTheChoice_data();
+    void qtsOwnTextsFollowTheChoice();
 };
 
 void TestLanguage::englishRewritesTheWindowOnce()
@@ -199,6 +215,47 @@ void TestLanguage::boxesAndIndicationsInEachLanguage()
     QCOMPARE(QStringList({f.Label10->caption(), f.Label20->caption(), f.Label11->caption(),
                           f.Label3->caption(), f.Label7->caption()}),
              indications);
+}
+
+void TestLanguage::qtsOwnTextsFollowTheChoice_data()
+{
+    QTest::addColumn<int>("choice");          // 0 none yet, 12 Russian, 13 English
+    QTest::addColumn<QStringList>("buttons"); // Yes, No, OK of a box
+    QTest::addColumn<QString>("colourText");  // a label of the colour picker
+    QTest::addColumn<QString>("fontText");    // a label of the font picker
+    // Qt's Russian keeps "OK" as it is.
+    const QStringList russian{"&Да", "&Нет", "OK"};
+    QTest::newRow("before a choice, as the window") << 0 << russian << "&Основные цвета"
+                                                    << "&Шрифт";
+    QTest::newRow("Русский") << 12 << russian << "&Основные цвета"
+                             << "&Шрифт";
+    QTest::newRow("English") << 13 << QStringList{"&Yes", "&No", "OK"} << "&Basic colors"
+                             << "&Font";
+}
+
+void TestLanguage::qtsOwnTextsFollowTheChoice()
+{
+    QFETCH(int, choice);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, colourText);
+    QFETCH(QString, fontText);
+    MainWindowFixture fx;
+    Form1& f = *fx.form;
+    if (choice == 12)
+        fx.click(f.Label12);
+    if (choice == 13)
+        fx.click(f.Label13);
+    QMessageBox box(QMessageBox::Question, "Velorn", "?",
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok);
+    QCOMPARE(QStringList({box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text(),
+                          box.button(QMessageBox::Ok)->text()}),
+             buttons);
+    QColorDialog colours;
+    colours.setOption(QColorDialog::DontUseNativeDialog);
+    QVERIFY2(textsOf(&colours).contains(colourText), qPrintable(textsOf(&colours).join('|')));
+    QFontDialog fonts;
+    fonts.setOption(QFontDialog::DontUseNativeDialog);
+    QVERIFY2(textsOf(&fonts).contains(fontText), qPrintable(textsOf(&fonts).join('|')));
 }
 
 QTEST_MAIN(TestLanguage)

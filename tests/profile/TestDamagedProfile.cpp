@@ -313,8 +313,9 @@ void TestDamagedProfile::bytesBeyondTheBoundAreDropped()
                                      longTail().left(ProfileFile::keptTail));
 }
 
-// A face whose name has no room in its record, or no bytes in the code page, costs only
-// itself: the next login keeps the control's own face and brings back everything else.
+// A face whose name has no bytes in the code page costs only itself: the next login keeps the
+// control's own face and brings back everything else. One longer than its record is stored
+// as far as the record holds it and comes back so, no installed family beginning with it.
 void TestDamagedProfile::faceThatCannotBeStored()
 {
     MainWindowFixture first;
@@ -344,13 +345,13 @@ void TestDamagedProfile::faceThatCannotBeStored()
     QVERIFY(!second.form->st.isNewUser);
     QVERIFY(second.hasProfile("Anna"));
     ProfileSettings expected = chosen;
-    expected.text1Font = design.text1Font;
-    expected.file1Font = design.file1Font;
+    expected.text1Font = QString(36, 'T');
+    expected.file1Font = QString(38, 'F');
     expected.indicationFont = design.indicationFont;
     const ProfileSettings got = ProfileSettings::capture(*second.form);
     QCOMPARE(got.hintFont, QString(36, 'H'));
-    QCOMPARE(got.text1Font, design.text1Font);
-    QCOMPARE(got.file1Font, design.file1Font);
+    QCOMPARE(got.text1Font, QString(36, 'T'));
+    QCOMPARE(got.file1Font, QString(38, 'F'));
     QCOMPARE(got.indicationFont, design.indicationFont);
     QCOMPARE(got.fixedInterval, 250);
     QCOMPARE(got.fixedSymbols, 70);

@@ -75,6 +75,11 @@ void TestReadingParameters::typedValues_data()
     QTest::newRow("decimal comma") << "ru_RU" << true << "12,5" << 12 << false;
     QTest::newRow("a point where the comma belongs") << "ru_RU" << true << "12.5" << 45 << true;
     QTest::newRow("a comma where the point belongs") << "en_US" << true << "12,5" << 45 << true;
+    // A group separator is no part of a number here, though the value would fit the bar.
+    QTest::newRow("a thousand with a comma") << "en_US" << false << "1,000" << 100 << true;
+    QTest::newRow("a thousand with a point, German") << "de_DE" << false << "1.000" << 100 << true;
+    QTest::newRow("a thousand with a blank, Russian")
+        << "ru_RU" << false << QString::fromUtf8("1\u00A0000") << 100 << true;
 }
 
 void TestReadingParameters::typedValues()

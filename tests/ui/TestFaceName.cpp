@@ -7,8 +7,10 @@ class TestFaceName : public QObject {
 private Q_SLOTS:
     void cutAtNull_data();
     void cutAtNull();
-    void throughTheField_data();
-    void throughTheField();
+    void picked_data();
+    void picked();
+    void resolve_data();
+    void resolve();
 };
 
 void TestFaceName::cutAtNull_data()
@@ -32,33 +34,61 @@ void TestFaceName::cutAtNull()
     QCOMPARE(FaceName::CutAtNull(text), expected);
 }
 
-void TestFaceName::throughTheField_data()
+void TestFaceName::picked_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("arrives");
+    QTest::addColumn<QString>("face");
     QTest::newRow("short") << "Arial"
                            << "Arial";
     QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("31 characters") << QString(31, 'a') << QString(31, 'a');
-    QTest::newRow("32 characters") << QString(32, 'b') << QString(31, 'b');
-    QTest::newRow("50 characters") << QString(50, 'c') << QString(31, 'c');
+    QTest::newRow("38 characters, whole") << "Velorn Very Long Family Name Test Font"
+                                          << "Velorn Very Long Family Name Test Font";
+    QTest::newRow("with its foundry") << "Velorn Very Long Family Name Test Font [Velorn Type]"
+                                      << "Velorn Very Long Family Name Test Font [Velorn Type]";
     QTest::newRow("Cyrillic") << "Шрифт для чтения"
                               << "Шрифт для чтения";
-    QTest::newRow("two-unit letter at the cut")
-        << QString(30, 'd') + QString::fromUtf8("\U0001D400") << QString(30, 'd');
-    QTest::newRow("two-unit letter within") << QString(29, 'e') + QString::fromUtf8("\U0001D400")
-                                            << QString(29, 'e') + QString::fromUtf8("\U0001D400");
     QTest::newRow("NUL inside") << QString("Serif") + QChar(0) + "Bold"
                                 << "Serif";
+    QTest::newRow("NUL first") << QString(QChar(0)) + "Serif" << QString();
 }
 
-void TestFaceName::throughTheField()
+void TestFaceName::picked()
 {
     QFETCH(QString, name);
-    QFETCH(QString, arrives);
-    const QString field = FaceName::field(name);
-    QCOMPARE(field.size(), FaceName::fieldSize);
-    QCOMPARE(FaceName::CutAtNull(field), arrives);
+    QFETCH(QString, face);
+    QCOMPARE(FaceName::picked(name), face);
+}
+
+void TestFaceName::resolve_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("families");
+    QTest::addColumn<QString>("face");
+    const QString longName = "Velorn Very Long Family Name Test Font";
+    const QStringList installed{"DejaVu Sans", "DejaVu Sans Mono",
+                                longName,      "Velorn Very Long Family Name Test Font Two",
+                                "Noto [GOOG]", "Noto [Monotype]"};
+    QTest::newRow("installed") << "DejaVu Sans" << installed << "DejaVu Sans";
+    QTest::newRow("installed, in other letters") << "dejavu sans" << installed << "dejavu sans";
+    QTest::newRow("cut at 31, one family begins so")
+        << longName.left(31) << QStringList{"DejaVu Sans", longName} << longName;
+    QTest::newRow("cut at 31, two begin so: the first")
+        << longName.left(31) << installed << longName;
+    QTest::newRow("cut at 36") << longName.left(36) << installed << longName;
+    QTest::newRow("a foundry cut short: the first") << "Noto [" << installed << "Noto [GOOG]";
+    QTest::newRow("begins none") << "Velorn Short" << installed << "Velorn Short";
+    QTest::newRow("begins one only in other letters")
+        << "dejavu sans m" << installed << "dejavu sans m";
+    QTest::newRow("empty stays empty") << QString() << installed << QString();
+    QTest::newRow("nothing installed") << "DejaVu" << QStringList() << "DejaVu";
+}
+
+void TestFaceName::resolve()
+{
+    QFETCH(QString, stored);
+    QFETCH(QStringList, families);
+    QFETCH(QString, face);
+    QCOMPARE(FaceName::resolve(stored, families), face);
 }
 
 QTEST_APPLESS_MAIN(TestFaceName)

@@ -110,8 +110,8 @@ void TestFontCustomisation::eachItemSetsTheFaceOfWhatItNames()
     QVERIFY(f.Label9->font().underline());
 }
 
-// The name passes a field of 31 characters ended by a NUL; a cancel or a name that comes back
-// empty changes no face, and only the empty name, a failure, leaves reading paused.
+// The name arrives whole, up to a NUL; a cancel or a name that comes back empty changes no
+// face, and only the empty name, a failure, leaves reading paused.
 void TestFontCustomisation::theFaceAsItArrives_data()
 {
     QTest::addColumn<std::optional<QString>>("answer");
@@ -119,8 +119,11 @@ void TestFontCustomisation::theFaceAsItArrives_data()
     QTest::addColumn<bool>("resumes");
     QTest::newRow("a face") << std::optional<QString>(chosenFace) << chosenFace << true;
     QTest::newRow("cancel") << std::optional<QString>() << QString() << true;
-    QTest::newRow("a long name, cut")
-        << std::optional<QString>(QString(40, 'W')) << QString(31, 'W') << true;
+    QTest::newRow("a long name, whole")
+        << std::optional<QString>(QString(40, 'W')) << QString(40, 'W') << true;
+    QTest::newRow("a long name with its foundry")
+        << std::optional<QString>("Velorn Very Long Family Name Test Font [Velorn Type]")
+        << "Velorn Very Long Family Name Test Font [Velorn Type]" << true;
     QTest::newRow("text after a NUL")
         << std::optional<QString>(QString("Arial") + QChar(0) + "junk") << "Arial" << true;
     QTest::newRow("starts with a NUL")

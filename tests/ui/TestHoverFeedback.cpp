@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 namespace {
@@ -47,7 +48,29 @@ private:
     {
         if (name == QLatin1String("surface"))
             return form().surface;
-        return form().findChild<QWidget*>(name);
+        return form().findChild<QWidget*>(name.section('@', 0, 0));
+    }
+    // A move onto a named control, or onto a part of a panel of its own: "Frame1@caption" is
+    // its caption, "Frame1@edge" its left edge, where no control of the panel lies.
+    void moveOver(const QString& name)
+    {
+        QWidget* w = control(name);
+        QVERIFY2(w, qPrintable(name));
+        const QString part = name.section('@', 1);
+        if (part.isEmpty())
+            return moveOver(w);
+        auto* panel = qobject_cast<Panel*>(w);
+        QVERIFY2(panel, qPrintable(name));
+        QStyleOptionGroupBox option;
+        option.initFrom(panel);
+        option.text = panel->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect caption = panel->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                             QStyle::SC_GroupBoxLabel, panel);
+        const QPoint at =
+            part == QLatin1String("caption") ? caption.center() : QPoint(1, panel->height() / 2);
+        QVERIFY2(!panel->childAt(at), qPrintable(name));
+        moveOver(w, at);
     }
     void moveOver(QWidget* w, QPoint at = {})
     {
@@ -95,6 +118,12 @@ void TestHoverFeedback::pointerMovesUnderlineOneLabelAtATime_data()
         "Label6");
     row("Label11 then the first panel, which does not react", false, {"Label11", "Frame1"},
         "Label11");
+    row("Label11 then Frame1's caption", false, {"Label11", "Frame1@caption"}, "Label11");
+    row("Label11 then Frame1's edge", false, {"Label11", "Frame1@edge"}, "Label11");
+    row("Label9 then Frame2's caption", false, {"Label9", "Frame2@caption"}, "Label9");
+    row("Label9 then Frame2's edge", false, {"Label9", "Frame2@edge"}, "Label9");
+    row("Label14 then Frame3's caption", false, {"Label14", "Frame3@caption"}, "");
+    row("Label14 then Frame3's edge", false, {"Label14", "Frame3@edge"}, "");
     row("Label20 then the folder list, which does not react", false, {"Label20", "Dir1"},
         "Label20");
     row("Label2 then its panel", false, {"Label2", "Frame4"}, "");
@@ -134,7 +163,7 @@ void TestHoverFeedback::pointerMovesUnderlineOneLabelAtATime()
     moveOver(form().surface); // nothing underlined to begin with
 
     for (const QString& name : moves)
-        moveOver(control(name));
+        moveOver(name);
 
     for (const HoverFeedback::HoverLabel& h : form().hover.labels()) {
         const bool expected = h.label->objectName() == underlined;

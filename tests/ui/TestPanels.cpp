@@ -2,6 +2,7 @@
 
 #include "widgets/ClickLabel.h"
 #include "widgets/Panel.h"
+#include "widgets/ReadingField.h"
 #include "widgets/TwipGeometry.h"
 #include "widgets/WindowSurface.h"
 
@@ -28,9 +29,21 @@ private Q_SLOTS:
     void freeAreaClick();
     void freeAreaClickInAccidentalModeStopsReading();
     void showAllLeavesCollapsedPanelsEmpty();
+    void freeAreaClickEndsAPauseLeftByADrag();
 
 private:
     Form1& form() { return *fx->form; }
+    // Takes the reading field at its top left and lets it go over `to` (window pixels).
+    void dragField(QPoint to)
+    {
+        QWidget* viewport = form().Text1->viewport();
+        const QPoint grip = viewport->rect().topLeft() + QPoint(20, 5);
+        QTest::mouseMove(viewport, grip);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(viewport, viewport->mapFrom(form().surface, QPoint(400, 300)));
+        QTest::mouseMove(viewport, viewport->mapFrom(form().surface, to));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, viewport->mapFrom(form().surface, to));
+    }
     std::unique_ptr<MainWindowFixture> fx;
 };
 
@@ -219,6 +232,29 @@ void TestPanels::showAllLeavesCollapsedPanelsEmpty()
     // An empty snapshot opens nothing.
     form().panels.ShowFrames();
     QCOMPARE(G::height(form().Frame1), 375.f);
+}
+
+// In the accidental mode a drag let go over the menu bar leaves reading paused to resume by itself;
+// the free-area click that shows everything ends that pause, so the next drop does not start
+// the reading again.
+void TestPanels::freeAreaClickEndsAPauseLeftByADrag()
+{
+    fx->logIn();
+    fx->writeText("a.txt", QByteArray("read me now ").repeated(50));
+    fx->chooseText("a.txt");
+    fx->click(form().Label7);
+    QVERIFY(form().st.randomMode);
+    form().HScroll1->setValue(5000);
+    fx->click(form().Label9);
+    QVERIFY(form().Timer1->isActive());
+    dragField(QPoint(40, -8)); // over the menu bar, above the window's surface
+    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(form().st.pausedByDrag);
+    fx->click(form().surface); // shows everything and stops
+    QVERIFY(form().Label9->isVisible());
+    QVERIFY(!form().st.pausedByDrag);
+    dragField(QPoint(300, 400)); // a free spot of the window
+    QVERIFY(!form().Timer1->isActive());
 }
 
 QTEST_MAIN(TestPanels)
