@@ -21,8 +21,12 @@
 #include <QSaveFile>
 #include <QScrollBar>
 
+#include <array>
 #include <cmath>
+#include <span>
 #include <tuple>
+#include <type_traits>
+#include <variant>
 
 namespace {
 using namespace ProfileRecord;
@@ -121,7 +125,192 @@ bool onOff(bool& setting, QByteArrayView bytes)
     setting = number && *number == 1;
     return true;
 }
+
+// How a value of each type is written in the encodings its records use; a colour stored as a
+// counted string is its decimal text.
+static_assert(std::is_same_v<qint32, int>);
+
+template <typename T> std::optional<QByteArray> encode(R::Encoding e, const T& v)
+{
+    if constexpr (std::is_same_v<T, int>) {
+        switch (e) {
+        case R::Int32: return tagged(qint32(v));
+        case R::Counted: return counted(QString::number(v));
+        case R::BareInt16: return bareInt16(qint16(v));
+        case R::Int16: return tagged(qint16(v));
+        default: return std::nullopt;
+        }
+    } else if constexpr (std::is_same_v<T, float>)
+        return tagged(v);
+    else // the group's texts are face names: each keeps what its record holds
+        return e == R::Counted ? countedFace(v) : taggedFace(v);
+}
+
+template <typename T> std::optional<T> decode(R::Encoding e, QByteArrayView bytes)
+{
+    if constexpr (std::is_same_v<T, QString>) {
+        if (e == R::Counted)
+            return readCounted(bytes);
+    } else if constexpr (std::is_same_v<T, int>) {
+        if (e == R::Counted)
+            return colourText(readCounted(bytes));
+        if (e == R::BareInt16)
+            return readBareInt16(bytes);
+    }
+    const auto v = readTagged(bytes);
+    if (!v)
+        return std::nullopt;
+    if constexpr (std::is_same_v<T, int>) {
+        if (e == R::Int32)
+            return toInt32(*v);
+        return toInt16(*v);
+    } else if constexpr (std::is_same_v<T, float>)
+        return toFloat(*v);
+    else
+        return toText(*v);
+}
+
+using S = ProfileSettings;
+template <typename T> using Field = ProfileSetting::Field<T>;
+
+QString faceOf(const QWidget* w)
+{
+    return w->font().family();
+}
+
+template <auto control> constexpr ProfileSetting backColourOf(const R::Record& r, int S::*m)
+{
+    return {r, Field<int>{m, [](const Form1& f) { return ControlColours::backColour(f.*control); },
+                          [](Form1& f, const qint32& ref) {
+                              return ControlColours::setBackColour(f.*control, ref);
+                          }}};
+}
+
+template <auto control> constexpr ProfileSetting textColourOf(const R::Record& r, int S::*m)
+{
+    return {r, Field<int>{m, [](const Form1& f) { return ControlColours::textColour(f.*control); },
+                          [](Form1& f, const qint32& ref) {
+                              return ControlColours::setTextColour(f.*control, ref);
+                          }}};
+}
+
+template <auto control> constexpr ProfileSetting fontOf(const R::Record& r, QString S::*m)
+{
+    return {
+        r, Field<QString>{m, [](const Form1& f) { return faceOf(f.*control); },
+                          [](Form1& f, const QString& face) { return setFace(f.*control, face); }}};
+}
+
+// A reading parameter, taken as stored.
+template <auto parameter> constexpr ProfileSetting parameterOf(const R::Record& r, int S::*m)
+{
+    return {r, Field<int>{m, [](const Form1& f) { return f.st.*parameter; },
+                          [](Form1& f, const int& v) {
+                              f.st.*parameter = v;
+                              return true;
+                          }}};
+}
+
+constexpr ProfileSetting fixedIntervalSetting()
+{
+    ProfileSetting s = parameterOf<&AppState::fixedInterval>(R::fixedInterval, &S::fixedInterval);
+    std::get<Field<int>>(s.field).set = [](Form1& f, const int& v) {
+        f.st.fixedInterval = v;
+        // 0 is no profile at all, and neither is a time the bar cannot show.
+        if (v == 0 || v < f.HScroll1->minimum() || v > f.HScroll1->maximum())
+            return false;
+        f.HScroll1->setValue(v);
+        return true;
+    };
+    return s;
+}
+
+constexpr ProfileSetting readingFieldSize()
+{
+    return {R::text1Size,
+            Field<float>{&S::text1Size,
+                         [](const Form1& f) { return float(f.Text1->font().pointSizeF()); },
+                         [](Form1& f, const float& points) { return setSize(f.Text1, points); }}};
+}
 } // namespace
+
+constexpr std::array<ProfileSetting, 22> settingsTable{
+    fixedIntervalSetting(),
+    parameterOf<&AppState::randomInterval>(R::randomInterval, &S::randomInterval),
+    readingFieldSize(),
+    parameterOf<&AppState::fixedSymbols>(R::fixedSymbols, &S::fixedSymbols),
+    textColourOf<&Form1::Frame1>(R::hintColour, &S::hintColour),
+    parameterOf<&AppState::randomSymbols>(R::randomSymbols, &S::randomSymbols),
+    fontOf<&Form1::Frame1>(R::hintFont, &S::hintFont),
+    fontOf<&Form1::Text1>(R::text1Font, &S::text1Font),
+    fontOf<&Form1::Drive1>(R::drive1Font, &S::drive1Font),
+    fontOf<&Form1::Dir1>(R::dir1Font, &S::dir1Font),
+    fontOf<&Form1::File1>(R::file1Font, &S::file1Font),
+    textColourOf<&Form1::Drive1>(R::drive1Text, &S::drive1Text),
+    textColourOf<&Form1::Dir1>(R::dir1Text, &S::dir1Text),
+    textColourOf<&Form1::File1>(R::file1Text, &S::file1Text),
+    textColourOf<&Form1::Label3>(R::indicationColour, &S::indicationColour),
+    fontOf<&Form1::Label3>(R::indicationFont, &S::indicationFont),
+    backColourOf<&Form1::Text1>(R::text1Back, &S::text1Back),
+    textColourOf<&Form1::Text1>(R::text1Text, &S::text1Text),
+    backColourOf<&Form1::surface>(R::formBack, &S::formBack),
+    backColourOf<&Form1::Drive1>(R::drive1Back, &S::drive1Back),
+    backColourOf<&Form1::Dir1>(R::dir1Back, &S::dir1Back),
+    backColourOf<&Form1::File1>(R::file1Back, &S::file1Back),
+};
+
+namespace {
+// Records 7 to 22, then 1 to 6, each in an encoding its member's type is written in.
+constexpr bool tableInOrder()
+{
+    for (std::size_t k = 0; k < settingsTable.size(); ++k) {
+        const ProfileSetting& s = settingsTable[k];
+        const std::size_t leading = settingsTable.size() - trailingColours;
+        if (s.record.number != int(k < leading ? k + 7 : k - leading + 1))
+            return false;
+        const R::Encoding e = s.record.encoding;
+        const bool fits = std::visit(
+            [e]<typename T>(const Field<T>&) {
+                if constexpr (std::is_same_v<T, int>)
+                    return e == R::Int32 || e == R::Counted || e == R::Int16 || e == R::BareInt16;
+                else if constexpr (std::is_same_v<T, float>)
+                    return e == R::Float;
+                else
+                    return e == R::Text || e == R::Counted;
+            },
+            s.field);
+        if (!fits)
+            return false;
+    }
+    return true;
+}
+static_assert(tableInOrder(), "the settings table lists records 7 to 22, then 1 to 6");
+} // namespace
+
+void ProfileSetting::capture(const Form1& f, ProfileSettings& into) const
+{
+    std::visit([&](const auto& fd) { into.*fd.member = fd.get(f); }, field);
+}
+
+std::optional<QByteArray> ProfileSetting::bytes(const ProfileSettings& s) const
+{
+    return std::visit([&](const auto& fd) { return encode(record.encoding, s.*fd.member); }, field);
+}
+
+bool ProfileSetting::putBack(Form1& f, QByteArrayView bytes) const
+{
+    return std::visit(
+        [&]<typename T>(const Field<T>& fd) {
+            const std::optional<T> v = decode<T>(record.encoding, bytes);
+            return v && fd.set(f, *v);
+        },
+        field);
+}
+
+bool ProfileSetting::same(const ProfileSettings& a, const ProfileSettings& b) const
+{
+    return std::visit([&](const auto& fd) { return a.*fd.member == b.*fd.member; }, field);
+}
 
 ProfileFile::ProfileFile(Form1& form) : f(form), st(form.st) {}
 
@@ -234,53 +423,17 @@ bool ProfileFile::ReadProfile()
 bool ProfileFile::apply(const QByteArray& c)
 {
     const auto tag = [&](const R::Record& r) { return readTagged(record(c, r)); };
-    const auto int16At = [&](const R::Record& r) -> std::optional<qint16> {
-        const auto v = tag(r);
-        return v ? toInt16(*v) : std::nullopt;
-    };
-    const auto int32At = [&](const R::Record& r) -> std::optional<qint32> {
-        const auto v = tag(r);
-        return v ? toInt32(*v) : std::nullopt;
-    };
-    const auto textAt = [&](const R::Record& r) -> std::optional<QString> {
-        const auto v = tag(r);
-        return v ? toText(*v) : std::nullopt;
-    };
-    using namespace ControlColours;
-    const auto colour = [](QWidget* w, bool text, const std::optional<qint32>& ref) {
-        return ref && (text ? setTextColour(w, *ref) : setBackColour(w, *ref));
+    // The first that cannot be put back ends the reading; those before it stay.
+    const auto putBack = [&](std::span<const ProfileSetting> settings) {
+        for (const ProfileSetting& setting : settings) {
+            if (!setting.putBack(f, record(c, setting.record)))
+                return false;
+        }
+        return true;
     };
 
-    const auto interval = int16At(R::fixedInterval);
-    if (!interval)
-        return false;
-    st.fixedInterval = *interval;
-    if (st.fixedInterval == 0)
-        return false;
-    if (st.fixedInterval < f.HScroll1->minimum() || st.fixedInterval > f.HScroll1->maximum())
-        return false;
-    f.HScroll1->setValue(st.fixedInterval);
-
-    if (!assign<int>(st.randomInterval, int16At(R::randomInterval)))
-        return false;
-    const auto points = tag(R::text1Size);
-    if (!points || !setSize(f.Text1, toFloat(*points)))
-        return false;
-    st.fixedSymbols = readBareInt16(record(c, R::fixedSymbols));
-    if (!colour(f.Frame1, true, colourText(readCounted(record(c, R::hintColour)))))
-        return false;
-    if (!assign<int>(st.randomSymbols, int16At(R::randomSymbols)))
-        return false;
-    if (!setFace(f.Frame1, textAt(R::hintFont)) || !setFace(f.Text1, textAt(R::text1Font)) ||
-        !setFace(f.Drive1, textAt(R::drive1Font)) || !setFace(f.Dir1, textAt(R::dir1Font)) ||
-        !setFace(f.File1, readCounted(record(c, R::file1Font))))
-        return false;
-    if (!colour(f.Drive1, true, int32At(R::drive1Text)) ||
-        !colour(f.Dir1, true, int32At(R::dir1Text)) ||
-        !colour(f.File1, true, colourText(readCounted(record(c, R::file1Text)))) ||
-        !colour(f.Label3, true, int32At(R::indicationColour)))
-        return false;
-    if (!setFace(f.Label3, textAt(R::indicationFont)))
+    const std::span<const ProfileSetting> table(settingsTable);
+    if (!putBack(table.first(table.size() - trailingColours)))
         return false;
 
     const auto last = tag(R::lastFileName);
@@ -303,12 +456,7 @@ bool ProfileFile::apply(const QByteArray& c)
             return false;
     }
 
-    return colour(f.Text1, false, int32At(R::text1Back)) &&
-           colour(f.Text1, true, int32At(R::text1Text)) &&
-           colour(f.surface, false, int32At(R::formBack)) &&
-           colour(f.Drive1, false, int32At(R::drive1Back)) &&
-           colour(f.Dir1, false, int32At(R::dir1Back)) &&
-           colour(f.File1, false, int32At(R::file1Back));
+    return putBack(table.last(trailingColours));
 }
 
 void ProfileFile::DataRecordWrite()
@@ -318,28 +466,8 @@ void ProfileFile::DataRecordWrite()
         return;
     QByteArray& c = *content;
     const ProfileSettings s = ProfileSettings::capture(f);
-    put(c, R::fixedInterval, tagged(qint16(s.fixedInterval)));
-    put(c, R::randomInterval, tagged(qint16(s.randomInterval)));
-    put(c, R::text1Size, tagged(s.text1Size));
-    put(c, R::fixedSymbols, bareInt16(qint16(s.fixedSymbols)));
-    put(c, R::hintColour, counted(QString::number(s.hintColour)));
-    put(c, R::randomSymbols, tagged(qint16(s.randomSymbols)));
-    put(c, R::hintFont, taggedFace(s.hintFont));
-    put(c, R::text1Font, taggedFace(s.text1Font));
-    put(c, R::drive1Font, taggedFace(s.drive1Font));
-    put(c, R::dir1Font, taggedFace(s.dir1Font));
-    put(c, R::file1Font, countedFace(s.file1Font));
-    put(c, R::drive1Text, tagged(s.drive1Text));
-    put(c, R::dir1Text, tagged(s.dir1Text));
-    put(c, R::file1Text, counted(QString::number(s.file1Text)));
-    put(c, R::indicationColour, tagged(s.indicationColour));
-    put(c, R::indicationFont, taggedFace(s.indicationFont));
-    put(c, R::text1Back, tagged(s.text1Back));
-    put(c, R::text1Text, tagged(s.text1Text));
-    put(c, R::formBack, tagged(s.formBack));
-    put(c, R::drive1Back, tagged(s.drive1Back));
-    put(c, R::dir1Back, tagged(s.dir1Back));
-    put(c, R::file1Back, tagged(s.file1Back));
+    for (const ProfileSetting& setting : settingsTable)
+        put(c, setting.record, setting.bytes(s));
     // The update settings follow in the same content, so the settings and they land together.
     putUpdateSettings(c);
     store(c);

@@ -2,7 +2,14 @@
 
 #include "profile/ProfileRecords.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <variant>
 
 class Form1;
 
@@ -36,7 +43,37 @@ struct ProfileSettings {
 
     static ProfileSettings capture(const Form1& f);
 
-    bool operator==(const ProfileSettings&) const = default;
+    bool operator==(const ProfileSettings& other) const;
 };
+
+// One setting of the settings group: its record, its member of ProfileSettings, where it is
+// read off the window and how it is put back. The record's encoding and the member's type
+// together say how the value is written.
+struct ProfileSetting {
+    template <typename T> struct Field {
+        T ProfileSettings::*member;
+        T (*get)(const Form1&);
+        // False when the window refuses the value.
+        bool (*set)(Form1&, const T&);
+    };
+
+    ProfileRecords::Record record;
+    // Colours and numbers alike are ints (qint32 is int); the encoding tells them apart.
+    std::variant<Field<int>, Field<float>, Field<QString>> field;
+
+    void capture(const Form1& f, ProfileSettings& into) const;
+    // The record's 40 bytes; nothing when the value does not fit.
+    std::optional<QByteArray> bytes(const ProfileSettings& s) const;
+    // False when the record holds no such value or the window refuses it.
+    bool putBack(Form1& f, QByteArrayView record) const;
+    bool same(const ProfileSettings& a, const ProfileSettings& b) const;
+};
+
+// Every setting, in the order the writer writes them and the login puts them back: records 7
+// to 22, then 1 to 6. Capturing, comparing, writing and reading all go through this table.
+extern const std::array<ProfileSetting, 22> settingsTable;
+// Records 1 to 6, which close the table: the login puts them back after the reading
+// information and the update settings.
+inline constexpr std::size_t trailingColours = 6;
 
 static_assert(ProfileRecords::settingsGroup.count() == 22);

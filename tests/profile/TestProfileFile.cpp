@@ -42,6 +42,8 @@ class TestProfileFile : public QObject {
 private Q_SLOTS:
     void putsBackEveryValue();
     void writesBackTheSameBytes();
+    void everySettingRoundTrips_data();
+    void everySettingRoundTrips();
     void newUserGetsACompleteFile();
     void readFailures_data();
     void readFailures();
@@ -119,6 +121,37 @@ void TestProfileFile::writesBackTheSameBytes()
     fx.form->profile.DataRecordWrite();
     QCOMPARE(fx.profile("Anna").size(), 1320);
     QCOMPARE(fx.profile("Anna"), stored);
+}
+
+void TestProfileFile::everySettingRoundTrips_data()
+{
+    QTest::addColumn<int>("entry");
+    for (std::size_t k = 0; k < settingsTable.size(); ++k)
+        QTest::newRow(settingsTable[k].record.holds) << int(k);
+}
+
+// Each setting alone: the stored record put back into the window of a new user is read off
+// again as the same bytes, and no other setting moves.
+void TestProfileFile::everySettingRoundTrips()
+{
+    QFETCH(int, entry);
+    const ProfileSetting& setting = settingsTable[std::size_t(entry)];
+    MainWindowFixture fx;
+    logInAs(fx, "Anna");
+    Form1& f = *fx.form;
+    const ProfileSettings design = ProfileSettings::capture(f);
+    const QByteArray stored = Stored().bytes().mid(setting.record.offset(), size);
+    QVERIFY(setting.bytes(design) != stored);
+
+    QVERIFY(setting.putBack(f, stored));
+    const ProfileSettings after = ProfileSettings::capture(f);
+    QCOMPARE(setting.bytes(after), std::optional<QByteArray>(stored));
+    QVERIFY(!setting.same(after, design));
+    QVERIFY(after != design);
+    for (const ProfileSetting& other : settingsTable) {
+        if (other.record.number != setting.record.number)
+            QVERIFY2(other.same(after, design), other.record.holds);
+    }
 }
 
 void TestProfileFile::newUserGetsACompleteFile()
