@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QString>
+#include <QTranslator>
+
 class Form1;
 struct AppState;
 
-// The choice of the interface language at the start of a run.
+// The choice of the interface language at the start of a run. The windows start in Russian,
+// the language they are designed in; the texts' source strings are English.
 class Language {
 public:
     explicit Language(Form1& form);
@@ -16,6 +20,11 @@ public:
     void ChooseLanguage();
 
 private:
+    // Puts in place the translators of `language` ("ru", "en"). English, the language of the
+    // source strings, has no translation of its own: then none is installed.
+    void install(const QString& language);
+
     Form1& f;
     AppState& st;
+    QTranslator programTexts; // translations/velorn_<language>.ts
 };
