@@ -56,10 +56,9 @@ ClickLabel* label(QWidget* parent, const char* name, double left, double top, do
     return l;
 }
 
-Panel* panel(QWidget* parent, const char* name, double left, double top, const QString& caption)
+Panel* panel(QWidget* parent, const char* name, double left, double top)
 {
     auto* p = make<Panel>(parent, name, left, top, 3615, 375);
-    p->setTitle(caption);
     setBackColour(p, D::panelBack);
     return p;
 }
@@ -82,7 +81,6 @@ Form1::Form1(Platform& platformRef, QWidget* parent)
       colours(*this), fonts(*this), profile(*this), shutdown(*this), windows(*this), hover(*this)
 {
     setObjectName("Form1");
-    setWindowTitle(Texts::windowCaption.in(false));
     setWindowIcon(ProgramImages::windowIcon());
     // Fixed border, no maximise button: the window stays maximised as opened. Without the
     // customise hint the window manager would draw its default buttons whatever we ask.
@@ -91,6 +89,7 @@ Form1::Form1(Platform& platformRef, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     createControls();
     createMenus();
+    retranslate();
     hover.setUp();
     connectEvents();
     startup.FormLoad();
@@ -116,29 +115,28 @@ void Form1::createControls()
     const auto right = Qt::AlignRight;
     const auto centre = Qt::AlignHCenter;
 
-    Frame1 = panel(surface, "Frame1", 240, 240, Texts::frame1.in(false));
+    // Captions in words come from retranslate(); only numbers and the language names stand here.
+    Frame1 = panel(surface, "Frame1", 240, 240);
     setTextColour(Frame1, hint);
     Drive1 = make<DriveList>(Frame1, "Drive1", 120, 360, 3375, 315);
     setBackColour(Drive1, D::drive1Back);
 
-    Frame2 = panel(surface, "Frame2", 240, 720, Texts::frame2.in(false));
+    Frame2 = panel(surface, "Frame2", 240, 720);
     Dir1 = make<FolderList>(Frame2, "Dir1", 120, 360, 3375, 3465);
     setBackColour(Dir1, D::dir1Back);
 
-    Frame3 = panel(surface, "Frame3", 240, 1200, Texts::frame3.in(false));
+    Frame3 = panel(surface, "Frame3", 240, 1200);
     File1 = make<FileList>(Frame3, "File1", 120, 360, 3375, 3345);
     setBackColour(File1, D::file1Back);
     chooser.setUpLists();
-    Label14 =
-        label(Frame3, "Label14", 420, 3795, 2790, 300, Texts::clipboardLabel.in(false), centre);
+    Label14 = label(Frame3, "Label14", 420, 3795, 2790, 300, {}, centre);
 
-    Frame4 = panel(surface, "Frame4", 11520, 240, Texts::frame4.in(false));
-    Label4 =
-        label(Frame4, "Label4", 1020, 360, 2460, 300, Texts::timeOfDemonstration.in(false), right);
+    Frame4 = panel(surface, "Frame4", 11520, 240);
+    Label4 = label(Frame4, "Label4", 1020, 360, 2460, 300, {}, right);
     HScroll1 = make<QScrollBar>(Frame4, "HScroll1", 120, 720, 2415, 375);
     Label6 = label(Frame4, "Label6", 3150, 720, 270, 300, "10", right);
     Text4 = make<QLineEdit>(Frame4, "Text4", 2625, 675, 855, 480);
-    Label5 = label(Frame4, "Label5", 960, 1440, 2535, 300, Texts::amountOfSymbols.in(false), right);
+    Label5 = label(Frame4, "Label5", 960, 1440, 2535, 300, {}, right);
     HScroll2 = make<QScrollBar>(Frame4, "HScroll2", 120, 1800, 2415, 375);
     Label2 = label(Frame4, "Label2", 3150, 1800, 270, 300, "45", right);
     Text2 = make<QLineEdit>(Frame4, "Text2", 2625, 1755, 855, 480);
@@ -154,41 +152,30 @@ void Form1::createControls()
         setBackColour(box, D::entryBack);
     }
 
-    Frame5 = panel(surface, "Frame5", 11520, 720, Texts::frame5.in(false));
-    Label10 = label(Frame5, "Label10", 960, 360, 2445, 300, Texts::textReadingTime.in(false), right,
-                    indication);
-    Label20 = label(Frame5, "Label20", 1470, 720, 690, 300, "0" + Texts::minutes.in(false), right);
-    Label11 = label(Frame5, "Label11", 2775, 720, 630, 300, "0" + Texts::seconds.in(false), right);
-    Label8 =
-        label(Frame5, "Label8", 2160, 1200, 1260, 300, Texts::frame5.in(false), right, indication);
+    Frame5 = panel(surface, "Frame5", 11520, 720);
+    Label10 = label(Frame5, "Label10", 960, 360, 2445, 300, {}, right, indication);
+    Label20 = label(Frame5, "Label20", 1470, 720, 690, 300, {}, right);
+    Label11 = label(Frame5, "Label11", 2775, 720, 630, 300, {}, right);
+    Label8 = label(Frame5, "Label8", 2160, 1200, 1260, 300, {}, right, indication);
     Label3 = label(Frame5, "Label3", 2955, 1560, 465, 300, "0  %", right);
     setTextColour(Label3, D::indicationText);
 
-    Frame6 = panel(surface, "Frame6", 11520, 1200, Texts::frame6.in(false));
-    Label17 = label(Frame6, "Label17", 1680, 360, 1740, 300, Texts::colorOfObjects.in(false), right,
-                    indication);
+    Frame6 = panel(surface, "Frame6", 11520, 1200);
+    Label17 = label(Frame6, "Label17", 1680, 360, 1740, 300, {}, right, indication);
     List2 = make<QListWidget>(Frame6, "List2", 120, 720, 3300, 360);
-    for (const TextPair& item : Texts::colourItems)
-        List2->addItem(item.in(false));
-    Label16 = label(Frame6, "Label16", 1440, 1320, 1980, 300, Texts::fontOfObjects.in(false), right,
-                    indication);
+    Label16 = label(Frame6, "Label16", 1440, 1320, 1980, 300, {}, right, indication);
     List1 = make<QListWidget>(Frame6, "List1", 120, 1680, 3300, 360);
-    for (const TextPair& item : Texts::fontItems)
-        List1->addItem(item.in(false));
     for (QListWidget* list : std::initializer_list<QListWidget*>{Dir1, File1, List1, List2})
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     Text1 = make<ReadingField>(surface, "Text1", DesignSizes::fieldLeft, DesignSizes::fieldTop,
                                DesignSizes::fieldWidth, 420);
     setBackColour(Text1, D::text1Back);
-    Label18 =
-        label(surface, "Label18", 6615, 4560, 2115, 300, Texts::namePrompt.in(false), centre, hint);
+    Label18 = label(surface, "Label18", 6615, 4560, 2115, 300, {}, centre, hint);
     Label12 = label(surface, "Label12", 5010, 4920, 915, 300, "Русский", centre, hint);
     Label13 = label(surface, "Label13", 9420, 4920, 795, 300, "English", centre, hint);
-    Label7 =
-        label(surface, "Label7", 5655, 9480, 3990, 300, Texts::fixedPosition.in(false), centre);
-    Label9 =
-        label(surface, "Label9", 6465, 10080, 2295, 300, Texts::startReading.in(false), centre);
+    Label7 = label(surface, "Label7", 5655, 9480, 3990, 300, {}, centre);
+    Label9 = label(surface, "Label9", 6465, 10080, 2295, 300, {}, centre);
     Label1 = label(surface, "Label1", 5160, 720, 135, 300, "1", Qt::AlignLeft);
     Label1->setEnabled(false);
     // Lists, boxes and scroll bars draw their frames and arrows from the colours around them;
@@ -213,16 +200,49 @@ void Form1::createControls()
 
 void Form1::createMenus()
 {
-    tune = menuBar()->addMenu(Texts::menuTune.in(false));
+    tune = menuBar()->addMenu(QString());
     tune->setObjectName("tune");
-    updchk = tune->addAction(Texts::menuUpdateCheck.in(false));
+    updchk = tune->addAction(QString());
     updchk->setObjectName("updchk");
-    info = menuBar()->addMenu(Texts::menuInfo.in(false));
+    info = menuBar()->addMenu(QString());
     info->setObjectName("info");
-    help = info->addAction(Texts::menuHelp.in(false));
+    help = info->addAction(QString());
     help->setObjectName("help");
-    rst = info->addAction(Texts::menuAuthor.in(false));
+    rst = info->addAction(QString());
     rst->setObjectName("rst");
+}
+
+void Form1::retranslate()
+{
+    Label18->setCaption(Texts::namePrompt.translated());
+    setWindowTitle(Texts::windowCaption.translated());
+    info->setTitle(Texts::menuInfo.translated());
+    help->setText(Texts::menuHelp.translated());
+    rst->setText(Texts::menuAuthor.translated());
+    tune->setTitle(Texts::menuTune.translated());
+    updchk->setText(Texts::menuUpdateCheck.translated());
+    const Text* captions[] = {&Texts::frame1, &Texts::frame2, &Texts::frame3,
+                              &Texts::frame4, &Texts::frame5, &Texts::frame6};
+    for (int k = 0; k < AppState::panelCount; ++k)
+        frames()[k]->setTitle(captions[k]->translated());
+    Label7->setCaption(Texts::fixedPosition.translated());
+    Label9->setCaption(Texts::startReading.translated());
+    Label14->setCaption(Texts::clipboardLabel.translated());
+    Label4->setCaption(Texts::timeOfDemonstration.translated());
+    Label5->setCaption(Texts::amountOfSymbols.translated());
+    Label10->setCaption(Texts::textReadingTime.translated());
+    Label11->setCaption("0" + Texts::seconds.translated());
+    Label20->setCaption("0" + Texts::minutes.translated());
+    Label8->setCaption(Texts::readCaption.translated());
+    Label17->setCaption(Texts::colorOfObjects.translated());
+    Label16->setCaption(Texts::fontOfObjects.translated());
+    // The lists' handlers go by position, so the items keep their order.
+    List1->clear();
+    for (const Text& item : Texts::fontItems)
+        List1->addItem(item.translated());
+    List2->clear();
+    for (const Text& item : Texts::colourItems)
+        List2->addItem(item.translated());
 }
 
 void Form1::connectEvents()

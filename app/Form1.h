@@ -101,6 +101,8 @@ public:
     }
     // The hints that follow Frame1's colour and face, in the order they take them.
     std::array<QWidget*, 14> hintGroup() const;
+    // Sets the window's fixed texts in the language chosen now: at creation and at the switch.
+    void retranslate();
 
     // Subsystems
     Startup startup;

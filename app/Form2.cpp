@@ -32,7 +32,7 @@ QPlainTextEdit* helpBox(QWidget* parent, const char* name, const QString& text)
 }
 } // namespace
 
-Form2::Form2(Form1& owner) : SecondaryWindow(owner, "Form2", Texts::helpCaption.in(false))
+Form2::Form2(Form1& owner) : SecondaryWindow(owner, "Form2", Texts::helpCaption.translated())
 {
     Text1 = helpBox(this, "Text1", HelpText::russian());
     Text2 = helpBox(this, "Text2", HelpText::english());

@@ -3,60 +3,40 @@
 #include "app/Form1.h"
 #include "app/Texts.h"
 #include "widgets/ClickLabel.h"
-#include "widgets/Panel.h"
 #include "widgets/ReadingField.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QListWidget>
-#include <QMenu>
 
 Language::Language(Form1& form) : f(form), st(form.st)
 {
-    QtTextsIn(false); // every run starts in Russian
+    install(QStringLiteral("ru")); // every run starts in Russian
+}
+
+void Language::install(const QString& language)
+{
+    QCoreApplication::removeTranslator(&programTexts);
+    if (Texts::loadTranslation(programTexts, language))
+        QCoreApplication::installTranslator(&programTexts);
+    // Qt's own texts: the buttons of the boxes, the colour and font pickers. Without Qt's
+    // translations installed on the system they stay English, as Qt is built.
+    QCoreApplication::removeTranslator(&qtTexts);
+    if (language != QLatin1String("en") &&
+        qtTexts.load(QStringLiteral("qtbase_") + language,
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
 }
 
 void Language::Label12Click()
 {
     ChooseLanguage();
-    QtTextsIn(false);
 }
 
 void Language::Label13Click()
 {
     ChooseLanguage();
-    QtTextsIn(true);
-    const bool en = true;
-    f.Label18->setCaption(Texts::namePrompt.in(en));
-    f.setWindowTitle(Texts::windowCaption.in(en));
-    f.info->setTitle(Texts::menuInfo.in(en));
-    f.help->setText(Texts::menuHelp.in(en));
-    f.rst->setText(Texts::menuAuthor.in(en));
-    f.tune->setTitle(Texts::menuTune.in(en));
-    f.updchk->setText(Texts::menuUpdateCheck.in(en));
-    const TextPair* captions[] = {&Texts::frame1, &Texts::frame2, &Texts::frame3,
-                                  &Texts::frame4, &Texts::frame5, &Texts::frame6};
-    for (int k = 0; k < AppState::panelCount; ++k)
-        f.frames()[k]->setTitle(captions[k]->in(en));
-    f.Label7->setCaption(Texts::fixedPosition.in(en));
-    f.Label9->setCaption(Texts::startReading.in(en));
-    f.Label14->setCaption(Texts::clipboardLabel.in(en));
-    f.Label4->setCaption(Texts::timeOfDemonstration.in(en));
-    f.Label5->setCaption(Texts::amountOfSymbols.in(en));
-    f.Label10->setCaption(Texts::textReadingTime.in(en));
-    f.Label11->setCaption("0" + Texts::seconds.in(en));
-    f.Label20->setCaption("0" + Texts::minutes.in(en));
-    f.Label8->setCaption(Texts::readCaption.in(en));
-    f.Label17->setCaption(Texts::colorOfObjects.in(en));
-    f.Label16->setCaption(Texts::fontOfObjects.in(en));
-    // The lists' handlers go by position, so the items keep their order.
-    f.List1->clear();
-    for (const TextPair& item : Texts::fontItems)
-        f.List1->addItem(item.in(en));
-    f.List2->clear();
-    for (const TextPair& item : Texts::colourItems)
-        f.List2->addItem(item.in(en));
+    install(QStringLiteral("en"));
+    f.retranslate();
     st.eng = true;
 }
 
@@ -68,21 +48,4 @@ void Language::ChooseLanguage()
     f.Text1->setVisible(true);
     f.Text1->setFocus(); // the name can be typed at once
     f.Label1->setCaption("2");
-}
-
-void Language::QtTextsIn(bool english)
-{
-    if (english) {
-        if (qtTextsInstalled)
-            QCoreApplication::removeTranslator(&qtTexts);
-        qtTextsInstalled = false;
-        return;
-    }
-    if (qtTextsInstalled)
-        return;
-    // Without the translations installed Qt's texts stay English, as they are built.
-    if (qtTexts.isEmpty() && !qtTexts.load(QStringLiteral("qtbase_ru"),
-                                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return;
-    qtTextsInstalled = QCoreApplication::installTranslator(&qtTexts);
 }

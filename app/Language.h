@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QString>
 #include <QTranslator>
 
 class Form1;
 struct AppState;
 
-// The choice of the interface language at the start of a run.
+// The choice of the interface language at the start of a run. The windows start in Russian,
+// the language they are designed in; the texts' source strings are English.
 class Language {
 public:
     explicit Language(Form1& form);
@@ -18,12 +20,13 @@ public:
     void ChooseLanguage();
 
 private:
-    // Qt's own texts (the buttons of the boxes, the colour and font pickers) in the language
-    // of the interface: Russian from the start, English once it is chosen.
-    void QtTextsIn(bool english);
+    // Puts in place the translators of `language` ("ru", "en"): the program's own and Qt's.
+    // English, the language of the source strings, has no translation of its own: then none
+    // is installed.
+    void install(const QString& language);
 
     Form1& f;
     AppState& st;
-    QTranslator qtTexts;
-    bool qtTextsInstalled = false;
+    QTranslator programTexts; // translations/velorn_<language>.ts
+    QTranslator qtTexts;      // Qt's own, from the system's Qt translations
 };

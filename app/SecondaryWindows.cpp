@@ -77,8 +77,6 @@ void SecondaryWindows::HelpClick()
     m_form2->setEnabled(true);
     QPlainTextEdit* text = st.eng ? m_form2->Text2 : m_form2->Text1;
     text->setVisible(true);
-    if (st.eng)
-        m_form2->setWindowTitle(Texts::helpCaption.in(true));
     // Once logged in, the help text shows no caret, as the reading field does not.
     if (st.loggedIn)
         f.startup.HideCarets();
@@ -95,10 +93,10 @@ void SecondaryWindows::RstClick()
     // The release number is its date, yyyymmdd.
     const int release = VersionRecord::builtInRelease;
     const QDate date(release / 10000, release / 100 % 100, release % 100);
-    const QString text = QStringLiteral("Velorn\n") + Texts::aboutRelease.in(st.eng) +
+    const QString text = QStringLiteral("Velorn\n") + Texts::aboutRelease.translated() +
                          date.toString(QStringLiteral("dd.MM.yyyy")) + '\n' +
                          QString::fromUtf8(VELORN_AUTHOR_LINE);
-    f.platform.messageBox(text, Platform::OkInformation, Texts::menuAuthor.in(st.eng));
+    f.platform.messageBox(text, Platform::OkInformation, Texts::menuAuthor.translated());
     f.placement.StartReadingIfTextFieldStop();
 }
 
@@ -111,8 +109,6 @@ void SecondaryWindows::UpdchkClick()
         m_form4->FormLoad();
     }
     m_form4->setEnabled(true);
-    if (st.eng)
-        m_form4->englishCaptions();
     // The centred captions follow their new widths.
     f.layout.ResizeForm4();
     m_form4->show();

@@ -44,11 +44,11 @@ void Shutdown::ExitFromProgram()
     endProgram();
 }
 
-void Shutdown::DataRecord(const TextPair& question)
+void Shutdown::DataRecord(const Text& question)
 {
-    const QString prompt = question.in(st.eng) + st.userName + Texts::promptEnd.in(st.eng);
+    const QString prompt = question.translated() + st.userName + Texts::promptEnd.translated();
     const Platform::Answer answer =
-        f.platform.messageBox(prompt, Platform::YesNoQuestion, Texts::closingTitle.in(st.eng));
+        f.platform.messageBox(prompt, Platform::YesNoQuestion, Texts::closingTitle.translated());
     if (answer == Platform::AnswerYes)
         f.profile.DataRecordWrite();
     else if (st.isNewUser)

@@ -2,7 +2,7 @@
 
 class Form1;
 struct AppState;
-struct TextPair;
+struct Text;
 
 // Closing the main window: the clipboard file goes, the reading information is stored, then
 // one question (save or register) or a silent save of the update settings, and the end.
@@ -16,7 +16,7 @@ public:
     void ExitFromProgram();
     // Asks the save or register question for the user, writes the profile on Yes, and ends
     // the program.
-    void DataRecord(const TextPair& question);
+    void DataRecord(const Text& question);
 
 private:
     void endProgram();

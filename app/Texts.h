@@ -1,136 +1,151 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
-// Every text the user sees, as its Russian and English pair. The English one is used when
-// the interface language is English at the moment the text is set or shown.
-struct TextPair {
-    const char* ru;
-    const char* en;
-    QString in(bool eng) const { return QString::fromUtf8(eng ? en : ru); }
+class QTranslator;
+
+// One text the user sees: its English form, which is the source string of Qt's translation
+// system. The other languages come from translations/velorn_<language>.ts, embedded in the
+// program; the translator installed for the chosen language picks the form shown (Language).
+struct Text {
+    static constexpr const char* context = "Texts";
+    const char* source;
+    // Tells apart two texts that read the same in English but not in another language.
+    const char* disambiguation = nullptr;
+
+    // In the language chosen now, at the moment the text is set or shown.
+    QString translated() const
+    {
+        return QCoreApplication::translate(context, source, disambiguation);
+    }
+    // In English and in each language the program has a translation for.
+    QStringList inEveryLanguage() const;
 };
 
 namespace Texts {
+// Loads the program's own translation into `translator` (":/i18n/velorn_<language>.qm");
+// false when it has none for that language, as for English.
+bool loadTranslation(QTranslator& translator, const QString& language);
+
+// Every text is marked for lupdate in the context "Texts": Text{QT_TRANSLATE_NOOP("Texts", ...)},
+// or with a disambiguation Text QT_TRANSLATE_NOOP3("Texts", ..., "which one").
+
 // Window and menus
-inline constexpr TextPair windowCaption{"Velorn", "Velorn"};
-inline constexpr TextPair namePrompt{"Введите своё имя", "Enter your name"};
-inline constexpr TextPair menuInfo{"Программа", "Program"};
-inline constexpr TextPair menuHelp{"Справка", "Get help"};
-inline constexpr TextPair menuAuthor{"Автор", "Author"};
-inline constexpr TextPair menuTune{"Настройки", "Tunings"};
-inline constexpr TextPair menuUpdateCheck{"Проверка обновлений", "Check for updates"};
-inline constexpr TextPair helpCaption{"Справка", "Get help"};
-inline constexpr TextPair aboutRelease{"Выпуск от ", "Release of "};
+inline constexpr Text windowCaption{QT_TRANSLATE_NOOP("Texts", "Velorn")};
+inline constexpr Text namePrompt{QT_TRANSLATE_NOOP("Texts", "Enter your name")};
+inline constexpr Text menuInfo{QT_TRANSLATE_NOOP("Texts", "Program")};
+inline constexpr Text menuHelp{QT_TRANSLATE_NOOP("Texts", "Get help")};
+inline constexpr Text menuAuthor{QT_TRANSLATE_NOOP("Texts", "Author")};
+inline constexpr Text menuTune{QT_TRANSLATE_NOOP("Texts", "Tunings")};
+inline constexpr Text menuUpdateCheck{QT_TRANSLATE_NOOP("Texts", "Check for updates")};
+inline constexpr Text helpCaption{QT_TRANSLATE_NOOP("Texts", "Get help")};
+inline constexpr Text aboutRelease{QT_TRANSLATE_NOOP("Texts", "Release of ")};
 
 // Panels
-inline constexpr TextPair frame1{"Выбор диска", "Choose drive"};
-inline constexpr TextPair frame2{"Выбор папки", "Choose folder"};
-inline constexpr TextPair frame3{"Выбор файла", "Choose file"};
-inline constexpr TextPair frame4{"Параметры считывания", "Parameters of reading"};
-inline constexpr TextPair frame5{"Прочитано", "Read already"};
-inline constexpr TextPair frame6{"Интерфейс", "Interface"};
+inline constexpr Text frame1{QT_TRANSLATE_NOOP("Texts", "Choose drive")};
+inline constexpr Text frame2{QT_TRANSLATE_NOOP("Texts", "Choose folder")};
+inline constexpr Text frame3{QT_TRANSLATE_NOOP("Texts", "Choose file")};
+inline constexpr Text frame4{QT_TRANSLATE_NOOP("Texts", "Parameters of reading")};
+inline constexpr Text frame5{QT_TRANSLATE_NOOP("Texts", "Read already")};
+inline constexpr Text frame6{QT_TRANSLATE_NOOP("Texts", "Interface")};
 
 // Commands and captions
-inline constexpr TextPair fixedPosition{"Фиксированное положение текста",
-                                        "Fixed position of text field"};
-inline constexpr TextPair accidentalPosition{"Случайное положение текста",
-                                             "Accidental position of text field"};
-inline constexpr TextPair startReading{"Начать считывание", "Start reading"};
-inline constexpr TextPair stopReading{"Остановить считывание", "Stop reading"};
-inline constexpr TextPair clipboardLabel{"Текст из буфера обмена", "Text from clipboard"};
-inline constexpr TextPair timeOfDemonstration{"Время демонстрации", "Time of demonstration"};
-inline constexpr TextPair amountOfSymbols{"Количество символов", "Amount of symbols"};
-inline constexpr TextPair textReadingTime{"Время чтения текста", "Text reading time"};
-inline constexpr TextPair totalReadingTime{"Общее время чтения", "Total time of reading"};
-inline constexpr TextPair readCaption{"Прочитано", "Read"};
-inline constexpr TextPair colorOfObjects{"Цвет объектов", "Color of objects"};
-inline constexpr TextPair fontOfObjects{"Шрифт объектов", "Font of objects"};
+inline constexpr Text fixedPosition{QT_TRANSLATE_NOOP("Texts", "Fixed position of text field")};
+inline constexpr Text accidentalPosition{
+    QT_TRANSLATE_NOOP("Texts", "Accidental position of text field")};
+inline constexpr Text startReading{QT_TRANSLATE_NOOP("Texts", "Start reading")};
+inline constexpr Text stopReading{QT_TRANSLATE_NOOP("Texts", "Stop reading")};
+inline constexpr Text clipboardLabel{QT_TRANSLATE_NOOP("Texts", "Text from clipboard")};
+inline constexpr Text timeOfDemonstration{QT_TRANSLATE_NOOP("Texts", "Time of demonstration")};
+inline constexpr Text amountOfSymbols{QT_TRANSLATE_NOOP("Texts", "Amount of symbols")};
+inline constexpr Text textReadingTime{QT_TRANSLATE_NOOP("Texts", "Text reading time")};
+inline constexpr Text totalReadingTime{QT_TRANSLATE_NOOP("Texts", "Total time of reading")};
+inline constexpr Text readCaption{QT_TRANSLATE_NOOP("Texts", "Read")};
+inline constexpr Text colorOfObjects{QT_TRANSLATE_NOOP("Texts", "Color of objects")};
+inline constexpr Text fontOfObjects{QT_TRANSLATE_NOOP("Texts", "Font of objects")};
 
 // Units
-inline constexpr TextPair seconds{"  сек", "  sec"};
-inline constexpr TextPair minutes{"  мин", "  min"};
-inline constexpr TextPair percent{"  %", "  %"};
-inline constexpr TextPair symbols{" знаков", " simbols"};
-inline constexpr TextPair kilobytes{" КБ", " KB"};
-inline constexpr TextPair bytes{" Б", " B"};
+inline constexpr Text seconds{QT_TRANSLATE_NOOP("Texts", "  sec")};
+inline constexpr Text minutes{QT_TRANSLATE_NOOP("Texts", "  min")};
+inline constexpr Text percent{QT_TRANSLATE_NOOP("Texts", "  %")};
+inline constexpr Text symbols{QT_TRANSLATE_NOOP("Texts", " simbols")};
+inline constexpr Text kilobytes{QT_TRANSLATE_NOOP("Texts", " KB")};
+inline constexpr Text bytes{QT_TRANSLATE_NOOP("Texts", " B")};
 
 // Notices in the reading field
-inline constexpr TextPair endNotice{"Конец", "End of text"};
-inline constexpr TextPair chooseFileNotice{"Выберите текстовый файл", "Choose text file"};
+inline constexpr Text endNotice{QT_TRANSLATE_NOOP("Texts", "End of text")};
+inline constexpr Text chooseFileNotice{QT_TRANSLATE_NOOP("Texts", "Choose text file")};
 
 // Window caption while a text is chosen
-inline constexpr TextPair captionArrows{"   >>>>   ", "   >>>>   "};
-inline constexpr TextPair clipboardCaption{"Velorn   >>>>   Текст из буфера обмена   >>>>   ",
-                                           "Velorn   >>>>   Text from clipboard   >>>>   "};
+inline constexpr Text captionArrows{QT_TRANSLATE_NOOP("Texts", "   >>>>   ")};
+inline constexpr Text clipboardCaption{
+    QT_TRANSLATE_NOOP("Texts", "Velorn   >>>>   Text from clipboard   >>>>   ")};
 
 // The offer to continue a file
-inline constexpr TextPair resumeTitle{"Прочитано ", "Read "};
-inline constexpr TextPair resumeSymbols{"  знаков", "  simbols"};
-inline constexpr TextPair resumeQuestion{"Продолжить чтение файла  <<  ", "Continue reading  <<  "};
-inline constexpr TextPair resumeQuestionEnd{"  >>  ?", "  >>  ?"};
+inline constexpr Text resumeTitle{QT_TRANSLATE_NOOP("Texts", "Read ")};
+inline constexpr Text resumeSymbols{QT_TRANSLATE_NOOP("Texts", "  simbols")};
+inline constexpr Text resumeQuestion{QT_TRANSLATE_NOOP("Texts", "Continue reading  <<  ")};
+inline constexpr Text resumeQuestionEnd{QT_TRANSLATE_NOOP("Texts", "  >>  ?")};
 
 // Closing the program
-inline constexpr TextPair closingTitle{"Завершение работы", "Closing program"};
-inline constexpr TextPair savePrompt{"Сохранить настройки для пользователя  <<<  ",
-                                     "Save changes to user  <<<  "};
-inline constexpr TextPair registerPrompt{"Зарегистрировать пользователя  <<<  ",
-                                         "Register user  <<<  "};
-inline constexpr TextPair promptEnd{"  >>>  ?", "  >>>  ?"};
+inline constexpr Text closingTitle{QT_TRANSLATE_NOOP("Texts", "Closing program")};
+inline constexpr Text savePrompt{QT_TRANSLATE_NOOP("Texts", "Save changes to user  <<<  ")};
+inline constexpr Text registerPrompt{QT_TRANSLATE_NOOP("Texts", "Register user  <<<  ")};
+inline constexpr Text promptEnd{QT_TRANSLATE_NOOP("Texts", "  >>>  ?")};
 
 // Update checks
-inline constexpr TextPair newVersion{
-    "На сайте разработчика выложена новая версия программы\r\nСкачать файл ?",
-    "A new version of the program is available on the author's web site\r\nDo you want to "
-    "download it ?"};
-inline constexpr TextPair noUpdates{"Обновлений не обнаружено", "No updates are available"};
-inline constexpr TextPair notConnected{"Ваш компьютер не подключён к Интернету",
-                                       "Your computer is not connected to Internet"};
-inline constexpr TextPair connectionTitle{"Проверка соединения", "Checing connection"};
+inline constexpr Text newVersion{QT_TRANSLATE_NOOP(
+    "Texts", "A new version of the program is available on the author's web site\r\nDo you want to "
+             "download it ?")};
+inline constexpr Text noUpdates{QT_TRANSLATE_NOOP("Texts", "No updates are available")};
+inline constexpr Text notConnected{
+    QT_TRANSLATE_NOOP("Texts", "Your computer is not connected to Internet")};
+inline constexpr Text connectionTitle{QT_TRANSLATE_NOOP("Texts", "Checing connection")};
 
 // The update-check settings window
-inline constexpr TextPair checksAllowed{"Проверка обновлений разрешена",
-                                        "Check for updates is allowed"};
-inline constexpr TextPair checksRestricted{"Проверка обновлений запрещена",
-                                           "Check for updates is restricted"};
-inline constexpr TextPair timeToCheck{"Время проверки", "Time to check for updates"};
-inline constexpr TextPair checkAtStart{"Проверять при запуске", "Check when start"};
-inline constexpr TextPair checkAtExit{"Проверять при выходе", "Check when finish"};
-inline constexpr TextPair dayToCheck{"День проверки", "Day to check for updates"};
-inline constexpr TextPair weekdays[] = {{"Пон", "Mon"}, {"Вт", "Tue"}, {"Ср", "Wen"}, {"Чт", "Thu"},
-                                        {"Пт", "Fri"},  {"Сб", "Sat"}, {"Вс", "Sun"}};
-inline constexpr TextPair checkNow{"Проверить сейчас", "Check now"};
+inline constexpr Text checksAllowed{QT_TRANSLATE_NOOP("Texts", "Check for updates is allowed")};
+inline constexpr Text checksRestricted{
+    QT_TRANSLATE_NOOP("Texts", "Check for updates is restricted")};
+inline constexpr Text timeToCheck{QT_TRANSLATE_NOOP("Texts", "Time to check for updates")};
+inline constexpr Text checkAtStart{QT_TRANSLATE_NOOP("Texts", "Check when start")};
+inline constexpr Text checkAtExit{QT_TRANSLATE_NOOP("Texts", "Check when finish")};
+inline constexpr Text dayToCheck{QT_TRANSLATE_NOOP("Texts", "Day to check for updates")};
+inline constexpr Text weekdays[] = {
+    {QT_TRANSLATE_NOOP("Texts", "Mon")}, {QT_TRANSLATE_NOOP("Texts", "Tue")},
+    {QT_TRANSLATE_NOOP("Texts", "Wen")}, {QT_TRANSLATE_NOOP("Texts", "Thu")},
+    {QT_TRANSLATE_NOOP("Texts", "Fri")}, {QT_TRANSLATE_NOOP("Texts", "Sat")},
+    {QT_TRANSLATE_NOOP("Texts", "Sun")}};
+inline constexpr Text checkNow{QT_TRANSLATE_NOOP("Texts", "Check now")};
 
 // Error boxes
-inline constexpr TextPair error{"Ошибка", "Error"};
-inline constexpr TextPair wrongSymbols{"Неправильный ввод количества символов",
-                                       "Wrong amount of symbols"};
-inline constexpr TextPair wrongTime{"Неправильный ввод времени демонстрации",
-                                    "Wrong time of demonstration"};
-inline constexpr TextPair driveUnavailable{"Диск не доступен", "This disk can't be chosen"};
+inline constexpr Text error{QT_TRANSLATE_NOOP("Texts", "Error")};
+inline constexpr Text wrongSymbols{QT_TRANSLATE_NOOP("Texts", "Wrong amount of symbols")};
+inline constexpr Text wrongTime{QT_TRANSLATE_NOOP("Texts", "Wrong time of demonstration")};
+inline constexpr Text driveUnavailable{QT_TRANSLATE_NOOP("Texts", "This disk can't be chosen")};
 // Followed by the profile's path, a line break and the system's reason.
-inline constexpr TextPair profileUnreadable{
-    "Файл настроек пользователя не удаётся прочитать. Он останется как есть, а до конца работы "
-    "программы действуют настройки по умолчанию, и они не будут сохранены.\n\n",
-    "The user's settings file cannot be read. It is left as it is; until the program ends the "
-    "default settings are used, and they are not saved.\n\n"};
+inline constexpr Text profileUnreadable{QT_TRANSLATE_NOOP(
+    "Texts", "The user's settings file cannot be read. It is left as it is; until the program "
+             "ends the default settings are used, and they are not saved.\n\n")};
 
 // Items of the colour list and the font list, by position
-inline constexpr TextPair colourItems[] = {
-    {"Фон текста", "Text field background"},
-    {"Текст", "Text to read"},
-    {"Общий фон", "General background"},
-    {"Фон выбора диска", "Drive background"},
-    {"Шрифт выбора диска", "Font of drive dialog"},
-    {"Фон выбора папки", "Folder background"},
-    {"Шрифт выбора папки", "Font of folder dialog"},
-    {"Фон выбора файла", "File background"},
-    {"Шрифт выбора файла", "Font of file dialog"},
-    {"Индикация данных", "Indications"},
-    {"Подсказки", "Help"},
+inline constexpr Text colourItems[] = {
+    {QT_TRANSLATE_NOOP("Texts", "Text field background")},
+    {QT_TRANSLATE_NOOP("Texts", "Text to read")},
+    {QT_TRANSLATE_NOOP("Texts", "General background")},
+    {QT_TRANSLATE_NOOP("Texts", "Drive background")},
+    {QT_TRANSLATE_NOOP("Texts", "Font of drive dialog")},
+    {QT_TRANSLATE_NOOP("Texts", "Folder background")},
+    {QT_TRANSLATE_NOOP("Texts", "Font of folder dialog")},
+    {QT_TRANSLATE_NOOP("Texts", "File background")},
+    {QT_TRANSLATE_NOOP("Texts", "Font of file dialog")},
+    {QT_TRANSLATE_NOOP("Texts", "Indications")},
+    {QT_TRANSLATE_NOOP("Texts", "Help")},
 };
-inline constexpr TextPair fontItems[] = {
-    {"Текст", "Text to read"},           {"Выбор диска", "Drive dialog"},
-    {"Выбор папки", "Folder dialog"},    {"Выбор файла", "File dialog"},
-    {"Индикация данных", "Indications"}, {"Подсказки", "Help"},
+inline constexpr Text fontItems[] = {
+    {QT_TRANSLATE_NOOP("Texts", "Text to read")},  {QT_TRANSLATE_NOOP("Texts", "Drive dialog")},
+    {QT_TRANSLATE_NOOP("Texts", "Folder dialog")}, {QT_TRANSLATE_NOOP("Texts", "File dialog")},
+    {QT_TRANSLATE_NOOP("Texts", "Indications")},   {QT_TRANSLATE_NOOP("Texts", "Help")},
 };
 } // namespace Texts

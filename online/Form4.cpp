@@ -15,41 +15,35 @@
 namespace {
 const char* const designFace = "MS Sans Serif";
 
-template <typename T> T* make(QWidget* parent, const char* name, const QString& caption)
+template <typename T> T* make(QWidget* parent, const char* name)
 {
     auto* w = new T(parent);
     w->setObjectName(QString::fromLatin1(name));
     QFont font(QString::fromLatin1(designFace));
     font.setPointSizeF(9.75);
     w->setFont(font);
-    if constexpr (std::is_same_v<T, ClickLabel>)
-        w->setCaption(caption);
-    else if constexpr (std::is_same_v<T, QGroupBox>)
-        w->setTitle(caption);
-    else
-        w->setText(caption);
     return w;
 }
 } // namespace
 
-Form4::Form4(Form1& owner)
-    : SecondaryWindow(owner, "Form4", Texts::menuUpdateCheck.in(false)), st(owner.st)
+Form4::Form4(Form1& owner) : SecondaryWindow(owner, "Form4", QString()), st(owner.st)
 {
     setMouseTracking(true);
 
-    Label2 = make<ClickLabel>(this, "Label2", Texts::checksAllowed.in(false));
-    Frame1 = make<QGroupBox>(this, "Frame1", Texts::timeToCheck.in(false));
-    Check1 = make<QCheckBox>(Frame1, "Check1", Texts::checkAtStart.in(false));
-    Check2 = make<QCheckBox>(Frame1, "Check2", Texts::checkAtExit.in(false));
-    Frame2 = make<QGroupBox>(this, "Frame2", Texts::dayToCheck.in(false));
-    Check3 = make<QCheckBox>(Frame2, "Check3", Texts::weekdays[0].in(false));
-    Check4 = make<QCheckBox>(Frame2, "Check4", Texts::weekdays[1].in(false));
-    Check5 = make<QCheckBox>(Frame2, "Check5", Texts::weekdays[2].in(false));
-    Check6 = make<QCheckBox>(Frame2, "Check6", Texts::weekdays[3].in(false));
-    Check7 = make<QCheckBox>(Frame2, "Check7", Texts::weekdays[4].in(false));
-    Check8 = make<QCheckBox>(Frame2, "Check8", Texts::weekdays[5].in(false));
-    Check9 = make<QCheckBox>(Frame2, "Check9", Texts::weekdays[6].in(false));
-    Label1 = make<ClickLabel>(this, "Label1", Texts::checkNow.in(false));
+    Label2 = make<ClickLabel>(this, "Label2");
+    Frame1 = make<QGroupBox>(this, "Frame1");
+    Check1 = make<QCheckBox>(Frame1, "Check1");
+    Check2 = make<QCheckBox>(Frame1, "Check2");
+    Frame2 = make<QGroupBox>(this, "Frame2");
+    Check3 = make<QCheckBox>(Frame2, "Check3");
+    Check4 = make<QCheckBox>(Frame2, "Check4");
+    Check5 = make<QCheckBox>(Frame2, "Check5");
+    Check6 = make<QCheckBox>(Frame2, "Check6");
+    Check7 = make<QCheckBox>(Frame2, "Check7");
+    Check8 = make<QCheckBox>(Frame2, "Check8");
+    Check9 = make<QCheckBox>(Frame2, "Check9");
+    Label1 = make<ClickLabel>(this, "Label1");
+    retranslate();
 
     const std::array<QCheckBox*, 9> all = boxes();
     for (int k = 0; k < int(all.size()); ++k)
@@ -89,18 +83,18 @@ void Form4::FormLoad()
     centre();
 }
 
-void Form4::englishCaptions()
+void Form4::retranslate()
 {
+    setWindowTitle(Texts::menuUpdateCheck.translated());
     LabelName();
-    setWindowTitle(Texts::menuUpdateCheck.in(true));
-    Label1->setCaption(Texts::checkNow.in(true));
-    Frame1->setTitle(Texts::timeToCheck.in(true));
-    Check1->setText(Texts::checkAtStart.in(true));
-    Check2->setText(Texts::checkAtExit.in(true));
-    Frame2->setTitle(Texts::dayToCheck.in(true));
+    Label1->setCaption(Texts::checkNow.translated());
+    Frame1->setTitle(Texts::timeToCheck.translated());
+    Check1->setText(Texts::checkAtStart.translated());
+    Check2->setText(Texts::checkAtExit.translated());
+    Frame2->setTitle(Texts::dayToCheck.translated());
     const std::array<QCheckBox*, 9> all = boxes();
     for (int d = 0; d < 7; ++d)
-        all[UpdateRules::dayBox(d + 1)]->setText(Texts::weekdays[d].in(true));
+        all[UpdateRules::dayBox(d + 1)]->setText(Texts::weekdays[d].translated());
 }
 
 void Form4::LabelName()
@@ -108,7 +102,7 @@ void Form4::LabelName()
     const bool restricted = !UpdateRules::allowed(st.l2c);
     Frame1->setEnabled(!restricted);
     Frame2->setEnabled(!restricted);
-    Label2->setCaption((restricted ? Texts::checksRestricted : Texts::checksAllowed).in(st.eng));
+    Label2->setCaption((restricted ? Texts::checksRestricted : Texts::checksAllowed).translated());
 }
 
 void Form4::Label2Click()

@@ -22,8 +22,9 @@ public:
     // Lays the window out, takes the main window's pointer and icon, shows the state and ticks
     // the boxes of the fields that are set.
     void FormLoad();
-    // The English captions, when the interface speaks English.
-    void englishCaptions();
+    // Sets the window's texts in the language chosen now; the window is made anew for each
+    // opening, so creation is the only time.
+    void retranslate();
     // The allow/restrict switch's caption, and the boxes open or closed to changes.
     void LabelName();
     // Clears the underline of both clickable captions.

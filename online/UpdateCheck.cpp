@@ -56,8 +56,8 @@ void UpdateCheck::DowloadUpdatesFromWebSite()
     if (!VersionRecord::isNewer(st.chprogver))
         return;
     const Platform::Answer answer =
-        f.platform.messageBox(Texts::newVersion.in(st.eng), Platform::YesNoInformation,
-                              Texts::menuUpdateCheck.in(st.eng));
+        f.platform.messageBox(Texts::newVersion.translated(), Platform::YesNoInformation,
+                              Texts::menuUpdateCheck.translated());
     if (answer == Platform::AnswerYes)
         DownloadUpdate();
 }
@@ -75,14 +75,14 @@ void UpdateCheck::CheckNow()
     if (probe.isEmpty())
         probe = OnlineSettings::updateServer();
     if (probe.isEmpty() || !answers(probe)) {
-        f.platform.messageBox(Texts::notConnected.in(st.eng), Platform::OkInformation,
-                              Texts::connectionTitle.in(st.eng));
+        f.platform.messageBox(Texts::notConnected.translated(), Platform::OkInformation,
+                              Texts::connectionTitle.translated());
         return;
     }
     CheckForNewVersion();
     if (VersionRecord::isNewer(st.chprogver))
         DowloadUpdatesFromWebSite();
     else
-        f.platform.messageBox(Texts::noUpdates.in(st.eng), Platform::OkInformation,
-                              Texts::menuUpdateCheck.in(st.eng));
+        f.platform.messageBox(Texts::noUpdates.translated(), Platform::OkInformation,
+                              Texts::menuUpdateCheck.translated());
 }

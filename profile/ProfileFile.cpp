@@ -411,9 +411,9 @@ bool ProfileFile::ReadProfile()
     st.isNewUser = true;
     if (!content && !fault.isEmpty()) {
         st.profileLeftAlone = true;
-        f.platform.messageBox(Texts::profileUnreadable.in(st.eng) +
+        f.platform.messageBox(Texts::profileUnreadable.translated() +
                                   QDir::toNativeSeparators(*path()) + "\n" + fault,
-                              Platform::OkCritical, Texts::error.in(st.eng));
+                              Platform::OkCritical, Texts::error.translated());
         return false;
     }
     DeleteProfile();

@@ -32,10 +32,8 @@ TextSource& ReadingLoop::source()
 bool ReadingLoop::fieldShowsNotice() const
 {
     const QString t = f.Text1->text();
-    for (const TextPair& notice : {Texts::endNotice, Texts::chooseFileNotice})
-        if (t == notice.in(false) || t == notice.in(true))
-            return true;
-    return false;
+    return Texts::endNotice.inEveryLanguage().contains(t) ||
+           Texts::chooseFileNotice.inEveryLanguage().contains(t);
 }
 
 void ReadingLoop::Label9Click()
@@ -74,18 +72,17 @@ void ReadingLoop::Label9Click()
 
 void ReadingLoop::ResumeOffer()
 {
-    const bool eng = st.eng;
-    QString title = Texts::resumeTitle.in(eng);
+    QString title = Texts::resumeTitle.translated();
     if (st.savedPercent > 1)
         title += QString::number(static_cast<qint64>(std::floor(st.savedPercent))) +
-                 Texts::percent.in(eng);
+                 Texts::percent.translated();
     else
         title += QString::number(static_cast<qint64>(
                      std::floor(static_cast<double>(st.fileLength) * st.savedPercent / 100))) +
-                 Texts::resumeSymbols.in(eng);
+                 Texts::resumeSymbols.translated();
     const QString name = f.chooser.selectedFileName();
-    const QString question = Texts::resumeQuestion.in(eng) + name.left(name.size() - 4) +
-                             Texts::resumeQuestionEnd.in(eng);
+    const QString question = Texts::resumeQuestion.translated() + name.left(name.size() - 4) +
+                             Texts::resumeQuestionEnd.translated();
     const Platform::Answer answer = f.platform.messageBox(question, Platform::YesNoQuestion, title);
     st.resumeAsked = true;
     if (answer != Platform::AnswerYes)
@@ -111,7 +108,7 @@ void ReadingLoop::StartReading()
 
 void ReadingLoop::StartReadingText()
 {
-    f.Label9->setCaption(Texts::stopReading.in(st.eng));
+    f.Label9->setCaption(Texts::stopReading.translated());
     if (st.randomMode)
         f.panels.HideAllElements();
     StartTimers();
@@ -139,7 +136,7 @@ void ReadingLoop::StopTimer()
     st.startStopCount = 0;
     st.timerWasRunning = f.Timer1->isActive();
     StopTimers();
-    f.Label9->setCaption(Texts::startReading.in(st.eng));
+    f.Label9->setCaption(Texts::startReading.translated());
     if (st.randomMode && !fieldShowsNotice())
         f.placement.Text1TopLeft();
 }
@@ -197,7 +194,7 @@ void ReadingLoop::showAmountRead()
         std::floor(st.percentRead / 100 * static_cast<double>(st.fileLength) + st.charsBase);
     if (st.timeViewCount % 2 != 0)
         f.Label3->setCaption(QString::number(static_cast<qint64>(st.charsRead)) +
-                             Texts::symbols.in(st.eng));
+                             Texts::symbols.translated());
     else
         f.statistics.ChangeReadInformation();
 }
@@ -208,7 +205,7 @@ void ReadingLoop::StopReading()
     st.textEnded = true;
     st.textReady = false;
     f.chooser.IfNoFileWasChosen();
-    f.Text1->setText(Texts::endNotice.in(st.eng));
+    f.Text1->setText(Texts::endNotice.translated());
     // The end of the clipboard's text is not the end of the last text file.
     if (!st.clipboardMode)
         st.lastFileName = QString();
@@ -217,7 +214,7 @@ void ReadingLoop::StopReading()
 
 void ReadingLoop::StartOfList()
 {
-    f.Label9->setCaption(Texts::startReading.in(st.eng));
+    f.Label9->setCaption(Texts::startReading.translated());
     st.startStopCount = 0;
     if (f.Timer1->isActive()) {
         StopTimers();

@@ -141,8 +141,8 @@ void ReadingParameters::CheckIfText2Text3IsNumeric()
 {
     if (!takeTypedValue(f.Text2, f.HScroll2)) {
         (st.randomMode ? st.randomSymbols : st.fixedSymbols) = f.HScroll2->value();
-        f.platform.messageBox(Texts::wrongSymbols.in(st.eng), Platform::OkCritical,
-                              Texts::error.in(st.eng));
+        f.platform.messageBox(Texts::wrongSymbols.translated(), Platform::OkCritical,
+                              Texts::error.translated());
         const QString v = QString::number(f.HScroll2->value());
         f.Label2->setCaption(v);
         f.Text2->setText(v);
@@ -150,8 +150,8 @@ void ReadingParameters::CheckIfText2Text3IsNumeric()
     if (!takeTypedValue(f.Text4, f.HScroll1)) {
         int& interval = st.randomMode ? st.randomInterval : st.fixedInterval;
         interval = f.HScroll1->value();
-        f.platform.messageBox(Texts::wrongTime.in(st.eng), Platform::OkCritical,
-                              Texts::error.in(st.eng));
+        f.platform.messageBox(Texts::wrongTime.translated(), Platform::OkCritical,
+                              Texts::error.translated());
         const QString v = QString::number(f.HScroll1->value());
         f.Label6->setCaption(v);
         f.Text4->setText(v);

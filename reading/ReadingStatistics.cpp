@@ -16,8 +16,8 @@ bool ReadingStatistics::totalView() const
 
 void ReadingStatistics::showTime(int tenths, int minutes)
 {
-    f.Label11->setCaption(QString::number(tenths / 10) + Texts::seconds.in(st.eng));
-    f.Label20->setCaption(QString::number(minutes) + Texts::minutes.in(st.eng));
+    f.Label11->setCaption(QString::number(tenths / 10) + Texts::seconds.translated());
+    f.Label20->setCaption(QString::number(minutes) + Texts::minutes.translated());
 }
 
 void ReadingStatistics::Timer2Timer()
@@ -58,10 +58,10 @@ void ReadingStatistics::ClickOnTimeIndications()
     if (totalView()) {
         showTime(st.totalTenths, st.totalMinutes);
         f.Label3->setCaption(QString::number(static_cast<qint64>(st.charsRead)) +
-                             Texts::symbols.in(st.eng));
-        f.Label10->setCaption(Texts::totalReadingTime.in(st.eng));
+                             Texts::symbols.translated());
+        f.Label10->setCaption(Texts::totalReadingTime.translated());
     } else {
-        f.Label10->setCaption(Texts::textReadingTime.in(st.eng));
+        f.Label10->setCaption(Texts::textReadingTime.translated());
         showTime(st.textTenths, st.textMinutes);
         ChangeReadInformation();
     }
@@ -82,17 +82,17 @@ void ReadingStatistics::ChangeReadInformation()
     if (st.amountViewCount % 2 != 0)
         f.Label3->setCaption(QString::number(static_cast<qint64>(std::floor(
                                  st.percentRead / 100 * static_cast<double>(st.fileLength)))) +
-                             Texts::symbols.in(st.eng));
+                             Texts::symbols.translated());
     else
         f.Label3->setCaption(QString::number(static_cast<qint64>(std::floor(st.percentRead))) +
-                             Texts::percent.in(st.eng));
+                             Texts::percent.translated());
 }
 
 void ReadingStatistics::CancelTimeOfReading()
 {
     if (!totalView()) {
         showTime(0, 0);
-        f.Label3->setCaption(st.amountViewCount % 2 != 0 ? "0" + Texts::symbols.in(st.eng)
+        f.Label3->setCaption(st.amountViewCount % 2 != 0 ? "0" + Texts::symbols.translated()
                                                          : QStringLiteral("0  %"));
     }
     st.textTenths = 0;

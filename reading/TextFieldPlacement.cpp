@@ -81,7 +81,7 @@ void TextFieldPlacement::Label7Click()
         st.randomSymbols = st.savedRandomSymbols;
         f.HScroll2->setValue(st.savedRandomSymbols);
         f.Timer1->setInterval(st.randomInterval);
-        f.Label7->setCaption(Texts::accidentalPosition.in(st.eng));
+        f.Label7->setCaption(Texts::accidentalPosition.translated());
     } else {
         st.randomMode = false;
         TopPositionOfTextField();
@@ -90,7 +90,7 @@ void TextFieldPlacement::Label7Click()
             G::setLeft(f.Text1, st.fixedLeft);
         }
         TextFieldMove();
-        f.Label7->setCaption(Texts::fixedPosition.in(st.eng));
+        f.Label7->setCaption(Texts::fixedPosition.translated());
         st.savedRandomSymbols = f.HScroll2->value();
         f.HScroll1->setValue(st.savedFixedInterval);
         if (st.savedFixedSymbols > f.HScroll2->maximum())

@@ -55,10 +55,10 @@ void FileChooser::Drive1Change()
     // A drive pulled out since the list was read may leave its empty mount folder behind.
     if (f.Drive1->isMounted(root) && f.Dir1->setPath(root))
         return;
-    f.platform.messageBox(Texts::driveUnavailable.in(st.eng), Platform::OkCritical,
-                          Texts::error.in(st.eng));
+    f.platform.messageBox(Texts::driveUnavailable.translated(), Platform::OkCritical,
+                          Texts::error.translated());
     showFolderAndFilePanels();
-    f.setWindowTitle(Texts::windowCaption.in(st.eng));
+    f.setWindowTitle(Texts::windowCaption.translated());
 }
 
 void FileChooser::Drive1GotFocus()
@@ -72,7 +72,7 @@ void FileChooser::Dir1Change()
     f.File1->setPath(f.Dir1->path());
     if (!st.panelBusy)
         f.panels.ShowFrame3();
-    f.setWindowTitle(Texts::windowCaption.in(st.eng));
+    f.setWindowTitle(Texts::windowCaption.translated());
 }
 
 void FileChooser::Dir1Click()
@@ -115,17 +115,17 @@ void FileChooser::DriveFolderFileDialogClick()
 
 void FileChooser::ShowTextInformation()
 {
-    const bool eng = st.eng;
-    const QString size = st.fileSizeBytes > 1024
-                             ? QString::number(st.fileSizeBytes / 1024) + Texts::kilobytes.in(eng)
-                             : QString::number(st.fileSizeBytes) + Texts::bytes.in(eng);
+    const QString size =
+        st.fileSizeBytes > 1024
+            ? QString::number(st.fileSizeBytes / 1024) + Texts::kilobytes.translated()
+            : QString::number(st.fileSizeBytes) + Texts::bytes.translated();
     if (st.clipboardMode) {
-        f.setWindowTitle(Texts::clipboardCaption.in(eng) + size);
+        f.setWindowTitle(Texts::clipboardCaption.translated() + size);
         return;
     }
     const QString name = st.lastFileName.value_or(QString());
-    f.setWindowTitle(Texts::windowCaption.in(eng) + Texts::captionArrows.in(eng) +
-                     name.left(name.size() - 4) + Texts::captionArrows.in(eng) + size);
+    f.setWindowTitle(Texts::windowCaption.translated() + Texts::captionArrows.translated() +
+                     name.left(name.size() - 4) + Texts::captionArrows.translated() + size);
 }
 
 void FileChooser::IfNoFileWasChosen()
@@ -134,7 +134,7 @@ void FileChooser::IfNoFileWasChosen()
     TwipGeometry::setLeft(f.Text1, DesignSizes::fieldLeft * st.scaleX);
     TwipGeometry::setHeight(f.Text1, DesignSizes::lineHeight);
     TwipGeometry::setTop(f.Text1, DesignSizes::fieldTop * st.scaleY);
-    f.Text1->setText((st.textEnded ? Texts::endNotice : Texts::chooseFileNotice).in(st.eng));
+    f.Text1->setText((st.textEnded ? Texts::endNotice : Texts::chooseFileNotice).translated());
     f.panels.ShowAllElements();
     if (!st.panelsOpenedOnce) {
         f.panels.ShowFrame1();

@@ -1,11 +1,15 @@
 #include "MainWindowFixture.h"
 #include "TextCompare.h"
 
+#include "app/SecondaryWindows.h"
+#include "app/Texts.h"
+#include "online/Form4.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Panel.h"
 #include "widgets/ReadingField.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QLineEdit>
@@ -14,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 struct Shown {
@@ -50,6 +55,19 @@ QStringList textsOf(QWidget* dialog)
         texts << l->text();
     return texts;
 }
+
+// A further language, as a translator of it would bring one: every text of the program in
+// angle brackets.
+class BracketTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "Texts") != 0)
+            return {};
+        return '<' + QString::fromUtf8(source) + '>';
+    }
+    bool isEmpty() const override { return false; }
+};
 } // namespace
 
 class TestLanguage : public QObject {
@@ -62,6 +80,8 @@ private Q_SLOTS:
     void boxesAndIndicationsInEachLanguage();
     void qtsOwnTextsFollowTheChoice_data();
     void qtsOwnTextsFollowTheChoice();
+    void windowsTakeTheTextsOfTheInstalledTranslator();
+    void noticesAreKnownInEveryLanguage();
 };
 
 void TestLanguage::englishRewritesTheWindowOnce()
@@ -256,6 +276,37 @@ void TestLanguage::qtsOwnTextsFollowTheChoice()
     QFontDialog fonts;
     fonts.setOption(QFontDialog::DontUseNativeDialog);
     QVERIFY2(textsOf(&fonts).contains(fontText), qPrintable(textsOf(&fonts).join('|')));
+}
+
+void TestLanguage::windowsTakeTheTextsOfTheInstalledTranslator()
+{
+    MainWindowFixture fx;
+    Form1& f = *fx.form;
+    BracketTranslator brackets;
+    QCoreApplication::installTranslator(&brackets);
+    f.retranslate();
+    QCOMPARE(f.windowTitle(), QStringLiteral("<Velorn>"));
+    QCOMPARE(f.Label18->caption(), QStringLiteral("<Enter your name>"));
+    QCOMPARE(f.updchk->text(), QStringLiteral("<Check for updates>"));
+    QCOMPARE(f.Frame5->title(), QStringLiteral("<Read already>"));
+    QCOMPARE(f.Label11->caption(), QStringLiteral("0<  sec>"));
+    QCOMPARE(f.List2->count(), 11);
+    QCOMPARE(f.List2->item(10)->text(), QStringLiteral("<Help>"));
+    QCOMPARE(f.Label12->caption(), QStringLiteral("Русский")); // a language's own name
+    f.updchk->trigger();
+    Form4& w = *f.windows.form4();
+    QCOMPARE(w.windowTitle(), QStringLiteral("<Check for updates>"));
+    QCOMPARE(w.Label2->caption(), QStringLiteral("<Check for updates is allowed>"));
+    QCOMPARE(w.boxes()[8]->text(), QStringLiteral("<Sun>"));
+}
+
+void TestLanguage::noticesAreKnownInEveryLanguage()
+{
+    MainWindowFixture fx;
+    fx.click(fx.form->Label13);
+    COMPARE_TEXT(Texts::endNotice.inEveryLanguage(), QStringList({"End of text", "Конец"}));
+    COMPARE_TEXT(Texts::chooseFileNotice.inEveryLanguage(),
+                 QStringList({"Choose text file", "Выберите текстовый файл"}));
 }
 
 QTEST_MAIN(TestLanguage)
