@@ -301,6 +301,9 @@ double Form1::windowWidth() const
 void Form1::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
+    // A click on the disabled main window hands the keyboard back to the open secondary window.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        windows.MainWindowActivated();
     if (e->type() != QEvent::WindowStateChange)
         return;
     // The platform may report a state twice; the window reacts to going down and coming back.

@@ -55,6 +55,19 @@ void SecondaryWindows::MainWindowRestored()
         w->comeBack();
 }
 
+void SecondaryWindows::MainWindowActivated()
+{
+    SecondaryWindow* w = openWindow();
+    if (!w || !w->isVisible())
+        return;
+    QTimer::singleShot(0, w, [w] {
+        if (w->isVisible() && !w->isMinimized()) {
+            w->raise();
+            w->activateWindow();
+        }
+    });
+}
+
 void SecondaryWindows::MenuClick()
 {
     f.panels.HideAllElements();

@@ -40,6 +40,8 @@ public:
     SecondaryWindow* openWindow() const;
     // The main window is back from the taskbar: an open secondary window comes back on top.
     void MainWindowRestored();
+    // The main window became the active one: an open secondary window takes the input back.
+    void MainWindowActivated();
 
 private:
     Form1& f;

@@ -60,6 +60,8 @@ private Q_SLOTS:
     void aboutPausesReadingWhileItIsOpen();
     void ownedByTheMainWindowAndModalToIt_data();
     void ownedByTheMainWindowAndModalToIt();
+    void activatingTheMainWindowGivesTheInputBack_data();
+    void activatingTheMainWindowGivesTheInputBack();
     void minimisedAloneItComesBack_data();
     void minimisedAloneItComesBack();
     void restoreWithAWindowOpenKeepsTheElementsHidden_data();
@@ -384,6 +386,29 @@ void TestSecondaryWindows::ownedByTheMainWindowAndModalToIt()
     QCOMPARE(w->palette().color(QPalette::Window), QColor(Qt::white));
     const QRect outer = w->frameGeometry();
     QCOMPARE(outer.center(), QRect(QPoint(0, 0), fx->platform.screen).center());
+}
+
+void TestSecondaryWindows::activatingTheMainWindowGivesTheInputBack_data()
+{
+    windowRows();
+}
+
+void TestSecondaryWindows::activatingTheMainWindowGivesTheInputBack()
+{
+    QFETCH(QString, which);
+    SecondaryWindow* w = openDuringReading(which);
+    QVERIFY(w);
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+    // A window manager gives the focus to the main window that was clicked.
+    QList<QWindow*> focused;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, w,
+                     [&focused](QWindow* now) { focused.append(now); });
+    form().activateWindow();
+    QTRY_VERIFY(focused.contains(form().windowHandle()));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+    QCOMPARE(focused.last(), w->windowHandle());
+    QVERIFY(!form().isEnabled());
 }
 
 void TestSecondaryWindows::minimisedAloneItComesBack_data()
