@@ -322,6 +322,9 @@ double Form1::windowWidth() const
 void Form1::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
+    // A click on the disabled main window hands the keyboard back to the open secondary window.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        windows.MainWindowActivated();
     if (e->type() != QEvent::WindowStateChange)
         return;
     // The platform may report a state twice; the window reacts to going down and coming back.
@@ -340,11 +343,19 @@ void Form1::changeEvent(QEvent* e)
         return;
     m_minimised = minimised;
     layout.FormResize();
+    if (!minimised)
+        windows.MainWindowRestored();
 }
 
 void Form1::closeEvent(QCloseEvent* e)
 {
-    // Closing is never refused: the shutdown always ends the program.
+    // While a secondary window is open the main window is disabled and takes no close request,
+    // as the window manager's own modality would have it; the program closes once it is back.
+    if (windows.openWindow()) {
+        e->ignore();
+        return;
+    }
+    // Otherwise closing is never refused: the shutdown always ends the program.
     shutdown.FormUnload();
     e->accept();
 }

@@ -8,13 +8,16 @@
 #include <QTimer>
 
 SecondaryWindow::SecondaryWindow(Form1& owner, const char* name, const QString& caption)
-    : QWidget(nullptr), f(owner)
+    : QWidget(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      f(owner)
 {
     setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    // Transient for the main window and blocking it: a click on the main window cannot raise
+    // it over this one, and the window manager refuses its close button meanwhile.
+    setWindowModality(Qt::WindowModal);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
@@ -37,6 +40,16 @@ void SecondaryWindow::centre()
         move(place);
 }
 
+void SecondaryWindow::comeBack()
+{
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    centre();
+    raise();
+    activateWindow();
+}
+
 void SecondaryWindow::keyPressEvent(QKeyEvent* e)
 {
     // Escape closes the window, as it does any dialog.
@@ -53,4 +66,16 @@ void SecondaryWindow::moveEvent(QMoveEvent* e)
     // The window cannot be moved: a window manager that lets it go puts it back.
     if (e->spontaneous() && isVisible())
         QTimer::singleShot(0, this, [this] { centre(); });
+}
+
+void SecondaryWindow::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    // Minimised on its own, it would leave a disabled main window with nothing to use: it comes
+    // back at once. Minimised with the main window, it comes back when that is restored.
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] {
+            if ((windowState() & Qt::WindowMinimized) && !f.isMinimized())
+                comeBack();
+        });
 }

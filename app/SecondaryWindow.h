@@ -4,9 +4,10 @@
 
 class Form1;
 
-// What every secondary window shares: a white top-level window of its own (the main window is
-// disabled while it is open), centred on the screen and put back there if a window manager
-// moves it, closed by Escape, and gone once closed.
+// What every secondary window shares: a white window owned by the main window and modal to it
+// (the main window is disabled while it is open), so that a window manager keeps it above the
+// main window and minimises and restores the two together. It is centred on the screen and put
+// back there if a window manager moves it, closed by Escape, and gone once closed.
 class SecondaryWindow : public QWidget {
     Q_OBJECT
 public:
@@ -14,6 +15,8 @@ public:
 
     // Puts the window in the middle of the screen.
     void centre();
+    // Brings the window back on top of the main window, out of the taskbar if it went there.
+    void comeBack();
 
 Q_SIGNALS:
     // The window was closed; it goes away at the next pass of the event loop.
@@ -22,6 +25,7 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
     // Takes the main window's pointer and icon.
     void takeOwnersLook();
 

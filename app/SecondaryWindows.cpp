@@ -6,6 +6,7 @@
 #include "app/Texts.h"
 #include "online/Form3.h"
 #include "online/Form4.h"
+#include "online/OnlineSettings.h"
 #include "online/VersionRecord.h"
 #include "platform/Platform.h"
 #include "widgets/ClickLabel.h"
@@ -37,6 +38,34 @@ Form2* SecondaryWindows::form2() const
 Form3* SecondaryWindows::form3() const
 {
     return m_form3;
+}
+
+SecondaryWindow* SecondaryWindows::openWindow() const
+{
+    if (m_form2)
+        return m_form2;
+    if (m_form3)
+        return m_form3;
+    return m_form4;
+}
+
+void SecondaryWindows::MainWindowRestored()
+{
+    if (SecondaryWindow* w = openWindow())
+        w->comeBack();
+}
+
+void SecondaryWindows::MainWindowActivated()
+{
+    SecondaryWindow* w = openWindow();
+    if (!w || !w->isVisible())
+        return;
+    QTimer::singleShot(0, w, [w] {
+        if (w->isVisible() && !w->isMinimized()) {
+            w->raise();
+            w->activateWindow();
+        }
+    });
 }
 
 void SecondaryWindows::MenuClick()
@@ -119,6 +148,9 @@ void SecondaryWindows::UpdchkClick()
 
 void SecondaryWindows::ShowBanner()
 {
+    // Without a sponsor site there is no sponsor to show or to open.
+    if (OnlineSettings::sponsorSite().isEmpty())
+        return;
     MenuClick();
     if (!m_form3) {
         m_form3 = new Form3(f);

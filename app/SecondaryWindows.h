@@ -6,6 +6,7 @@ class Form1;
 class Form2;
 class Form3;
 class Form4;
+class SecondaryWindow;
 struct AppState;
 
 // The menu commands and the way into and out of the secondary windows: every such window is
@@ -35,6 +36,12 @@ public:
     Form3* form3() const;
     // The update-check settings window while it is loaded, else null.
     Form4* form4() const;
+    // The secondary window that is open, else null.
+    SecondaryWindow* openWindow() const;
+    // The main window is back from the taskbar: an open secondary window comes back on top.
+    void MainWindowRestored();
+    // The main window became the active one: an open secondary window takes the input back.
+    void MainWindowActivated();
 
 private:
     Form1& f;

@@ -134,15 +134,3 @@ void Form3::closeEvent(QCloseEvent* e)
     }
     e->accept();
 }
-
-void Form3::changeEvent(QEvent* e)
-{
-    QWidget::changeEvent(e);
-    // Some window managers keep a minimise button whatever the window asks for; the banner
-    // stays on screen all the same.
-    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
-        QTimer::singleShot(0, this, [this] {
-            setWindowState(windowState() & ~Qt::WindowMinimized);
-            centre();
-        });
-}

@@ -225,7 +225,8 @@ void Layout::FormResize()
         st.pausedByMinimise = false;
         f.reading.StartReading();
     }
-    if (!f.Timer1->isActive() && st.loggedIn && f.Label9->isHidden())
+    // A secondary window still open keeps the elements hidden until it closes.
+    if (!f.Timer1->isActive() && st.loggedIn && f.Label9->isHidden() && !f.windows.openWindow())
         f.panels.ShowAllElements();
     if (st.loggedIn && !f.Label9->isHidden())
         f.parameters.IndicationsOfScrollBarsValue();

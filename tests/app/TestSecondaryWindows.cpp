@@ -3,6 +3,8 @@
 
 #include "BuildSettings.h"
 #include "app/Form2.h"
+#include "online/Form3.h"
+#include "online/Form4.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Panel.h"
 #include "widgets/ReadingField.h"
@@ -10,10 +12,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+
+#include <chrono>
 
 namespace {
 const QByteArray longText =
@@ -52,6 +58,17 @@ private Q_SLOTS:
     void helpTextsBeginAndEndAsDesignedAndFitTheBox();
     void aboutPausesReadingWhileItIsOpen_data();
     void aboutPausesReadingWhileItIsOpen();
+    void ownedByTheMainWindowAndModalToIt_data();
+    void ownedByTheMainWindowAndModalToIt();
+    void activatingTheMainWindowGivesTheInputBack_data();
+    void activatingTheMainWindowGivesTheInputBack();
+    void minimisedAloneItComesBack_data();
+    void minimisedAloneItComesBack();
+    void restoreWithAWindowOpenKeepsTheElementsHidden_data();
+    void restoreWithAWindowOpenKeepsTheElementsHidden();
+    void closeRequestWhileAWindowIsOpenIsIgnored_data();
+    void closeRequestWhileAWindowIsOpenIsIgnored();
+    void restoreOnAnotherScreenShowsTheValuesAgain();
 
 private:
     Form1& form() { return *fx->form; }
@@ -63,17 +80,51 @@ private:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!help());
     }
+    // Logs in, starts reading and opens the secondary window of the row: "help", "settings" or
+    // "banner"; the banner's own timer is left to the test.
+    SecondaryWindow* openDuringReading(const QString& which);
+    static void windowRows();
     std::unique_ptr<MainWindowFixture> fx;
 };
 
+void TestSecondaryWindows::windowRows()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("help") << "help";
+    QTest::newRow("update-check settings") << "settings";
+    QTest::newRow("banner") << "banner";
+}
+
+SecondaryWindow* TestSecondaryWindows::openDuringReading(const QString& which)
+{
+    fx->logIn();
+    form().HScroll1->setValue(5000);
+    form().st.bannerDue = 1000000;
+    fx->startReading("frost.txt", longText);
+    if (!form().Timer1->isActive())
+        return nullptr;
+    if (which == "help")
+        form().help->trigger();
+    else if (which == "settings")
+        form().updchk->trigger();
+    else
+        form().windows.ShowBanner();
+    if (Form3* banner = form().windows.form3())
+        banner->Timer1->setInterval(std::chrono::hours(1));
+    return form().windows.openWindow();
+}
+
 void TestSecondaryWindows::init()
 {
+    // The banner shows only with a sponsor site.
+    qputenv("VELORN_SPONSOR_URL", "sponsors.example.org");
     fx = std::make_unique<MainWindowFixture>();
 }
 
 void TestSecondaryWindows::cleanup()
 {
     fx.reset();
+    qputenv("VELORN_SPONSOR_URL", "");
 }
 
 void TestSecondaryWindows::helpDuringReadingPausesAndHidesEverything()
@@ -309,6 +360,179 @@ void TestSecondaryWindows::aboutPausesReadingWhileItIsOpen()
     QVERIFY(!windowHiddenMeanwhile); // the box leaves the window as it is
     QCOMPARE(form().Timer1->isActive(), reading);
     QVERIFY(!form().st.pausedByDrag);
+}
+
+void TestSecondaryWindows::ownedByTheMainWindowAndModalToIt_data()
+{
+    windowRows();
+}
+
+void TestSecondaryWindows::ownedByTheMainWindowAndModalToIt()
+{
+    QFETCH(QString, which);
+    SecondaryWindow* w = openDuringReading(which);
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QVERIFY(w->isWindow());
+    // Owned by the main window, so that a window manager keeps it above it.
+    QCOMPARE(w->parentWidget(), static_cast<QWidget*>(&form()));
+    QVERIFY(w->windowHandle());
+    QCOMPARE(w->windowHandle()->transientParent(), form().windowHandle());
+    QCOMPARE(w->windowModality(), Qt::WindowModal);
+    QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(!form().isEnabled());
+    QVERIFY(w->isEnabled());
+    // It still looks as designed, not as the main window.
+    QCOMPARE(w->palette().color(QPalette::Window), QColor(Qt::white));
+    const QRect outer = w->frameGeometry();
+    QCOMPARE(outer.center(), QRect(QPoint(0, 0), fx->platform.screen).center());
+}
+
+void TestSecondaryWindows::activatingTheMainWindowGivesTheInputBack_data()
+{
+    windowRows();
+}
+
+void TestSecondaryWindows::activatingTheMainWindowGivesTheInputBack()
+{
+    QFETCH(QString, which);
+    SecondaryWindow* w = openDuringReading(which);
+    QVERIFY(w);
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+    // A window manager gives the focus to the main window that was clicked.
+    QList<QWindow*> focused;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, w,
+                     [&focused](QWindow* now) { focused.append(now); });
+    form().activateWindow();
+    QTRY_VERIFY(focused.contains(form().windowHandle()));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+    QCOMPARE(focused.last(), w->windowHandle());
+    QVERIFY(!form().isEnabled());
+}
+
+void TestSecondaryWindows::minimisedAloneItComesBack_data()
+{
+    windowRows();
+}
+
+void TestSecondaryWindows::minimisedAloneItComesBack()
+{
+    QFETCH(QString, which);
+    SecondaryWindow* w = openDuringReading(which);
+    QVERIFY(w);
+    const QPoint place = w->pos();
+    w->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!w->isMinimized());
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->pos(), place);
+    QCOMPARE(form().windows.openWindow(), w);
+    QVERIFY(!form().isEnabled());
+    QVERIFY(!form().Label9->isVisible());
+}
+
+void TestSecondaryWindows::restoreWithAWindowOpenKeepsTheElementsHidden_data()
+{
+    windowRows();
+}
+
+void TestSecondaryWindows::restoreWithAWindowOpenKeepsTheElementsHidden()
+{
+    QFETCH(QString, which);
+    SecondaryWindow* w = openDuringReading(which);
+    QVERIFY(w);
+    // The window manager takes the owned window down with the main window, and back.
+    form().setWindowState(Qt::WindowMinimized);
+    w->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    QVERIFY(w->isMinimized()); // it waits for the main window
+    form().setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(!w->isMinimized());
+    QCoreApplication::processEvents();
+    QCOMPARE(form().windows.openWindow(), w);
+    QVERIFY(w->isVisible());
+    QVERIFY(!form().isEnabled());
+    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().Text1->isVisible());
+    for (QWidget* e : std::initializer_list<QWidget*>{form().Label7, form().Label9})
+        QVERIFY2(!e->isVisible(), qPrintable(e->objectName()));
+    for (Panel* p : form().frames())
+        QVERIFY2(!p->isVisible(), qPrintable(p->objectName()));
+
+    // Once the window is gone, all comes back and the reading goes on.
+    if (which == "banner") {
+        auto* banner = form().windows.form3();
+        for (int i = 0; i < Form3::lastTick && form().windows.form3(); ++i)
+            banner->Timer1Timer();
+    } else {
+        w->close();
+    }
+    QVERIFY(!form().windows.openWindow());
+    QVERIFY(form().isEnabled());
+    QVERIFY(form().Label9->isVisible());
+    QVERIFY(form().Text1->isVisible());
+    QVERIFY(form().Timer1->isActive());
+}
+
+void TestSecondaryWindows::closeRequestWhileAWindowIsOpenIsIgnored_data()
+{
+    windowRows();
+}
+
+void TestSecondaryWindows::closeRequestWhileAWindowIsOpenIsIgnored()
+{
+    QFETCH(QString, which);
+    SecondaryWindow* w = openDuringReading(which);
+    QVERIFY(w);
+    if (auto* settings = form().windows.form4())
+        settings->boxes()[4]->click(); // Wednesday, no time yet
+
+    QVERIFY(!form().close());
+    QCoreApplication::processEvents();
+    QCOMPARE(form().windows.openWindow(), w);
+    QVERIFY(w->isVisible());
+    QVERIFY(form().isVisible());
+    QVERIFY(!form().isEnabled());
+    QCOMPARE(fx->platform.ended, 0);
+    QVERIFY(fx->platform.boxes.isEmpty());
+    QVERIFY(!fx->hasProfile("Anna"));
+
+    if (which == "banner") {
+        auto* banner = form().windows.form3();
+        for (int i = 0; i < Form3::lastTick && form().windows.form3(); ++i)
+            banner->Timer1Timer();
+    } else {
+        w->close();
+    }
+    QVERIFY(form().isEnabled());
+    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().Label9->isVisible());
+    // The settings window's closing rule ran: days without a time mean at exit.
+    if (which == "settings")
+        QVERIFY(form().st.updateChecks[1]);
+    QCOMPARE(fx->platform.ended, 0);
+}
+
+void TestSecondaryWindows::restoreOnAnotherScreenShowsTheValuesAgain()
+{
+    // With the help window open nothing else refreshes the value labels on a restore.
+    fx->logIn();
+    form().HScroll1->setValue(5000);
+    form().HScroll2->setValue(70);
+    form().help->trigger();
+    QVERIFY(!form().Label9->isVisible());
+    // Whatever the value labels showed before, the restore shows the values.
+    form().Label2->setCaption(QString());
+    form().Label6->setCaption(QString());
+    form().setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    fx->platform.screen = QSize(800, 600);
+    form().resize(800, 600);
+    form().setWindowState(Qt::WindowMaximized);
+    QCoreApplication::processEvents();
+    QCOMPARE(form().st.scaleX, 0.78125);
+    QCOMPARE(form().Label2->caption(), QStringLiteral("70"));
+    QCOMPARE(form().Label6->caption(), QStringLiteral("5000"));
 }
 
 QTEST_MAIN(TestSecondaryWindows)

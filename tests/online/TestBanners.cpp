@@ -44,7 +44,7 @@ private Q_SLOTS:
     void readingResumesWhereItStoodAfterTheLastTick();
     void clickOpensTheSponsorPageAndReadingStaysPaused_data();
     void clickOpensTheSponsorPageAndReadingStaysPaused();
-    void clickWithoutASponsorSiteOpensNothing();
+    void noBannerWithoutASponsorSite();
 
 private:
     Form1& form() { return *fx->form; }
@@ -76,7 +76,8 @@ private:
 
 void TestBanners::init()
 {
-    qputenv("VELORN_SPONSOR_URL", "");
+    // A banner needs a sponsor to show; the suite runs with none set.
+    qputenv("VELORN_SPONSOR_URL", "sponsors.example.org");
 }
 
 void TestBanners::cleanup()
@@ -202,7 +203,9 @@ void TestBanners::bannerWindowAsDesigned()
                                     Qt::WindowContextHelpButtonHint;
     QVERIFY(w->windowFlags() & Qt::CustomizeWindowHint);
     QCOMPARE(w->windowFlags() & buttons, Qt::WindowFlags());
-    QVERIFY(w->parentWidget() == nullptr);
+    // Owned by the main window and modal to it, so that nothing buries it.
+    QCOMPARE(w->parentWidget(), static_cast<QWidget*>(&form()));
+    QCOMPARE(w->windowModality(), Qt::WindowModal);
     QCOMPARE(w->windowIcon().cacheKey(), form().windowIcon().cacheKey());
 }
 
@@ -347,18 +350,27 @@ void TestBanners::clickOpensTheSponsorPageAndReadingStaysPaused()
     QCOMPARE(fx->platform.opened.size(), 1);
 }
 
-void TestBanners::clickWithoutASponsorSiteOpensNothing()
+void TestBanners::noBannerWithoutASponsorSite()
 {
-    startReading(0.0);
+    qputenv("VELORN_SPONSOR_URL", "");
+    startReading(0.0); // due at the first tick
+    fx->tick(2);
+    const qint64 read = form().st.charsRead;
     timer3(1);
-    holdBannerTimer();
-    QTest::mouseClick(banner()->Image1, Qt::LeftButton);
-    QVERIFY(fx->platform.opened.isEmpty());
-    QVERIFY(banner()->bannerClicked);
-    bannerTick(Form3::lastTick);
     QVERIFY(!banner());
-    QVERIFY(!form().Timer1->isActive());
-    QVERIFY(form().st.pausedByDrag);
+    QVERIFY(form().isEnabled());
+    QVERIFY(form().Text1->isVisible());
+    QVERIFY(form().Timer1->isActive());
+    QVERIFY(!form().st.pausedByDrag);
+    // The countdown goes on as before, and shows nothing at its next end either.
+    QCOMPARE(form().st.bannerTicks, 0);
+    QVERIFY(form().st.bannerDue >= 3001 && form().st.bannerDue <= 4200);
+    timer3(form().st.bannerDue);
+    QVERIFY(!banner());
+    QVERIFY(form().Timer1->isActive());
+    fx->tick();
+    QVERIFY(form().st.charsRead > read);
+    QVERIFY(fx->platform.opened.isEmpty());
 }
 
 QTEST_MAIN(TestBanners)
