@@ -1,6 +1,7 @@
 #include "online/UpdateCheck.h"
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "app/Texts.h"
 #include "online/OnlineSettings.h"
 #include "online/VersionRecord.h"

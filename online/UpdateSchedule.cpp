@@ -1,6 +1,7 @@
 #include "online/UpdateSchedule.h"
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "online/UpdateRules.h"
 #include "platform/Platform.h"
 

@@ -1,6 +1,10 @@
 #include "profile/ProfileFile.h"
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
+#include "sources/DriveList.h"
+#include "sources/FileList.h"
+#include "sources/FolderList.h"
 #include "profile/ProfileRecord.h"
 #include "profile/ProfileRecords.h"
 #include "profile/ProfileSettings.h"

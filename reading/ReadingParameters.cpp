@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
 #include "ui/ClickLabel.h"

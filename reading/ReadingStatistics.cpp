@@ -1,6 +1,7 @@
 #include "reading/ReadingStatistics.h"
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
 #include "ui/ClickLabel.h"

@@ -1,6 +1,7 @@
 #include "reading/TextFieldPlacement.h"
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "app/Texts.h"
 #include "ui/ClickLabel.h"
 #include "ui/ReadingField.h"

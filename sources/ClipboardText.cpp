@@ -1,6 +1,7 @@
 #include "sources/ClipboardText.h"
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "platform/Platform.h"
 
 #include <QFile>

@@ -1,6 +1,10 @@
 #include "ui/ColourCustomisation.h"
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
+#include "sources/DriveList.h"
+#include "sources/FileList.h"
+#include "sources/FolderList.h"
 #include "platform/Platform.h"
 #include "ui/ClickLabel.h"
 #include "ui/ControlColours.h"

@@ -2,6 +2,10 @@
 
 #include "ScriptedPlatform.h"
 #include "app/Form1.h"
+#include "app/Subsystems.h"
+#include "sources/DriveList.h"
+#include "sources/FileList.h"
+#include "sources/FolderList.h"
 
 #include <QTemporaryDir>
 

@@ -1,0 +1,45 @@
+#include "app/Subsystems.h"
+
+#include "app/Form1.h"
+
+// Peers are passed before they are built: each keeps a reference and calls it only later.
+Subsystems::Subsystems(Form1& f)
+    : startup(f),
+
+      language(f),
+
+      login(f),
+
+      reading(f),
+
+      parameters(f),
+
+      placement(f),
+
+      statistics(f),
+
+      chooser(f),
+
+      clipboard(f),
+
+      layout(f),
+
+      panels(f),
+
+      updateSchedule(f),
+
+      updates(f),
+
+      colours(f),
+
+      fonts(f),
+
+      profile(f),
+
+      shutdown(f),
+
+      windows(f),
+
+      hover(f)
+{
+}
