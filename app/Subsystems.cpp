@@ -10,7 +10,12 @@ Subsystems::Subsystems(Form1& f)
 
       login(f),
 
-      reading(f),
+      reading(f, f, f, f.st, f.platform,
+              {.chooser = chooser,
+               .panels = panels,
+               .placement = placement,
+               .parameters = parameters,
+               .statistics = statistics}),
 
       parameters(f),
 

@@ -1,12 +1,19 @@
 #include "reading/ReadingLoop.h"
 
-#include "app/Form1.h"
-#include "app/Subsystems.h"
+#include "app/AppState.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
 #include "reading/ChunkRule.h"
+#include "reading/ParameterControls.h"
+#include "reading/ReadingControls.h"
+#include "reading/ReadingParameters.h"
+#include "reading/ReadingStatistics.h"
+#include "reading/StatisticsControls.h"
+#include "reading/TextFieldPlacement.h"
+#include "sources/FileChooser.h"
 #include "sources/TextSource.h"
 #include "ui/ClickLabel.h"
+#include "ui/Panels.h"
 #include "ui/ReadingField.h"
 #include "ui/TwipGeometry.h"
 
@@ -17,7 +24,15 @@
 #include <algorithm>
 #include <cmath>
 
-ReadingLoop::ReadingLoop(Form1& form) : f(form), st(form.st) {}
+ReadingLoop::ReadingLoop(const ReadingControls& controls,
+                         const StatisticsControls& statisticsControls,
+                         const ParameterControls& parameterControls, AppState& state,
+                         Platform& platformRef, Peers peers)
+    : ui(controls), statisticsUi(statisticsControls), parametersUi(parameterControls), st(state),
+      platform(platformRef), chooser(peers.chooser), panels(peers.panels),
+      placement(peers.placement), parameters(peers.parameters), statistics(peers.statistics)
+{
+}
 
 int ReadingLoop::symbols() const
 {
@@ -31,7 +46,7 @@ TextSource& ReadingLoop::source()
 
 bool ReadingLoop::fieldShowsNotice() const
 {
-    const QString t = f.Text1->text();
+    const QString t = ui.Text1->text();
     for (const TextPair& notice : {Texts::endNotice, Texts::chooseFileNotice})
         if (t == notice.in(false) || t == notice.in(true))
             return true;
@@ -40,32 +55,32 @@ bool ReadingLoop::fieldShowsNotice() const
 
 void ReadingLoop::Label9Click()
 {
-    f.parameters.IndicationsOfScrollBarsValue();
+    parameters.IndicationsOfScrollBarsValue();
     if (!st.randomMode)
-        f.placement.RememberTextFieldPosition();
+        placement.RememberTextFieldPosition();
     // The panel animations below let other clicks through.
     if (st.startStopBusy)
         return;
     st.startStopBusy = true;
     if (!st.textReady) {
-        f.chooser.IfNoFileWasChosen();
+        chooser.IfNoFileWasChosen();
     } else {
         st.startStopCount += 1;
         st.readingStarted = true;
         if (st.startStopCount % 2 != 0) {
-            f.panels.ShownHiddenFrames();
+            panels.ShownHiddenFrames();
             if (!st.randomMode)
-                f.panels.HideFrames();
+                panels.HideFrames();
             if (st.textEnded)
-                f.statistics.CancelTimeOfReading();
+                statistics.CancelTimeOfReading();
             if (!st.clipboardMode && !st.resumeAsked &&
-                st.savedFileName == f.chooser.selectedFileName())
+                st.savedFileName == chooser.selectedFileName())
                 ResumeOffer();
-            f.chooser.ShowTextInformation();
+            chooser.ShowTextInformation();
             StartReading();
         } else {
             StopTimer();
-            f.panels.ShowFrames();
+            panels.ShowFrames();
             st.pausedByDrag = false;
         }
     }
@@ -83,10 +98,10 @@ void ReadingLoop::ResumeOffer()
         title += QString::number(static_cast<qint64>(
                      std::floor(static_cast<double>(st.fileLength) * st.savedPercent / 100))) +
                  Texts::resumeSymbols.in(eng);
-    const QString name = f.chooser.selectedFileName();
+    const QString name = chooser.selectedFileName();
     const QString question = Texts::resumeQuestion.in(eng) + name.left(name.size() - 4) +
                              Texts::resumeQuestionEnd.in(eng);
-    const Platform::Answer answer = f.platform.messageBox(question, Platform::YesNoQuestion, title);
+    const Platform::Answer answer = platform.messageBox(question, Platform::YesNoQuestion, title);
     st.resumeAsked = true;
     if (answer != Platform::AnswerYes)
         return;
@@ -99,11 +114,11 @@ void ReadingLoop::ResumeOffer()
 
 void ReadingLoop::StartReading()
 {
-    f.parameters.CheckIfText2Text3IsNumeric();
+    parameters.CheckIfText2Text3IsNumeric();
     StartReadingText();
     if (!st.pausedByDrag)
-        f.parameters.IndicationsOfScrollBarsValue();
-    f.placement.TopPositionOfTextField();
+        parameters.IndicationsOfScrollBarsValue();
+    placement.TopPositionOfTextField();
     st.chunkCount = 0;
     st.percentBase = st.percentRead;
     st.panelsOpenedOnce = true;
@@ -111,37 +126,37 @@ void ReadingLoop::StartReading()
 
 void ReadingLoop::StartReadingText()
 {
-    f.Label9->setCaption(Texts::stopReading.in(st.eng));
+    ui.Label9->setCaption(Texts::stopReading.in(st.eng));
     if (st.randomMode)
-        f.panels.HideAllElements();
+        panels.HideAllElements();
     StartTimers();
 }
 
 void ReadingLoop::StartTimers()
 {
-    f.Label7->setEnabled(false);
-    f.Timer1->start();
-    f.Timer2->start();
-    f.Timer3->start();
+    ui.Label7->setEnabled(false);
+    ui.Timer1->start();
+    ui.Timer2->start();
+    ui.Timer3->start();
     st.startStopCount = 1;
 }
 
 void ReadingLoop::StopTimers()
 {
-    f.Label7->setEnabled(true);
-    f.Timer1->stop();
-    f.Timer2->stop();
-    f.Timer3->stop();
+    ui.Label7->setEnabled(true);
+    ui.Timer1->stop();
+    ui.Timer2->stop();
+    ui.Timer3->stop();
 }
 
 void ReadingLoop::StopTimer()
 {
     st.startStopCount = 0;
-    st.timerWasRunning = f.Timer1->isActive();
+    st.timerWasRunning = ui.Timer1->isActive();
     StopTimers();
-    f.Label9->setCaption(Texts::startReading.in(st.eng));
+    ui.Label9->setCaption(Texts::startReading.in(st.eng));
     if (st.randomMode && !fieldShowsNotice())
-        f.placement.Text1TopLeft();
+        placement.Text1TopLeft();
 }
 
 void ReadingLoop::Timer1Timer()
@@ -168,25 +183,25 @@ void ReadingLoop::Timer1Timer()
     if (src.atEnd()) {
         st.percentRead = 100;
     } else {
-        const TrimmedChunk chunk = ChunkRule::trim(st.rawChunk, n, f.HScroll2->value());
+        const TrimmedChunk chunk = ChunkRule::trim(st.rawChunk, n, parametersUi.HScroll2->value());
         st.chunkText = chunk.shown;
         st.backoffCount = chunk.backoff;
         carry = chunk.carry;
     }
-    f.Text1->setText(ChunkRule::forField(st.carryTail + st.chunkText));
+    ui.Text1->setText(ChunkRule::forField(st.carryTail + st.chunkText));
     st.carryTail = carry;
     st.percentRead = std::min(st.percentRead, 100.0);
     if (st.randomMode) {
-        f.platform.reseedRandom();
-        const double r = f.platform.nextRandom();
+        platform.reseedRandom();
+        const double r = platform.nextRandom();
         TwipGeometry::setTop(
-            f.Text1,
-            (DesignSizes::accidentalHeight * st.scaleY - TwipGeometry::height(f.Text1)) * r);
-        f.platform.reseedRandom();
-        const double r2 = f.platform.nextRandom();
+            ui.Text1,
+            (DesignSizes::accidentalHeight * st.scaleY - TwipGeometry::height(ui.Text1)) * r);
+        platform.reseedRandom();
+        const double r2 = platform.nextRandom();
         TwipGeometry::setLeft(
-            f.Text1,
-            (DesignSizes::accidentalWidth * st.scaleX - TwipGeometry::width(f.Text1)) * r2);
+            ui.Text1,
+            (DesignSizes::accidentalWidth * st.scaleX - TwipGeometry::width(ui.Text1)) * r2);
     }
     showAmountRead();
 }
@@ -196,10 +211,10 @@ void ReadingLoop::showAmountRead()
     st.charsRead =
         std::floor(st.percentRead / 100 * static_cast<double>(st.fileLength) + st.charsBase);
     if (st.timeViewCount % 2 != 0)
-        f.Label3->setCaption(QString::number(static_cast<qint64>(st.charsRead)) +
-                             Texts::symbols.in(st.eng));
+        statisticsUi.Label3->setCaption(QString::number(static_cast<qint64>(st.charsRead)) +
+                                        Texts::symbols.in(st.eng));
     else
-        f.statistics.ChangeReadInformation();
+        statistics.ChangeReadInformation();
 }
 
 void ReadingLoop::StopReading()
@@ -207,17 +222,17 @@ void ReadingLoop::StopReading()
     StopTimer();
     st.textEnded = true;
     st.textReady = false;
-    f.chooser.IfNoFileWasChosen();
-    f.Text1->setText(Texts::endNotice.in(st.eng));
+    chooser.IfNoFileWasChosen();
+    ui.Text1->setText(Texts::endNotice.in(st.eng));
     st.lastFileName = QString();
     st.file1.close();
 }
 
 void ReadingLoop::StartOfList()
 {
-    f.Label9->setCaption(Texts::startReading.in(st.eng));
+    ui.Label9->setCaption(Texts::startReading.in(st.eng));
     st.startStopCount = 0;
-    if (f.Timer1->isActive()) {
+    if (ui.Timer1->isActive()) {
         StopTimers();
         st.resumeAfterDialog = true;
     }
