@@ -17,11 +17,16 @@ Subsystems::Subsystems(Form1& f)
                .parameters = parameters,
                .statistics = statistics}),
 
-      parameters(f),
+      parameters(f, f, f, f.st, f.platform,
+                 {.reading = reading,
+                  .placement = placement,
+                  .statistics = statistics,
+                  .panels = panels,
+                  .chooser = chooser}),
 
-      placement(f),
+      placement(f, f, f, f.st, {.reading = reading, .parameters = parameters}),
 
-      statistics(f),
+      statistics(f, f.st, f.platform, {.windows = windows, .panels = panels}),
 
       chooser(f),
 
