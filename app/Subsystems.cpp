@@ -28,17 +28,22 @@ Subsystems::Subsystems(Form1& f)
 
       statistics(f, f.st, f.platform, {.windows = windows, .panels = panels}),
 
-      chooser(f),
+      chooser(f, f, f, f.st, f.platform,
+              {.panels = panels,
+               .parameters = parameters,
+               .statistics = statistics,
+               .reading = reading,
+               .placement = placement}),
 
-      clipboard(f),
+      clipboard(f.st, f.platform, {.statistics = statistics, .chooser = chooser}),
 
       layout(f),
 
       panels(f),
 
-      updateSchedule(f),
+      updateSchedule(f.st, f.platform, updates),
 
-      updates(f),
+      updates(f, f.st, f.platform),
 
       colours(f),
 

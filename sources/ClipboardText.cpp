@@ -1,12 +1,16 @@
 #include "sources/ClipboardText.h"
 
-#include "app/Form1.h"
-#include "app/Subsystems.h"
+#include "app/AppState.h"
 #include "platform/Platform.h"
+#include "reading/ReadingStatistics.h"
+#include "sources/FileChooser.h"
 
 #include <QFile>
 
-ClipboardText::ClipboardText(Form1& form) : f(form), st(form.st) {}
+ClipboardText::ClipboardText(AppState& state, Platform& platformRef, Peers peers)
+    : st(state), platform(platformRef), statistics(peers.statistics), chooser(peers.chooser)
+{
+}
 
 QString ClipboardText::filePath() const
 {
@@ -17,8 +21,8 @@ void ClipboardText::Label14Click()
 {
     st.carryTail.clear();
     st.charsBase = st.charsRead;
-    f.statistics.CancelTimeOfReading();
-    st.clipboardText = f.platform.clipboardText();
+    statistics.CancelTimeOfReading();
+    st.clipboardText = platform.clipboardText();
     st.file3.close();
     QFile::remove(filePath());
     {
@@ -33,5 +37,5 @@ void ClipboardText::Label14Click()
     st.fileSizeBytes = st.file3.sizeInBytes();
     st.clipboardMode = true;
     st.textReady = true;
-    f.chooser.ShowTextInformation();
+    chooser.ShowTextInformation();
 }
