@@ -1,11 +1,15 @@
 #include "app/Form1.h"
 
 #include "app/DesignValues.h"
+#include "app/Subsystems.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
 #include "ui/DesignSizes.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ControlColours.h"
+#include "widgets/DriveList.h"
+#include "widgets/FileList.h"
+#include "widgets/FolderList.h"
 #include "widgets/Panel.h"
 #include "widgets/ProgramImages.h"
 #include "widgets/ReadingField.h"
@@ -75,10 +79,14 @@ QTimer* timer(QObject* parent, const char* name, int interval)
 } // namespace
 
 Form1::Form1(Platform& platformRef, QWidget* parent)
-    : QMainWindow(parent), platform(platformRef), startup(*this), language(*this), login(*this),
-      reading(*this), parameters(*this), placement(*this), statistics(*this), chooser(*this),
-      clipboard(*this), layout(*this), panels(*this), updateSchedule(*this), updates(*this),
-      colours(*this), fonts(*this), profile(*this), shutdown(*this), windows(*this), hover(*this)
+    : QMainWindow(parent), platform(platformRef), m_parts(std::make_unique<Subsystems>(*this)),
+      startup(m_parts->startup), language(m_parts->language), login(m_parts->login),
+      reading(m_parts->reading), parameters(m_parts->parameters), placement(m_parts->placement),
+      statistics(m_parts->statistics), chooser(m_parts->chooser), clipboard(m_parts->clipboard),
+      layout(m_parts->layout), panels(m_parts->panels), updateSchedule(m_parts->updateSchedule),
+      updates(m_parts->updates), colours(m_parts->colours), fonts(m_parts->fonts),
+      profile(m_parts->profile), shutdown(m_parts->shutdown), windows(m_parts->windows),
+      hover(m_parts->hover)
 {
     setObjectName("Form1");
     setWindowIcon(ProgramImages::windowIcon());
@@ -97,11 +105,7 @@ Form1::Form1(Platform& platformRef, QWidget* parent)
 
 Form1::~Form1() = default;
 
-std::array<QWidget*, 14> Form1::hintGroup() const
-{
-    return {Frame2, Frame3,  Frame4,  Frame5,  Frame6, Label4, Label8,
-            Label5, Label10, Label16, Label17, Label7, Label9, Label14};
-}
+static_assert(MainControls::panelCount == AppState::panelCount);
 
 void Form1::createControls()
 {

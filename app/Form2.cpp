@@ -1,6 +1,7 @@
 #include "app/Form2.h"
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "app/HelpText.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"

@@ -1,6 +1,7 @@
 #include "app/Language.h"
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "app/Texts.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"

@@ -2,6 +2,7 @@
 
 #include "app/DesignValues.h"
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "platform/Platform.h"
 #include "profile/ProfileSettings.h"
 #include "widgets/ClickLabel.h"

@@ -1,6 +1,7 @@
 #include "app/SecondaryWindow.h"
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "platform/Platform.h"
 
 #include <QKeyEvent>

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "app/Form2.h"
 #include "app/Texts.h"
 #include "online/Form3.h"

@@ -1,6 +1,7 @@
 #include "app/Shutdown.h"
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
 #include "profile/ProfileSettings.h"

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "app/Form2.h"
 #include "platform/Platform.h"
 #include "widgets/ReadingField.h"

@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>

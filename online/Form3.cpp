@@ -1,6 +1,7 @@
 #include "online/Form3.h"
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "online/OnlineSettings.h"
 #include "platform/Platform.h"
 #include "widgets/ClickLabel.h"

@@ -1,6 +1,7 @@
 #include "online/Form4.h"
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "app/Texts.h"
 #include "online/UpdateRules.h"
 #include "platform/Platform.h"

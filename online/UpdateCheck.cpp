@@ -1,37 +1,40 @@
 #include "online/UpdateCheck.h"
 
-#include "app/Form1.h"
+#include "app/AppState.h"
 #include "app/Texts.h"
 #include "online/OnlineSettings.h"
 #include "online/VersionRecord.h"
 #include "platform/Platform.h"
 
 #include <QFile>
+#include <QWidget>
 
-UpdateCheck::UpdateCheck(Form1& form) : f(form), st(form.st) {}
+UpdateCheck::UpdateCheck(QWidget& windowRef, AppState& state, Platform& platformRef)
+    : window(windowRef), st(state), platform(platformRef)
+{
+}
 
 template <typename Call> auto UpdateCheck::waitingFor(Call call)
 {
     // The window keeps painting while the server is asked, but takes no input.
-    const bool wasEnabled = f.isEnabled();
-    f.setEnabled(false);
+    const bool wasEnabled = window.isEnabled();
+    window.setEnabled(false);
     const auto result = call();
-    f.setEnabled(wasEnabled);
+    window.setEnabled(wasEnabled);
     return result;
 }
 
 std::optional<QByteArray> UpdateCheck::fetch(const QUrl& url)
 {
     return waitingFor([&] {
-        return f.platform.httpGet(url, OnlineSettings::requestTimeoutMs,
-                                  OnlineSettings::versionFileLimit);
+        return platform.httpGet(url, OnlineSettings::requestTimeoutMs,
+                                OnlineSettings::versionFileLimit);
     });
 }
 
 bool UpdateCheck::answers(const QUrl& url)
 {
-    return waitingFor(
-        [&] { return f.platform.httpAnswers(url, OnlineSettings::requestTimeoutMs); });
+    return waitingFor([&] { return platform.httpAnswers(url, OnlineSettings::requestTimeoutMs); });
 }
 
 void UpdateCheck::CheckForNewVersion()
@@ -56,7 +59,7 @@ void UpdateCheck::DowloadUpdatesFromWebSite()
     if (!VersionRecord::isNewer(st.chprogver))
         return;
     const Platform::Answer answer =
-        f.platform.messageBox(Texts::newVersion.translated(), Platform::YesNoInformation,
+        platform.messageBox(Texts::newVersion.translated(), Platform::YesNoInformation,
                               Texts::menuUpdateCheck.translated());
     if (answer == Platform::AnswerYes)
         DownloadUpdate();
@@ -66,7 +69,7 @@ void UpdateCheck::DownloadUpdate()
 {
     const QUrl server = OnlineSettings::updateServer();
     if (!server.isEmpty())
-        f.platform.openUrl(OnlineSettings::at(server, QStringLiteral("/prog/Velorn.zip")));
+        platform.openUrl(OnlineSettings::at(server, QStringLiteral("/prog/Velorn.zip")));
 }
 
 void UpdateCheck::CheckNow()
@@ -75,7 +78,7 @@ void UpdateCheck::CheckNow()
     if (probe.isEmpty())
         probe = OnlineSettings::updateServer();
     if (probe.isEmpty() || !answers(probe)) {
-        f.platform.messageBox(Texts::notConnected.translated(), Platform::OkInformation,
+        platform.messageBox(Texts::notConnected.translated(), Platform::OkInformation,
                               Texts::connectionTitle.translated());
         return;
     }
@@ -83,6 +86,6 @@ void UpdateCheck::CheckNow()
     if (VersionRecord::isNewer(st.chprogver))
         DowloadUpdatesFromWebSite();
     else
-        f.platform.messageBox(Texts::noUpdates.translated(), Platform::OkInformation,
+        platform.messageBox(Texts::noUpdates.translated(), Platform::OkInformation,
                               Texts::menuUpdateCheck.translated());
 }

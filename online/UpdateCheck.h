@@ -5,14 +5,15 @@
 
 #include <optional>
 
-class Form1;
 struct AppState;
+class Platform;
+class QWidget;
 
 // The version check against the update server, its prompt, and handing the release to the
 // browser.
 class UpdateCheck {
 public:
-    explicit UpdateCheck(Form1& form);
+    UpdateCheck(QWidget& windowRef, AppState& state, Platform& platformRef);
 
     // Reads the server's version file once a run; a failure leaves nothing behind and the next
     // check tries again.
@@ -30,6 +31,7 @@ private:
     std::optional<QByteArray> fetch(const QUrl& url);
     bool answers(const QUrl& url);
 
-    Form1& f;
+    QWidget& window; // closed to input while the server is asked
     AppState& st;
+    Platform& platform;
 };

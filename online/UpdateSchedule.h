@@ -1,11 +1,16 @@
 #pragma once
 
-class Form1;
+struct AppState;
+class Platform;
+class UpdateCheck;
 
 // Whether the user's schedule calls for an update check now, by today's weekday.
 class UpdateSchedule {
 public:
-    explicit UpdateSchedule(Form1& form) : f(form) {}
+    UpdateSchedule(const AppState& state, Platform& platformRef, UpdateCheck& updatesRef)
+        : st(state), platform(platformRef), updates(updatesRef)
+    {
+    }
 
     bool CheckAtStartDue() const;
     bool CheckAtExitDue() const;
@@ -13,5 +18,7 @@ public:
     void runCheck();
 
 private:
-    Form1& f;
+    const AppState& st;
+    Platform& platform;
+    UpdateCheck& updates;
 };

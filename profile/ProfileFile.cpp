@@ -1,8 +1,12 @@
 #include "profile/ProfileFile.h"
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
+#include "widgets/DriveList.h"
+#include "widgets/FileList.h"
+#include "widgets/FolderList.h"
 #include "profile/ProfileRecord.h"
 #include "profile/ProfileRecords.h"
 #include "profile/ProfileSettings.h"

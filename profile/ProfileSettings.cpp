@@ -1,8 +1,12 @@
 #include "profile/ProfileSettings.h"
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ControlColours.h"
+#include "widgets/DriveList.h"
+#include "widgets/FileList.h"
+#include "widgets/FolderList.h"
 #include "widgets/Panel.h"
 #include "widgets/ReadingField.h"
 #include "widgets/WindowSurface.h"

@@ -1,11 +1,19 @@
 #include "reading/ReadingLoop.h"
 
-#include "app/Form1.h"
+#include "app/AppState.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
 #include "reading/ChunkRule.h"
+#include "reading/ParameterControls.h"
+#include "reading/ReadingControls.h"
+#include "reading/ReadingParameters.h"
+#include "reading/ReadingStatistics.h"
+#include "reading/StatisticsControls.h"
+#include "reading/TextFieldPlacement.h"
+#include "sources/FileChooser.h"
 #include "sources/TextSource.h"
 #include "ui/DesignSizes.h"
+#include "ui/Panels.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"
 #include "widgets/TwipGeometry.h"
@@ -17,7 +25,15 @@
 #include <algorithm>
 #include <cmath>
 
-ReadingLoop::ReadingLoop(Form1& form) : f(form), st(form.st) {}
+ReadingLoop::ReadingLoop(const ReadingControls& controls,
+                         const StatisticsControls& statisticsControls,
+                         const ParameterControls& parameterControls, AppState& state,
+                         Platform& platformRef, Peers peers)
+    : ui(controls), statisticsUi(statisticsControls), parametersUi(parameterControls), st(state),
+      platform(platformRef), chooser(peers.chooser), panels(peers.panels),
+      placement(peers.placement), parameters(peers.parameters), statistics(peers.statistics)
+{
+}
 
 int ReadingLoop::symbols() const
 {
@@ -31,39 +47,39 @@ TextSource& ReadingLoop::source()
 
 bool ReadingLoop::fieldShowsNotice() const
 {
-    const QString t = f.Text1->text();
+    const QString t = ui.Text1->text();
     return Texts::endNotice.inEveryLanguage().contains(t) ||
            Texts::chooseFileNotice.inEveryLanguage().contains(t);
 }
 
 void ReadingLoop::Label9Click()
 {
-    f.parameters.IndicationsOfScrollBarsValue();
+    parameters.IndicationsOfScrollBarsValue();
     if (!st.randomMode)
-        f.placement.RememberTextFieldPosition();
+        placement.RememberTextFieldPosition();
     // The panel animations below let other clicks through.
     if (st.startStopBusy)
         return;
     st.startStopBusy = true;
     if (!st.textReady) {
-        f.chooser.IfNoFileWasChosen();
+        chooser.IfNoFileWasChosen();
     } else {
         st.startStopCount += 1;
         st.readingStarted = true;
         if (st.startStopCount % 2 != 0) {
-            f.panels.ShownHiddenFrames();
+            panels.ShownHiddenFrames();
             if (!st.randomMode)
-                f.panels.HideFrames();
+                panels.HideFrames();
             if (st.textEnded)
-                f.statistics.CancelTimeOfReading();
+                statistics.CancelTimeOfReading();
             if (!st.clipboardMode && !st.resumeAsked &&
-                st.savedFileName == f.chooser.selectedFileName())
+                st.savedFileName == chooser.selectedFileName())
                 ResumeOffer();
-            f.chooser.ShowTextInformation();
+            chooser.ShowTextInformation();
             StartReading();
         } else {
             StopTimer();
-            f.panels.ShowFrames();
+            panels.ShowFrames();
             st.pausedByDrag = false;
         }
     }
@@ -80,10 +96,10 @@ void ReadingLoop::ResumeOffer()
         title += QString::number(static_cast<qint64>(
                      std::floor(static_cast<double>(st.fileLength) * st.savedPercent / 100))) +
                  Texts::resumeSymbols.translated();
-    const QString name = f.chooser.selectedFileName();
+    const QString name = chooser.selectedFileName();
     const QString question = Texts::resumeQuestion.translated() + name.left(name.size() - 4) +
                              Texts::resumeQuestionEnd.translated();
-    const Platform::Answer answer = f.platform.messageBox(question, Platform::YesNoQuestion, title);
+    const Platform::Answer answer = platform.messageBox(question, Platform::YesNoQuestion, title);
     st.resumeAsked = true;
     if (answer != Platform::AnswerYes)
         return;
@@ -96,11 +112,11 @@ void ReadingLoop::ResumeOffer()
 
 void ReadingLoop::StartReading()
 {
-    f.parameters.CheckIfText2Text3IsNumeric();
+    parameters.CheckIfText2Text3IsNumeric();
     StartReadingText();
     if (!st.pausedByDrag)
-        f.parameters.IndicationsOfScrollBarsValue();
-    f.placement.TopPositionOfTextField();
+        parameters.IndicationsOfScrollBarsValue();
+    placement.TopPositionOfTextField();
     st.chunkCount = 0;
     st.percentBase = st.percentRead;
     st.panelsOpenedOnce = true;
@@ -108,37 +124,37 @@ void ReadingLoop::StartReading()
 
 void ReadingLoop::StartReadingText()
 {
-    f.Label9->setCaption(Texts::stopReading.translated());
+    ui.Label9->setCaption(Texts::stopReading.translated());
     if (st.randomMode)
-        f.panels.HideAllElements();
+        panels.HideAllElements();
     StartTimers();
 }
 
 void ReadingLoop::StartTimers()
 {
-    f.Label7->setEnabled(false);
-    f.Timer1->start();
-    f.Timer2->start();
-    f.Timer3->start();
+    ui.Label7->setEnabled(false);
+    ui.Timer1->start();
+    ui.Timer2->start();
+    ui.Timer3->start();
     st.startStopCount = 1;
 }
 
 void ReadingLoop::StopTimers()
 {
-    f.Label7->setEnabled(true);
-    f.Timer1->stop();
-    f.Timer2->stop();
-    f.Timer3->stop();
+    ui.Label7->setEnabled(true);
+    ui.Timer1->stop();
+    ui.Timer2->stop();
+    ui.Timer3->stop();
 }
 
 void ReadingLoop::StopTimer()
 {
     st.startStopCount = 0;
-    st.timerWasRunning = f.Timer1->isActive();
+    st.timerWasRunning = ui.Timer1->isActive();
     StopTimers();
-    f.Label9->setCaption(Texts::startReading.translated());
+    ui.Label9->setCaption(Texts::startReading.translated());
     if (st.randomMode && !fieldShowsNotice())
-        f.placement.Text1TopLeft();
+        placement.Text1TopLeft();
 }
 
 void ReadingLoop::Timer1Timer()
@@ -165,25 +181,25 @@ void ReadingLoop::Timer1Timer()
     if (src.atEnd()) {
         st.percentRead = 100;
     } else {
-        const TrimmedChunk chunk = ChunkRule::trim(st.rawChunk, n, f.HScroll2->value());
+        const TrimmedChunk chunk = ChunkRule::trim(st.rawChunk, n, parametersUi.HScroll2->value());
         st.chunkText = chunk.shown;
         st.backoffCount = chunk.backoff;
         carry = chunk.carry;
     }
-    f.Text1->setText(ChunkRule::forField(st.carryTail + st.chunkText));
+    ui.Text1->setText(ChunkRule::forField(st.carryTail + st.chunkText));
     st.carryTail = carry;
     st.percentRead = std::min(st.percentRead, 100.0);
     if (st.randomMode) {
-        f.platform.reseedRandom();
-        const double r = f.platform.nextRandom();
+        platform.reseedRandom();
+        const double r = platform.nextRandom();
         TwipGeometry::setTop(
-            f.Text1,
-            (DesignSizes::accidentalHeight * st.scaleY - TwipGeometry::height(f.Text1)) * r);
-        f.platform.reseedRandom();
-        const double r2 = f.platform.nextRandom();
+            ui.Text1,
+            (DesignSizes::accidentalHeight * st.scaleY - TwipGeometry::height(ui.Text1)) * r);
+        platform.reseedRandom();
+        const double r2 = platform.nextRandom();
         TwipGeometry::setLeft(
-            f.Text1,
-            (DesignSizes::accidentalWidth * st.scaleX - TwipGeometry::width(f.Text1)) * r2);
+            ui.Text1,
+            (DesignSizes::accidentalWidth * st.scaleX - TwipGeometry::width(ui.Text1)) * r2);
     }
     showAmountRead();
 }
@@ -193,10 +209,10 @@ void ReadingLoop::showAmountRead()
     st.charsRead =
         std::floor(st.percentRead / 100 * static_cast<double>(st.fileLength) + st.charsBase);
     if (st.timeViewCount % 2 != 0)
-        f.Label3->setCaption(QString::number(static_cast<qint64>(st.charsRead)) +
+        statisticsUi.Label3->setCaption(QString::number(static_cast<qint64>(st.charsRead)) +
                              Texts::symbols.translated());
     else
-        f.statistics.ChangeReadInformation();
+        statistics.ChangeReadInformation();
 }
 
 void ReadingLoop::StopReading()
@@ -204,8 +220,8 @@ void ReadingLoop::StopReading()
     StopTimer();
     st.textEnded = true;
     st.textReady = false;
-    f.chooser.IfNoFileWasChosen();
-    f.Text1->setText(Texts::endNotice.translated());
+    chooser.IfNoFileWasChosen();
+    ui.Text1->setText(Texts::endNotice.translated());
     // The end of the clipboard's text is not the end of the last text file.
     if (!st.clipboardMode)
         st.lastFileName = QString();
@@ -214,9 +230,9 @@ void ReadingLoop::StopReading()
 
 void ReadingLoop::StartOfList()
 {
-    f.Label9->setCaption(Texts::startReading.translated());
+    ui.Label9->setCaption(Texts::startReading.translated());
     st.startStopCount = 0;
-    if (f.Timer1->isActive()) {
+    if (ui.Timer1->isActive()) {
         StopTimers();
         st.resumeAfterDialog = true;
     }

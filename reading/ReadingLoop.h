@@ -1,13 +1,31 @@
 #pragma once
 
-class Form1;
 struct AppState;
+struct ParameterControls;
+struct ReadingControls;
+struct StatisticsControls;
+class FileChooser;
+class Panels;
+class Platform;
+class ReadingParameters;
+class ReadingStatistics;
+class TextFieldPlacement;
 class TextSource;
 
 // The start/stop command, the chunk tick and the end of a text, and the pauses around dialogs.
 class ReadingLoop {
 public:
-    explicit ReadingLoop(Form1& form);
+    // The loop and these call each other: a chunk moves the field, a pause opens the panels.
+    struct Peers {
+        FileChooser& chooser;
+        Panels& panels;
+        TextFieldPlacement& placement;
+        ReadingParameters& parameters;
+        ReadingStatistics& statistics;
+    };
+    ReadingLoop(const ReadingControls& ui, const StatisticsControls& statisticsUi,
+                const ParameterControls& parametersUi, AppState& st, Platform& platform,
+                Peers peers);
 
     // The start/stop switch.
     void Label9Click();
@@ -42,6 +60,14 @@ private:
     // The amount read, in the view the statistics panel is in.
     void showAmountRead();
 
-    Form1& f;
+    const ReadingControls& ui;
+    const StatisticsControls& statisticsUi; // the amount read
+    const ParameterControls& parametersUi;  // the amount of symbols bar
     AppState& st;
+    Platform& platform;
+    FileChooser& chooser;
+    Panels& panels;
+    TextFieldPlacement& placement;
+    ReadingParameters& parameters;
+    ReadingStatistics& statistics;
 };

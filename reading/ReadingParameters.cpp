@@ -1,9 +1,16 @@
 #include "reading/ReadingParameters.h"
 
 #include "BuildSettings.h"
-#include "app/Form1.h"
+#include "app/AppState.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
+#include "reading/ParameterControls.h"
+#include "reading/ReadingControls.h"
+#include "reading/ReadingLoop.h"
+#include "reading/ReadingStatistics.h"
+#include "reading/TextFieldPlacement.h"
+#include "sources/FileChooser.h"
+#include "ui/Panels.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Panel.h"
 #include "widgets/TwipGeometry.h"
@@ -12,44 +19,52 @@
 #include <QLocale>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWidget>
 
 #include <cmath>
 #include <limits>
 
-ReadingParameters::ReadingParameters(Form1& form) : f(form), st(form.st) {}
+ReadingParameters::ReadingParameters(const ParameterControls& controls,
+                                     const ReadingControls& readingControls, QWidget& windowRef,
+                                     AppState& state, Platform& platformRef, Peers peers)
+    : ui(controls), readingUi(readingControls), window(windowRef), st(state), platform(platformRef),
+      reading(peers.reading), placement(peers.placement), statistics(peers.statistics),
+      panels(peers.panels), chooser(peers.chooser)
+{
+}
 
 void ReadingParameters::ScrollBarsChangeValue()
 {
     ManualChangeOfScrollBarsValue();
-    const QString symbols = QString::number(f.HScroll2->value());
-    const QString interval = QString::number(f.HScroll1->value());
-    f.Label2->setCaption(symbols);
-    f.Text2->setText(symbols);
-    f.Label6->setCaption(interval);
-    f.Text4->setText(interval);
+    const QString symbols = QString::number(ui.HScroll2->value());
+    const QString interval = QString::number(ui.HScroll1->value());
+    ui.Label2->setCaption(symbols);
+    ui.Text2->setText(symbols);
+    ui.Label6->setCaption(interval);
+    ui.Text4->setText(interval);
     if (st.randomMode) {
-        st.randomSymbols = f.HScroll2->value();
-        st.randomInterval = f.HScroll1->value();
+        st.randomSymbols = ui.HScroll2->value();
+        st.randomInterval = ui.HScroll1->value();
     } else {
-        st.fixedSymbols = f.HScroll2->value();
-        st.fixedInterval = f.HScroll1->value();
+        st.fixedSymbols = ui.HScroll2->value();
+        st.fixedInterval = ui.HScroll1->value();
     }
-    f.Timer1->setInterval(st.randomMode ? st.randomInterval : st.fixedInterval);
-    f.placement.TopPositionOfTextField();
-    f.placement.RememberTextFieldPosition();
+    readingUi.Timer1->setInterval(st.randomMode ? st.randomInterval : st.fixedInterval);
+    placement.TopPositionOfTextField();
+    placement.RememberTextFieldPosition();
 }
 
 void ReadingParameters::ManualChangeOfScrollBarsValue()
 {
-    f.reading.StopTimer();
+    reading.StopTimer();
     st.percentBase = st.percentRead;
 }
 
 void ReadingParameters::Text2Change()
 {
-    if (f.Text2->text() == QLatin1String("Text1.Visible = False")) {
-        f.setWindowTitle(QString::fromUtf8(VELORN_AUTHOR_LINE));
-        f.Text2->setText(QString::number(f.HScroll2->value()));
+    if (ui.Text2->text() == QLatin1String("Text1.Visible = False")) {
+        window.setWindowTitle(QString::fromUtf8(VELORN_AUTHOR_LINE));
+        ui.Text2->setText(QString::number(ui.HScroll2->value()));
     }
     ManualChangeOfScrollBarsValue();
 }
@@ -58,49 +73,49 @@ void ReadingParameters::Text2Text3PressEnter()
 {
     if (st.textReady) {
         if (st.textEnded)
-            f.statistics.CancelTimeOfReading();
-        f.panels.HideFrames();
-        f.reading.StartReading();
+            statistics.CancelTimeOfReading();
+        panels.HideFrames();
+        reading.StartReading();
     } else {
-        f.chooser.IfNoFileWasChosen();
+        chooser.IfNoFileWasChosen();
     }
 }
 
 void ReadingParameters::Label2Click()
 {
-    f.Label2->setVisible(false);
-    f.Text2->setVisible(true);
+    ui.Label2->setVisible(false);
+    ui.Text2->setVisible(true);
     ManualChangeOfScrollBarsValue();
-    focusBox(f.Text2);
+    focusBox(ui.Text2);
 }
 
 void ReadingParameters::Label6Click()
 {
-    f.Label6->setVisible(false);
-    f.Text4->setVisible(true);
+    ui.Label6->setVisible(false);
+    ui.Text4->setVisible(true);
     ManualChangeOfScrollBarsValue();
-    focusBox(f.Text4);
+    focusBox(ui.Text4);
 }
 
 void ReadingParameters::IndicationsOfScrollBarsValue()
 {
-    if (TwipGeometry::height(f.Frame4) > 400 * st.scaleY)
+    if (TwipGeometry::height(ui.Frame4) > 400 * st.scaleY)
         Label2Label6VisibleTrue();
     Text2Text4VisibleFalse();
 }
 
 void ReadingParameters::Text2Text4VisibleFalse()
 {
-    f.Text2->setVisible(false);
-    f.Text4->setVisible(false);
-    f.Label2->setCaption(f.Text2->text());
-    f.Label6->setCaption(f.Text4->text());
+    ui.Text2->setVisible(false);
+    ui.Text4->setVisible(false);
+    ui.Label2->setCaption(ui.Text2->text());
+    ui.Label6->setCaption(ui.Text4->text());
 }
 
 void ReadingParameters::Label2Label6VisibleTrue()
 {
-    f.Label6->setVisible(true);
-    f.Label2->setVisible(true);
+    ui.Label6->setVisible(true);
+    ui.Label2->setVisible(true);
 }
 
 void ReadingParameters::focusBox(QLineEdit* box)
@@ -139,22 +154,22 @@ bool ReadingParameters::takeTypedValue(QLineEdit* box, QScrollBar* bar)
 
 void ReadingParameters::CheckIfText2Text3IsNumeric()
 {
-    if (!takeTypedValue(f.Text2, f.HScroll2)) {
-        (st.randomMode ? st.randomSymbols : st.fixedSymbols) = f.HScroll2->value();
-        f.platform.messageBox(Texts::wrongSymbols.translated(), Platform::OkCritical,
+    if (!takeTypedValue(ui.Text2, ui.HScroll2)) {
+        (st.randomMode ? st.randomSymbols : st.fixedSymbols) = ui.HScroll2->value();
+        platform.messageBox(Texts::wrongSymbols.translated(), Platform::OkCritical,
                               Texts::error.translated());
-        const QString v = QString::number(f.HScroll2->value());
-        f.Label2->setCaption(v);
-        f.Text2->setText(v);
+        const QString v = QString::number(ui.HScroll2->value());
+        ui.Label2->setCaption(v);
+        ui.Text2->setText(v);
     }
-    if (!takeTypedValue(f.Text4, f.HScroll1)) {
+    if (!takeTypedValue(ui.Text4, ui.HScroll1)) {
         int& interval = st.randomMode ? st.randomInterval : st.fixedInterval;
-        interval = f.HScroll1->value();
-        f.platform.messageBox(Texts::wrongTime.translated(), Platform::OkCritical,
+        interval = ui.HScroll1->value();
+        platform.messageBox(Texts::wrongTime.translated(), Platform::OkCritical,
                               Texts::error.translated());
-        const QString v = QString::number(f.HScroll1->value());
-        f.Label6->setCaption(v);
-        f.Text4->setText(v);
-        f.Timer1->setInterval(interval);
+        const QString v = QString::number(ui.HScroll1->value());
+        ui.Label6->setCaption(v);
+        ui.Text4->setText(v);
+        readingUi.Timer1->setInterval(interval);
     }
 }

@@ -2,15 +2,32 @@
 
 #include <QString>
 
-class Form1;
 struct AppState;
+struct ParameterControls;
+struct ReadingControls;
+class FileChooser;
+class Panels;
+class Platform;
+class ReadingLoop;
+class ReadingStatistics;
+class TextFieldPlacement;
+class QWidget;
 class QLineEdit;
 class QScrollBar;
 
 // The amount of symbols and the time of demonstration: scroll bars, value labels, entry boxes.
 class ReadingParameters {
 public:
-    explicit ReadingParameters(Form1& form);
+    // A change of a parameter pauses the loop, which checks the typed values as it starts.
+    struct Peers {
+        ReadingLoop& reading;
+        TextFieldPlacement& placement;
+        ReadingStatistics& statistics;
+        Panels& panels;
+        FileChooser& chooser;
+    };
+    ReadingParameters(const ParameterControls& controls, const ReadingControls& readingControls,
+                      QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers);
 
     // A bar moved: labels and boxes follow, the mode keeps the value.
     void ScrollBarsChangeValue();
@@ -41,6 +58,14 @@ private:
     bool takeTypedValue(QLineEdit* box, QScrollBar* bar);
     static void focusBox(QLineEdit* box);
 
-    Form1& f;
+    const ParameterControls& ui;
+    const ReadingControls& readingUi; // the chunk timer
+    QWidget& window;                  // its caption
     AppState& st;
+    Platform& platform;
+    ReadingLoop& reading;
+    TextFieldPlacement& placement;
+    ReadingStatistics& statistics;
+    Panels& panels;
+    FileChooser& chooser;
 };

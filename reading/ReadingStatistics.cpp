@@ -1,13 +1,20 @@
 #include "reading/ReadingStatistics.h"
 
-#include "app/Form1.h"
+#include "app/AppState.h"
+#include "app/SecondaryWindows.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
+#include "reading/StatisticsControls.h"
+#include "ui/Panels.h"
 #include "widgets/ClickLabel.h"
 
 #include <cmath>
 
-ReadingStatistics::ReadingStatistics(Form1& form) : f(form), st(form.st) {}
+ReadingStatistics::ReadingStatistics(const StatisticsControls& controls, AppState& state,
+                                     Platform& platformRef, Peers peers)
+    : ui(controls), st(state), platform(platformRef), windows(peers.windows), panels(peers.panels)
+{
+}
 
 bool ReadingStatistics::totalView() const
 {
@@ -16,8 +23,8 @@ bool ReadingStatistics::totalView() const
 
 void ReadingStatistics::showTime(int tenths, int minutes)
 {
-    f.Label11->setCaption(QString::number(tenths / 10) + Texts::seconds.translated());
-    f.Label20->setCaption(QString::number(minutes) + Texts::minutes.translated());
+    ui.Label11->setCaption(QString::number(tenths / 10) + Texts::seconds.translated());
+    ui.Label20->setCaption(QString::number(minutes) + Texts::minutes.translated());
 }
 
 void ReadingStatistics::Timer2Timer()
@@ -45,9 +52,9 @@ void ReadingStatistics::Timer3Timer()
         showTime(st.totalTenths, st.totalMinutes);
     // The banner comes last, once the time shown is up to date.
     if (st.bannerTicks == st.bannerDue) {
-        f.windows.ShowBanner();
-        f.platform.reseedRandom();
-        st.bannerDue = static_cast<int>(f.platform.nextRandom() * 1200 + 1) + 3000;
+        windows.ShowBanner();
+        platform.reseedRandom();
+        st.bannerDue = static_cast<int>(platform.nextRandom() * 1200 + 1) + 3000;
         st.bannerTicks = 0;
     }
 }
@@ -57,11 +64,11 @@ void ReadingStatistics::ClickOnTimeIndications()
     st.timeViewCount += 1;
     if (totalView()) {
         showTime(st.totalTenths, st.totalMinutes);
-        f.Label3->setCaption(QString::number(static_cast<qint64>(st.charsRead)) +
+        ui.Label3->setCaption(QString::number(static_cast<qint64>(st.charsRead)) +
                              Texts::symbols.translated());
-        f.Label10->setCaption(Texts::totalReadingTime.translated());
+        ui.Label10->setCaption(Texts::totalReadingTime.translated());
     } else {
-        f.Label10->setCaption(Texts::textReadingTime.translated());
+        ui.Label10->setCaption(Texts::textReadingTime.translated());
         showTime(st.textTenths, st.textMinutes);
         ChangeReadInformation();
     }
@@ -70,7 +77,7 @@ void ReadingStatistics::ClickOnTimeIndications()
 void ReadingStatistics::ClickOnReadInformation()
 {
     if (totalView()) {
-        f.panels.ClickFrame5();
+        panels.ClickFrame5();
         return;
     }
     st.amountViewCount += 1;
@@ -80,11 +87,11 @@ void ReadingStatistics::ClickOnReadInformation()
 void ReadingStatistics::ChangeReadInformation()
 {
     if (st.amountViewCount % 2 != 0)
-        f.Label3->setCaption(QString::number(static_cast<qint64>(std::floor(
+        ui.Label3->setCaption(QString::number(static_cast<qint64>(std::floor(
                                  st.percentRead / 100 * static_cast<double>(st.fileLength)))) +
                              Texts::symbols.translated());
     else
-        f.Label3->setCaption(QString::number(static_cast<qint64>(std::floor(st.percentRead))) +
+        ui.Label3->setCaption(QString::number(static_cast<qint64>(std::floor(st.percentRead))) +
                              Texts::percent.translated());
 }
 
@@ -92,7 +99,7 @@ void ReadingStatistics::CancelTimeOfReading()
 {
     if (!totalView()) {
         showTime(0, 0);
-        f.Label3->setCaption(st.amountViewCount % 2 != 0 ? "0" + Texts::symbols.translated()
+        ui.Label3->setCaption(st.amountViewCount % 2 != 0 ? "0" + Texts::symbols.translated()
                                                          : QStringLiteral("0  %"));
     }
     st.textTenths = 0;

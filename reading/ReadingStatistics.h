@@ -1,12 +1,21 @@
 #pragma once
 
-class Form1;
+struct AppState;
+struct StatisticsControls;
+class Panels;
+class Platform;
+class SecondaryWindows;
 struct AppState;
 
 // Reading time and amount read, for the current text and for the whole run.
 class ReadingStatistics {
 public:
-    explicit ReadingStatistics(Form1& form);
+    struct Peers {
+        SecondaryWindows& windows; // the banner's countdown runs on the total time
+        Panels& panels;
+    };
+    ReadingStatistics(const StatisticsControls& controls, AppState& state, Platform& platformRef,
+                      Peers peers);
 
     // Counts reading time for the text and the run; shows the text's.
     void Timer2Timer();
@@ -26,6 +35,9 @@ private:
     bool totalView() const;
     void showTime(int tenths, int minutes);
 
-    Form1& f;
+    const StatisticsControls& ui;
     AppState& st;
+    Platform& platform;
+    SecondaryWindows& windows;
+    Panels& panels;
 };

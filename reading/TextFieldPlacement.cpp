@@ -1,7 +1,11 @@
 #include "reading/TextFieldPlacement.h"
 
-#include "app/Form1.h"
+#include "app/AppState.h"
 #include "app/Texts.h"
+#include "reading/ParameterControls.h"
+#include "reading/ReadingControls.h"
+#include "reading/ReadingLoop.h"
+#include "reading/ReadingParameters.h"
 #include "ui/DesignSizes.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"
@@ -16,17 +20,23 @@
 using G = TwipGeometry;
 namespace D = DesignSizes;
 
-TextFieldPlacement::TextFieldPlacement(Form1& form) : f(form), st(form.st) {}
+TextFieldPlacement::TextFieldPlacement(const ReadingControls& controls,
+                                       const ParameterControls& parameterControls,
+                                       QWidget& windowRef, AppState& state, Peers peers)
+    : ui(controls), parametersUi(parameterControls), window(windowRef), st(state),
+      reading(peers.reading), parameters(peers.parameters)
+{
+}
 
 void TextFieldPlacement::TopPositionOfTextField()
 {
-    const double oldHeight = G::height(f.Text1);
-    st.lineCount = f.reading.symbols() / D::lineSymbols + 1;
+    const double oldHeight = G::height(ui.Text1);
+    st.lineCount = reading.symbols() / D::lineSymbols + 1;
     const double height = st.lineCount * double(D::lineHeight);
-    G::setHeight(f.Text1, height);
-    f.Text1->setText(QString());
+    G::setHeight(ui.Text1, height);
+    ui.Text1->setText(QString());
     // The field grows or shrinks about its vertical middle.
-    G::setTop(f.Text1, G::top(f.Text1) - (height - oldHeight) / 2);
+    G::setTop(ui.Text1, G::top(ui.Text1) - (height - oldHeight) / 2);
     if (st.randomMode)
         Text1TopLeft();
     else
@@ -35,13 +45,13 @@ void TextFieldPlacement::TopPositionOfTextField()
 
 void TextFieldPlacement::Text1TopLeft()
 {
-    G::setTop(f.Text1, st.scaleY * (D::centreMiddle - st.lineCount * D::lineHeight / 2.0));
-    G::setLeft(f.Text1, st.scaleX * D::fieldLeft);
+    G::setTop(ui.Text1, st.scaleY * (D::centreMiddle - st.lineCount * D::lineHeight / 2.0));
+    G::setLeft(ui.Text1, st.scaleX * D::fieldLeft);
 }
 
 void TextFieldPlacement::TextFieldMove()
 {
-    QWidget* t = f.Text1;
+    QWidget* t = ui.Text1;
     if (G::top(t) + G::height(t) > D::lowestBottom * st.scaleY)
         G::setTop(t, D::lowestBottom * st.scaleY - G::height(t));
     if (G::top(t) < D::highestTop * st.scaleY)
@@ -49,7 +59,8 @@ void TextFieldPlacement::TextFieldMove()
     // The left edge is tested against the twips as they stand, then put at the scaled place.
     if (G::left(t) < D::leftmostLeft)
         G::setLeft(t, D::leftmostLeft * st.scaleX);
-    const double rightmost = f.windowWidth() - G::width(t) - D::rightMargin * st.scaleX;
+    const double rightmost =
+        G::fromPixelsX(window.width()) - G::width(t) - D::rightMargin * st.scaleX;
     if (G::left(t) > rightmost)
         G::setLeft(t, rightmost);
 }
@@ -58,59 +69,59 @@ void TextFieldPlacement::RememberTextFieldPosition()
 {
     if (st.randomMode)
         return;
-    st.fixedTop = G::top(f.Text1);
-    st.fixedLeft = G::left(f.Text1);
+    st.fixedTop = G::top(ui.Text1);
+    st.fixedLeft = G::left(ui.Text1);
 }
 
 void TextFieldPlacement::Label7Click()
 {
     st.modeSwitchCount += 1;
-    f.parameters.IndicationsOfScrollBarsValue();
+    parameters.IndicationsOfScrollBarsValue();
     // Time first, amount second: each assignment runs the bars' change handling.
     if (st.modeSwitchCount % 2 != 0) {
         st.randomMode = true;
-        st.savedFixedInterval = f.HScroll1->value();
+        st.savedFixedInterval = parametersUi.HScroll1->value();
         // A stored value outside the bar's range would be clamped by the bar without a change
         // event, and the mode would read with a value the bar does not show.
-        st.randomInterval =
-            std::clamp(st.randomInterval, f.HScroll1->minimum(), f.HScroll1->maximum());
-        f.HScroll1->setValue(st.randomInterval);
-        st.savedFixedSymbols = f.HScroll2->value();
-        st.savedRandomSymbols =
-            std::clamp(st.savedRandomSymbols, f.HScroll2->minimum(), f.HScroll2->maximum());
+        st.randomInterval = std::clamp(st.randomInterval, parametersUi.HScroll1->minimum(),
+                                       parametersUi.HScroll1->maximum());
+        parametersUi.HScroll1->setValue(st.randomInterval);
+        st.savedFixedSymbols = parametersUi.HScroll2->value();
+        st.savedRandomSymbols = std::clamp(st.savedRandomSymbols, parametersUi.HScroll2->minimum(),
+                                           parametersUi.HScroll2->maximum());
         st.randomSymbols = st.savedRandomSymbols;
-        f.HScroll2->setValue(st.savedRandomSymbols);
-        f.Timer1->setInterval(st.randomInterval);
-        f.Label7->setCaption(Texts::accidentalPosition.translated());
+        parametersUi.HScroll2->setValue(st.savedRandomSymbols);
+        ui.Timer1->setInterval(st.randomInterval);
+        ui.Label7->setCaption(Texts::accidentalPosition.translated());
     } else {
         st.randomMode = false;
         TopPositionOfTextField();
         if (!st.textEnded) {
-            G::setTop(f.Text1, st.fixedTop);
-            G::setLeft(f.Text1, st.fixedLeft);
+            G::setTop(ui.Text1, st.fixedTop);
+            G::setLeft(ui.Text1, st.fixedLeft);
         }
         TextFieldMove();
-        f.Label7->setCaption(Texts::fixedPosition.translated());
-        st.savedRandomSymbols = f.HScroll2->value();
-        f.HScroll1->setValue(st.savedFixedInterval);
-        if (st.savedFixedSymbols > f.HScroll2->maximum())
-            st.savedFixedSymbols = f.HScroll2->maximum();
-        f.HScroll2->setValue(st.savedFixedSymbols);
+        ui.Label7->setCaption(Texts::fixedPosition.translated());
+        st.savedRandomSymbols = parametersUi.HScroll2->value();
+        parametersUi.HScroll1->setValue(st.savedFixedInterval);
+        if (st.savedFixedSymbols > parametersUi.HScroll2->maximum())
+            st.savedFixedSymbols = parametersUi.HScroll2->maximum();
+        parametersUi.HScroll2->setValue(st.savedFixedSymbols);
     }
 }
 
 void TextFieldPlacement::StopReadingIfTextFieldMoves()
 {
-    if (f.Timer1->isActive()) {
+    if (ui.Timer1->isActive()) {
         st.pausedByDrag = true;
-        f.reading.StopTimer();
+        reading.StopTimer();
     }
 }
 
 void TextFieldPlacement::StartReadingIfTextFieldStop()
 {
     if (st.pausedByDrag) {
-        f.reading.StartReading();
+        reading.StartReading();
         st.pausedByDrag = false;
     }
 }
@@ -123,16 +134,16 @@ void TextFieldPlacement::Text1MouseMove(QPoint fieldPixels)
 
 TextFieldPlacement::Target TextFieldPlacement::targetAt(QPoint global, QPointF* twips) const
 {
-    const QPoint onWindow = f.surface->mapFromGlobal(global);
-    if (!f.surface->rect().contains(onWindow))
+    const QPoint onWindow = ui.surface->mapFromGlobal(global);
+    if (!ui.surface->rect().contains(onWindow))
         return Target::Other;
-    QWidget* under = f.surface->childAt(onWindow);
+    QWidget* under = ui.surface->childAt(onWindow);
     if (!under) {
         *twips = {G::fromPixelsX(onWindow.x()), G::fromPixelsY(onWindow.y())};
         return Target::Window;
     }
-    if (under == f.Text1 || f.Text1->isAncestorOf(under)) {
-        const QPoint onField = f.Text1->mapFromGlobal(global);
+    if (under == ui.Text1 || ui.Text1->isAncestorOf(under)) {
+        const QPoint onField = ui.Text1->mapFromGlobal(global);
         *twips = {G::fromPixelsX(onField.x()), G::fromPixelsY(onField.y())};
         return Target::Field;
     }
@@ -151,12 +162,12 @@ void TextFieldPlacement::DragDrop(QPoint global)
     QPointF at;
     switch (targetAt(global, &at)) {
     case Target::Window:
-        G::setTop(f.Text1, at.y() - st.grabY);
-        G::setLeft(f.Text1, at.x() - st.grabX);
+        G::setTop(ui.Text1, at.y() - st.grabY);
+        G::setLeft(ui.Text1, at.x() - st.grabX);
         break;
     case Target::Field:
-        G::setTop(f.Text1, G::top(f.Text1) - st.grabY + at.y());
-        G::setLeft(f.Text1, G::left(f.Text1) - st.grabX + at.x());
+        G::setTop(ui.Text1, G::top(ui.Text1) - st.grabY + at.y());
+        G::setLeft(ui.Text1, G::left(ui.Text1) - st.grabX + at.x());
         break;
     case Target::Other: return; // the field stays, and the reading stays paused
     }

@@ -2,14 +2,24 @@
 
 #include <QPoint>
 
-class Form1;
+struct ParameterControls;
+struct ReadingControls;
+class ReadingLoop;
+class ReadingParameters;
+class QWidget;
 struct AppState;
 
 // Size and place of the reading field in the fixed and the accidental mode, and the switch
 // between the two.
 class TextFieldPlacement {
 public:
-    explicit TextFieldPlacement(Form1& form);
+    // Moving the field pauses the loop; the loop moves the field in accidental mode.
+    struct Peers {
+        ReadingLoop& reading;
+        ReadingParameters& parameters;
+    };
+    TextFieldPlacement(const ReadingControls& controls, const ParameterControls& parameterControls,
+                       QWidget& windowRef, AppState& state, Peers peers);
 
     // Field height from the amount of symbols, about its middle.
     void TopPositionOfTextField();
@@ -36,6 +46,10 @@ private:
     enum class Target { Window, Field, Other };
     Target targetAt(QPoint global, QPointF* twips) const;
 
-    Form1& f;
+    const ReadingControls& ui;
+    const ParameterControls& parametersUi; // the amount and time bars
+    QWidget& window;                       // its width bounds the field
     AppState& st;
+    ReadingLoop& reading;
+    ReadingParameters& parameters;
 };

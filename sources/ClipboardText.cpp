@@ -1,11 +1,16 @@
 #include "sources/ClipboardText.h"
 
-#include "app/Form1.h"
+#include "app/AppState.h"
 #include "platform/Platform.h"
+#include "reading/ReadingStatistics.h"
+#include "sources/FileChooser.h"
 
 #include <QFile>
 
-ClipboardText::ClipboardText(Form1& form) : f(form), st(form.st) {}
+ClipboardText::ClipboardText(AppState& state, Platform& platformRef, Peers peers)
+    : st(state), platform(platformRef), statistics(peers.statistics), chooser(peers.chooser)
+{
+}
 
 QString ClipboardText::filePath() const
 {
@@ -19,8 +24,8 @@ void ClipboardText::Label14Click()
         st.lastFilePercent = st.percentRead;
     st.carryTail.clear();
     st.charsBase = st.charsRead;
-    f.statistics.CancelTimeOfReading();
-    st.clipboardText = f.platform.clipboardText();
+    statistics.CancelTimeOfReading();
+    st.clipboardText = platform.clipboardText();
     st.file3.close();
     QFile::remove(filePath());
     {
@@ -35,5 +40,5 @@ void ClipboardText::Label14Click()
     st.fileSizeBytes = st.file3.sizeInBytes();
     st.clipboardMode = true;
     st.textReady = true;
-    f.chooser.ShowTextInformation();
+    chooser.ShowTextInformation();
 }

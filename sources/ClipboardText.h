@@ -2,14 +2,20 @@
 
 #include <QString>
 
-class Form1;
 struct AppState;
+class FileChooser;
+class Platform;
+class ReadingStatistics;
 
 // Reading what is on the clipboard: the text goes through the clipboard file, which is then
 // the text source.
 class ClipboardText {
 public:
-    explicit ClipboardText(Form1& form);
+    struct Peers {
+        ReadingStatistics& statistics;
+        FileChooser& chooser;
+    };
+    ClipboardText(AppState& state, Platform& platformRef, Peers peers);
 
     // Takes the clipboard's text, rewrites the clipboard file and opens it as the text.
     void Label14Click();
@@ -17,6 +23,8 @@ public:
     QString filePath() const;
 
 private:
-    Form1& f;
     AppState& st;
+    Platform& platform;
+    ReadingStatistics& statistics;
+    FileChooser& chooser;
 };

@@ -1,64 +1,81 @@
 #include "sources/FileChooser.h"
 
-#include "app/Form1.h"
+#include "app/AppState.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
+#include "reading/ReadingControls.h"
+#include "reading/ReadingLoop.h"
+#include "reading/ReadingParameters.h"
+#include "reading/ReadingStatistics.h"
+#include "reading/TextFieldPlacement.h"
+#include "sources/ChooserControls.h"
 #include "ui/DesignSizes.h"
+#include "ui/Panels.h"
 #include "widgets/ClickLabel.h"
+#include "widgets/DriveList.h"
+#include "widgets/FileList.h"
+#include "widgets/FolderList.h"
 #include "widgets/ReadingField.h"
 #include "widgets/TwipGeometry.h"
 
 #include <QDir>
 #include <QSignalBlocker>
+#include <QWidget>
 
-FileChooser::FileChooser(Form1& form) : f(form), st(form.st) {}
+FileChooser::FileChooser(const ChooserControls& controls, const ReadingControls& readingControls,
+                         QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers)
+    : ui(controls), readingUi(readingControls), window(windowRef), st(state), platform(platformRef),
+      panels(peers.panels), parameters(peers.parameters), statistics(peers.statistics),
+      reading(peers.reading), placement(peers.placement)
+{
+}
 
 void FileChooser::setUpLists()
 {
-    f.Drive1->setSource([this] { return f.platform.drives(); });
-    f.Drive1->refresh();
+    ui.Drive1->setSource([this] { return platform.drives(); });
+    ui.Drive1->refresh();
     const QString home = QDir::homePath();
     {
-        const QSignalBlocker quiet(f.Dir1);
-        f.Dir1->setPath(home);
+        const QSignalBlocker quiet(ui.Dir1);
+        ui.Dir1->setPath(home);
     }
-    f.Drive1->showDriveOf(f.Dir1->path());
-    f.File1->setPath(f.Dir1->path());
+    ui.Drive1->showDriveOf(ui.Dir1->path());
+    ui.File1->setPath(ui.Dir1->path());
 }
 
 bool FileChooser::setFolder(const QString& folder)
 {
-    return f.Dir1->setPath(folder);
+    return ui.Dir1->setPath(folder);
 }
 
 QString FileChooser::folder() const
 {
-    return f.File1->path();
+    return ui.File1->path();
 }
 
 QString FileChooser::selectedFileName() const
 {
-    return f.File1->fileName();
+    return ui.File1->fileName();
 }
 
 void FileChooser::showFolderAndFilePanels()
 {
     if (st.panelBusy)
         return;
-    f.panels.ShowFrame2();
-    f.panels.ShowFrame3();
+    panels.ShowFrame2();
+    panels.ShowFrame3();
 }
 
 void FileChooser::Drive1Change()
 {
-    const QString root = f.Drive1->root();
+    const QString root = ui.Drive1->root();
     // A drive pulled out since the list was read may leave its empty mount folder behind.
-    if (f.Drive1->isMounted(root) && f.Dir1->setPath(root))
+    if (ui.Drive1->isMounted(root) && ui.Dir1->setPath(root))
         return;
-    f.platform.messageBox(Texts::driveUnavailable.translated(), Platform::OkCritical,
+    platform.messageBox(Texts::driveUnavailable.translated(), Platform::OkCritical,
                           Texts::error.translated());
     showFolderAndFilePanels();
-    f.setWindowTitle(Texts::windowCaption.translated());
+    window.setWindowTitle(Texts::windowCaption.translated());
 }
 
 void FileChooser::Drive1GotFocus()
@@ -69,17 +86,17 @@ void FileChooser::Drive1GotFocus()
 
 void FileChooser::Dir1Change()
 {
-    f.File1->setPath(f.Dir1->path());
+    ui.File1->setPath(ui.Dir1->path());
     if (!st.panelBusy)
-        f.panels.ShowFrame3();
-    f.setWindowTitle(Texts::windowCaption.translated());
+        panels.ShowFrame3();
+    window.setWindowTitle(Texts::windowCaption.translated());
 }
 
 void FileChooser::Dir1Click()
 {
     DriveFolderFileDialogClick();
     if (!st.panelBusy)
-        f.panels.ShowFrame3();
+        panels.ShowFrame3();
 }
 
 void FileChooser::File1Click()
@@ -94,7 +111,7 @@ void FileChooser::File1Click()
     st.lastFilePercent.reset();
     st.file1.close();
     // A file that cannot be opened is read as an empty one: the first tick finds it ended.
-    st.file1.open(QDir(f.Dir1->path()).filePath(name));
+    st.file1.open(QDir(ui.Dir1->path()).filePath(name));
     st.fileLength = st.file1.length();
     st.fileSizeBytes = st.file1.sizeInBytes();
     ShowTextInformation();
@@ -102,15 +119,15 @@ void FileChooser::File1Click()
 
 void FileChooser::DriveFolderFileDialogClick()
 {
-    f.statistics.CancelTimeOfReading();
-    f.reading.StopTimer();
+    statistics.CancelTimeOfReading();
+    reading.StopTimer();
     st.charsBase = st.charsRead;
     st.textReady = false;
     st.carryTail.clear();
     st.clipboardText.clear();
     st.file1.close();
-    f.parameters.IndicationsOfScrollBarsValue();
-    f.placement.TopPositionOfTextField();
+    parameters.IndicationsOfScrollBarsValue();
+    placement.TopPositionOfTextField();
 }
 
 void FileChooser::ShowTextInformation()
@@ -120,31 +137,31 @@ void FileChooser::ShowTextInformation()
             ? QString::number(st.fileSizeBytes / 1024) + Texts::kilobytes.translated()
             : QString::number(st.fileSizeBytes) + Texts::bytes.translated();
     if (st.clipboardMode) {
-        f.setWindowTitle(Texts::clipboardCaption.translated() + size);
+        window.setWindowTitle(Texts::clipboardCaption.translated() + size);
         return;
     }
     const QString name = st.lastFileName.value_or(QString());
-    f.setWindowTitle(Texts::windowCaption.translated() + Texts::captionArrows.translated() +
+    window.setWindowTitle(Texts::windowCaption.translated() + Texts::captionArrows.translated() +
                      name.left(name.size() - 4) + Texts::captionArrows.translated() + size);
 }
 
 void FileChooser::IfNoFileWasChosen()
 {
-    f.parameters.CheckIfText2Text3IsNumeric();
-    TwipGeometry::setLeft(f.Text1, DesignSizes::fieldLeft * st.scaleX);
-    TwipGeometry::setHeight(f.Text1, DesignSizes::lineHeight);
-    TwipGeometry::setTop(f.Text1, DesignSizes::fieldTop * st.scaleY);
-    f.Text1->setText((st.textEnded ? Texts::endNotice : Texts::chooseFileNotice).translated());
-    f.panels.ShowAllElements();
+    parameters.CheckIfText2Text3IsNumeric();
+    TwipGeometry::setLeft(readingUi.Text1, DesignSizes::fieldLeft * st.scaleX);
+    TwipGeometry::setHeight(readingUi.Text1, DesignSizes::lineHeight);
+    TwipGeometry::setTop(readingUi.Text1, DesignSizes::fieldTop * st.scaleY);
+    readingUi.Text1->setText((st.textEnded ? Texts::endNotice : Texts::chooseFileNotice).translated());
+    panels.ShowAllElements();
     if (!st.panelsOpenedOnce) {
-        f.panels.ShowFrame1();
-        f.panels.ShowFrame2();
-        f.panels.ShowFrame3();
-        f.panels.ShowFrame4();
+        panels.ShowFrame1();
+        panels.ShowFrame2();
+        panels.ShowFrame3();
+        panels.ShowFrame4();
         st.panelsOpenedOnce = true;
     }
-    f.panels.ShowFrames();
-    f.parameters.Text2Text4VisibleFalse();
-    if (!f.Label9->isHidden())
-        f.parameters.IndicationsOfScrollBarsValue();
+    panels.ShowFrames();
+    parameters.Text2Text4VisibleFalse();
+    if (!readingUi.Label9->isHidden())
+        parameters.IndicationsOfScrollBarsValue();
 }

@@ -2,14 +2,31 @@
 
 #include <QString>
 
-class Form1;
 struct AppState;
+struct ChooserControls;
+struct ReadingControls;
+class Panels;
+class Platform;
+class ReadingLoop;
+class ReadingParameters;
+class ReadingStatistics;
+class TextFieldPlacement;
+class QWidget;
 
 // Choosing the text: the drive, folder and file lists, the caption naming the text, and what
 // the window shows when reading is asked for without one.
 class FileChooser {
 public:
-    explicit FileChooser(Form1& form);
+    // A new text stops the loop and resets its time; reading without one asks for it here.
+    struct Peers {
+        Panels& panels;
+        ReadingParameters& parameters;
+        ReadingStatistics& statistics;
+        ReadingLoop& reading;
+        TextFieldPlacement& placement;
+    };
+    FileChooser(const ChooserControls& controls, const ReadingControls& readingControls,
+                QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers);
 
     // Fills the three lists for the start: the drives, the home folder and its texts. Raises
     // none of their events.
@@ -43,6 +60,14 @@ public:
 private:
     void showFolderAndFilePanels();
 
-    Form1& f;
+    const ChooserControls& ui;
+    const ReadingControls& readingUi; // the notice in the field, the start/stop switch
+    QWidget& window;                  // its caption names the text
     AppState& st;
+    Platform& platform;
+    Panels& panels;
+    ReadingParameters& parameters;
+    ReadingStatistics& statistics;
+    ReadingLoop& reading;
+    TextFieldPlacement& placement;
 };

@@ -1,6 +1,10 @@
 #include "ui/ColourCustomisation.h"
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
+#include "widgets/DriveList.h"
+#include "widgets/FileList.h"
+#include "widgets/FolderList.h"
 #include "platform/Platform.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ControlColours.h"

@@ -1,7 +1,11 @@
 #include "ui/HoverFeedback.h"
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "widgets/ClickLabel.h"
+#include "widgets/DriveList.h"
+#include "widgets/FileList.h"
+#include "widgets/FolderList.h"
 #include "widgets/Panel.h"
 #include "widgets/ProgramImages.h"
 #include "widgets/ReadingField.h"

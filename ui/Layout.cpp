@@ -1,6 +1,7 @@
 #include "ui/Layout.h"
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "app/Form2.h"
 #include "online/Form4.h"
 #include "platform/Platform.h"

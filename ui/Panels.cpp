@@ -1,6 +1,12 @@
 #include "ui/Panels.h"
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/DriveList.h"
+#include "widgets/FileList.h"
+#include "widgets/FolderList.h"
+#include "widgets/Panel.h"
 #include "ui/PanelTable.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Panel.h"

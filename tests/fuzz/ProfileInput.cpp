@@ -2,6 +2,7 @@
 
 #include "ScriptedPlatform.h"
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "profile/ProfileSettings.h"
 #include "widgets/ReadingField.h"
 

@@ -2,6 +2,10 @@
 
 #include "ScriptedPlatform.h"
 #include "app/Form1.h"
+#include "app/Subsystems.h"
+#include "widgets/DriveList.h"
+#include "widgets/FileList.h"
+#include "widgets/FolderList.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Form1.h"
+#include "app/Subsystems.h"
 #include "widgets/ControlColours.h"
 
 #include <QMap>

@@ -1,0 +1,11 @@
+#pragma once
+
+class ClickLabel;
+
+// What the login shows before the working surface: the language choice and the name prompt.
+struct LoginControls {
+    ClickLabel* Label18 = nullptr; // name prompt
+    ClickLabel* Label12 = nullptr; // Russian language choice
+    ClickLabel* Label13 = nullptr; // English language choice
+    ClickLabel* Label1 = nullptr;  // hidden stage marker
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+class QMenu;
+class QAction;
+
+// The menu bar.
+struct MenuControls {
+    QMenu* tune = nullptr;     // settings menu
+    QAction* updchk = nullptr; // update-check settings
+    QMenu* info = nullptr;     // program menu
+    QAction* help = nullptr;   // help window
+    QAction* rst = nullptr;    // about box
+};

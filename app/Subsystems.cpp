@@ -1,0 +1,60 @@
+#include "app/Subsystems.h"
+
+#include "app/Form1.h"
+
+// Peers are passed before they are built: each keeps a reference and calls it only later.
+Subsystems::Subsystems(Form1& f)
+    : startup(f),
+
+      language(f),
+
+      login(f),
+
+      reading(f, f, f, f.st, f.platform,
+              {.chooser = chooser,
+               .panels = panels,
+               .placement = placement,
+               .parameters = parameters,
+               .statistics = statistics}),
+
+      parameters(f, f, f, f.st, f.platform,
+                 {.reading = reading,
+                  .placement = placement,
+                  .statistics = statistics,
+                  .panels = panels,
+                  .chooser = chooser}),
+
+      placement(f, f, f, f.st, {.reading = reading, .parameters = parameters}),
+
+      statistics(f, f.st, f.platform, {.windows = windows, .panels = panels}),
+
+      chooser(f, f, f, f.st, f.platform,
+              {.panels = panels,
+               .parameters = parameters,
+               .statistics = statistics,
+               .reading = reading,
+               .placement = placement}),
+
+      clipboard(f.st, f.platform, {.statistics = statistics, .chooser = chooser}),
+
+      layout(f),
+
+      panels(f),
+
+      updateSchedule(f.st, f.platform, updates),
+
+      updates(f, f.st, f.platform),
+
+      colours(f),
+
+      fonts(f),
+
+      profile(f),
+
+      shutdown(f),
+
+      windows(f),
+
+      hover(f)
+{
+}

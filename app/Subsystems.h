@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/Language.h"
+#include "app/Login.h"
+#include "app/SecondaryWindows.h"
+#include "app/Shutdown.h"
+#include "app/Startup.h"
+#include "online/UpdateCheck.h"
+#include "online/UpdateSchedule.h"
+#include "profile/ProfileFile.h"
+#include "reading/ReadingLoop.h"
+#include "reading/ReadingParameters.h"
+#include "reading/ReadingStatistics.h"
+#include "reading/TextFieldPlacement.h"
+#include "sources/ClipboardText.h"
+#include "sources/FileChooser.h"
+#include "ui/ColourCustomisation.h"
+#include "ui/FontCustomisation.h"
+#include "ui/HoverFeedback.h"
+#include "ui/Layout.h"
+#include "ui/Panels.h"
+
+class Form1;
+
+// The subsystems of the main window, each given what it acts on and the peers it calls.
+// Only the window and the tests see this whole set.
+struct Subsystems {
+    explicit Subsystems(Form1& form);
+
+    Startup startup;
+    Language language;
+    Login login;
+    ReadingLoop reading;
+    ReadingParameters parameters;
+    TextFieldPlacement placement;
+    ReadingStatistics statistics;
+    FileChooser chooser;
+    ClipboardText clipboard;
+    Layout layout;
+    Panels panels;
+    UpdateSchedule updateSchedule;
+    UpdateCheck updates;
+    ColourCustomisation colours;
+    FontCustomisation fonts;
+    ProfileFile profile;
+    Shutdown shutdown;
+    SecondaryWindows windows;
+    HoverFeedback hover;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+class Panel;
+class DriveList;
+class FolderList;
+class FileList;
+class ClickLabel;
+
+// The three panels where a text is chosen: drive, folder, file, and the clipboard command.
+struct ChooserControls {
+    Panel* Frame1 = nullptr;       // drive panel
+    Panel* Frame2 = nullptr;       // folder panel
+    Panel* Frame3 = nullptr;       // file panel
+    DriveList* Drive1 = nullptr;   // drive list
+    FolderList* Dir1 = nullptr;    // folder list
+    FileList* File1 = nullptr;     // file list of the texts
+    ClickLabel* Label14 = nullptr; // takes the clipboard text
+};

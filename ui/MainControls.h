@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/LoginControls.h"
+#include "app/MenuControls.h"
+#include "reading/ParameterControls.h"
+#include "reading/ReadingControls.h"
+#include "reading/StatisticsControls.h"
+#include "sources/ChooserControls.h"
+#include "ui/InterfaceControls.h"
+
+#include <array>
+
+class QWidget;
+
+// Every control of the main window, by the group that owns it. Only the subsystems that act
+// on the whole window (layout, panels, language, appearance, hover) take all of them.
+struct MainControls : ChooserControls,
+                      ParameterControls,
+                      StatisticsControls,
+                      InterfaceControls,
+                      ReadingControls,
+                      LoginControls,
+                      MenuControls {
+    static constexpr int panelCount = 6;
+
+    std::array<Panel*, panelCount> frames() const
+    {
+        return {Frame1, Frame2, Frame3, Frame4, Frame5, Frame6};
+    }
+    // The hints that follow Frame1's colour and face, in the order they take them.
+    std::array<QWidget*, 14> hintGroup() const;
+};
