@@ -1,10 +1,10 @@
 #include "app/Form2.h"
 
-#include "app/Form1.h"
-#include "app/Subsystems.h"
 #include "app/HelpText.h"
+#include "app/SecondaryWindows.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
+#include "ui/Layout.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -33,7 +33,9 @@ QPlainTextEdit* helpBox(QWidget* parent, const char* name, const QString& text)
 }
 } // namespace
 
-Form2::Form2(Form1& owner) : SecondaryWindow(owner, "Form2", Texts::helpCaption.translated())
+Form2::Form2(QWidget& ownerRef, Platform& platformRef, Peers peers)
+    : SecondaryWindow(ownerRef, platformRef, "Form2", Texts::helpCaption.translated()),
+      layout(peers.layout), windows(peers.windows)
 {
     Text1 = helpBox(this, "Text1", HelpText::russian());
     Text2 = helpBox(this, "Text2", HelpText::english());
@@ -43,14 +45,14 @@ Form2::~Form2() = default;
 
 void Form2::FormLoad()
 {
-    f.layout.ResizeForm2();
+    layout.ResizeForm2();
     takeOwnersLook();
     centre();
 }
 
 void Form2::closeEvent(QCloseEvent* e)
 {
-    f.windows.UnloadForms();
+    windows.UnloadForms();
     e->accept();
     Q_EMIT unloaded();
 }

@@ -2,7 +2,9 @@
 
 #include "app/SecondaryWindow.h"
 
-class Form1;
+class Layout;
+class Platform;
+class SecondaryWindows;
 class QPlainTextEdit;
 
 // The help window: the Russian text in Text1, the English one in Text2, both hidden until the
@@ -11,7 +13,11 @@ class QPlainTextEdit;
 class Form2 : public SecondaryWindow {
     Q_OBJECT
 public:
-    explicit Form2(Form1& owner);
+    struct Peers {
+        Layout& layout;            // lays the window out
+        SecondaryWindows& windows; // the way back when it closes
+    };
+    Form2(QWidget& ownerRef, Platform& platformRef, Peers peers);
     ~Form2() override;
 
     // Lays the window out and takes the main window's pointer and icon.
@@ -22,4 +28,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    Layout& layout;
+    SecondaryWindows& windows;
 };

@@ -1,15 +1,16 @@
 #include "app/Language.h"
 
-#include "app/Form1.h"
-#include "app/Subsystems.h"
+#include "app/AppState.h"
 #include "app/Texts.h"
+#include "ui/MainControls.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
-Language::Language(Form1& form) : f(form), st(form.st)
+Language::Language(const MainControls& controls, AppState& state, std::function<void()> retranslate)
+    : ui(controls), st(state), retranslateWindows(std::move(retranslate))
 {
     install(QStringLiteral("ru")); // every run starts in Russian
 }
@@ -37,16 +38,16 @@ void Language::Label13Click()
 {
     ChooseLanguage();
     install(QStringLiteral("en"));
-    f.retranslate();
+    retranslateWindows();
     st.eng = true;
 }
 
 void Language::ChooseLanguage()
 {
-    f.Label13->setVisible(false);
-    f.Label12->setVisible(false);
-    f.Label18->setVisible(true);
-    f.Text1->setVisible(true);
-    f.Text1->setFocus(); // the name can be typed at once
-    f.Label1->setCaption("2");
+    ui.Label13->setVisible(false);
+    ui.Label12->setVisible(false);
+    ui.Label18->setVisible(true);
+    ui.Text1->setVisible(true);
+    ui.Text1->setFocus(); // the name can be typed at once
+    ui.Label1->setCaption("2");
 }

@@ -3,14 +3,17 @@
 #include <QString>
 #include <QTranslator>
 
-class Form1;
+#include <functional>
+
 struct AppState;
+struct MainControls;
 
 // The choice of the interface language at the start of a run. The windows start in Russian,
 // the language they are designed in; the texts' source strings are English.
 class Language {
 public:
-    explicit Language(Form1& form);
+    // `retranslate` sets every window's texts anew in the language installed.
+    Language(const MainControls& controls, AppState& state, std::function<void()> retranslate);
 
     // Russian chosen: the texts stay as designed.
     void Label12Click();
@@ -25,8 +28,9 @@ private:
     // is installed.
     void install(const QString& language);
 
-    Form1& f;
+    const MainControls& ui;
     AppState& st;
+    std::function<void()> retranslateWindows;
     QTranslator programTexts; // translations/velorn_<language>.ts
     QTranslator qtTexts;      // Qt's own, from the system's Qt translations
 };

@@ -1,18 +1,52 @@
 #pragma once
 
-class Form1;
 struct AppState;
+struct LoginControls;
+struct ParameterControls;
+struct ReadingControls;
+class ColourCustomisation;
+class FontCustomisation;
+class Panels;
+class Platform;
+class ProfileFile;
+class ReadingParameters;
+class Startup;
+class TextFieldPlacement;
+class UpdateSchedule;
 
 // Enter in the name field: the user's name, the reading defaults, and the field turned into
 // the reading field.
 class Login {
 public:
-    explicit Login(Form1& form);
+    struct Peers {
+        ProfileFile& profile;
+        ColourCustomisation& colours;
+        FontCustomisation& fonts;
+        ReadingParameters& parameters;
+        TextFieldPlacement& placement;
+        Panels& panels;
+        Startup& startup;
+        UpdateSchedule& updateSchedule;
+    };
+    Login(const LoginControls& controls, const ReadingControls& readingControls,
+          const ParameterControls& parameterControls, AppState& state, Platform& platformRef,
+          Peers peers);
 
     // Enter in the name field: logs the user in, once.
     void Text1KeyPressEnter();
 
 private:
-    Form1& f;
+    const LoginControls& ui;
+    const ReadingControls& readingUi;      // the name field becomes the reading field
+    const ParameterControls& parametersUi; // the bars take the user's ranges
     AppState& st;
+    Platform& platform;
+    ProfileFile& profile;
+    ColourCustomisation& colours;
+    FontCustomisation& fonts;
+    ReadingParameters& parameters;
+    TextFieldPlacement& placement;
+    Panels& panels;
+    Startup& startup;
+    UpdateSchedule& updateSchedule;
 };

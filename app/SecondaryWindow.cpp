@@ -1,17 +1,16 @@
 #include "app/SecondaryWindow.h"
 
-#include "app/Form1.h"
-#include "app/Subsystems.h"
 #include "platform/Platform.h"
 
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QTimer>
 
-SecondaryWindow::SecondaryWindow(Form1& owner, const char* name, const QString& caption)
-    : QWidget(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      f(owner)
+SecondaryWindow::SecondaryWindow(QWidget& ownerRef, Platform& platformRef, const char* name,
+                                 const QString& caption)
+    : QWidget(&ownerRef, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowCloseButtonHint),
+      owner(ownerRef), platform(platformRef)
 {
     setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -27,13 +26,13 @@ SecondaryWindow::SecondaryWindow(Form1& owner, const char* name, const QString& 
 
 void SecondaryWindow::takeOwnersLook()
 {
-    setCursor(f.cursor());
-    setWindowIcon(f.windowIcon());
+    setCursor(owner.cursor());
+    setWindowIcon(owner.windowIcon());
 }
 
 void SecondaryWindow::centre()
 {
-    const QSize screen = f.platform.screenPixels();
+    const QSize screen = platform.screenPixels();
     const QSize outer = frameGeometry().size();
     const QPoint place((screen.width() - outer.width()) / 2,
                        (screen.height() - outer.height()) / 2);
@@ -76,7 +75,7 @@ void SecondaryWindow::changeEvent(QEvent* e)
     // back at once. Minimised with the main window, it comes back when that is restored.
     if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
         QTimer::singleShot(0, this, [this] {
-            if ((windowState() & Qt::WindowMinimized) && !f.isMinimized())
+            if ((windowState() & Qt::WindowMinimized) && !owner.isMinimized())
                 comeBack();
         });
 }

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class Form1;
+class Platform;
 
 // What every secondary window shares: a white window owned by the main window and modal to it
 // (the main window is disabled while it is open), so that a window manager keeps it above the
@@ -11,7 +11,8 @@ class Form1;
 class SecondaryWindow : public QWidget {
     Q_OBJECT
 public:
-    SecondaryWindow(Form1& owner, const char* name, const QString& caption);
+    SecondaryWindow(QWidget& ownerRef, Platform& platformRef, const char* name,
+                    const QString& caption);
 
     // Puts the window in the middle of the screen.
     void centre();
@@ -29,5 +30,6 @@ protected:
     // Takes the main window's pointer and icon.
     void takeOwnersLook();
 
-    Form1& f;
+    QWidget& owner; // the main window
+    Platform& platform;
 };

@@ -1,15 +1,20 @@
 #include "app/SecondaryWindows.h"
 
 #include "BuildSettings.h"
-#include "app/Form1.h"
-#include "app/Subsystems.h"
+#include "app/AppState.h"
 #include "app/Form2.h"
+#include "app/LoginControls.h"
+#include "app/Startup.h"
 #include "app/Texts.h"
 #include "online/Form3.h"
 #include "online/Form4.h"
 #include "online/OnlineSettings.h"
 #include "online/VersionRecord.h"
 #include "platform/Platform.h"
+#include "reading/ReadingControls.h"
+#include "reading/TextFieldPlacement.h"
+#include "ui/Layout.h"
+#include "ui/Panels.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"
 
@@ -17,7 +22,14 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-SecondaryWindows::SecondaryWindows(Form1& form) : f(form), st(form.st) {}
+SecondaryWindows::SecondaryWindows(const LoginControls& controls,
+                                   const ReadingControls& readingControls, QWidget& windowRef,
+                                   AppState& state, Platform& platformRef, Peers peers)
+    : ui(controls), readingUi(readingControls), window(windowRef), st(state), platform(platformRef),
+      layout(peers.layout), panels(peers.panels), placement(peers.placement),
+      startup(peers.startup), updates(peers.updates)
+{
+}
 
 SecondaryWindows::~SecondaryWindows()
 {
@@ -71,37 +83,37 @@ void SecondaryWindows::MainWindowActivated()
 
 void SecondaryWindows::MenuClick()
 {
-    f.panels.HideAllElements();
-    f.placement.StopReadingIfTextFieldMoves();
-    f.Text1->setVisible(false);
-    f.setEnabled(false);
+    panels.HideAllElements();
+    placement.StopReadingIfTextFieldMoves();
+    readingUi.Text1->setVisible(false);
+    window.setEnabled(false);
 }
 
 void SecondaryWindows::UnloadForms()
 {
-    f.setEnabled(true);
-    const QString stage = f.Label1->caption();
+    window.setEnabled(true);
+    const QString stage = ui.Label1->caption();
     if (stage == QLatin1String("1")) {
-        f.Label12->setVisible(true);
-        f.Label13->setVisible(true);
+        ui.Label12->setVisible(true);
+        ui.Label13->setVisible(true);
     } else if (stage == QLatin1String("2")) {
-        f.Text1->setVisible(true);
-        f.Label18->setVisible(true);
+        readingUi.Text1->setVisible(true);
+        ui.Label18->setVisible(true);
     } else if (stage == QLatin1String("3")) {
-        f.panels.ShowAllElements();
-        f.Text1->setVisible(true);
-        f.placement.StartReadingIfTextFieldStop();
+        panels.ShowAllElements();
+        readingUi.Text1->setVisible(true);
+        placement.StartReadingIfTextFieldStop();
     }
-    f.activateWindow();
+    window.activateWindow();
 }
 
 void SecondaryWindows::HelpClick()
 {
     MenuClick();
     if (!m_form2) {
-        m_form2 = new Form2(f);
+        m_form2 = new Form2(window, platform, {.layout = layout, .windows = *this});
         // Unloaded at once: the next help command loads a new window from its design state.
-        QObject::connect(m_form2, &Form2::unloaded, &f, [this] { m_form2 = nullptr; });
+        QObject::connect(m_form2, &Form2::unloaded, &window, [this] { m_form2 = nullptr; });
         m_form2->FormLoad();
     }
     m_form2->setEnabled(true);
@@ -109,7 +121,7 @@ void SecondaryWindows::HelpClick()
     text->setVisible(true);
     // Once logged in, the help text shows no caret, as the reading field does not.
     if (st.loggedIn)
-        f.startup.HideCarets();
+        startup.HideCarets();
     m_form2->show();
     m_form2->centre();
     m_form2->raise();
@@ -119,28 +131,29 @@ void SecondaryWindows::HelpClick()
 
 void SecondaryWindows::RstClick()
 {
-    f.placement.StopReadingIfTextFieldMoves();
+    placement.StopReadingIfTextFieldMoves();
     // The release number is its date, yyyymmdd.
     const int release = VersionRecord::builtInRelease;
     const QDate date(release / 10000, release / 100 % 100, release % 100);
     const QString text = QStringLiteral("Velorn\n") + Texts::aboutRelease.translated() +
                          date.toString(QStringLiteral("dd.MM.yyyy")) + '\n' +
                          QString::fromUtf8(VELORN_AUTHOR_LINE);
-    f.platform.messageBox(text, Platform::OkInformation, Texts::menuAuthor.translated());
-    f.placement.StartReadingIfTextFieldStop();
+    platform.messageBox(text, Platform::OkInformation, Texts::menuAuthor.translated());
+    placement.StartReadingIfTextFieldStop();
 }
 
 void SecondaryWindows::UpdchkClick()
 {
     MenuClick();
     if (!m_form4) {
-        m_form4 = new Form4(f);
-        QObject::connect(m_form4, &Form4::unloaded, &f, [this] { m_form4 = nullptr; });
+        m_form4 = new Form4(window, platform, st,
+                            {.layout = layout, .updates = updates, .windows = *this});
+        QObject::connect(m_form4, &Form4::unloaded, &window, [this] { m_form4 = nullptr; });
         m_form4->FormLoad();
     }
     m_form4->setEnabled(true);
     // The centred captions follow their new widths.
-    f.layout.ResizeForm4();
+    layout.ResizeForm4();
     m_form4->show();
     m_form4->centre();
     m_form4->raise();
@@ -154,8 +167,9 @@ void SecondaryWindows::ShowBanner()
         return;
     MenuClick();
     if (!m_form3) {
-        m_form3 = new Form3(f);
-        QObject::connect(m_form3, &Form3::unloaded, &f, [this] { m_form3 = nullptr; });
+        m_form3 =
+            new Form3(window, platform, readingUi, {.panels = panels, .placement = placement});
+        QObject::connect(m_form3, &Form3::unloaded, &window, [this] { m_form3 = nullptr; });
         m_form3->FormLoad();
     }
     m_form3->show();

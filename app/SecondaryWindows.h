@@ -2,7 +2,15 @@
 
 #include <QPointer>
 
-class Form1;
+class Layout;
+class Panels;
+class Platform;
+class Startup;
+class TextFieldPlacement;
+class UpdateCheck;
+class QWidget;
+struct LoginControls;
+struct ReadingControls;
 class Form2;
 class Form3;
 class Form4;
@@ -13,7 +21,17 @@ struct AppState;
 // opened after MenuClick and, when it closes, gives the main window back through UnloadForms.
 class SecondaryWindows {
 public:
-    explicit SecondaryWindows(Form1& form);
+    // The windows hide and give back the elements (panels, placement), and are laid out by the
+    // layout, which in turn brings an open one back after a restore.
+    struct Peers {
+        Layout& layout;
+        Panels& panels;
+        TextFieldPlacement& placement;
+        Startup& startup;
+        UpdateCheck& updates;
+    };
+    SecondaryWindows(const LoginControls& controls, const ReadingControls& readingControls,
+                     QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers);
     ~SecondaryWindows();
 
     // Hides the elements, pauses reading and disables the main window for a secondary one.
@@ -44,8 +62,16 @@ public:
     void MainWindowActivated();
 
 private:
-    Form1& f;
+    const LoginControls& ui;          // the login stage comes back as it was
+    const ReadingControls& readingUi; // the reading field
+    QWidget& window;
     AppState& st;
+    Platform& platform;
+    Layout& layout;
+    Panels& panels;
+    TextFieldPlacement& placement;
+    Startup& startup;
+    UpdateCheck& updates;
     QPointer<Form2> m_form2;
     QPointer<Form3> m_form3;
     QPointer<Form4> m_form4;

@@ -1,42 +1,52 @@
 #include "app/Shutdown.h"
 
-#include "app/Form1.h"
-#include "app/Subsystems.h"
+#include "app/AppState.h"
 #include "app/Texts.h"
+#include "online/UpdateSchedule.h"
 #include "platform/Platform.h"
+#include "profile/ProfileFile.h"
 #include "profile/ProfileSettings.h"
+#include "reading/ReadingLoop.h"
+#include "reading/ReadingParameters.h"
+#include "sources/ClipboardText.h"
 
 #include <QFile>
+#include <QWidget>
 
-Shutdown::Shutdown(Form1& form) : f(form), st(form.st) {}
+Shutdown::Shutdown(QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers)
+    : window(windowRef), st(state), platform(platformRef), reading(peers.reading),
+      parameters(peers.parameters), clipboard(peers.clipboard), profile(peers.profile),
+      updateSchedule(peers.updateSchedule)
+{
+}
 
 void Shutdown::FormUnload()
 {
     // A value typed but not confirmed with Enter is neither compared nor saved.
-    f.parameters.IndicationsOfScrollBarsValue();
+    parameters.IndicationsOfScrollBarsValue();
     ExitFromProgram();
 }
 
 void Shutdown::ExitFromProgram()
 {
     st.file3.close();
-    QFile::remove(f.clipboard.filePath());
+    QFile::remove(clipboard.filePath());
     if (!st.loggedIn) {
         endProgram();
         return;
     }
-    f.reading.StopTimers();
-    if (f.updateSchedule.CheckAtExitDue())
-        f.updateSchedule.runCheck();
+    reading.StopTimers();
+    if (updateSchedule.CheckAtExitDue())
+        updateSchedule.runCheck();
     if (st.readingStarted)
-        f.profile.RecordReadInformation();
-    if (!st.isNewUser && ProfileSettings::capture(f) != st.loadedSettings) {
+        profile.RecordReadInformation();
+    if (!st.isNewUser && profile.currentSettings() != st.loadedSettings) {
         st.savePromptShown = true;
         DataRecord(Texts::savePrompt);
         return;
     }
     if (!st.isNewUser)
-        f.profile.RecordUpdateInformation();
+        profile.RecordUpdateInformation();
     // A file that could not be read stays, so its name is not offered.
     if (st.isNewUser && !st.savePromptShown && !st.profileLeftAlone) {
         DataRecord(Texts::registerPrompt);
@@ -49,17 +59,17 @@ void Shutdown::DataRecord(const Text& question)
 {
     const QString prompt = question.translated() + st.userName + Texts::promptEnd.translated();
     const Platform::Answer answer =
-        f.platform.messageBox(prompt, Platform::YesNoQuestion, Texts::closingTitle.translated());
+        platform.messageBox(prompt, Platform::YesNoQuestion, Texts::closingTitle.translated());
     if (answer == Platform::AnswerYes)
-        f.profile.DataRecordWrite();
+        profile.DataRecordWrite();
     else if (st.isNewUser)
-        f.profile.DeleteProfile();
+        profile.DeleteProfile();
     endProgram();
 }
 
 void Shutdown::endProgram()
 {
     // Off the screen at once; the end of the process closes whatever is still open.
-    f.hide();
-    f.platform.endProgram();
+    window.hide();
+    platform.endProgram();
 }

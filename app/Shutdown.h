@@ -1,14 +1,27 @@
 #pragma once
 
-class Form1;
 struct AppState;
+class ClipboardText;
+class Platform;
+class ProfileFile;
+class ReadingLoop;
+class ReadingParameters;
+class UpdateSchedule;
+class QWidget;
 struct Text;
 
 // Closing the main window: the clipboard file goes, the reading information is stored, then
 // one question (save or register) or a silent save of the update settings, and the end.
 class Shutdown {
 public:
-    explicit Shutdown(Form1& form);
+    struct Peers {
+        ReadingLoop& reading;
+        ReadingParameters& parameters;
+        ClipboardText& clipboard;
+        ProfileFile& profile;
+        UpdateSchedule& updateSchedule;
+    };
+    Shutdown(QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers);
 
     // The close box: an unconfirmed typed value is dropped, then the exit path.
     void FormUnload();
@@ -21,6 +34,12 @@ public:
 private:
     void endProgram();
 
-    Form1& f;
+    QWidget& window; // hidden before the question
     AppState& st;
+    Platform& platform;
+    ReadingLoop& reading;
+    ReadingParameters& parameters;
+    ClipboardText& clipboard;
+    ProfileFile& profile;
+    UpdateSchedule& updateSchedule;
 };

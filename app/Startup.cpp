@@ -1,9 +1,13 @@
 #include "app/Startup.h"
 
-#include "app/Form1.h"
-#include "app/Subsystems.h"
+#include "app/AppState.h"
 #include "app/Form2.h"
+#include "app/SecondaryWindows.h"
+#include "online/UpdateSchedule.h"
 #include "platform/Platform.h"
+#include "reading/ReadingControls.h"
+#include "sources/ClipboardText.h"
+#include "ui/Layout.h"
 #include "widgets/ReadingField.h"
 #include "widgets/TwipGeometry.h"
 
@@ -13,33 +17,38 @@
 
 #include <cmath>
 
-Startup::Startup(Form1& form) : f(form), st(form.st) {}
+Startup::Startup(const ReadingControls& controls, AppState& state, Platform& platformRef,
+                 Peers peers)
+    : ui(controls), st(state), platform(platformRef), clipboard(peers.clipboard),
+      layout(peers.layout), updateSchedule(peers.updateSchedule), windows(peers.windows)
+{
+}
 
 void Startup::FormLoad()
 {
-    st.windowsDir = f.platform.dataHome();
+    st.windowsDir = platform.dataHome();
     QDir().mkpath(st.windowsDir + "/Velorn");
     // A run that was killed leaves the clipboard's text behind; it is nobody's to keep.
-    QFile::remove(f.clipboard.filePath());
-    const double tppX = f.platform.twipsPerPixelX();
-    const double tppY = f.platform.twipsPerPixelY();
+    QFile::remove(clipboard.filePath());
+    const double tppX = platform.twipsPerPixelX();
+    const double tppY = platform.twipsPerPixelY();
     TwipGeometry::setTwipsPerPixel(tppX, tppY);
-    const QSize px = f.platform.screenPixels();
+    const QSize px = platform.screenPixels();
     st.screenHeight = static_cast<int>(std::nearbyint(px.height() * tppY));
     st.screenWidth = static_cast<int>(std::nearbyint(px.width() * tppX));
     st.animationDelay = 200;
     st.customColors.fill(0);
-    f.layout.ResizeInterface();
+    layout.ResizeInterface();
     // No user's boxes are known yet, so this finds a check due only once it can; the login
     // applies the same rule with the user's boxes.
-    if (f.updateSchedule.CheckAtStartDue())
-        f.updateSchedule.runCheck();
+    if (updateSchedule.CheckAtStartDue())
+        updateSchedule.runCheck();
 }
 
 void Startup::HideCarets()
 {
     // The field keeps the focus it may get, but no blinking caret appears in it.
-    f.Text1->setCaretHidden(true);
-    if (Form2* help = f.windows.form2())
+    ui.Text1->setCaretHidden(true);
+    if (Form2* help = windows.form2())
         (st.eng ? help->Text2 : help->Text1)->setCursorWidth(0);
 }

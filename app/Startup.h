@@ -1,12 +1,23 @@
 #pragma once
 
-class Form1;
 struct AppState;
+struct ReadingControls;
+class ClipboardText;
+class Layout;
+class Platform;
+class SecondaryWindows;
+class UpdateSchedule;
 
 // What happens once when the main window is created.
 class Startup {
 public:
-    explicit Startup(Form1& form);
+    struct Peers {
+        ClipboardText& clipboard;
+        Layout& layout;
+        UpdateSchedule& updateSchedule;
+        SecondaryWindows& windows; // the help window's text hides its caret too
+    };
+    Startup(const ReadingControls& controls, AppState& state, Platform& platformRef, Peers peers);
 
     // Data folder, screen size, layout; the steps run once, errors skipped.
     void FormLoad();
@@ -14,6 +25,11 @@ public:
     void HideCarets();
 
 private:
-    Form1& f;
+    const ReadingControls& ui;
     AppState& st;
+    Platform& platform;
+    ClipboardText& clipboard;
+    Layout& layout;
+    UpdateSchedule& updateSchedule;
+    SecondaryWindows& windows;
 };

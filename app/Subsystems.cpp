@@ -4,11 +4,23 @@
 
 // Peers are passed before they are built: each keeps a reference and calls it only later.
 Subsystems::Subsystems(Form1& f)
-    : startup(f),
+    : startup(f, f.st, f.platform,
+              {.clipboard = clipboard,
+               .layout = layout,
+               .updateSchedule = updateSchedule,
+               .windows = windows}),
 
-      language(f),
+      language(f, f.st, [&f] { f.retranslate(); }),
 
-      login(f),
+      login(f, f, f, f.st, f.platform,
+            {.profile = profile,
+             .colours = colours,
+             .fonts = fonts,
+             .parameters = parameters,
+             .placement = placement,
+             .panels = panels,
+             .startup = startup,
+             .updateSchedule = updateSchedule}),
 
       reading(f, f, f, f.st, f.platform,
               {.chooser = chooser,
@@ -49,11 +61,21 @@ Subsystems::Subsystems(Form1& f)
 
       fonts(f),
 
-      profile(f),
+      profile(f, f.st, f.platform),
 
-      shutdown(f),
+      shutdown(f, f.st, f.platform,
+               {.reading = reading,
+                .parameters = parameters,
+                .clipboard = clipboard,
+                .profile = profile,
+                .updateSchedule = updateSchedule}),
 
-      windows(f),
+      windows(f, f, f, f.st, f.platform,
+              {.layout = layout,
+               .panels = panels,
+               .placement = placement,
+               .startup = startup,
+               .updates = updates}),
 
       hover(f)
 {

@@ -1,9 +1,10 @@
 #include "online/Form3.h"
 
-#include "app/Form1.h"
-#include "app/Subsystems.h"
 #include "online/OnlineSettings.h"
 #include "platform/Platform.h"
+#include "reading/ReadingControls.h"
+#include "reading/TextFieldPlacement.h"
+#include "ui/Panels.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"
 #include "widgets/TwipGeometry.h"
@@ -43,7 +44,10 @@ QString captionFor(int ticks)
 }
 } // namespace
 
-Form3::Form3(Form1& owner) : SecondaryWindow(owner, "Form3", captionFor(0))
+Form3::Form3(QWidget& ownerRef, Platform& platformRef, const ReadingControls& readingControls,
+             Peers peers)
+    : SecondaryWindow(ownerRef, platformRef, "Form3", captionFor(0)), readingUi(readingControls),
+      panels(peers.panels), placement(peers.placement)
 {
     // A caption for the countdown, and no buttons at all.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -81,8 +85,8 @@ void Form3::FormLoad()
 {
     takeOwnersLook();
     bannerClicked = false;
-    f.platform.reseedRandom();
-    sponsorIndex = static_cast<int>(f.platform.nextRandom() * sponsorCount + 1);
+    platform.reseedRandom();
+    sponsorIndex = static_cast<int>(platform.nextRandom() * sponsorCount + 1);
     // A random source that gives 1.0 must not pick a sponsor that is not there.
     sponsorIndex = std::clamp(sponsorIndex, 1, sponsorCount);
     displayTicks = 0;
@@ -107,12 +111,12 @@ void Form3::Timer1Timer()
         m_ending = true;
         close();
         Q_EMIT unloaded();
-        f.setEnabled(true);
-        f.panels.ShowAllElements();
-        f.Text1->setVisible(true);
-        f.activateWindow();
+        owner.setEnabled(true);
+        panels.ShowAllElements();
+        readingUi.Text1->setVisible(true);
+        owner.activateWindow();
         if (!bannerClicked)
-            f.placement.StartReadingIfTextFieldStop();
+            placement.StartReadingIfTextFieldStop();
         return;
     }
     setWindowTitle(captionFor(displayTicks));
@@ -122,7 +126,7 @@ void Form3::Image1Click()
 {
     const QUrl site = OnlineSettings::sponsorSite();
     if (!site.isEmpty())
-        f.platform.openUrl(OnlineSettings::at(site, pageOf(sponsorIndex)));
+        platform.openUrl(OnlineSettings::at(site, pageOf(sponsorIndex)));
     bannerClicked = true;
 }
 

@@ -3,7 +3,10 @@
 #include "app/SecondaryWindow.h"
 
 class ClickLabel;
-class Form1;
+class Panels;
+class Platform;
+class TextFieldPlacement;
+struct ReadingControls;
 class QTimer;
 
 // The sponsor banner: four pictures of one sponsor, drawn at random when the window loads,
@@ -12,7 +15,13 @@ class QTimer;
 class Form3 : public SecondaryWindow {
     Q_OBJECT
 public:
-    explicit Form3(Form1& owner);
+    // At its end the banner gives the main window back and lets a paused drag go on.
+    struct Peers {
+        Panels& panels;
+        TextFieldPlacement& placement;
+    };
+    Form3(QWidget& ownerRef, Platform& platformRef, const ReadingControls& readingControls,
+          Peers peers);
     ~Form3() override;
 
     // The sponsors and the ticks a banner runs.
@@ -44,6 +53,9 @@ protected:
 private:
     void showPicture(int picture);
 
+    const ReadingControls& readingUi; // the reading field comes back at the end
+    Panels& panels;
+    TextFieldPlacement& placement;
     bool m_ending = false;
     int m_picture = 0; // the picture on display, 1 to 4
 };

@@ -1,10 +1,12 @@
 #include "online/Form4.h"
 
-#include "app/Form1.h"
-#include "app/Subsystems.h"
+#include "app/AppState.h"
+#include "app/SecondaryWindows.h"
 #include "app/Texts.h"
+#include "online/UpdateCheck.h"
 #include "online/UpdateRules.h"
 #include "platform/Platform.h"
+#include "ui/Layout.h"
 #include "widgets/ClickLabel.h"
 
 #include <QCheckBox>
@@ -27,7 +29,9 @@ template <typename T> T* make(QWidget* parent, const char* name)
 }
 } // namespace
 
-Form4::Form4(Form1& owner) : SecondaryWindow(owner, "Form4", QString()), st(owner.st)
+Form4::Form4(QWidget& ownerRef, Platform& platformRef, AppState& state, Peers peers)
+    : SecondaryWindow(ownerRef, platformRef, "Form4", QString()), st(state), layout(peers.layout),
+      updates(peers.updates), windows(peers.windows)
 {
     setMouseTracking(true);
 
@@ -51,7 +55,7 @@ Form4::Form4(Form1& owner) : SecondaryWindow(owner, "Form4", QString()), st(owne
         connect(all[k], &QCheckBox::clicked, this,
                 [this, k](bool ticked) { st.updateChecks[k] = ticked; });
     connect(Label2, &ClickLabel::clicked, this, [this] { Label2Click(); });
-    connect(Label1, &ClickLabel::clicked, this, [this] { f.updates.CheckNow(); });
+    connect(Label1, &ClickLabel::clicked, this, [this] { updates.CheckNow(); });
     connect(Label1, &ClickLabel::mouseMoved, this,
             [this] { labelMouseMove(Label1, label1Underlined); });
     connect(Label2, &ClickLabel::mouseMoved, this,
@@ -74,7 +78,7 @@ std::array<QCheckBox*, 9> Form4::boxes() const
 
 void Form4::FormLoad()
 {
-    f.layout.ResizeForm4();
+    layout.ResizeForm4();
     takeOwnersLook();
     LabelName();
     const std::array<QCheckBox*, 9> all = boxes();
@@ -111,7 +115,7 @@ void Form4::Label2Click()
     st.l2c += 1;
     LabelName();
     // The caption's width changed; it stays centred.
-    f.layout.ResizeForm4();
+    layout.ResizeForm4();
 }
 
 void Form4::LabelUnderlineFalse()
@@ -138,7 +142,7 @@ void Form4::labelMouseMove(ClickLabel* label, bool& underlined)
 
 void Form4::closeEvent(QCloseEvent* e)
 {
-    f.windows.UnloadForms();
+    windows.UnloadForms();
     // Days without a time mean at exit, a time without days every day.
     UpdateRules::completeOnClose(st.updateChecks, st.l2c);
     e->accept();

@@ -5,7 +5,10 @@
 #include <array>
 
 class ClickLabel;
-class Form1;
+class Layout;
+class Platform;
+class SecondaryWindows;
+class UpdateCheck;
 class QCheckBox;
 class QGroupBox;
 struct AppState;
@@ -16,7 +19,12 @@ struct AppState;
 class Form4 : public SecondaryWindow {
     Q_OBJECT
 public:
-    explicit Form4(Form1& owner);
+    struct Peers {
+        Layout& layout;            // lays the window out
+        UpdateCheck& updates;      // the check by hand
+        SecondaryWindows& windows; // the way back when it closes
+    };
+    Form4(QWidget& ownerRef, Platform& platformRef, AppState& state, Peers peers);
     ~Form4() override;
 
     // Lays the window out, takes the main window's pointer and icon, shows the state and ticks
@@ -61,4 +69,7 @@ private:
     void labelMouseMove(ClickLabel* label, bool& underlined);
 
     AppState& st;
+    Layout& layout;
+    UpdateCheck& updates;
+    SecondaryWindows& windows;
 };

@@ -60,7 +60,7 @@ void UpdateCheck::DowloadUpdatesFromWebSite()
         return;
     const Platform::Answer answer =
         platform.messageBox(Texts::newVersion.translated(), Platform::YesNoInformation,
-                              Texts::menuUpdateCheck.translated());
+                            Texts::menuUpdateCheck.translated());
     if (answer == Platform::AnswerYes)
         DownloadUpdate();
 }
@@ -79,7 +79,7 @@ void UpdateCheck::CheckNow()
         probe = OnlineSettings::updateServer();
     if (probe.isEmpty() || !answers(probe)) {
         platform.messageBox(Texts::notConnected.translated(), Platform::OkInformation,
-                              Texts::connectionTitle.translated());
+                            Texts::connectionTitle.translated());
         return;
     }
     CheckForNewVersion();
@@ -87,5 +87,5 @@ void UpdateCheck::CheckNow()
         DowloadUpdatesFromWebSite();
     else
         platform.messageBox(Texts::noUpdates.translated(), Platform::OkInformation,
-                              Texts::menuUpdateCheck.translated());
+                            Texts::menuUpdateCheck.translated());
 }

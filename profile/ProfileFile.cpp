@@ -1,27 +1,27 @@
 #include "profile/ProfileFile.h"
 
-#include "app/Form1.h"
-#include "app/Subsystems.h"
+#include "app/AppState.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
-#include "widgets/DriveList.h"
-#include "widgets/FileList.h"
-#include "widgets/FolderList.h"
 #include "profile/ProfileRecord.h"
 #include "profile/ProfileRecords.h"
 #include "profile/ProfileSettings.h"
 #include "ui/FaceName.h"
 #include "ui/FontCustomisation.h"
+#include "ui/MainControls.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ControlColours.h"
+#include "widgets/DriveList.h"
+#include "widgets/FileList.h"
+#include "widgets/FolderList.h"
 #include "widgets/Panel.h"
 #include "widgets/ReadingField.h"
 #include "widgets/WindowSurface.h"
 
 #include <QDir>
-#include <QFontDatabase>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QSaveFile>
 #include <QScrollBar>
 
@@ -184,32 +184,37 @@ QString faceOf(const QWidget* w)
 
 template <auto control> constexpr ProfileSetting backColourOf(const R::Record& r, int S::*m)
 {
-    return {r, Field<int>{m, [](const Form1& f) { return ControlColours::backColour(f.*control); },
-                          [](Form1& f, const qint32& ref) {
-                              return ControlColours::setBackColour(f.*control, ref);
-                          }}};
+    return {r,
+            Field<int>{
+                m, [](const SettingsOwner& f) { return ControlColours::backColour(f.ui.*control); },
+                [](const SettingsOwner& f, const qint32& ref) {
+                    return ControlColours::setBackColour(f.ui.*control, ref);
+                }}};
 }
 
 template <auto control> constexpr ProfileSetting textColourOf(const R::Record& r, int S::*m)
 {
-    return {r, Field<int>{m, [](const Form1& f) { return ControlColours::textColour(f.*control); },
-                          [](Form1& f, const qint32& ref) {
-                              return ControlColours::setTextColour(f.*control, ref);
-                          }}};
+    return {r,
+            Field<int>{
+                m, [](const SettingsOwner& f) { return ControlColours::textColour(f.ui.*control); },
+                [](const SettingsOwner& f, const qint32& ref) {
+                    return ControlColours::setTextColour(f.ui.*control, ref);
+                }}};
 }
 
 template <auto control> constexpr ProfileSetting fontOf(const R::Record& r, QString S::*m)
 {
-    return {
-        r, Field<QString>{m, [](const Form1& f) { return faceOf(f.*control); },
-                          [](Form1& f, const QString& face) { return setFace(f.*control, face); }}};
+    return {r, Field<QString>{m, [](const SettingsOwner& f) { return faceOf(f.ui.*control); },
+                              [](const SettingsOwner& f, const QString& face) {
+                                  return setFace(f.ui.*control, face);
+                              }}};
 }
 
 // A reading parameter, taken as stored.
 template <auto parameter> constexpr ProfileSetting parameterOf(const R::Record& r, int S::*m)
 {
-    return {r, Field<int>{m, [](const Form1& f) { return f.st.*parameter; },
-                          [](Form1& f, const int& v) {
+    return {r, Field<int>{m, [](const SettingsOwner& f) { return f.st.*parameter; },
+                          [](const SettingsOwner& f, const int& v) {
                               f.st.*parameter = v;
                               return true;
                           }}};
@@ -218,12 +223,12 @@ template <auto parameter> constexpr ProfileSetting parameterOf(const R::Record& 
 constexpr ProfileSetting fixedIntervalSetting()
 {
     ProfileSetting s = parameterOf<&AppState::fixedInterval>(R::fixedInterval, &S::fixedInterval);
-    std::get<Field<int>>(s.field).set = [](Form1& f, const int& v) {
+    std::get<Field<int>>(s.field).set = [](const SettingsOwner& f, const int& v) {
         f.st.fixedInterval = v;
         // 0 is no profile at all, and neither is a time the bar cannot show.
-        if (v == 0 || v < f.HScroll1->minimum() || v > f.HScroll1->maximum())
+        if (v == 0 || v < f.ui.HScroll1->minimum() || v > f.ui.HScroll1->maximum())
             return false;
-        f.HScroll1->setValue(v);
+        f.ui.HScroll1->setValue(v);
         return true;
     };
     return s;
@@ -231,10 +236,13 @@ constexpr ProfileSetting fixedIntervalSetting()
 
 constexpr ProfileSetting readingFieldSize()
 {
-    return {R::text1Size,
-            Field<float>{&S::text1Size,
-                         [](const Form1& f) { return float(f.Text1->font().pointSizeF()); },
-                         [](Form1& f, const float& points) { return setSize(f.Text1, points); }}};
+    return {R::text1Size, Field<float>{&S::text1Size,
+                                       [](const SettingsOwner& f) {
+                                           return float(f.ui.Text1->font().pointSizeF());
+                                       },
+                                       [](const SettingsOwner& f, const float& points) {
+                                           return setSize(f.ui.Text1, points);
+                                       }}};
 }
 } // namespace
 
@@ -243,24 +251,24 @@ constexpr std::array<ProfileSetting, 22> settingsTable{
     parameterOf<&AppState::randomInterval>(R::randomInterval, &S::randomInterval),
     readingFieldSize(),
     parameterOf<&AppState::fixedSymbols>(R::fixedSymbols, &S::fixedSymbols),
-    textColourOf<&Form1::Frame1>(R::hintColour, &S::hintColour),
+    textColourOf<&MainControls::Frame1>(R::hintColour, &S::hintColour),
     parameterOf<&AppState::randomSymbols>(R::randomSymbols, &S::randomSymbols),
-    fontOf<&Form1::Frame1>(R::hintFont, &S::hintFont),
-    fontOf<&Form1::Text1>(R::text1Font, &S::text1Font),
-    fontOf<&Form1::Drive1>(R::drive1Font, &S::drive1Font),
-    fontOf<&Form1::Dir1>(R::dir1Font, &S::dir1Font),
-    fontOf<&Form1::File1>(R::file1Font, &S::file1Font),
-    textColourOf<&Form1::Drive1>(R::drive1Text, &S::drive1Text),
-    textColourOf<&Form1::Dir1>(R::dir1Text, &S::dir1Text),
-    textColourOf<&Form1::File1>(R::file1Text, &S::file1Text),
-    textColourOf<&Form1::Label3>(R::indicationColour, &S::indicationColour),
-    fontOf<&Form1::Label3>(R::indicationFont, &S::indicationFont),
-    backColourOf<&Form1::Text1>(R::text1Back, &S::text1Back),
-    textColourOf<&Form1::Text1>(R::text1Text, &S::text1Text),
-    backColourOf<&Form1::surface>(R::formBack, &S::formBack),
-    backColourOf<&Form1::Drive1>(R::drive1Back, &S::drive1Back),
-    backColourOf<&Form1::Dir1>(R::dir1Back, &S::dir1Back),
-    backColourOf<&Form1::File1>(R::file1Back, &S::file1Back),
+    fontOf<&MainControls::Frame1>(R::hintFont, &S::hintFont),
+    fontOf<&MainControls::Text1>(R::text1Font, &S::text1Font),
+    fontOf<&MainControls::Drive1>(R::drive1Font, &S::drive1Font),
+    fontOf<&MainControls::Dir1>(R::dir1Font, &S::dir1Font),
+    fontOf<&MainControls::File1>(R::file1Font, &S::file1Font),
+    textColourOf<&MainControls::Drive1>(R::drive1Text, &S::drive1Text),
+    textColourOf<&MainControls::Dir1>(R::dir1Text, &S::dir1Text),
+    textColourOf<&MainControls::File1>(R::file1Text, &S::file1Text),
+    textColourOf<&MainControls::Label3>(R::indicationColour, &S::indicationColour),
+    fontOf<&MainControls::Label3>(R::indicationFont, &S::indicationFont),
+    backColourOf<&MainControls::Text1>(R::text1Back, &S::text1Back),
+    textColourOf<&MainControls::Text1>(R::text1Text, &S::text1Text),
+    backColourOf<&MainControls::surface>(R::formBack, &S::formBack),
+    backColourOf<&MainControls::Drive1>(R::drive1Back, &S::drive1Back),
+    backColourOf<&MainControls::Dir1>(R::dir1Back, &S::dir1Back),
+    backColourOf<&MainControls::File1>(R::file1Back, &S::file1Back),
 };
 
 namespace {
@@ -291,7 +299,7 @@ constexpr bool tableInOrder()
 static_assert(tableInOrder(), "the settings table lists records 7 to 22, then 1 to 6");
 } // namespace
 
-void ProfileSetting::capture(const Form1& f, ProfileSettings& into) const
+void ProfileSetting::capture(const SettingsOwner& f, ProfileSettings& into) const
 {
     std::visit([&](const auto& fd) { into.*fd.member = fd.get(f); }, field);
 }
@@ -301,7 +309,7 @@ std::optional<QByteArray> ProfileSetting::bytes(const ProfileSettings& s) const
     return std::visit([&](const auto& fd) { return encode(record.encoding, s.*fd.member); }, field);
 }
 
-bool ProfileSetting::putBack(Form1& f, QByteArrayView bytes) const
+bool ProfileSetting::putBack(const SettingsOwner& f, QByteArrayView bytes) const
 {
     return std::visit(
         [&]<typename T>(const Field<T>& fd) {
@@ -316,7 +324,15 @@ bool ProfileSetting::same(const ProfileSettings& a, const ProfileSettings& b) co
     return std::visit([&](const auto& fd) { return a.*fd.member == b.*fd.member; }, field);
 }
 
-ProfileFile::ProfileFile(Form1& form) : f(form), st(form.st) {}
+ProfileFile::ProfileFile(const MainControls& controls, AppState& state, Platform& platformRef)
+    : ui(controls), st(state), platform(platformRef)
+{
+}
+
+ProfileSettings ProfileFile::currentSettings() const
+{
+    return ProfileSettings::capture(ui, st);
+}
 
 bool ProfileFile::isUsableName(const QString& name)
 {
@@ -415,9 +431,9 @@ bool ProfileFile::ReadProfile()
     st.isNewUser = true;
     if (!content && !fault.isEmpty()) {
         st.profileLeftAlone = true;
-        f.platform.messageBox(Texts::profileUnreadable.translated() +
-                                  QDir::toNativeSeparators(*path()) + "\n" + fault,
-                              Platform::OkCritical, Texts::error.translated());
+        platform.messageBox(Texts::profileUnreadable.translated() +
+                                QDir::toNativeSeparators(*path()) + "\n" + fault,
+                            Platform::OkCritical, Texts::error.translated());
         return false;
     }
     DeleteProfile();
@@ -430,7 +446,7 @@ bool ProfileFile::apply(const QByteArray& c)
     // The first that cannot be put back ends the reading; those before it stay.
     const auto putBack = [&](std::span<const ProfileSetting> settings) {
         for (const ProfileSetting& setting : settings) {
-            if (!setting.putBack(f, record(c, setting.record)))
+            if (!setting.putBack({ui, st}, record(c, setting.record)))
                 return false;
         }
         return true;
@@ -469,7 +485,7 @@ void ProfileFile::DataRecordWrite()
     if (!content)
         return;
     QByteArray& c = *content;
-    const ProfileSettings s = ProfileSettings::capture(f);
+    const ProfileSettings s = ProfileSettings::capture(ui, st);
     for (const ProfileSetting& setting : settingsTable)
         put(c, setting.record, setting.bytes(s));
     // The update settings follow in the same content, so the settings and they land together.

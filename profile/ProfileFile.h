@@ -8,7 +8,9 @@
 #include <functional>
 #include <optional>
 
-class Form1;
+class Platform;
+struct MainControls;
+struct ProfileSettings;
 struct AppState;
 
 // The user's profile: 33 records of 40 bytes in the data folder, named after the user. It is
@@ -17,7 +19,7 @@ struct AppState;
 // a profile.
 class ProfileFile {
 public:
-    explicit ProfileFile(Form1& form);
+    ProfileFile(const MainControls& controls, AppState& state, Platform& platformRef);
 
     // Puts back every stored value in the file's order. False when there is no usable profile:
     // the user is then new and the file is gone, but values put back before the fault stay.
@@ -48,6 +50,8 @@ public:
 
     // The profile of the current user, or nothing when the name cannot be a file name.
     std::optional<QString> path() const;
+    // The compared settings as the window and the state hold them now.
+    ProfileSettings currentSettings() const;
 
     // Tests stop a writer here, after the new content is written and before it replaces the
     // file, as a crash would. Returning false abandons the write.
@@ -64,6 +68,7 @@ private:
     void putUpdateSettings(QByteArray& content) const;
     bool apply(const QByteArray& content);
 
-    Form1& f;
+    const MainControls& ui; // the controls whose colours and faces are kept
     AppState& st;
+    Platform& platform;
 };

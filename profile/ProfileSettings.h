@@ -11,7 +11,14 @@
 #include <optional>
 #include <variant>
 
-class Form1;
+struct AppState;
+struct MainControls;
+
+// Where the settings live: the window's controls and the reading parameters of the state.
+struct SettingsOwner {
+    const MainControls& ui;
+    AppState& st;
+};
 
 // The values of the settings records, one member for each record of the settings group under
 // the record's name, as they stand in the controls and the reading parameters. Taken once after
@@ -41,7 +48,7 @@ struct ProfileSettings {
     qint32 indicationColour = 0;
     QString indicationFont;
 
-    static ProfileSettings capture(const Form1& f);
+    static ProfileSettings capture(const MainControls& ui, AppState& st);
 
     bool operator==(const ProfileSettings& other) const;
 };
@@ -52,20 +59,20 @@ struct ProfileSettings {
 struct ProfileSetting {
     template <typename T> struct Field {
         T ProfileSettings::*member;
-        T (*get)(const Form1&);
+        T (*get)(const SettingsOwner&);
         // False when the window refuses the value.
-        bool (*set)(Form1&, const T&);
+        bool (*set)(const SettingsOwner&, const T&);
     };
 
     ProfileRecords::Record record;
     // Colours and numbers alike are ints (qint32 is int); the encoding tells them apart.
     std::variant<Field<int>, Field<float>, Field<QString>> field;
 
-    void capture(const Form1& f, ProfileSettings& into) const;
+    void capture(const SettingsOwner& owner, ProfileSettings& into) const;
     // The record's 40 bytes; nothing when the value does not fit.
     std::optional<QByteArray> bytes(const ProfileSettings& s) const;
     // False when the record holds no such value or the window refuses it.
-    bool putBack(Form1& f, QByteArrayView record) const;
+    bool putBack(const SettingsOwner& owner, QByteArrayView record) const;
     bool same(const ProfileSettings& a, const ProfileSettings& b) const;
 };
 

@@ -210,7 +210,7 @@ void ReadingLoop::showAmountRead()
         std::floor(st.percentRead / 100 * static_cast<double>(st.fileLength) + st.charsBase);
     if (st.timeViewCount % 2 != 0)
         statisticsUi.Label3->setCaption(QString::number(static_cast<qint64>(st.charsRead)) +
-                             Texts::symbols.translated());
+                                        Texts::symbols.translated());
     else
         statistics.ChangeReadInformation();
 }

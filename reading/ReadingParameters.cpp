@@ -157,7 +157,7 @@ void ReadingParameters::CheckIfText2Text3IsNumeric()
     if (!takeTypedValue(ui.Text2, ui.HScroll2)) {
         (st.randomMode ? st.randomSymbols : st.fixedSymbols) = ui.HScroll2->value();
         platform.messageBox(Texts::wrongSymbols.translated(), Platform::OkCritical,
-                              Texts::error.translated());
+                            Texts::error.translated());
         const QString v = QString::number(ui.HScroll2->value());
         ui.Label2->setCaption(v);
         ui.Text2->setText(v);
@@ -166,7 +166,7 @@ void ReadingParameters::CheckIfText2Text3IsNumeric()
         int& interval = st.randomMode ? st.randomInterval : st.fixedInterval;
         interval = ui.HScroll1->value();
         platform.messageBox(Texts::wrongTime.translated(), Platform::OkCritical,
-                              Texts::error.translated());
+                            Texts::error.translated());
         const QString v = QString::number(ui.HScroll1->value());
         ui.Label6->setCaption(v);
         ui.Text4->setText(v);

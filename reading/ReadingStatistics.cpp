@@ -65,7 +65,7 @@ void ReadingStatistics::ClickOnTimeIndications()
     if (totalView()) {
         showTime(st.totalTenths, st.totalMinutes);
         ui.Label3->setCaption(QString::number(static_cast<qint64>(st.charsRead)) +
-                             Texts::symbols.translated());
+                              Texts::symbols.translated());
         ui.Label10->setCaption(Texts::totalReadingTime.translated());
     } else {
         ui.Label10->setCaption(Texts::textReadingTime.translated());
@@ -88,11 +88,11 @@ void ReadingStatistics::ChangeReadInformation()
 {
     if (st.amountViewCount % 2 != 0)
         ui.Label3->setCaption(QString::number(static_cast<qint64>(std::floor(
-                                 st.percentRead / 100 * static_cast<double>(st.fileLength)))) +
-                             Texts::symbols.translated());
+                                  st.percentRead / 100 * static_cast<double>(st.fileLength)))) +
+                              Texts::symbols.translated());
     else
         ui.Label3->setCaption(QString::number(static_cast<qint64>(std::floor(st.percentRead))) +
-                             Texts::percent.translated());
+                              Texts::percent.translated());
 }
 
 void ReadingStatistics::CancelTimeOfReading()
@@ -100,7 +100,7 @@ void ReadingStatistics::CancelTimeOfReading()
     if (!totalView()) {
         showTime(0, 0);
         ui.Label3->setCaption(st.amountViewCount % 2 != 0 ? "0" + Texts::symbols.translated()
-                                                         : QStringLiteral("0  %"));
+                                                          : QStringLiteral("0  %"));
     }
     st.textTenths = 0;
     st.textMinutes = 0;

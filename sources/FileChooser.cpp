@@ -73,7 +73,7 @@ void FileChooser::Drive1Change()
     if (ui.Drive1->isMounted(root) && ui.Dir1->setPath(root))
         return;
     platform.messageBox(Texts::driveUnavailable.translated(), Platform::OkCritical,
-                          Texts::error.translated());
+                        Texts::error.translated());
     showFolderAndFilePanels();
     window.setWindowTitle(Texts::windowCaption.translated());
 }
@@ -142,7 +142,7 @@ void FileChooser::ShowTextInformation()
     }
     const QString name = st.lastFileName.value_or(QString());
     window.setWindowTitle(Texts::windowCaption.translated() + Texts::captionArrows.translated() +
-                     name.left(name.size() - 4) + Texts::captionArrows.translated() + size);
+                          name.left(name.size() - 4) + Texts::captionArrows.translated() + size);
 }
 
 void FileChooser::IfNoFileWasChosen()
@@ -151,7 +151,8 @@ void FileChooser::IfNoFileWasChosen()
     TwipGeometry::setLeft(readingUi.Text1, DesignSizes::fieldLeft * st.scaleX);
     TwipGeometry::setHeight(readingUi.Text1, DesignSizes::lineHeight);
     TwipGeometry::setTop(readingUi.Text1, DesignSizes::fieldTop * st.scaleY);
-    readingUi.Text1->setText((st.textEnded ? Texts::endNotice : Texts::chooseFileNotice).translated());
+    readingUi.Text1->setText(
+        (st.textEnded ? Texts::endNotice : Texts::chooseFileNotice).translated());
     panels.ShowAllElements();
     if (!st.panelsOpenedOnce) {
         panels.ShowFrame1();

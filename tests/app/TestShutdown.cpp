@@ -276,7 +276,7 @@ void TestShutdown::eachSettingAsksToSave()
     fx.putProfile("Anna", m_registered);
     fx.logIn("Anna", true);
     settingChanges[change].second(*fx.form);
-    const ProfileSettings changed = ProfileSettings::capture(*fx.form);
+    const ProfileSettings changed = ProfileSettings::capture(*fx.form, fx.form->st);
     fx.platform.answers.enqueue(Platform::AnswerYes);
     fx.closeWindow();
     QCOMPARE(fx.platform.boxes.size(), 1);
@@ -288,7 +288,7 @@ void TestShutdown::eachSettingAsksToSave()
     next.putProfile("Anna", fx.profile("Anna"));
     next.logIn("Anna", true);
     QVERIFY(!next.form->st.isNewUser);
-    QVERIFY(ProfileSettings::capture(*next.form) == changed);
+    QVERIFY(ProfileSettings::capture(*next.form, next.form->st) == changed);
 }
 
 void TestShutdown::unreadableProfileAsksToRegister()

@@ -82,7 +82,7 @@ Outcome logInWith(const QByteArray& file)
     Outcome out;
     out.newUser = st.isNewUser;
     out.fileLeft = fx.hasProfile("Anna");
-    out.settings = ProfileSettings::capture(*fx.form);
+    out.settings = ProfileSettings::capture(*fx.form, fx.form->st);
     out.lastFileName = st.lastFileName;
     out.savedFileName = st.savedFileName;
     out.savedPercent = st.savedPercent;
@@ -321,7 +321,7 @@ void TestDamagedProfile::faceThatCannotBeStored()
     MainWindowFixture first;
     first.logIn("Anna");
     Form1& f = *first.form;
-    const ProfileSettings design = ProfileSettings::capture(f);
+    const ProfileSettings design = ProfileSettings::capture(f, f.st);
     FontCustomisation::setFace(f.Text1, QString(37, 'T'));  // 36 fit a tagged record
     FontCustomisation::setFace(f.File1, QString(39, 'F'));  // 38 fit a counted one
     FontCustomisation::setFace(f.Label3, "Noto Sans 中文"); // no byte for it
@@ -333,7 +333,7 @@ void TestDamagedProfile::faceThatCannotBeStored()
     f.HScroll2->setValue(70);
     f.st.randomInterval = 450;
     f.st.updateChecks[2] = true;
-    const ProfileSettings chosen = ProfileSettings::capture(f);
+    const ProfileSettings chosen = ProfileSettings::capture(f, f.st);
     first.platform.answers.enqueue(Platform::AnswerYes);
     first.closeWindow(); // Yes to the registration
     QCOMPARE(first.platform.boxes.size(), 1);
@@ -348,7 +348,7 @@ void TestDamagedProfile::faceThatCannotBeStored()
     expected.text1Font = QString(36, 'T');
     expected.file1Font = QString(38, 'F');
     expected.indicationFont = design.indicationFont;
-    const ProfileSettings got = ProfileSettings::capture(*second.form);
+    const ProfileSettings got = ProfileSettings::capture(*second.form, second.form->st);
     QCOMPARE(got.hintFont, QString(36, 'H'));
     QCOMPARE(got.text1Font, QString(36, 'T'));
     QCOMPARE(got.file1Font, QString(38, 'F'));

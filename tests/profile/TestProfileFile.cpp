@@ -69,7 +69,7 @@ void TestProfileFile::putsBackEveryValue()
     Form1& f = *fx.form;
     QVERIFY(!f.st.isNewUser);
     QVERIFY(fx.hasProfile("Anna"));
-    const ProfileSettings s = ProfileSettings::capture(f);
+    const ProfileSettings s = ProfileSettings::capture(f, f.st);
     QCOMPARE(s.text1Back, 0x00E0E0E0);
     QCOMPARE(s.text1Text, 0x00000080);
     QCOMPARE(s.formBack, 0x00F0FFF0);
@@ -139,12 +139,12 @@ void TestProfileFile::everySettingRoundTrips()
     MainWindowFixture fx;
     logInAs(fx, "Anna");
     Form1& f = *fx.form;
-    const ProfileSettings design = ProfileSettings::capture(f);
+    const ProfileSettings design = ProfileSettings::capture(f, f.st);
     const QByteArray stored = Stored().bytes().mid(setting.record.offset(), size);
     QVERIFY(setting.bytes(design) != stored);
 
-    QVERIFY(setting.putBack(f, stored));
-    const ProfileSettings after = ProfileSettings::capture(f);
+    QVERIFY(setting.putBack({f, f.st}, stored));
+    const ProfileSettings after = ProfileSettings::capture(f, f.st);
     QCOMPARE(setting.bytes(after), std::optional<QByteArray>(stored));
     QVERIFY(!setting.same(after, design));
     QVERIFY(after != design);
@@ -178,7 +178,7 @@ void TestProfileFile::newUserGetsACompleteFile()
     second.putProfile("Anna", file);
     logInAs(second, "Anna");
     QVERIFY(!second.form->st.isNewUser);
-    QVERIFY(ProfileSettings::capture(*second.form) == first.form->st.loadedSettings);
+    QVERIFY(ProfileSettings::capture(*second.form, second.form->st) == first.form->st.loadedSettings);
     QVERIFY(!second.form->st.lastFileName.has_value());
     QVERIFY(second.form->st.updateChecks[1]);
 }
@@ -394,7 +394,7 @@ void TestProfileFile::clipboardKeepsThePlaceInTheLastFile()
         fx.click(f.Label9);
         fx.tick(3);
     }
-    if (ProfileSettings::capture(f) != f.st.loadedSettings)
+    if (ProfileSettings::capture(f, f.st) != f.st.loadedSettings)
         fx.platform.answers.enqueue(Platform::AnswerNo);
     fx.closeWindow();
     const QByteArray file = fx.profile("Anna");
