@@ -27,17 +27,22 @@ Subsystems::Subsystems(Form1& f)
 
       clipboard(f),
 
-      layout(f),
+      layout(f, f, f.st, f.platform,
+             {.reading = reading,
+              .panels = panels,
+              .parameters = parameters,
+              .statistics = statistics,
+              .windows = windows}),
 
-      panels(f),
+      panels(f, f.st, {.reading = reading, .parameters = parameters}),
 
       updateSchedule(f),
 
       updates(f),
 
-      colours(f),
+      colours(f, f, f.st, f.platform, reading),
 
-      fonts(f),
+      fonts(f, f, f.platform, reading),
 
       profile(f),
 
@@ -45,6 +50,6 @@ Subsystems::Subsystems(Form1& f)
 
       windows(f),
 
-      hover(f)
+      hover(f, f, f.st)
 {
 }

@@ -1,11 +1,13 @@
 #include "ui/Panels.h"
 
-#include "app/Form1.h"
-#include "app/Subsystems.h"
+#include "app/AppState.h"
+#include "reading/ReadingLoop.h"
+#include "reading/ReadingParameters.h"
 #include "sources/DriveList.h"
 #include "sources/FileList.h"
 #include "sources/FolderList.h"
 #include "ui/ClickLabel.h"
+#include "ui/MainControls.h"
 #include "ui/Panel.h"
 #include "ui/PanelTable.h"
 #include "ui/TwipGeometry.h"
@@ -19,17 +21,20 @@
 
 using G = TwipGeometry;
 
-Panels::Panels(Form1& form) : f(form), st(form.st) {}
+Panels::Panels(const MainControls& controls, AppState& state, Peers peers)
+    : ui(controls), st(state), reading(peers.reading), parameters(peers.parameters)
+{
+}
 
 QWidget* Panels::snapshotControl(int k) const
 {
-    QWidget* controls[] = {f.Drive1, f.Dir1, f.File1, f.HScroll1, f.Label20, f.List1};
+    QWidget* controls[] = {ui.Drive1, ui.Dir1, ui.File1, ui.HScroll1, ui.Label20, ui.List1};
     return controls[k];
 }
 
 void Panels::animate(int k, bool opening)
 {
-    Panel* panel = f.frames()[k];
+    Panel* panel = ui.frames()[k];
     auto due = [&] {
         const float h = G::height(panel);
         return opening ? PanelTable::shouldGrow(h, k, st.scaleY)
@@ -46,7 +51,7 @@ void Panels::animate(int k, bool opening)
             continue;
         G::setHeight(panel, stepped(G::height(panel)));
         for (int m : PanelTable::panel(k).moved)
-            G::setTop(f.frames()[m], stepped(G::top(f.frames()[m])));
+            G::setTop(ui.frames()[m], stepped(G::top(ui.frames()[m])));
         st.panelStepCount[k] = 0;
     }
 }
@@ -76,9 +81,9 @@ void Panels::captionClick(int k)
         return;
     st.panelClickBusy[k] = true;
     st.panelState[k] += 1;
-    if (PanelTable::isCollapsed(G::height(f.frames()[k]), st.scaleY) && f.Timer1->isActive())
+    if (PanelTable::isCollapsed(G::height(ui.frames()[k]), st.scaleY) && ui.Timer1->isActive())
         st.panelKeepOpen[k] = true;
-    f.reading.StopTimer();
+    reading.StopTimer();
     st.panelStepCount[k] = 0;
     if (st.panelState[k] % 2 != 0)
         showFrame(k);
@@ -90,8 +95,8 @@ void Panels::captionClick(int k)
 void Panels::showControls(int k)
 {
     switch (k) {
-    case 0: f.Drive1->setVisible(true); break;
-    case 1: f.Dir1->setVisible(true); break;
+    case 0: ui.Drive1->setVisible(true); break;
+    case 1: ui.Dir1->setVisible(true); break;
     case 2: File1Label14VisibleTrue(); break;
     case 3: ShowReadElements(); break;
     case 4: ShowReadAlreadyElements(); break;
@@ -102,11 +107,11 @@ void Panels::showControls(int k)
 void Panels::hideControls(int k)
 {
     switch (k) {
-    case 0: f.Drive1->setVisible(false); break;
-    case 1: f.Dir1->setVisible(false); break;
+    case 0: ui.Drive1->setVisible(false); break;
+    case 1: ui.Dir1->setVisible(false); break;
     case 2:
-        f.File1->setVisible(false);
-        f.Label14->setVisible(false);
+        ui.File1->setVisible(false);
+        ui.Label14->setVisible(false);
         break;
     case 3: HideReadElements(); break;
     case 4: HideReadAlreadyElements(); break;
@@ -140,74 +145,74 @@ void Panels::ShowFrames()
 
 void Panels::ShowReadElements()
 {
-    for (QWidget* w : {static_cast<QWidget*>(f.Label4), static_cast<QWidget*>(f.Label5),
-                       static_cast<QWidget*>(f.HScroll1), static_cast<QWidget*>(f.HScroll2)})
+    for (QWidget* w : {static_cast<QWidget*>(ui.Label4), static_cast<QWidget*>(ui.Label5),
+                       static_cast<QWidget*>(ui.HScroll1), static_cast<QWidget*>(ui.HScroll2)})
         w->setVisible(true);
-    f.parameters.Label2Label6VisibleTrue();
+    parameters.Label2Label6VisibleTrue();
 }
 
 void Panels::HideReadElements()
 {
-    for (QWidget* w : {static_cast<QWidget*>(f.Label4), static_cast<QWidget*>(f.Label5),
-                       static_cast<QWidget*>(f.HScroll1), static_cast<QWidget*>(f.HScroll2),
-                       static_cast<QWidget*>(f.Label6), static_cast<QWidget*>(f.Label2)})
+    for (QWidget* w : {static_cast<QWidget*>(ui.Label4), static_cast<QWidget*>(ui.Label5),
+                       static_cast<QWidget*>(ui.HScroll1), static_cast<QWidget*>(ui.HScroll2),
+                       static_cast<QWidget*>(ui.Label6), static_cast<QWidget*>(ui.Label2)})
         w->setVisible(false);
-    f.parameters.Text2Text4VisibleFalse();
+    parameters.Text2Text4VisibleFalse();
 }
 
 void Panels::ShowReadAlreadyElements()
 {
-    for (QWidget* w : {f.Label3, f.Label8, f.Label10, f.Label11, f.Label20})
+    for (QWidget* w : {ui.Label3, ui.Label8, ui.Label10, ui.Label11, ui.Label20})
         w->setVisible(true);
 }
 
 void Panels::HideReadAlreadyElements()
 {
-    for (QWidget* w : {f.Label3, f.Label8, f.Label10, f.Label11, f.Label20})
+    for (QWidget* w : {ui.Label3, ui.Label8, ui.Label10, ui.Label11, ui.Label20})
         w->setVisible(false);
 }
 
 void Panels::ShowInterface()
 {
-    for (QWidget* w : {static_cast<QWidget*>(f.Label16), static_cast<QWidget*>(f.Label17),
-                       static_cast<QWidget*>(f.List1), static_cast<QWidget*>(f.List2)})
+    for (QWidget* w : {static_cast<QWidget*>(ui.Label16), static_cast<QWidget*>(ui.Label17),
+                       static_cast<QWidget*>(ui.List1), static_cast<QWidget*>(ui.List2)})
         w->setVisible(true);
 }
 
 void Panels::HideInterface()
 {
-    for (QWidget* w : {static_cast<QWidget*>(f.Label16), static_cast<QWidget*>(f.Label17),
-                       static_cast<QWidget*>(f.List1), static_cast<QWidget*>(f.List2)})
+    for (QWidget* w : {static_cast<QWidget*>(ui.Label16), static_cast<QWidget*>(ui.Label17),
+                       static_cast<QWidget*>(ui.List1), static_cast<QWidget*>(ui.List2)})
         w->setVisible(false);
 }
 
 void Panels::File1Label14VisibleTrue()
 {
-    f.File1->setVisible(true);
-    f.Label14->setVisible(true);
+    ui.File1->setVisible(true);
+    ui.Label14->setVisible(true);
 }
 
 void Panels::HideAllElements()
 {
-    for (QWidget* w : {static_cast<QWidget*>(f.Dir1), static_cast<QWidget*>(f.Drive1),
-                       static_cast<QWidget*>(f.File1), static_cast<QWidget*>(f.Label14)})
+    for (QWidget* w : {static_cast<QWidget*>(ui.Dir1), static_cast<QWidget*>(ui.Drive1),
+                       static_cast<QWidget*>(ui.File1), static_cast<QWidget*>(ui.Label14)})
         w->setVisible(false);
-    for (Panel* p : f.frames())
+    for (Panel* p : ui.frames())
         p->setVisible(false);
-    f.Label9->setVisible(false);
-    f.Label7->setVisible(false);
+    ui.Label9->setVisible(false);
+    ui.Label7->setVisible(false);
     st.elementsHiddenCount = 1;
 }
 
 void Panels::ShowAllElements()
 {
     for (int k = 0; k < AppState::panelCount; ++k)
-        if (PanelTable::isOpen(G::height(f.frames()[k]), st.scaleY))
+        if (PanelTable::isOpen(G::height(ui.frames()[k]), st.scaleY))
             showControls(k);
-    for (Panel* p : f.frames())
+    for (Panel* p : ui.frames())
         p->setVisible(true);
-    f.Label9->setVisible(true);
-    f.Label7->setVisible(true);
+    ui.Label9->setVisible(true);
+    ui.Label7->setVisible(true);
     st.elementsHiddenCount = 0;
 }
 
@@ -220,10 +225,10 @@ void Panels::ElementClick()
         HideAllElements();
         return;
     }
-    f.parameters.IndicationsOfScrollBarsValue();
+    parameters.IndicationsOfScrollBarsValue();
     ShowAllElements();
     if (st.randomMode) {
-        f.reading.StopTimer();
+        reading.StopTimer();
         st.pausedByDrag = false;
     }
 }

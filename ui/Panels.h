@@ -2,15 +2,23 @@
 
 #include "ui/EventPass.h"
 
-class Form1;
 struct AppState;
+struct MainControls;
 class QWidget;
+class ReadingLoop;
+class ReadingParameters;
 
 // The six collapsible panels: their stepped animation, the snapshot of open panels taken
 // around a reading, and hiding or showing every element at once.
 class Panels {
 public:
-    explicit Panels(Form1& form);
+    // The panels call back the loop and the parameters that open and close them: a caption
+    // click stops the reading, the parameter panel shows its value labels.
+    struct Peers {
+        ReadingLoop& reading;
+        ReadingParameters& parameters;
+    };
+    Panels(const MainControls& controls, AppState& state, Peers peers);
 
     // Each panel's open, close and caption click, under the names the events call.
     void ShowFrame1() { showFrame(0); }
@@ -73,7 +81,9 @@ private:
     QWidget* snapshotControl(int k) const;
     void animate(int k, bool opening);
 
-    Form1& f;
+    const MainControls& ui;
     AppState& st;
+    ReadingLoop& reading;
+    ReadingParameters& parameters;
     EventPass m_pass;
 };
