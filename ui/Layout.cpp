@@ -98,7 +98,7 @@ void Layout::ResizeInterface()
     w.Label3 = ownWidth(ui.Label3);
     w.Label17 = ownWidth(ui.Label17);
     w.Label16 = ownWidth(ui.Label16);
-    for (const LayoutGeometry::Assignment& a : LayoutGeometry::mainWindow(scale, w)) {
+    for (const LayoutGeometry::Assignment& a : LayoutGeometry::mainWindow(scale, w, !st.loggedIn)) {
         if (QWidget* c = control(a.control))
             assign(c, a);
     }
