@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <array>
 #include <initializer_list>
 
 using G = TwipGeometry;
@@ -26,34 +27,46 @@ Panels::Panels(const MainControls& controls, AppState& state, Peers peers)
 {
 }
 
-QWidget* Panels::snapshotControl(int k) const
+namespace {
+constexpr int parameterPanel = 3; // Frame4
+
+// The window's panels, as the animation reads and writes them.
+class FrameColumn final : public PanelTable::Column {
+public:
+    explicit FrameColumn(const MainControls& controls) : m_frames(controls.frames()) {}
+    float top(int index) const override { return G::top(frame(index)); }
+    float height(int index) const override { return G::height(frame(index)); }
+    void setTop(int index, float value) override { G::setTop(frame(index), value); }
+    void setHeight(int index, float value) override { G::setHeight(frame(index), value); }
+
+private:
+    Panel* frame(int index) const { return m_frames[static_cast<std::size_t>(index)]; }
+    std::array<Panel*, MainControls::panelCount> m_frames;
+};
+} // namespace
+
+QWidget* Panels::control(int k, std::string_view name) const
 {
-    QWidget* controls[] = {ui.Drive1, ui.Dir1, ui.File1, ui.HScroll1, ui.Label20, ui.List1};
-    return controls[k];
+    // The table names the panel's own controls, which the window made its children.
+    auto* w = ui.frames()[k]->findChild<QWidget*>(
+        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+        Qt::FindDirectChildrenOnly);
+    Q_ASSERT(w);
+    return w;
 }
 
 void Panels::animate(int k, bool opening)
 {
-    Panel* panel = ui.frames()[k];
-    auto due = [&] {
-        const float h = G::height(panel);
-        return opening ? PanelTable::shouldGrow(h, k, st.scaleY)
-                       : PanelTable::shouldShrink(h, st.scaleY);
-    };
-    auto stepped = [&](float v) {
-        return opening ? PanelTable::grown(v, k, st.scaleY) : PanelTable::shrunk(v, k, st.scaleY);
-    };
-    while (due()) {
+    FrameColumn column(ui);
+    PanelTable::animate(column, k, opening, st.scaleY, [&] {
         // Other handlers run here: clicks, ticks, even another panel's whole animation.
         m_pass.run();
         st.panelStepCount[k] += 1;
         if (st.panelStepCount[k] < st.animationDelay)
-            continue;
-        G::setHeight(panel, stepped(G::height(panel)));
-        for (int m : PanelTable::panel(k).moved)
-            G::setTop(ui.frames()[m], stepped(G::top(ui.frames()[m])));
+            return false;
         st.panelStepCount[k] = 0;
-    }
+        return true;
+    });
 }
 
 void Panels::showFrame(int k)
@@ -94,29 +107,17 @@ void Panels::captionClick(int k)
 
 void Panels::showControls(int k)
 {
-    switch (k) {
-    case 0: ui.Drive1->setVisible(true); break;
-    case 1: ui.Dir1->setVisible(true); break;
-    case 2: File1Label14VisibleTrue(); break;
-    case 3: ShowReadElements(); break;
-    case 4: ShowReadAlreadyElements(); break;
-    case 5: ShowInterface(); break;
-    }
+    for (std::string_view name : PanelTable::panel(k).controls)
+        control(k, name)->setVisible(true);
 }
 
 void Panels::hideControls(int k)
 {
-    switch (k) {
-    case 0: ui.Drive1->setVisible(false); break;
-    case 1: ui.Dir1->setVisible(false); break;
-    case 2:
-        ui.File1->setVisible(false);
-        ui.Label14->setVisible(false);
-        break;
-    case 3: HideReadElements(); break;
-    case 4: HideReadAlreadyElements(); break;
-    case 5: HideInterface(); break;
-    }
+    for (std::string_view name : PanelTable::panel(k).controls)
+        control(k, name)->setVisible(false);
+    // The parameter panel's entry boxes close with it, their values going to the labels.
+    if (k == parameterPanel)
+        parameters.Text2Text4VisibleFalse();
 }
 
 void Panels::ShownHiddenFrames()
@@ -125,7 +126,8 @@ void Panels::ShownHiddenFrames()
     if (st.timerWasRunning)
         return;
     for (int k = 0; k < AppState::panelCount; ++k)
-        st.panelSnapshot[k] = !snapshotControl(k)->isHidden(); // its own flag, not the window's
+        st.panelSnapshot[k] = // its own flag, not the window's
+            !control(k, PanelTable::panel(k).snapshotControl)->isHidden();
 }
 
 void Panels::HideFrames()
@@ -141,55 +143,6 @@ void Panels::ShowFrames()
     for (int k = 0; k < AppState::panelCount; ++k)
         if (st.panelSnapshot[k])
             showFrame(k);
-}
-
-void Panels::ShowReadElements()
-{
-    for (QWidget* w : {static_cast<QWidget*>(ui.Label4), static_cast<QWidget*>(ui.Label5),
-                       static_cast<QWidget*>(ui.HScroll1), static_cast<QWidget*>(ui.HScroll2)})
-        w->setVisible(true);
-    parameters.Label2Label6VisibleTrue();
-}
-
-void Panels::HideReadElements()
-{
-    for (QWidget* w : {static_cast<QWidget*>(ui.Label4), static_cast<QWidget*>(ui.Label5),
-                       static_cast<QWidget*>(ui.HScroll1), static_cast<QWidget*>(ui.HScroll2),
-                       static_cast<QWidget*>(ui.Label6), static_cast<QWidget*>(ui.Label2)})
-        w->setVisible(false);
-    parameters.Text2Text4VisibleFalse();
-}
-
-void Panels::ShowReadAlreadyElements()
-{
-    for (QWidget* w : {ui.Label3, ui.Label8, ui.Label10, ui.Label11, ui.Label20})
-        w->setVisible(true);
-}
-
-void Panels::HideReadAlreadyElements()
-{
-    for (QWidget* w : {ui.Label3, ui.Label8, ui.Label10, ui.Label11, ui.Label20})
-        w->setVisible(false);
-}
-
-void Panels::ShowInterface()
-{
-    for (QWidget* w : {static_cast<QWidget*>(ui.Label16), static_cast<QWidget*>(ui.Label17),
-                       static_cast<QWidget*>(ui.List1), static_cast<QWidget*>(ui.List2)})
-        w->setVisible(true);
-}
-
-void Panels::HideInterface()
-{
-    for (QWidget* w : {static_cast<QWidget*>(ui.Label16), static_cast<QWidget*>(ui.Label17),
-                       static_cast<QWidget*>(ui.List1), static_cast<QWidget*>(ui.List2)})
-        w->setVisible(false);
-}
-
-void Panels::File1Label14VisibleTrue()
-{
-    ui.File1->setVisible(true);
-    ui.Label14->setVisible(true);
 }
 
 void Panels::HideAllElements()

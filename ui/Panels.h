@@ -2,6 +2,8 @@
 
 #include "ui/EventPass.h"
 
+#include <string_view>
+
 struct AppState;
 struct MainControls;
 class QWidget;
@@ -47,20 +49,6 @@ public:
     void HideFrames();
     // Opens again the panels that were open.
     void ShowFrames();
-    // Shows the reading-parameter controls.
-    void ShowReadElements();
-    // Hides the reading-parameter controls.
-    void HideReadElements();
-    // Shows the time and amount read.
-    void ShowReadAlreadyElements();
-    // Hides the time and amount read.
-    void HideReadAlreadyElements();
-    // Shows the colour and font lists.
-    void ShowInterface();
-    // Hides the colour and font lists.
-    void HideInterface();
-    // Shows the file list and the clipboard command.
-    void File1Label14VisibleTrue();
     // Hides the panels, lists and commands; the reading field stays.
     void HideAllElements();
     // Shows every element again.
@@ -76,9 +64,10 @@ public:
     void captionClick(int k);
 
 private:
+    // Panel k's own controls, as the table lists them.
     void showControls(int k);
     void hideControls(int k);
-    QWidget* snapshotControl(int k) const;
+    QWidget* control(int k, std::string_view name) const;
     void animate(int k, bool opening);
 
     const MainControls& ui;

@@ -1,5 +1,7 @@
 #include "ui/PanelTable.h"
 
+#include "app/Texts.h"
+
 #include <QTest>
 
 class TestPanelTable : public QObject {
@@ -154,12 +156,12 @@ void TestPanelTable::movedPanelsAreBelowInTheSameColumn()
         int below = 0;
         for (int j = 0; j < PanelTable::count; ++j) {
             const PanelInfo& q = PanelTable::panel(j);
-            if (q.column == p.column && q.collapsedTop > p.collapsedTop)
+            if (q.left == p.left && q.collapsedTop > p.collapsedTop)
                 ++below;
         }
         QCOMPARE(static_cast<int>(p.moved.size()), below);
         for (int m : p.moved) {
-            QCOMPARE(PanelTable::panel(m).column, p.column);
+            QCOMPARE(PanelTable::panel(m).left, p.left);
             QVERIFY(PanelTable::panel(m).collapsedTop > p.collapsedTop);
         }
     }
@@ -167,9 +169,10 @@ void TestPanelTable::movedPanelsAreBelowInTheSameColumn()
 
 void TestPanelTable::captions()
 {
-    QCOMPARE(PanelTable::caption(0, false), QStringLiteral("Выбор диска"));
-    QCOMPARE(PanelTable::caption(0, false).size(), 11);
-    QCOMPARE(PanelTable::caption(3, true), QStringLiteral("Parameters of reading"));
+    // The panels' captions are the window's texts.
+    QCOMPARE(Texts::frame1.in(false), QStringLiteral("Выбор диска"));
+    QCOMPARE(Texts::frame1.in(false).size(), 11);
+    QCOMPARE(Texts::frame4.in(true), QStringLiteral("Parameters of reading"));
 }
 
 QTEST_GUILESS_MAIN(TestPanelTable)

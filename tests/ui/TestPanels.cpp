@@ -2,10 +2,12 @@
 
 #include "ui/ClickLabel.h"
 #include "ui/Panel.h"
+#include "ui/PanelTable.h"
 #include "ui/TwipGeometry.h"
 #include "ui/WindowSurface.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void freeAreaClick();
     void freeAreaClickInAccidentalModeStopsReading();
     void showAllLeavesCollapsedPanelsEmpty();
+    void eachPanelShowsTheControlsItsTableRowNames_data();
+    void eachPanelShowsTheControlsItsTableRowNames();
 
 private:
     Form1& form() { return *fx->form; }
@@ -219,6 +223,38 @@ void TestPanels::showAllLeavesCollapsedPanelsEmpty()
     // An empty snapshot opens nothing.
     form().panels.ShowFrames();
     QCOMPARE(G::height(form().Frame1), 375.f);
+}
+
+void TestPanels::eachPanelShowsTheControlsItsTableRowNames_data()
+{
+    QTest::addColumn<int>("panel");
+    for (int k = 0; k < PanelTable::count; ++k)
+        QTest::newRow(PanelTable::panel(k).name.data()) << k;
+}
+
+void TestPanels::eachPanelShowsTheControlsItsTableRowNames()
+{
+    QFETCH(int, panel);
+    const PanelInfo& row = PanelTable::panel(panel);
+    Panel* frame = form().frames()[static_cast<std::size_t>(panel)];
+    const auto own = [&](std::string_view name) {
+        return frame->findChild<QWidget*>(QString::fromLatin1(name.data(), qsizetype(name.size())),
+                                          Qt::FindDirectChildrenOnly);
+    };
+    fx->logIn();
+    fx->click(frame);
+    // The window's animation is the table's: it lands where the simulation does.
+    QVERIFY(G::height(frame) == PanelTable::openedHeight(panel, form().st.scaleY));
+    for (std::string_view name : row.controls) {
+        QVERIFY2(own(name), name.data());
+        QVERIFY2(own(name)->isVisible(), name.data());
+    }
+    QVERIFY(own(row.snapshotControl) && own(row.snapshotControl)->isVisible());
+    QVERIFY(!form().Text2->isVisible() && !form().Text4->isVisible());
+    fx->click(frame);
+    QVERIFY(G::height(frame) == PanelTable::closedHeight(panel, form().st.scaleY));
+    for (std::string_view name : row.controls)
+        QVERIFY2(!own(name)->isVisible(), name.data());
 }
 
 QTEST_MAIN(TestPanels)
