@@ -1,15 +1,15 @@
 #pragma once
 
 #include "ui/ControlColours.h"
+#include "ui/DesignFont.h"
 
 // What the main window is built with, and what the login sets before a profile may replace it.
 namespace DesignValues {
 
 using ControlColours::rgb;
 
-// The design's typeface for every control with text; fontconfig picks the nearest one here.
-inline constexpr const char* face = "MS Sans Serif";
-inline constexpr int fontSize = 12;
+inline constexpr const char* face = DesignFont::face;
+inline constexpr int fontSize = DesignFont::size;
 
 // Colour references of the controls as built.
 inline constexpr qint32 white = rgb(0xFF, 0xFF, 0xFF);

@@ -1,10 +1,11 @@
 #include "app/Form2.h"
 
 #include "app/Form1.h"
-#include "app/Subsystems.h"
 #include "app/HelpText.h"
+#include "app/Subsystems.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
+#include "ui/DesignFont.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -25,8 +26,8 @@ QPlainTextEdit* helpBox(QWidget* parent, const char* name, const QString& text)
     QPalette p = box->palette();
     p.setColor(QPalette::Text, Qt::black);
     box->setPalette(p);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(9.75);
+    QFont font(QString::fromLatin1(DesignFont::face));
+    font.setPointSizeF(DesignFont::secondarySize);
     box->setFont(font);
     box->setVisible(false);
     return box;

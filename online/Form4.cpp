@@ -6,6 +6,7 @@
 #include "online/UpdateRules.h"
 #include "platform/Platform.h"
 #include "ui/ClickLabel.h"
+#include "ui/DesignFont.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -14,14 +15,12 @@
 #include <QTimer>
 
 namespace {
-const char* const designFace = "MS Sans Serif";
-
 template <typename T> T* make(QWidget* parent, const char* name, const QString& caption)
 {
     auto* w = new T(parent);
     w->setObjectName(QString::fromLatin1(name));
-    QFont font(QString::fromLatin1(designFace));
-    font.setPointSizeF(9.75);
+    QFont font(QString::fromLatin1(DesignFont::face));
+    font.setPointSizeF(DesignFont::secondarySize);
     w->setFont(font);
     if constexpr (std::is_same_v<T, ClickLabel>)
         w->setCaption(caption);
