@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/DesignFont.h"
 #include "widgets/ControlColours.h"
 
 // What the main window is built with, and what the login sets before a profile may replace it.
@@ -7,9 +8,8 @@ namespace DesignValues {
 
 using ControlColours::rgb;
 
-// The design's typeface for every control with text; fontconfig picks the nearest one here.
-inline constexpr const char* face = "MS Sans Serif";
-inline constexpr int fontSize = 12;
+inline constexpr const char* face = DesignFont::face;
+inline constexpr int fontSize = DesignFont::size;
 
 // Colour references of the controls as built.
 inline constexpr qint32 white = rgb(0xFF, 0xFF, 0xFF);

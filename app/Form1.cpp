@@ -37,32 +37,28 @@ void designFont(QWidget* w)
     w->setFont(f);
 }
 
-template <typename T>
-T* make(QWidget* parent, const char* name, double left, double top, double width, double height)
+// Places and sizes are the layout's: it places every control before the window shows.
+template <typename T> T* make(QWidget* parent, const char* name)
 {
     auto* w = new T(parent);
     w->setObjectName(QString::fromLatin1(name));
-    TwipGeometry::setRect(w, left, top, width, height);
     designFont(w);
     return w;
 }
 
-ClickLabel* label(QWidget* parent, const char* name, double left, double top, double width,
-                  double height, const QString& caption, Qt::Alignment align,
+ClickLabel* label(QWidget* parent, const char* name, const QString& caption, Qt::Alignment align,
                   qint32 colour = D::caption)
 {
-    auto* l = make<ClickLabel>(parent, name, left, top, width, height);
+    auto* l = make<ClickLabel>(parent, name);
     l->setAlignment(align | Qt::AlignVCenter);
-    // The font fitted the empty label already; its design place is where the caption aligns.
-    TwipGeometry::setRect(l, left, top, width, height);
     setTextColour(l, colour);
     l->setCaption(caption);
     return l;
 }
 
-Panel* panel(QWidget* parent, const char* name, double left, double top)
+Panel* panel(QWidget* parent, const char* name)
 {
-    auto* p = make<Panel>(parent, name, left, top, 3615, 375);
+    auto* p = make<Panel>(parent, name);
     setBackColour(p, D::panelBack);
     return p;
 }
@@ -120,30 +116,30 @@ void Form1::createControls()
     const auto centre = Qt::AlignHCenter;
 
     // Captions in words come from retranslate(); only numbers and the language names stand here.
-    Frame1 = panel(surface, "Frame1", 240, 240);
+    Frame1 = panel(surface, "Frame1");
     setTextColour(Frame1, hint);
-    Drive1 = make<DriveList>(Frame1, "Drive1", 120, 360, 3375, 315);
+    Drive1 = make<DriveList>(Frame1, "Drive1");
     setBackColour(Drive1, D::drive1Back);
 
-    Frame2 = panel(surface, "Frame2", 240, 720);
-    Dir1 = make<FolderList>(Frame2, "Dir1", 120, 360, 3375, 3465);
+    Frame2 = panel(surface, "Frame2");
+    Dir1 = make<FolderList>(Frame2, "Dir1");
     setBackColour(Dir1, D::dir1Back);
 
-    Frame3 = panel(surface, "Frame3", 240, 1200);
-    File1 = make<FileList>(Frame3, "File1", 120, 360, 3375, 3345);
+    Frame3 = panel(surface, "Frame3");
+    File1 = make<FileList>(Frame3, "File1");
     setBackColour(File1, D::file1Back);
     chooser.setUpLists();
-    Label14 = label(Frame3, "Label14", 420, 3795, 2790, 300, {}, centre);
+    Label14 = label(Frame3, "Label14", {}, centre);
 
-    Frame4 = panel(surface, "Frame4", 11520, 240);
-    Label4 = label(Frame4, "Label4", 1020, 360, 2460, 300, {}, right);
-    HScroll1 = make<QScrollBar>(Frame4, "HScroll1", 120, 720, 2415, 375);
-    Label6 = label(Frame4, "Label6", 3150, 720, 270, 300, "10", right);
-    Text4 = make<QLineEdit>(Frame4, "Text4", 2625, 675, 855, 480);
-    Label5 = label(Frame4, "Label5", 960, 1440, 2535, 300, {}, right);
-    HScroll2 = make<QScrollBar>(Frame4, "HScroll2", 120, 1800, 2415, 375);
-    Label2 = label(Frame4, "Label2", 3150, 1800, 270, 300, "45", right);
-    Text2 = make<QLineEdit>(Frame4, "Text2", 2625, 1755, 855, 480);
+    Frame4 = panel(surface, "Frame4");
+    Label4 = label(Frame4, "Label4", {}, right);
+    HScroll1 = make<QScrollBar>(Frame4, "HScroll1");
+    Label6 = label(Frame4, "Label6", "10", right);
+    Text4 = make<QLineEdit>(Frame4, "Text4");
+    Label5 = label(Frame4, "Label5", {}, right);
+    HScroll2 = make<QScrollBar>(Frame4, "HScroll2");
+    Label2 = label(Frame4, "Label2", "45", right);
+    Text2 = make<QLineEdit>(Frame4, "Text2");
     for (QScrollBar* bar : {HScroll1, HScroll2})
         bar->setOrientation(Qt::Horizontal);
     // The design values that the labels show; the login sets the real ranges.
@@ -156,31 +152,30 @@ void Form1::createControls()
         setBackColour(box, D::entryBack);
     }
 
-    Frame5 = panel(surface, "Frame5", 11520, 720);
-    Label10 = label(Frame5, "Label10", 960, 360, 2445, 300, {}, right, indication);
-    Label20 = label(Frame5, "Label20", 1470, 720, 690, 300, {}, right);
-    Label11 = label(Frame5, "Label11", 2775, 720, 630, 300, {}, right);
-    Label8 = label(Frame5, "Label8", 2160, 1200, 1260, 300, {}, right, indication);
-    Label3 = label(Frame5, "Label3", 2955, 1560, 465, 300, "0  %", right);
+    Frame5 = panel(surface, "Frame5");
+    Label10 = label(Frame5, "Label10", {}, right, indication);
+    Label20 = label(Frame5, "Label20", {}, right);
+    Label11 = label(Frame5, "Label11", {}, right);
+    Label8 = label(Frame5, "Label8", {}, right, indication);
+    Label3 = label(Frame5, "Label3", "0  %", right);
     setTextColour(Label3, D::indicationText);
 
-    Frame6 = panel(surface, "Frame6", 11520, 1200);
-    Label17 = label(Frame6, "Label17", 1680, 360, 1740, 300, {}, right, indication);
-    List2 = make<QListWidget>(Frame6, "List2", 120, 720, 3300, 360);
-    Label16 = label(Frame6, "Label16", 1440, 1320, 1980, 300, {}, right, indication);
-    List1 = make<QListWidget>(Frame6, "List1", 120, 1680, 3300, 360);
+    Frame6 = panel(surface, "Frame6");
+    Label17 = label(Frame6, "Label17", {}, right, indication);
+    List2 = make<QListWidget>(Frame6, "List2");
+    Label16 = label(Frame6, "Label16", {}, right, indication);
+    List1 = make<QListWidget>(Frame6, "List1");
     for (QListWidget* list : std::initializer_list<QListWidget*>{Dir1, File1, List1, List2})
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Text1 = make<ReadingField>(surface, "Text1", DesignSizes::fieldLeft, DesignSizes::fieldTop,
-                               DesignSizes::fieldWidth, 420);
+    Text1 = make<ReadingField>(surface, "Text1");
     setBackColour(Text1, D::text1Back);
-    Label18 = label(surface, "Label18", 6615, 4560, 2115, 300, {}, centre, hint);
-    Label12 = label(surface, "Label12", 5010, 4920, 915, 300, "Русский", centre, hint);
-    Label13 = label(surface, "Label13", 9420, 4920, 795, 300, "English", centre, hint);
-    Label7 = label(surface, "Label7", 5655, 9480, 3990, 300, {}, centre);
-    Label9 = label(surface, "Label9", 6465, 10080, 2295, 300, {}, centre);
-    Label1 = label(surface, "Label1", 5160, 720, 135, 300, "1", Qt::AlignLeft);
+    Label18 = label(surface, "Label18", {}, centre, hint);
+    Label12 = label(surface, "Label12", "Русский", centre, hint);
+    Label13 = label(surface, "Label13", "English", centre, hint);
+    Label7 = label(surface, "Label7", {}, centre);
+    Label9 = label(surface, "Label9", {}, centre);
+    Label1 = label(surface, "Label1", "1", Qt::AlignLeft);
     Label1->setEnabled(false);
     // Lists, boxes and scroll bars draw their frames and arrows from the colours around them;
     // they stay as designed when the window's background or the hints change colour.

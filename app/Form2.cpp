@@ -4,6 +4,7 @@
 #include "app/SecondaryWindows.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
+#include "ui/DesignFont.h"
 #include "ui/Layout.h"
 
 #include <QCloseEvent>
@@ -25,8 +26,8 @@ QPlainTextEdit* helpBox(QWidget* parent, const char* name, const QString& text)
     QPalette p = box->palette();
     p.setColor(QPalette::Text, Qt::black);
     box->setPalette(p);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(9.75);
+    QFont font(QString::fromLatin1(DesignFont::face));
+    font.setPointSizeF(DesignFont::secondarySize);
     box->setFont(font);
     box->setVisible(false);
     return box;

@@ -49,17 +49,22 @@ Subsystems::Subsystems(Form1& f)
 
       clipboard(f.st, f.platform, {.statistics = statistics, .chooser = chooser}),
 
-      layout(f),
+      layout(f, f, f.st, f.platform,
+             {.reading = reading,
+              .panels = panels,
+              .parameters = parameters,
+              .statistics = statistics,
+              .windows = windows}),
 
-      panels(f),
+      panels(f, f.st, {.reading = reading, .parameters = parameters}),
 
       updateSchedule(f.st, f.platform, updates),
 
       updates(f, f.st, f.platform),
 
-      colours(f),
+      colours(f, f, f.st, f.platform, reading),
 
-      fonts(f),
+      fonts(f, f, f.platform, reading),
 
       profile(f, f.st, f.platform),
 
@@ -77,6 +82,6 @@ Subsystems::Subsystems(Form1& f)
                .startup = startup,
                .updates = updates}),
 
-      hover(f)
+      hover(f, f, f.st)
 {
 }

@@ -6,6 +6,7 @@
 #include "online/UpdateCheck.h"
 #include "online/UpdateRules.h"
 #include "platform/Platform.h"
+#include "ui/DesignFont.h"
 #include "ui/Layout.h"
 #include "widgets/ClickLabel.h"
 
@@ -16,14 +17,12 @@
 #include <QTimer>
 
 namespace {
-const char* const designFace = "MS Sans Serif";
-
 template <typename T> T* make(QWidget* parent, const char* name)
 {
     auto* w = new T(parent);
     w->setObjectName(QString::fromLatin1(name));
-    QFont font(QString::fromLatin1(designFace));
-    font.setPointSizeF(9.75);
+    QFont font(QString::fromLatin1(DesignFont::face));
+    font.setPointSizeF(DesignFont::secondarySize);
     w->setFont(font);
     return w;
 }

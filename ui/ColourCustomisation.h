@@ -2,14 +2,19 @@
 
 #include <QtGlobal>
 
-class Form1;
+class QWidget;
+class Platform;
+class ReadingLoop;
+struct AppState;
+struct MainControls;
 
 // Colours chosen from the colour list, and the groups that follow a leading control: the
 // panels take the window's background, the value labels Label3's colour, the hints Frame1's
 // caption colour.
 class ColourCustomisation {
 public:
-    explicit ColourCustomisation(Form1& form);
+    ColourCustomisation(const MainControls& controls, QWidget& mainWindow, AppState& state,
+                        Platform& platformRef, ReadingLoop& readingLoop);
 
     // The colour picker with this run's custom colours, which it keeps only on OK; -1 when
     // cancelled.
@@ -27,5 +32,9 @@ private:
     // Gives the colour to what the list's item names; false when the control refuses it.
     bool setChosen(int item, qint32 colour);
 
-    Form1& f;
+    const MainControls& ui;
+    QWidget& window; // the picker's parent
+    AppState& st;
+    Platform& platform;
+    ReadingLoop& reading;
 };

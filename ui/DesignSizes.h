@@ -7,6 +7,8 @@ namespace DesignSizes {
 inline constexpr int fieldLeft = 4080;
 inline constexpr int fieldTop = 4920;
 inline constexpr int fieldWidth = 7200;
+// The field's height while the name is typed, the same on every screen.
+inline constexpr int nameEntryHeight = 420;
 // Each line of the field is this high, whatever its font; it holds this many characters.
 inline constexpr int lineHeight = 330;
 inline constexpr int lineSymbols = 50;

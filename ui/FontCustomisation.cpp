@@ -1,48 +1,52 @@
 #include "ui/FontCustomisation.h"
 
-#include "app/Form1.h"
-#include "app/Subsystems.h"
+#include "platform/Platform.h"
+#include "reading/ReadingLoop.h"
+#include "ui/FaceName.h"
+#include "ui/MainControls.h"
+#include "widgets/ClickLabel.h"
 #include "widgets/DriveList.h"
 #include "widgets/FileList.h"
 #include "widgets/FolderList.h"
-#include "platform/Platform.h"
-#include "ui/FaceName.h"
-#include "widgets/ClickLabel.h"
 #include "widgets/Panel.h"
 #include "widgets/ReadingField.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 
-FontCustomisation::FontCustomisation(Form1& form) : f(form) {}
+FontCustomisation::FontCustomisation(const MainControls& controls, QWidget& mainWindow,
+                                     Platform& platformRef, ReadingLoop& readingLoop)
+    : ui(controls), window(mainWindow), platform(platformRef), reading(readingLoop)
+{
+}
 
 void FontCustomisation::List1Click()
 {
-    f.reading.StartOfList();
-    if (const auto chosen = f.platform.chooseFont(&f)) {
+    reading.StartOfList();
+    if (const auto chosen = platform.chooseFont(&window)) {
         // Only the face is taken, whole; sizes and styles stay with the controls.
         const QString face = FaceName::picked(*chosen);
-        const std::vector<QWidget*> objects = objectsOf(f.List1->currentRow());
+        const std::vector<QWidget*> objects = objectsOf(ui.List1->currentRow());
         // A face without a name is refused: the click ends here and reading stays paused.
         if (face.isEmpty() && !objects.empty())
             return;
         for (QWidget* w : objects)
             setFace(w, face);
     }
-    f.reading.EndOfList();
+    reading.EndOfList();
 }
 
 std::vector<QWidget*> FontCustomisation::objectsOf(int item) const
 {
     switch (item) {
-    case 0: return {f.Text1};
-    case 1: return {f.Drive1};
-    case 2: return {f.Dir1};
-    case 3: return {f.File1};
-    case 4: return {f.Label3, f.Label6, f.Label11, f.Label2, f.Label20, f.Text2, f.Text4};
+    case 0: return {ui.Text1};
+    case 1: return {ui.Drive1};
+    case 2: return {ui.Dir1};
+    case 3: return {ui.File1};
+    case 4: return {ui.Label3, ui.Label6, ui.Label11, ui.Label2, ui.Label20, ui.Text2, ui.Text4};
     case 5: {
-        std::vector<QWidget*> hints{f.Frame1};
-        for (QWidget* w : f.hintGroup())
+        std::vector<QWidget*> hints{ui.Frame1};
+        for (QWidget* w : ui.hintGroup())
             hints.push_back(w);
         return hints;
     }
@@ -59,15 +63,15 @@ void FontCustomisation::setFace(QWidget* w, const QString& face)
 
 void FontCustomisation::FontOfHelp()
 {
-    const QString face = f.Frame1->font().family();
-    for (QWidget* w : f.hintGroup())
+    const QString face = ui.Frame1->font().family();
+    for (QWidget* w : ui.hintGroup())
         setFace(w, face);
 }
 
 void FontCustomisation::FontOfIndications()
 {
-    const QString face = f.Label3->font().family();
-    for (QWidget* w : std::initializer_list<QWidget*>{f.Label6, f.Label11, f.Label2, f.Label20,
-                                                      f.Text2, f.Text4})
+    const QString face = ui.Label3->font().family();
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.Label6, ui.Label11, ui.Label2, ui.Label20,
+                                                      ui.Text2, ui.Text4})
         setFace(w, face);
 }

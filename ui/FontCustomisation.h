@@ -4,14 +4,17 @@
 
 #include <vector>
 
-class Form1;
 class QWidget;
+class Platform;
+class ReadingLoop;
+struct MainControls;
 
 // Typefaces chosen from the font list, and the two groups that follow a leading control: the
 // hints follow Frame1, the indications follow Label3.
 class FontCustomisation {
 public:
-    explicit FontCustomisation(Form1& form);
+    FontCustomisation(const MainControls& controls, QWidget& mainWindow, Platform& platformRef,
+                      ReadingLoop& readingLoop);
 
     // The picker's face for what the chosen item names.
     void List1Click();
@@ -28,5 +31,8 @@ private:
     // What the list's item names, in the order the face is given.
     std::vector<QWidget*> objectsOf(int item) const;
 
-    Form1& f;
+    const MainControls& ui;
+    QWidget& window; // the picker's parent
+    Platform& platform;
+    ReadingLoop& reading;
 };

@@ -1,7 +1,7 @@
 #include "ui/HoverFeedback.h"
 
-#include "app/Form1.h"
-#include "app/Subsystems.h"
+#include "app/AppState.h"
+#include "ui/MainControls.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/DriveList.h"
 #include "widgets/FileList.h"
@@ -12,46 +12,50 @@
 
 #include <QEvent>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenuBar>
 
-HoverFeedback::HoverFeedback(Form1& form) : f(form), st(form.st) {}
+HoverFeedback::HoverFeedback(const MainControls& controls, QMainWindow& mainWindow, AppState& state)
+    : ui(controls), window(mainWindow), st(state)
+{
+}
 
 std::array<HoverFeedback::HoverLabel, 12> HoverFeedback::labels() const
 {
-    return {{{f.Label7, &AppState::label7Underlined},
-             {f.Label9, &AppState::label9Underlined},
-             {f.Label14, &AppState::label14Underlined},
-             {f.Label6, &AppState::label6Underlined},
-             {f.Label2, &AppState::label2Underlined},
-             {f.Label3, &AppState::label3Underlined},
-             {f.Label8, &AppState::label8Underlined},
-             {f.Label11, &AppState::label11Underlined},
-             {f.Label20, &AppState::label20Underlined},
-             {f.Label10, &AppState::label10Underlined},
-             {f.Label12, &AppState::label12Underlined},
-             {f.Label13, &AppState::label13Underlined}}};
+    return {{{ui.Label7, &AppState::label7Underlined},
+             {ui.Label9, &AppState::label9Underlined},
+             {ui.Label14, &AppState::label14Underlined},
+             {ui.Label6, &AppState::label6Underlined},
+             {ui.Label2, &AppState::label2Underlined},
+             {ui.Label3, &AppState::label3Underlined},
+             {ui.Label8, &AppState::label8Underlined},
+             {ui.Label11, &AppState::label11Underlined},
+             {ui.Label20, &AppState::label20Underlined},
+             {ui.Label10, &AppState::label10Underlined},
+             {ui.Label12, &AppState::label12Underlined},
+             {ui.Label13, &AppState::label13Underlined}}};
 }
 
 void HoverFeedback::setUp()
 {
     const QCursor own = ProgramImages::pointer();
-    f.setCursor(own);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{f.Drive1, f.Dir1, f.File1, f.List1, f.List2, f.Label3,
-                                         f.Label8, f.Label16, f.Label17, f.Label18, f.Text1}) {
+    window.setCursor(own);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.Drive1, ui.Dir1, ui.File1, ui.List1,
+                                                      ui.List2, ui.Label3, ui.Label8, ui.Label16,
+                                                      ui.Label17, ui.Label18, ui.Text1}) {
         w->setCursor(own);
         // A scrolled control shows the pointer of its viewport.
         if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
             area->viewport()->setCursor(own);
     }
     // The rest keep the desktop's pointer rather than take the window's.
-    f.menuBar()->setCursor(Qt::ArrowCursor);
-    for (Panel* p : f.frames())
+    window.menuBar()->setCursor(Qt::ArrowCursor);
+    for (Panel* p : ui.frames())
         p->setCursor(Qt::ArrowCursor);
-    for (QWidget* w : std::initializer_list<QWidget*>{f.Label12, f.Label13, f.Label7, f.Label9})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.Label12, ui.Label13, ui.Label7, ui.Label9})
         w->setCursor(Qt::ArrowCursor);
 
-    for (QListWidget* list : std::initializer_list<QListWidget*>{f.File1, f.List1, f.List2}) {
+    for (QListWidget* list : std::initializer_list<QListWidget*>{ui.File1, ui.List1, ui.List2}) {
         list->viewport()->setMouseTracking(true);
         list->viewport()->installEventFilter(this);
     }
@@ -84,7 +88,7 @@ void HoverFeedback::LabelUnderlineFalse()
 void HoverFeedback::LabelMouseMove(ClickLabel* label)
 {
     // In the total view the amount read is no command.
-    if ((label == f.Label3 || label == f.Label8) && st.timeViewCount % 2 != 0)
+    if ((label == ui.Label3 || label == ui.Label8) && st.timeViewCount % 2 != 0)
         return;
     for (const HoverLabel& h : labels()) {
         if (h.label != label)

@@ -5,8 +5,9 @@
 #include <array>
 
 class ClickLabel;
-class Form1;
+class QMainWindow;
 struct AppState;
+struct MainControls;
 
 // The clickable captions behave like links: the one under the pointer is underlined. Also
 // gives the window and its controls the program's own pointer.
@@ -17,7 +18,7 @@ public:
         bool AppState::*underlined;
     };
 
-    explicit HoverFeedback(Form1& form);
+    HoverFeedback(const MainControls& controls, QMainWindow& mainWindow, AppState& state);
 
     // The pointers, and the lists' pointer moves; run once the controls exist.
     void setUp();
@@ -37,6 +38,7 @@ protected:
 private:
     static void setUnderline(ClickLabel* label, bool on);
 
-    Form1& f;
+    const MainControls& ui;
+    QMainWindow& window; // its pointer and its menu bar's
     AppState& st;
 };

@@ -1,11 +1,16 @@
 #include "ui/Layout.h"
 
-#include "app/Form1.h"
-#include "app/Subsystems.h"
+#include "app/AppState.h"
 #include "app/Form2.h"
+#include "app/SecondaryWindows.h"
 #include "online/Form4.h"
 #include "platform/Platform.h"
+#include "reading/ReadingLoop.h"
+#include "reading/ReadingParameters.h"
+#include "reading/ReadingStatistics.h"
 #include "ui/LayoutGeometry.h"
+#include "ui/MainControls.h"
+#include "ui/Panels.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Panel.h"
 #include "widgets/ReadingField.h"
@@ -14,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
@@ -39,18 +45,24 @@ QString nameOf(std::string_view n)
 }
 } // namespace
 
-Layout::Layout(Form1& form) : f(form), st(form.st) {}
+Layout::Layout(const MainControls& controls, QMainWindow& mainWindow, AppState& state,
+               Platform& platformRef, Peers peers)
+    : ui(controls), window(mainWindow), st(state), platform(platformRef), reading(peers.reading),
+      panels(peers.panels), parameters(peers.parameters), statistics(peers.statistics),
+      windows(peers.windows)
+{
+}
 
 QWidget* Layout::control(std::string_view name) const
 {
-    return f.findChild<QWidget*>(nameOf(name));
+    return window.findChild<QWidget*>(nameOf(name));
 }
 
 ScreenScale Layout::currentScale() const
 {
-    const QSize px = f.platform.screenPixels();
-    const double tppX = f.platform.twipsPerPixelX();
-    const double tppY = f.platform.twipsPerPixelY();
+    const QSize px = platform.screenPixels();
+    const double tppX = platform.twipsPerPixelX();
+    const double tppY = platform.twipsPerPixelY();
     return LayoutGeometry::scaleFor(px.width() * tppX, px.height() * tppY, tppX, tppY);
 }
 
@@ -67,26 +79,26 @@ void Layout::ResizeInterface()
     const ScreenScale scale = currentScale();
     st.scaleX = scale.scaleX;
     st.scaleY = scale.scaleY;
-    f.HScroll2->setMaximum(scale.symbolsMaximum);
+    ui.HScroll2->setMaximum(scale.symbolsMaximum);
     SizeOfFonts();
     ResizeForm2();
 
     LayoutGeometry::MainLabelWidths w;
-    w.Label18 = ownWidth(f.Label18);
-    w.Label12 = ownWidth(f.Label12);
-    w.Label14 = ownWidth(f.Label14);
-    w.Label7 = ownWidth(f.Label7);
-    w.Label9 = ownWidth(f.Label9);
-    w.Label4 = ownWidth(f.Label4);
-    w.Label5 = ownWidth(f.Label5);
-    w.Label10 = ownWidth(f.Label10);
-    w.Label11 = ownWidth(f.Label11);
-    w.Label20 = ownWidth(f.Label20);
-    w.Label8 = ownWidth(f.Label8);
-    w.Label3 = ownWidth(f.Label3);
-    w.Label17 = ownWidth(f.Label17);
-    w.Label16 = ownWidth(f.Label16);
-    for (const LayoutGeometry::Assignment& a : LayoutGeometry::mainWindow(scale, w)) {
+    w.Label18 = ownWidth(ui.Label18);
+    w.Label12 = ownWidth(ui.Label12);
+    w.Label14 = ownWidth(ui.Label14);
+    w.Label7 = ownWidth(ui.Label7);
+    w.Label9 = ownWidth(ui.Label9);
+    w.Label4 = ownWidth(ui.Label4);
+    w.Label5 = ownWidth(ui.Label5);
+    w.Label10 = ownWidth(ui.Label10);
+    w.Label11 = ownWidth(ui.Label11);
+    w.Label20 = ownWidth(ui.Label20);
+    w.Label8 = ownWidth(ui.Label8);
+    w.Label3 = ownWidth(ui.Label3);
+    w.Label17 = ownWidth(ui.Label17);
+    w.Label16 = ownWidth(ui.Label16);
+    for (const LayoutGeometry::Assignment& a : LayoutGeometry::mainWindow(scale, w, !st.loggedIn)) {
         if (QWidget* c = control(a.control))
             assign(c, a);
     }
@@ -126,7 +138,7 @@ void Layout::applyToWindow(QWidget* window, std::string_view name,
 
 void Layout::ResizeForm2()
 {
-    Form2* form = f.windows.form2();
+    Form2* form = windows.form2();
     if (!form)
         return;
     // The window's sizes are its outer ones; the frame of the design's window took this much.
@@ -140,7 +152,7 @@ void Layout::ResizeForm2()
 
 void Layout::ResizeForm4()
 {
-    Form4* form = f.windows.form4();
+    Form4* form = windows.form4();
     if (!form)
         return;
     // Fonts first: the centred captions are placed by the widths they then have.
@@ -170,65 +182,65 @@ void Layout::ResizeForm4()
 
 void Layout::FormResize()
 {
-    const bool minimised = f.windowState() & Qt::WindowMinimized;
-    if (f.Timer1->isActive() && minimised) {
-        f.reading.StopTimer();
+    const bool minimised = window.windowState() & Qt::WindowMinimized;
+    if (ui.Timer1->isActive() && minimised) {
+        reading.StopTimer();
         st.pausedByMinimise = true;
     }
     if (minimised) {
         st.animationDelay = 1;
         st.timerWasRunning = false;
-        f.panels.ShownHiddenFrames();
+        panels.ShownHiddenFrames();
         st.minimisedTop = LayoutGeometry::roundHalfEven(st.fixedTop);
         st.minimisedLeft = LayoutGeometry::roundHalfEven(st.fixedLeft);
-        st.minimisedAnchorTop = LayoutGeometry::roundHalfEven(G::top(f.Label7));
-        st.minimisedAnchorLeft = LayoutGeometry::roundHalfEven(G::left(f.Label7));
-        const QSize px = f.platform.screenPixels();
-        st.screenHeight = LayoutGeometry::roundHalfEven(px.height() * f.platform.twipsPerPixelY());
-        st.screenWidth = LayoutGeometry::roundHalfEven(px.width() * f.platform.twipsPerPixelX());
+        st.minimisedAnchorTop = LayoutGeometry::roundHalfEven(G::top(ui.Label7));
+        st.minimisedAnchorLeft = LayoutGeometry::roundHalfEven(G::left(ui.Label7));
+        const QSize px = platform.screenPixels();
+        st.screenHeight = LayoutGeometry::roundHalfEven(px.height() * platform.twipsPerPixelY());
+        st.screenWidth = LayoutGeometry::roundHalfEven(px.width() * platform.twipsPerPixelX());
         return;
     }
     // Any state but minimised is the window back on the screen.
-    const QSize px = f.platform.screenPixels();
-    const int height = LayoutGeometry::roundHalfEven(px.height() * f.platform.twipsPerPixelY());
-    const int width = LayoutGeometry::roundHalfEven(px.width() * f.platform.twipsPerPixelX());
+    const QSize px = platform.screenPixels();
+    const int height = LayoutGeometry::roundHalfEven(px.height() * platform.twipsPerPixelY());
+    const int width = LayoutGeometry::roundHalfEven(px.width() * platform.twipsPerPixelX());
     if (height != st.screenHeight || width != st.screenWidth) {
-        G::setTwipsPerPixel(f.platform.twipsPerPixelX(), f.platform.twipsPerPixelY());
+        G::setTwipsPerPixel(platform.twipsPerPixelX(), platform.twipsPerPixelY());
         ResizeInterface();
-        f.panels.ShowFrames();
+        panels.ShowFrames();
         if (!st.randomMode && st.loggedIn) {
             if (st.minimisedAnchorTop != 0)
-                G::setTop(f.Text1,
-                          double(st.minimisedTop) * G::top(f.Label7) / st.minimisedAnchorTop);
+                G::setTop(ui.Text1,
+                          double(st.minimisedTop) * G::top(ui.Label7) / st.minimisedAnchorTop);
             if (st.minimisedAnchorLeft != 0)
-                G::setLeft(f.Text1,
-                           double(st.minimisedLeft) * G::left(f.Label7) / st.minimisedAnchorLeft);
+                G::setLeft(ui.Text1,
+                           double(st.minimisedLeft) * G::left(ui.Label7) / st.minimisedAnchorLeft);
         }
-        f.Label2->setCaption(QString());
-        f.Label2->setCaption(QString::number(f.HScroll2->value()));
-        f.Label6->setCaption(QString());
-        f.Label6->setCaption(QString::number(f.HScroll1->value()));
+        ui.Label2->setCaption(QString());
+        ui.Label2->setCaption(QString::number(ui.HScroll2->value()));
+        ui.Label6->setCaption(QString());
+        ui.Label6->setCaption(QString::number(ui.HScroll1->value()));
         st.screenHeight = height;
         st.screenWidth = width;
     }
     st.animationDelay = 200;
     if (st.loggedIn) {
         if (st.minimisedAnchorTop != 0)
-            st.fixedTop = static_cast<float>(double(st.minimisedTop) * G::top(f.Label7) /
+            st.fixedTop = static_cast<float>(double(st.minimisedTop) * G::top(ui.Label7) /
                                              st.minimisedAnchorTop);
         if (st.minimisedAnchorLeft != 0)
-            st.fixedLeft = static_cast<float>(double(st.minimisedLeft) * G::left(f.Label7) /
+            st.fixedLeft = static_cast<float>(double(st.minimisedLeft) * G::left(ui.Label7) /
                                               st.minimisedAnchorLeft);
     }
     if (st.pausedByMinimise) {
         if (st.textEnded)
-            f.statistics.CancelTimeOfReading();
+            statistics.CancelTimeOfReading();
         st.pausedByMinimise = false;
-        f.reading.StartReading();
+        reading.StartReading();
     }
     // A secondary window still open keeps the elements hidden until it closes.
-    if (!f.Timer1->isActive() && st.loggedIn && f.Label9->isHidden() && !f.windows.openWindow())
-        f.panels.ShowAllElements();
-    if (st.loggedIn && !f.Label9->isHidden())
-        f.parameters.IndicationsOfScrollBarsValue();
+    if (!ui.Timer1->isActive() && st.loggedIn && ui.Label9->isHidden() && !windows.openWindow())
+        panels.ShowAllElements();
+    if (st.loggedIn && !ui.Label9->isHidden())
+        parameters.IndicationsOfScrollBarsValue();
 }

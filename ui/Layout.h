@@ -8,13 +8,29 @@
 
 class QWidget;
 
-class Form1;
+class QMainWindow;
 struct AppState;
+struct MainControls;
+class Panels;
+class Platform;
+class ReadingLoop;
+class ReadingParameters;
+class ReadingStatistics;
+class SecondaryWindows;
 
 // The screen-proportional layout: every place and size scaled from the 1024 x 768 design.
 class Layout {
 public:
-    explicit Layout(Form1& form);
+    // The layout and the secondary windows call each other: it places them, they ask for it.
+    struct Peers {
+        ReadingLoop& reading;
+        Panels& panels;
+        ReadingParameters& parameters;
+        ReadingStatistics& statistics;
+        SecondaryWindows& windows;
+    };
+    Layout(const MainControls& controls, QMainWindow& mainWindow, AppState& state,
+           Platform& platformRef, Peers peers);
 
     // Places, sizes and fonts for the screen at hand.
     void ResizeInterface();
@@ -36,6 +52,13 @@ private:
     static void applyToWindow(QWidget* window, std::string_view name,
                               const LayoutGeometry::Assignments& list, QSizeF frame);
 
-    Form1& f;
+    const MainControls& ui;
+    QMainWindow& window; // its controls by name, and whether it is minimised
     AppState& st;
+    Platform& platform;
+    ReadingLoop& reading;
+    Panels& panels;
+    ReadingParameters& parameters;
+    ReadingStatistics& statistics;
+    SecondaryWindows& windows;
 };

@@ -102,7 +102,7 @@ ScreenScale LayoutGeometry::scaleFor(double screenWidthTwips, double screenHeigh
 }
 
 LayoutGeometry::Assignments LayoutGeometry::mainWindow(const ScreenScale& scale,
-                                                       const MainLabelWidths& w)
+                                                       const MainLabelWidths& w, bool nameEntry)
 {
     Builder b(scale);
 
@@ -119,6 +119,8 @@ LayoutGeometry::Assignments LayoutGeometry::mainWindow(const ScreenScale& scale,
     b.left("Text1", DesignSizes::fieldLeft);
     b.top("Text1", DesignSizes::fieldTop);
     b.width("Text1", DesignSizes::fieldWidth);
+    if (nameEntry)
+        b.set("Text1", Field::Height, DesignSizes::nameEntryHeight);
     b.set("Label18", Field::Left, b.centred(w.Label18));
     b.top("Label18", 4560);
     b.top("Label12", 4920);
@@ -132,6 +134,9 @@ LayoutGeometry::Assignments LayoutGeometry::mainWindow(const ScreenScale& scale,
     b.top("Label7", 9480);
     b.set("Label9", Field::Left, b.centred(w.Label9));
     b.top("Label9", 10080);
+    // The login's stage marker is never shown; it keeps its design place on every screen.
+    b.set("Label1", Field::Left, 5160);
+    b.set("Label1", Field::Top, 720);
     b.set("Label4", Field::Left, b.rightAligned(w.Label4));
     b.top("Label4", 360);
     b.set("Label5", Field::Left, b.rightAligned(w.Label5));

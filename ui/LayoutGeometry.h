@@ -63,8 +63,10 @@ public:
     static ScreenScale scaleFor(double screenWidthTwips, double screenHeightTwips,
                                 double twipsPerPixelX, double twipsPerPixelY);
 
-    // Form1 with all panels collapsed. Text1 and Drive1 get no height.
-    static Assignments mainWindow(const ScreenScale& scale, const MainLabelWidths& widths);
+    // Form1 with all panels collapsed. Drive1 gets no height: its font gives it one. Text1 gets
+    // one only while the name is to be typed; later its lines give it one.
+    static Assignments mainWindow(const ScreenScale& scale, const MainLabelWidths& widths,
+                                  bool nameEntry = false);
     // The help window: "Form2" itself, then its Text1 and Text2.
     static Assignments form2(const ScreenScale& scale);
     // The update-settings window: "Form4" itself, then its controls.

@@ -1,18 +1,32 @@
 #include "ui/PanelTable.h"
 
-#include <QByteArrayView>
 #include <QtGlobal>
+
+namespace {
+// The boxes of a simulation, as an animation reads and writes them.
+class BoxColumn final : public PanelTable::Column {
+public:
+    explicit BoxColumn(PanelTable::Boxes& boxes) : m_boxes(boxes) {}
+    float top(int index) const override { return box(index).top; }
+    float height(int index) const override { return box(index).height; }
+    void setTop(int index, float value) override { box(index).top = value; }
+    void setHeight(int index, float value) override { box(index).height = value; }
+
+private:
+    PanelTable::Box& box(int index) const { return m_boxes[static_cast<std::size_t>(index)]; }
+    PanelTable::Boxes& m_boxes;
+};
+
+bool always()
+{
+    return true;
+}
+} // namespace
 
 const PanelInfo& PanelTable::panel(int index)
 {
     Q_ASSERT(index >= 0 && index < count);
     return panels[static_cast<std::size_t>(index)];
-}
-
-QString PanelTable::caption(int index, bool english)
-{
-    const PanelInfo& p = panel(index);
-    return QString::fromUtf8(english ? p.captionEn : p.captionRu);
 }
 
 bool PanelTable::isCollapsed(double height, double scaleY)
@@ -25,24 +39,27 @@ bool PanelTable::isOpen(double height, double scaleY)
     return height > openLimit * scaleY;
 }
 
-bool PanelTable::shouldGrow(float height, int index, double scaleY)
+int PanelTable::animate(Column& column, int index, bool opening, double scaleY,
+                        const std::function<bool()>& stepDue)
 {
-    return height < panel(index).targetHeight * scaleY;
-}
-
-bool PanelTable::shouldShrink(float height, double scaleY)
-{
-    return height > collapsedHeight * scaleY;
-}
-
-float PanelTable::grown(float value, int index, double scaleY)
-{
-    return static_cast<float>(value + panel(index).step * scaleY);
-}
-
-float PanelTable::shrunk(float value, int index, double scaleY)
-{
-    return static_cast<float>(value - panel(index).step * scaleY);
+    const PanelInfo& p = panel(index);
+    const auto due = [&] {
+        const float h = column.height(index);
+        return opening ? h < p.targetHeight * scaleY : h > collapsedHeight * scaleY;
+    };
+    const auto stepped = [&](float v) {
+        return static_cast<float>(opening ? v + p.step * scaleY : v - p.step * scaleY);
+    };
+    int steps = 0;
+    while (due()) {
+        if (!stepDue())
+            continue;
+        column.setHeight(index, stepped(column.height(index)));
+        for (int below : p.moved)
+            column.setTop(below, stepped(column.top(below)));
+        ++steps;
+    }
+    return steps;
 }
 
 PanelTable::Boxes PanelTable::collapsed(double scaleY)
@@ -58,32 +75,14 @@ PanelTable::Boxes PanelTable::collapsed(double scaleY)
 
 int PanelTable::open(Boxes& boxes, int index, double scaleY)
 {
-    auto& box = boxes[static_cast<std::size_t>(index)];
-    int steps = 0;
-    while (shouldGrow(box.height, index, scaleY)) {
-        box.height = grown(box.height, index, scaleY);
-        for (int below : panel(index).moved) {
-            auto& other = boxes[static_cast<std::size_t>(below)];
-            other.top = grown(other.top, index, scaleY);
-        }
-        ++steps;
-    }
-    return steps;
+    BoxColumn column(boxes);
+    return animate(column, index, true, scaleY, always);
 }
 
 int PanelTable::close(Boxes& boxes, int index, double scaleY)
 {
-    auto& box = boxes[static_cast<std::size_t>(index)];
-    int steps = 0;
-    while (shouldShrink(box.height, scaleY)) {
-        box.height = shrunk(box.height, index, scaleY);
-        for (int below : panel(index).moved) {
-            auto& other = boxes[static_cast<std::size_t>(below)];
-            other.top = shrunk(other.top, index, scaleY);
-        }
-        ++steps;
-    }
-    return steps;
+    BoxColumn column(boxes);
+    return animate(column, index, false, scaleY, always);
 }
 
 float PanelTable::openedHeight(int index, double scaleY)

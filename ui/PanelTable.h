@@ -1,27 +1,22 @@
 #pragma once
 
-#include <QString>
-
 #include <array>
+#include <functional>
 #include <span>
 #include <string_view>
 
-enum class PanelColumn { Left, Right };
-
 // One collapsible panel of the main window. Places and sizes are design twips at 1024 x 768;
-// lefts and widths scale by scaleX, tops, heights and steps by scaleY.
+// lefts and widths scale by scaleX, tops, heights and steps by scaleY. The panels of a column
+// share their left.
 struct PanelInfo {
     std::string_view name;
-    std::string_view captionRu; // UTF-8
-    std::string_view captionEn;
-    PanelColumn column;
     int left;
     int collapsedTop; // with every panel collapsed
     int targetHeight; // grows until it reaches or passes this
     int step;
     std::span<const int> moved;                 // panels below it in its column, pushed along
     std::string_view snapshotControl;           // visible exactly while the panel is open
-    std::span<const std::string_view> controls; // shown once it is open
+    std::span<const std::string_view> controls; // its own, shown once it is open, in that order
 };
 
 namespace PanelData {
@@ -43,9 +38,9 @@ inline constexpr std::array<std::string_view, 4> showFrame6{"Label16", "Label17"
 } // namespace PanelData
 
 // The six panels, Frame1 .. Frame6 at indices 0 .. 5 (the order of AppState's per-panel arrays),
-// and the stepping rule of their open and close animation. Heights and tops are floats, as the
-// widgets hold them, and every step is added to the stored float, so the simulation lands where
-// the animation does.
+// and their open and close animation. Heights and tops are floats, as the widgets hold them,
+// and every step is added to the stored float; the window's panels and the boxes of a
+// simulation run the same animation.
 class PanelTable {
 public:
     static constexpr int count = 6;
@@ -55,19 +50,25 @@ public:
     static constexpr int openLimit = 400;
 
     static constexpr std::array<PanelInfo, count> panels{{
-        {"Frame1", "Выбор диска", "Choose drive", PanelColumn::Left, 240, 240, 855, 10,
-         PanelData::belowFrame1, "Drive1", PanelData::showFrame1},
-        {"Frame2", "Выбор папки", "Choose folder", PanelColumn::Left, 240, 720, 3975, 46,
-         PanelData::belowFrame2, "Dir1", PanelData::showFrame2},
-        {"Frame3", "Выбор файла", "Choose file", PanelColumn::Left, 240, 1200, 4215, 50,
-         PanelData::noneBelow, "File1", PanelData::showFrame3},
-        {"Frame4", "Параметры считывания", "Parameters of reading", PanelColumn::Right, 11520, 240,
-         2415, 28, PanelData::belowFrame4, "HScroll1", PanelData::showFrame4},
-        {"Frame5", "Прочитано", "Read already", PanelColumn::Right, 11520, 720, 2055, 24,
-         PanelData::belowFrame5, "Label20", PanelData::showFrame5},
-        {"Frame6", "Интерфейс", "Interface", PanelColumn::Right, 11520, 1200, 2175, 25,
-         PanelData::noneBelow, "List1", PanelData::showFrame6},
+        {"Frame1", 240, 240, 855, 10, PanelData::belowFrame1, "Drive1", PanelData::showFrame1},
+        {"Frame2", 240, 720, 3975, 46, PanelData::belowFrame2, "Dir1", PanelData::showFrame2},
+        {"Frame3", 240, 1200, 4215, 50, PanelData::noneBelow, "File1", PanelData::showFrame3},
+        {"Frame4", 11520, 240, 2415, 28, PanelData::belowFrame4, "HScroll1", PanelData::showFrame4},
+        {"Frame5", 11520, 720, 2055, 24, PanelData::belowFrame5, "Label20", PanelData::showFrame5},
+        {"Frame6", 11520, 1200, 2175, 25, PanelData::noneBelow, "List1", PanelData::showFrame6},
     }};
+
+    // The tops and heights an animation reads and writes.
+    class Column {
+    public:
+        virtual float top(int index) const = 0;
+        virtual float height(int index) const = 0;
+        virtual void setTop(int index, float value) = 0;
+        virtual void setHeight(int index, float value) = 0;
+
+    protected:
+        ~Column() = default;
+    };
 
     struct Box {
         float top;
@@ -76,16 +77,15 @@ public:
     using Boxes = std::array<Box, count>;
 
     static const PanelInfo& panel(int index);
-    static QString caption(int index, bool english);
 
     static bool isCollapsed(double height, double scaleY);
     static bool isOpen(double height, double scaleY);
 
-    // One animation step of panel `index`: whether to take it, and the value it leaves.
-    static bool shouldGrow(float height, int index, double scaleY);
-    static bool shouldShrink(float height, double scaleY);
-    static float grown(float value, int index, double scaleY);
-    static float shrunk(float value, int index, double scaleY);
+    // Opens or closes panel `index` step by step, pushing or pulling the panels below it;
+    // returns the steps taken. While a step is due, `stepDue` is asked first (the window lets
+    // other handlers run there and waits out its delay); a step is taken when it says so.
+    static int animate(Column& column, int index, bool opening, double scaleY,
+                       const std::function<bool()>& stepDue);
 
     // The collapsed column layout, and whole animations run on it; each returns its steps.
     static Boxes collapsed(double scaleY);

@@ -1,14 +1,14 @@
 #include "ui/Panels.h"
 
-#include "app/Form1.h"
-#include "app/Subsystems.h"
+#include "app/AppState.h"
+#include "reading/ReadingLoop.h"
+#include "reading/ReadingParameters.h"
+#include "ui/MainControls.h"
+#include "ui/PanelTable.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/DriveList.h"
 #include "widgets/FileList.h"
 #include "widgets/FolderList.h"
-#include "widgets/Panel.h"
-#include "ui/PanelTable.h"
-#include "widgets/ClickLabel.h"
 #include "widgets/Panel.h"
 #include "widgets/TwipGeometry.h"
 
@@ -17,40 +17,56 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <array>
 #include <initializer_list>
 
 using G = TwipGeometry;
 
-Panels::Panels(Form1& form) : f(form), st(form.st) {}
-
-QWidget* Panels::snapshotControl(int k) const
+Panels::Panels(const MainControls& controls, AppState& state, Peers peers)
+    : ui(controls), st(state), reading(peers.reading), parameters(peers.parameters)
 {
-    QWidget* controls[] = {f.Drive1, f.Dir1, f.File1, f.HScroll1, f.Label20, f.List1};
-    return controls[k];
+}
+
+namespace {
+constexpr int parameterPanel = 3; // Frame4
+
+// The window's panels, as the animation reads and writes them.
+class FrameColumn final : public PanelTable::Column {
+public:
+    explicit FrameColumn(const MainControls& controls) : m_frames(controls.frames()) {}
+    float top(int index) const override { return G::top(frame(index)); }
+    float height(int index) const override { return G::height(frame(index)); }
+    void setTop(int index, float value) override { G::setTop(frame(index), value); }
+    void setHeight(int index, float value) override { G::setHeight(frame(index), value); }
+
+private:
+    Panel* frame(int index) const { return m_frames[static_cast<std::size_t>(index)]; }
+    std::array<Panel*, MainControls::panelCount> m_frames;
+};
+} // namespace
+
+QWidget* Panels::control(int k, std::string_view name) const
+{
+    // The table names the panel's own controls, which the window made its children.
+    auto* w = ui.frames()[k]->findChild<QWidget*>(
+        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+        Qt::FindDirectChildrenOnly);
+    Q_ASSERT(w);
+    return w;
 }
 
 void Panels::animate(int k, bool opening)
 {
-    Panel* panel = f.frames()[k];
-    auto due = [&] {
-        const float h = G::height(panel);
-        return opening ? PanelTable::shouldGrow(h, k, st.scaleY)
-                       : PanelTable::shouldShrink(h, st.scaleY);
-    };
-    auto stepped = [&](float v) {
-        return opening ? PanelTable::grown(v, k, st.scaleY) : PanelTable::shrunk(v, k, st.scaleY);
-    };
-    while (due()) {
+    FrameColumn column(ui);
+    PanelTable::animate(column, k, opening, st.scaleY, [&] {
         // Other handlers run here: clicks, ticks, even another panel's whole animation.
         m_pass.run();
         st.panelStepCount[k] += 1;
         if (st.panelStepCount[k] < st.animationDelay)
-            continue;
-        G::setHeight(panel, stepped(G::height(panel)));
-        for (int m : PanelTable::panel(k).moved)
-            G::setTop(f.frames()[m], stepped(G::top(f.frames()[m])));
+            return false;
         st.panelStepCount[k] = 0;
-    }
+        return true;
+    });
 }
 
 void Panels::showFrame(int k)
@@ -78,9 +94,9 @@ void Panels::captionClick(int k)
         return;
     st.panelClickBusy[k] = true;
     st.panelState[k] += 1;
-    if (PanelTable::isCollapsed(G::height(f.frames()[k]), st.scaleY) && f.Timer1->isActive())
+    if (PanelTable::isCollapsed(G::height(ui.frames()[k]), st.scaleY) && ui.Timer1->isActive())
         st.panelKeepOpen[k] = true;
-    f.reading.StopTimer();
+    reading.StopTimer();
     st.panelStepCount[k] = 0;
     if (st.panelState[k] % 2 != 0)
         showFrame(k);
@@ -91,29 +107,17 @@ void Panels::captionClick(int k)
 
 void Panels::showControls(int k)
 {
-    switch (k) {
-    case 0: f.Drive1->setVisible(true); break;
-    case 1: f.Dir1->setVisible(true); break;
-    case 2: File1Label14VisibleTrue(); break;
-    case 3: ShowReadElements(); break;
-    case 4: ShowReadAlreadyElements(); break;
-    case 5: ShowInterface(); break;
-    }
+    for (std::string_view name : PanelTable::panel(k).controls)
+        control(k, name)->setVisible(true);
 }
 
 void Panels::hideControls(int k)
 {
-    switch (k) {
-    case 0: f.Drive1->setVisible(false); break;
-    case 1: f.Dir1->setVisible(false); break;
-    case 2:
-        f.File1->setVisible(false);
-        f.Label14->setVisible(false);
-        break;
-    case 3: HideReadElements(); break;
-    case 4: HideReadAlreadyElements(); break;
-    case 5: HideInterface(); break;
-    }
+    for (std::string_view name : PanelTable::panel(k).controls)
+        control(k, name)->setVisible(false);
+    // The parameter panel's entry boxes close with it, their values going to the labels.
+    if (k == parameterPanel)
+        parameters.Text2Text4VisibleFalse();
 }
 
 void Panels::ShownHiddenFrames()
@@ -122,7 +126,8 @@ void Panels::ShownHiddenFrames()
     if (st.timerWasRunning)
         return;
     for (int k = 0; k < AppState::panelCount; ++k)
-        st.panelSnapshot[k] = !snapshotControl(k)->isHidden(); // its own flag, not the window's
+        st.panelSnapshot[k] = // its own flag, not the window's
+            !control(k, PanelTable::panel(k).snapshotControl)->isHidden();
 }
 
 void Panels::HideFrames()
@@ -140,76 +145,27 @@ void Panels::ShowFrames()
             showFrame(k);
 }
 
-void Panels::ShowReadElements()
-{
-    for (QWidget* w : {static_cast<QWidget*>(f.Label4), static_cast<QWidget*>(f.Label5),
-                       static_cast<QWidget*>(f.HScroll1), static_cast<QWidget*>(f.HScroll2)})
-        w->setVisible(true);
-    f.parameters.Label2Label6VisibleTrue();
-}
-
-void Panels::HideReadElements()
-{
-    for (QWidget* w : {static_cast<QWidget*>(f.Label4), static_cast<QWidget*>(f.Label5),
-                       static_cast<QWidget*>(f.HScroll1), static_cast<QWidget*>(f.HScroll2),
-                       static_cast<QWidget*>(f.Label6), static_cast<QWidget*>(f.Label2)})
-        w->setVisible(false);
-    f.parameters.Text2Text4VisibleFalse();
-}
-
-void Panels::ShowReadAlreadyElements()
-{
-    for (QWidget* w : {f.Label3, f.Label8, f.Label10, f.Label11, f.Label20})
-        w->setVisible(true);
-}
-
-void Panels::HideReadAlreadyElements()
-{
-    for (QWidget* w : {f.Label3, f.Label8, f.Label10, f.Label11, f.Label20})
-        w->setVisible(false);
-}
-
-void Panels::ShowInterface()
-{
-    for (QWidget* w : {static_cast<QWidget*>(f.Label16), static_cast<QWidget*>(f.Label17),
-                       static_cast<QWidget*>(f.List1), static_cast<QWidget*>(f.List2)})
-        w->setVisible(true);
-}
-
-void Panels::HideInterface()
-{
-    for (QWidget* w : {static_cast<QWidget*>(f.Label16), static_cast<QWidget*>(f.Label17),
-                       static_cast<QWidget*>(f.List1), static_cast<QWidget*>(f.List2)})
-        w->setVisible(false);
-}
-
-void Panels::File1Label14VisibleTrue()
-{
-    f.File1->setVisible(true);
-    f.Label14->setVisible(true);
-}
-
 void Panels::HideAllElements()
 {
-    for (QWidget* w : {static_cast<QWidget*>(f.Dir1), static_cast<QWidget*>(f.Drive1),
-                       static_cast<QWidget*>(f.File1), static_cast<QWidget*>(f.Label14)})
+    for (QWidget* w : {static_cast<QWidget*>(ui.Dir1), static_cast<QWidget*>(ui.Drive1),
+                       static_cast<QWidget*>(ui.File1), static_cast<QWidget*>(ui.Label14)})
         w->setVisible(false);
-    for (Panel* p : f.frames())
+    for (Panel* p : ui.frames())
         p->setVisible(false);
-    f.Label9->setVisible(false);
-    f.Label7->setVisible(false);
+    ui.Label9->setVisible(false);
+    ui.Label7->setVisible(false);
     st.elementsHiddenCount = 1;
 }
 
 void Panels::ShowAllElements()
 {
     for (int k = 0; k < AppState::panelCount; ++k)
-        if (PanelTable::isOpen(G::height(f.frames()[k]), st.scaleY))
+        if (PanelTable::isOpen(G::height(ui.frames()[k]), st.scaleY))
             showControls(k);
-    for (Panel* p : f.frames())
+    for (Panel* p : ui.frames())
         p->setVisible(true);
-    f.Label9->setVisible(true);
-    f.Label7->setVisible(true);
+    ui.Label9->setVisible(true);
+    ui.Label7->setVisible(true);
     st.elementsHiddenCount = 0;
 }
 
@@ -222,10 +178,10 @@ void Panels::ElementClick()
         HideAllElements();
         return;
     }
-    f.parameters.IndicationsOfScrollBarsValue();
+    parameters.IndicationsOfScrollBarsValue();
     ShowAllElements();
     if (st.randomMode) {
-        f.reading.StopTimer();
+        reading.StopTimer();
         st.pausedByDrag = false;
     }
 }

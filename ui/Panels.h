@@ -2,15 +2,25 @@
 
 #include "ui/EventPass.h"
 
-class Form1;
+#include <string_view>
+
 struct AppState;
+struct MainControls;
 class QWidget;
+class ReadingLoop;
+class ReadingParameters;
 
 // The six collapsible panels: their stepped animation, the snapshot of open panels taken
 // around a reading, and hiding or showing every element at once.
 class Panels {
 public:
-    explicit Panels(Form1& form);
+    // The panels call back the loop and the parameters that open and close them: a caption
+    // click stops the reading, the parameter panel shows its value labels.
+    struct Peers {
+        ReadingLoop& reading;
+        ReadingParameters& parameters;
+    };
+    Panels(const MainControls& controls, AppState& state, Peers peers);
 
     // Each panel's open, close and caption click, under the names the events call.
     void ShowFrame1() { showFrame(0); }
@@ -39,20 +49,6 @@ public:
     void HideFrames();
     // Opens again the panels that were open.
     void ShowFrames();
-    // Shows the reading-parameter controls.
-    void ShowReadElements();
-    // Hides the reading-parameter controls.
-    void HideReadElements();
-    // Shows the time and amount read.
-    void ShowReadAlreadyElements();
-    // Hides the time and amount read.
-    void HideReadAlreadyElements();
-    // Shows the colour and font lists.
-    void ShowInterface();
-    // Hides the colour and font lists.
-    void HideInterface();
-    // Shows the file list and the clipboard command.
-    void File1Label14VisibleTrue();
     // Hides the panels, lists and commands; the reading field stays.
     void HideAllElements();
     // Shows every element again.
@@ -68,12 +64,15 @@ public:
     void captionClick(int k);
 
 private:
+    // Panel k's own controls, as the table lists them.
     void showControls(int k);
     void hideControls(int k);
-    QWidget* snapshotControl(int k) const;
+    QWidget* control(int k, std::string_view name) const;
     void animate(int k, bool opening);
 
-    Form1& f;
+    const MainControls& ui;
     AppState& st;
+    ReadingLoop& reading;
+    ReadingParameters& parameters;
     EventPass m_pass;
 };

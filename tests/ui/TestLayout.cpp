@@ -32,6 +32,7 @@ private Q_SLOTS:
     void minimiseWhileStoppedStartsNothing();
     void theWindowComesBackMaximised();
     void restoreOnAnotherScreenRebuildsAndReopens();
+    void theFieldIsAsHighAsTheNameEntryUntilTheLogin();
 };
 
 void TestLayout::placesAtTheScaleOfAnotherScreen()
@@ -134,6 +135,28 @@ void TestLayout::restoreOnAnotherScreenRebuildsAndReopens()
     QCOMPARE(G::top(f.Text1), float(3000.0 * G::top(f.Label7) / std::round(9480.0)));
     QCOMPARE(f.Label2->caption(), QString::number(f.HScroll2->value()));
     QCOMPARE(f.st.animationDelay, 200);
+}
+
+void TestLayout::theFieldIsAsHighAsTheNameEntryUntilTheLogin()
+{
+    // The layout gives the field its height for the name on every screen, and no longer once
+    // the field's lines give it one.
+    MainWindowFixture fx({1280, 1024});
+    Form1& f = *fx.form;
+    const auto restoreOn = [&](QSize screen) {
+        f.setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        fx.platform.screen = screen;
+        f.resize(screen);
+        f.setWindowState(Qt::WindowMaximized);
+        QCoreApplication::processEvents();
+    };
+    restoreOn({800, 600});
+    QCOMPARE(G::height(f.Text1), float(DesignSizes::nameEntryHeight));
+    fx.logIn();
+    QCOMPARE(G::height(f.Text1), float(DesignSizes::lineHeight));
+    restoreOn({1024, 768});
+    QCOMPARE(G::height(f.Text1), float(DesignSizes::lineHeight));
 }
 
 namespace {

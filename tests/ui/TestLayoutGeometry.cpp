@@ -343,7 +343,7 @@ void TestLayoutGeometry::stepOrder()
     }
     QCOMPARE(firstSeen.join(' '),
              QStringLiteral("Drive1 Dir1 File1 Frame1 Frame2 Frame3 Frame4 Frame5 Frame6 Text1 "
-                            "Label18 Label12 Label13 Label14 Label7 Label9 Label4 Label5 "
+                            "Label18 Label12 Label13 Label14 Label7 Label9 Label1 Label4 Label5 "
                             "HScroll1 HScroll2 Text2 Text4 Label2 Label6 Label10 Label11 Label20 "
                             "Label8 Label3 Label17 Label16 List2 List1"));
 
@@ -382,6 +382,7 @@ void TestLayoutGeometry::baseFontReachesEveryCaptionedControl()
         laidOut << QString::fromLatin1(a.control.data(), static_cast<qsizetype>(a.control.size()));
     laidOut.remove("HScroll1");
     laidOut.remove("HScroll2");
+    laidOut.remove("Label1"); // the hidden stage marker keeps the design's font
 
     QSet<QString> fonts;
     for (std::string_view c : LayoutGeometry::baseFontControls())

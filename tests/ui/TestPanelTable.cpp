@@ -16,7 +16,6 @@ private Q_SLOTS:
     void fullyOpenedColumns();
     void collapsedAt1280x1024();
     void movedPanelsAreBelowInTheSameColumn();
-    void captions();
 };
 
 void TestPanelTable::opening_data()
@@ -154,22 +153,15 @@ void TestPanelTable::movedPanelsAreBelowInTheSameColumn()
         int below = 0;
         for (int j = 0; j < PanelTable::count; ++j) {
             const PanelInfo& q = PanelTable::panel(j);
-            if (q.column == p.column && q.collapsedTop > p.collapsedTop)
+            if (q.left == p.left && q.collapsedTop > p.collapsedTop)
                 ++below;
         }
         QCOMPARE(static_cast<int>(p.moved.size()), below);
         for (int m : p.moved) {
-            QCOMPARE(PanelTable::panel(m).column, p.column);
+            QCOMPARE(PanelTable::panel(m).left, p.left);
             QVERIFY(PanelTable::panel(m).collapsedTop > p.collapsedTop);
         }
     }
-}
-
-void TestPanelTable::captions()
-{
-    QCOMPARE(PanelTable::caption(0, false), QStringLiteral("Выбор диска"));
-    QCOMPARE(PanelTable::caption(0, false).size(), 11);
-    QCOMPARE(PanelTable::caption(3, true), QStringLiteral("Parameters of reading"));
 }
 
 QTEST_GUILESS_MAIN(TestPanelTable)

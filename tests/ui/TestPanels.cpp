@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "ui/PanelTable.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Panel.h"
 #include "widgets/ReadingField.h"
@@ -7,6 +8,7 @@
 #include "widgets/WindowSurface.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
@@ -30,6 +32,8 @@ private Q_SLOTS:
     void freeAreaClickInAccidentalModeStopsReading();
     void showAllLeavesCollapsedPanelsEmpty();
     void freeAreaClickEndsAPauseLeftByADrag();
+    void eachPanelShowsTheControlsItsTableRowNames_data();
+    void eachPanelShowsTheControlsItsTableRowNames();
 
 private:
     Form1& form() { return *fx->form; }
@@ -255,6 +259,38 @@ void TestPanels::freeAreaClickEndsAPauseLeftByADrag()
     QVERIFY(!form().st.pausedByDrag);
     dragField(QPoint(300, 400)); // a free spot of the window
     QVERIFY(!form().Timer1->isActive());
+}
+
+void TestPanels::eachPanelShowsTheControlsItsTableRowNames_data()
+{
+    QTest::addColumn<int>("panel");
+    for (int k = 0; k < PanelTable::count; ++k)
+        QTest::newRow(PanelTable::panel(k).name.data()) << k;
+}
+
+void TestPanels::eachPanelShowsTheControlsItsTableRowNames()
+{
+    QFETCH(int, panel);
+    const PanelInfo& row = PanelTable::panel(panel);
+    Panel* frame = form().frames()[static_cast<std::size_t>(panel)];
+    const auto own = [&](std::string_view name) {
+        return frame->findChild<QWidget*>(QString::fromLatin1(name.data(), qsizetype(name.size())),
+                                          Qt::FindDirectChildrenOnly);
+    };
+    fx->logIn();
+    fx->click(frame);
+    // The window's animation is the table's: it lands where the simulation does.
+    QVERIFY(G::height(frame) == PanelTable::openedHeight(panel, form().st.scaleY));
+    for (std::string_view name : row.controls) {
+        QVERIFY2(own(name), name.data());
+        QVERIFY2(own(name)->isVisible(), name.data());
+    }
+    QVERIFY(own(row.snapshotControl) && own(row.snapshotControl)->isVisible());
+    QVERIFY(!form().Text2->isVisible() && !form().Text4->isVisible());
+    fx->click(frame);
+    QVERIFY(G::height(frame) == PanelTable::closedHeight(panel, form().st.scaleY));
+    for (std::string_view name : row.controls)
+        QVERIFY2(!own(name)->isVisible(), name.data());
 }
 
 QTEST_MAIN(TestPanels)
