@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Every file of the tree says its licence and copyright (the REUSE rules).
+set -euo pipefail
+command -v reuse >/dev/null || { echo "reuse is not installed"; exit 77; }
+git -C "$1" rev-parse --is-inside-work-tree >/dev/null 2>&1 || { echo "not a git tree"; exit 77; }
+reuse --root "$1" lint
