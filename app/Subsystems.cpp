@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/Subsystems.h"
 
 #include "app/Form1.h"

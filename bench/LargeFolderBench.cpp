@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the folder and file lists keep the window busy on a folder of very many entries:
 // listing it, choosing a file in it, and scrolling the list from end to end.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening and reading a large text: the one pass that finds the encoding and counts the
 // characters, read(1200) latency and the memory held while reading.
 //

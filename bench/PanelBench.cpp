@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Wall and CPU time of a panel's animation and of laying out the main window. Run by hand:
 //   bench_panels [repeat]     (each operation so many times; default 3 slow and 50 fast
 //                              animations, 200 layouts)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How closely the real reading loop keeps its schedule, on the precise timer the window uses
 // and on a default coarse timer for comparison. Run by hand:
 //   bench_presentation [chunks]     (chunks per run, default 300)

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Velorn developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the include circles of the program's own sources, largest first.
 
 A unit is a header and its source together (app/Form1.h with app/Form1.cpp): a circle is a set

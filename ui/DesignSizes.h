@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The design's places and sizes of the reading field that the rules use, in twips of the screen

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velorn developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the sixteen banner pictures (four frames for each of four sponsors) with ImageMagick.
 # The pictures are committed; run this again only to change them.
 set -euo pipefail

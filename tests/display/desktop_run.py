@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Velorn developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """One run of the program on a real X server with a window manager, as a person would use it:
 the language, a name, a text from the file list, start, stop, the window closed and the user
 registered. Checks the window, the caption, the reading field and the profile left behind.

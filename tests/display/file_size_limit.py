@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Velorn developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program under a file-size limit, as `prlimit --fsize` sets one: a new user logs in,
 closes the window and answers Yes to the registration, whose profile does not fit under the
 limit. The write fails as a write and the program ends as usual; the kernel's SIGXFSZ does not

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velorn developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks what a desktop finds there: the program,
 # its menu entry, its icon in every size under the entry's icon name, and its AppStream data.
 # usage: install_check.sh BUILD_DIR

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Velorn developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Takes the README's screenshots from a run on a virtual X display, as desktop_run.py drives it:
 the login, reading in fixed mode, reading in accidental mode, and the panels open.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Velorn developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The help window on a real X server with a window manager: it belongs to the main window, so a
 click on the main window leaves it on top and gives it the keyboard back; minimised, it goes down
 with the main window and comes back on top with it, the main window's elements still hidden; the

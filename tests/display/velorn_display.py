@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Velorn developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs the built program on a virtual X display with a window manager and drives it like a person:
 mouse clicks and key presses through xdotool, the screen read back with ImageMagick's import.
 

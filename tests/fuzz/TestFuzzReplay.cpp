@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every input kept for the fuzz targets, the crashes they found included, through the same code
 // with the normal build, so that what was fixed stays fixed.
 #include "ProfileInput.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer's entry: any bytes as a text, in any pieces, read any N at a time.
 #include "TextInput.h"
 

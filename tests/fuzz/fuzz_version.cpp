@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer's entry: any bytes as the version file of the update server.
 #include "VersionInput.h"
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Velorn developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the starting corpus of the fuzz targets into corpus/<target>/."""
 import os
 import struct

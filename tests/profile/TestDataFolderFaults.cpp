@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A data folder the profile cannot live in, and a disk that takes no more bytes: the program
 // goes through its usual login and exit, asks its usual question, keeps the old profile whole
 // and says nothing more, as nothing in the exit claims a save went well.

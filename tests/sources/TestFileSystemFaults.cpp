@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file system changing under the chooser and the reading: texts that change while they are
 // read, names in the file list that are no files, folders that cannot be read, links that
 // loop, and folders of very many files.

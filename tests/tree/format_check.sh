@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velorn developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every C++ source is as clang-format writes it in the house style (.clang-format).
 set -euo pipefail
 cd "$1"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velorn developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every file of the tree says its licence and copyright (the REUSE rules).
 set -euo pipefail
 command -v reuse >/dev/null || { echo "reuse is not installed"; exit 77; }
