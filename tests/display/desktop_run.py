@@ -112,31 +112,5 @@ def run(s):
           "profile of %d bytes" % os.path.getsize(profile))
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program = os.path.abspath(sys.argv[1])
-    shot = None
-    try:
-        with vd.Session(program) as s:
-            try:
-                run(s)
-            except vd.Failure:
-                shot = os.path.abspath("desktop_run-failure.png")
-                s.screenshot(shot)
-                raise
-    except vd.Skip as e:
-        print("SKIPPED: " + str(e))
-        return vd.SKIP
-    except vd.Failure as e:
-        print("FAILED: " + str(e), file=sys.stderr)
-        if shot:
-            print("the screen at the failure: " + shot, file=sys.stderr)
-        return 1
-    print("passed")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(vd.main(run, "desktop_run", __doc__))

@@ -117,31 +117,5 @@ def run(s):
     vd.wait_for("the panels to come back", lambda: s.ink(file_caption, 40, 10), 5)
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program = os.path.abspath(sys.argv[1])
-    shot = None
-    try:
-        with vd.Session(program) as s:
-            try:
-                run(s)
-            except vd.Failure:
-                shot = os.path.abspath("secondary_windows-failure.png")
-                s.screenshot(shot)
-                raise
-    except vd.Skip as e:
-        print("SKIPPED: " + str(e))
-        return vd.SKIP
-    except vd.Failure as e:
-        print("FAILED: " + str(e), file=sys.stderr)
-        if shot:
-            print("the screen at the failure: " + shot, file=sys.stderr)
-        return 1
-    print("passed")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(vd.main(run, "secondary_windows", __doc__))

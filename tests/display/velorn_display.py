@@ -10,6 +10,7 @@ Positions are those of the window on a 1024 x 768 screen, the size the layout is
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -327,3 +328,32 @@ class Session:
             return self.app.wait(timeout)
         except subprocess.TimeoutExpired:
             raise Failure("the program did not end")
+
+
+def main(run, name, doc):
+    """Runs run(session) on the program named on the command line, as a CTest test: 0 when it
+    passes, 1 when it fails (with a screenshot of the failure, name-failure.png), SKIP when no
+    display can be had."""
+    if len(sys.argv) != 2:
+        print(doc, file=sys.stderr)
+        return 2
+    program = os.path.abspath(sys.argv[1])
+    shot = None
+    try:
+        with Session(program) as s:
+            try:
+                run(s)
+            except Failure:
+                shot = os.path.abspath(name + "-failure.png")
+                s.screenshot(shot)
+                raise
+    except Skip as e:
+        print("SKIPPED: " + str(e))
+        return SKIP
+    except Failure as e:
+        print("FAILED: " + str(e), file=sys.stderr)
+        if shot:
+            print("the screen at the failure: " + shot, file=sys.stderr)
+        return 1
+    print("passed")
+    return 0
