@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ClickTracker.h"
+
 #include <QLabel>
 
 // A caption that sizes itself to its text and font, and reports clicks and pointer moves.
@@ -27,5 +29,5 @@ protected:
 private:
     void fadeDisabledText();
 
-    bool m_pressed = false;
+    ClickTracker m_click;
 };

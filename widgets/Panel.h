@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ClickTracker.h"
+
 #include <QGroupBox>
 
 // A captioned frame whose height is changed step by step; a click on its free area is its
@@ -19,5 +21,5 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    bool m_pressed = false;
+    ClickTracker m_click;
 };

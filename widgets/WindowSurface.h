@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ClickTracker.h"
+
 #include <QWidget>
 
 // The free area of the main window: the container of every control, with its own click.
@@ -18,5 +20,5 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    bool m_pressed = false;
+    ClickTracker m_click;
 };
