@@ -106,20 +106,6 @@ struct AppState {
     ProfileRecord::Value chprogver;
     bool versionFileRead = false;
 
-    // Hover feedback: true while the label is shown underlined, in the order they are cleared
-    bool label7Underlined = false;
-    bool label9Underlined = false;
-    bool label14Underlined = false;
-    bool label6Underlined = false;
-    bool label2Underlined = false;
-    bool label3Underlined = false;
-    bool label8Underlined = false;
-    bool label11Underlined = false;
-    bool label20Underlined = false;
-    bool label10Underlined = false;
-    bool label12Underlined = false;
-    bool label13Underlined = false;
-
     // Minimise and restore
     bool pausedByMinimise = false;
     int minimisedTop = 0;
