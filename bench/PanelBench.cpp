@@ -69,7 +69,7 @@ int main(int argc, char* argv[])
         Cost close;
         for (int i = 0; i < repeat; ++i) {
             add(open, [&] { f.panels.ShowFrame2(); });
-            add(close, [&] { f.panels.HideFrame2(); });
+            add(close, [&] { f.panels.hideFrame(1); });
         }
         char name[64];
         std::snprintf(name, sizeof name, "open Frame2, animationDelay %d", delay);
