@@ -29,6 +29,12 @@
 using G = TwipGeometry;
 
 namespace {
+// The help and update settings windows are two points smaller than the main window.
+int secondaryFontSize(int baseFontSize)
+{
+    return baseFontSize - 2;
+}
+
 void assign(QWidget* c, const LayoutGeometry::Assignment& a)
 {
     switch (a.field) {
@@ -145,7 +151,7 @@ void Layout::ResizeForm2()
     applyToWindow(form, "Form2", LayoutGeometry::form2(currentScale()), {7290 - 7200, 8190 - 7710});
     for (QPlainTextEdit* box : {form->Text1, form->Text2}) {
         QFont font = box->font();
-        font.setPointSize(st.baseFontSize - 2);
+        font.setPointSize(secondaryFontSize(st.baseFontSize));
         box->setFont(font);
     }
 }
@@ -158,7 +164,7 @@ void Layout::ResizeForm4()
     // Fonts first: the centred captions are placed by the widths they then have.
     for (QWidget* c : form->findChildren<QWidget*>()) {
         QFont font = c->font();
-        font.setPointSize(st.baseFontSize - 2);
+        font.setPointSize(secondaryFontSize(st.baseFontSize));
         c->setFont(font);
     }
     LayoutGeometry::Form4LabelWidths w;
