@@ -16,8 +16,8 @@ struct AppState {
     // Shell and layout
     bool eng = false;
     QString userName;
-    QString windowsDir;
-    QString dataDir() const { return windowsDir + "/Velorn/"; }
+    QString dataHome; // the desktop's folder for programs' data; ours is a folder in it
+    QString dataDir() const { return dataHome + "/Velorn/"; }
     bool loggedIn = false;
     bool uiReady = false;
     bool isNewUser = false;
