@@ -4,7 +4,6 @@
 #include "app/Subsystems.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
-#include "ui/DesignSizes.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ControlColours.h"
 #include "widgets/DriveList.h"

@@ -1,5 +1,4 @@
 #include "app/Form1.h"
-#include "app/Subsystems.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>

@@ -3,8 +3,6 @@
 //                              animations, 200 layouts)
 #include "MainWindowFixture.h"
 
-#include "widgets/TwipGeometry.h"
-
 #include <QApplication>
 
 #include <sys/resource.h>

@@ -14,7 +14,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QTimer>
 
 namespace {
 template <typename T> T* make(QWidget* parent, const char* name)

@@ -12,10 +12,8 @@
 #include "ui/MainControls.h"
 #include "ui/Panels.h"
 #include "widgets/ClickLabel.h"
-#include "widgets/Panel.h"
 #include "widgets/ReadingField.h"
 #include "widgets/TwipGeometry.h"
-#include "widgets/WindowSurface.h"
 
 #include <QCheckBox>
 #include <QLabel>

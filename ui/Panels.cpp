@@ -14,7 +14,6 @@
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QTimer>
 
 #include <array>

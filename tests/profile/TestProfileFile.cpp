@@ -6,7 +6,6 @@
 #include "widgets/ControlColours.h"
 #include "widgets/Panel.h"
 #include "widgets/ReadingField.h"
-#include "widgets/WindowSurface.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,7 +177,8 @@ void TestProfileFile::newUserGetsACompleteFile()
     second.putProfile("Anna", file);
     logInAs(second, "Anna");
     QVERIFY(!second.form->st.isNewUser);
-    QVERIFY(ProfileSettings::capture(*second.form, second.form->st) == first.form->st.loadedSettings);
+    QVERIFY(ProfileSettings::capture(*second.form, second.form->st) ==
+            first.form->st.loadedSettings);
     QVERIFY(!second.form->st.lastFileName.has_value());
     QVERIFY(second.form->st.updateChecks[1]);
 }

@@ -8,9 +8,7 @@
 #include <QBitmap>
 #include <QComboBox>
 #include <QFile>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
