@@ -19,8 +19,8 @@ struct AppState {
     // Shell and layout
     bool eng = false;
     QString userName;
-    QString windowsDir;
-    QString dataDir() const { return windowsDir + "/Velorn/"; }
+    QString dataHome; // the desktop's folder for programs' data; ours is a folder in it
+    QString dataDir() const { return dataHome + "/Velorn/"; }
     bool loggedIn = false;
     bool uiReady = false;
     bool isNewUser = false;
@@ -108,20 +108,6 @@ struct AppState {
     int l2c = 0;
     ProfileRecord::Value chprogver;
     bool versionFileRead = false;
-
-    // Hover feedback: true while the label is shown underlined, in the order they are cleared
-    bool label7Underlined = false;
-    bool label9Underlined = false;
-    bool label14Underlined = false;
-    bool label6Underlined = false;
-    bool label2Underlined = false;
-    bool label3Underlined = false;
-    bool label8Underlined = false;
-    bool label11Underlined = false;
-    bool label20Underlined = false;
-    bool label10Underlined = false;
-    bool label12Underlined = false;
-    bool label13Underlined = false;
 
     // Minimise and restore
     bool pausedByMinimise = false;

@@ -3,13 +3,14 @@
 
 #pragma once
 
+#include "platform/ColourReference.h"
 #include "ui/DesignFont.h"
 #include "widgets/ControlColours.h"
 
 // What the main window is built with, and what the login sets before a profile may replace it.
 namespace DesignValues {
 
-using ControlColours::rgb;
+using ColourReference::rgb;
 
 inline constexpr const char* face = DesignFont::face;
 inline constexpr int fontSize = DesignFont::size;

@@ -7,7 +7,6 @@
 #include "app/Subsystems.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
-#include "ui/DesignSizes.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ControlColours.h"
 #include "widgets/DriveList.h"
@@ -306,9 +305,8 @@ void Form1::connectEvents()
     connect(rst, &QAction::triggered, this, [this] { windows.RstClick(); });
     connect(updchk, &QAction::triggered, this, [this] { windows.UpdchkClick(); });
 
-    for (const HoverFeedback::HoverLabel& h : hover.labels())
-        connect(h.label, &ClickLabel::mouseMoved, this,
-                [this, l = h.label] { hover.LabelMouseMove(l); });
+    for (ClickLabel* l : hover.labels())
+        connect(l, &ClickLabel::mouseMoved, this, [this, l] { hover.LabelMouseMove(l); });
     for (ClickLabel* l : {Label4, Label5, Label16, Label17})
         connect(l, &ClickLabel::mouseMoved, this, [this] { hover.ClearingMouseMove(); });
     for (Panel* p : {Frame3, Frame4, Frame5, Frame6})

@@ -13,7 +13,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 namespace {
 QPlainTextEdit* helpBox(QWidget* parent, const char* name, const QString& text)

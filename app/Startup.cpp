@@ -29,8 +29,8 @@ Startup::Startup(const ReadingControls& controls, AppState& state, Platform& pla
 
 void Startup::FormLoad()
 {
-    st.windowsDir = platform.dataHome();
-    QDir().mkpath(st.windowsDir + "/Velorn");
+    st.dataHome = platform.dataHome();
+    QDir().mkpath(st.dataHome + "/Velorn");
     // A run that was killed leaves the clipboard's text behind; it is nobody's to keep.
     QFile::remove(clipboard.filePath());
     const double tppX = platform.twipsPerPixelX();

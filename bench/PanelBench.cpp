@@ -6,8 +6,6 @@
 //                              animations, 200 layouts)
 #include "MainWindowFixture.h"
 
-#include "widgets/TwipGeometry.h"
-
 #include <QApplication>
 
 #include <sys/resource.h>
@@ -72,7 +70,7 @@ int main(int argc, char* argv[])
         Cost close;
         for (int i = 0; i < repeat; ++i) {
             add(open, [&] { f.panels.ShowFrame2(); });
-            add(close, [&] { f.panels.HideFrame2(); });
+            add(close, [&] { f.panels.hideFrame(1); });
         }
         char name[64];
         std::snprintf(name, sizeof name, "open Frame2, animationDelay %d", delay);

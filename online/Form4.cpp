@@ -17,7 +17,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QTimer>
 
 namespace {
 template <typename T> T* make(QWidget* parent, const char* name)
@@ -58,17 +57,14 @@ Form4::Form4(QWidget& ownerRef, Platform& platformRef, AppState& state, Peers pe
                 [this, k](bool ticked) { st.updateChecks[k] = ticked; });
     connect(Label2, &ClickLabel::clicked, this, [this] { Label2Click(); });
     connect(Label1, &ClickLabel::clicked, this, [this] { updates.CheckNow(); });
-    connect(Label1, &ClickLabel::mouseMoved, this,
-            [this] { labelMouseMove(Label1, label1Underlined); });
-    connect(Label2, &ClickLabel::mouseMoved, this,
-            [this] { labelMouseMove(Label2, label2Underlined); });
+    links.setLabels({Label1, Label2});
+    for (ClickLabel* l : {Label1, Label2})
+        connect(l, &ClickLabel::mouseMoved, this, [this, l] { links.hover(l); });
     // The frames and boxes only clear the underline.
     for (QWidget* w :
          std::initializer_list<QWidget*>{Frame1, Frame2, Check1, Check2, Check3, Check4, Check5,
-                                         Check6, Check7, Check8, Check9}) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
+                                         Check6, Check7, Check8, Check9})
+        links.clearOnMove(w);
 }
 
 Form4::~Form4() = default;
@@ -120,28 +116,6 @@ void Form4::Label2Click()
     layout.ResizeForm4();
 }
 
-void Form4::LabelUnderlineFalse()
-{
-    for (auto [label, flag] :
-         {std::pair{Label1, &label1Underlined}, std::pair{Label2, &label2Underlined}}) {
-        QFont font = label->font();
-        font.setUnderline(false);
-        label->setFont(font);
-        *flag = false;
-    }
-}
-
-void Form4::labelMouseMove(ClickLabel* label, bool& underlined)
-{
-    if (underlined)
-        return; // moving within the caption does not redraw it
-    LabelUnderlineFalse();
-    QFont font = label->font();
-    font.setUnderline(true);
-    label->setFont(font);
-    underlined = true;
-}
-
 void Form4::closeEvent(QCloseEvent* e)
 {
     windows.UnloadForms();
@@ -154,12 +128,5 @@ void Form4::closeEvent(QCloseEvent* e)
 void Form4::mouseMoveEvent(QMouseEvent* e)
 {
     QWidget::mouseMoveEvent(e);
-    LabelUnderlineFalse();
-}
-
-bool Form4::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::MouseMove)
-        LabelUnderlineFalse();
-    return QWidget::eventFilter(watched, e);
+    links.clear();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/SecondaryWindow.h"
+#include "widgets/HoverUnderline.h"
 
 #include <array>
 
@@ -38,8 +39,6 @@ public:
     void retranslate();
     // The allow/restrict switch's caption, and the boxes open or closed to changes.
     void LabelName();
-    // Clears the underline of both clickable captions.
-    void LabelUnderlineFalse();
 
     // The nine boxes in the order of their fields: at start, at exit, Monday .. Sunday.
     std::array<QCheckBox*, 9> boxes() const;
@@ -58,18 +57,15 @@ public:
     QCheckBox* Check8 = nullptr;
     QCheckBox* Check9 = nullptr;
 
-    // While the pointer has underlined them.
-    bool label1Underlined = false;
-    bool label2Underlined = false;
+    // The underline of Label1 and Label2 under the pointer.
+    HoverUnderline links;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Label2Click();
-    void labelMouseMove(ClickLabel* label, bool& underlined);
 
     AppState& st;
     Layout& layout;

@@ -3,6 +3,7 @@
 
 #include "platform/QtPlatform.h"
 
+#include "platform/ColourReference.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -48,20 +49,6 @@ bool systemPlace(const QString& root)
                                     "/snap", "/sys", "/var/lib", "/var/snap", "/etc"};
     return std::any_of(system.begin(), system.end(),
                        [&](const QString& s) { return root == s || root.startsWith(s + '/'); });
-}
-
-QColor fromReference(qint32 ref)
-{
-    const auto bits = static_cast<quint32>(ref);
-    return QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
-                  static_cast<int>((bits >> 16) & 0xFF));
-}
-
-qint32 toReference(const QColor& colour)
-{
-    return static_cast<qint32>(static_cast<quint32>(colour.red()) |
-                               static_cast<quint32>(colour.green()) << 8 |
-                               static_cast<quint32>(colour.blue()) << 16);
 }
 } // namespace
 
@@ -184,7 +171,8 @@ qint32 QtPlatform::chooseColour(QWidget* owner, CustomColours& custom)
     std::array<QColor, std::tuple_size_v<CustomColours>> before;
     for (int i = 0; i < count; ++i) {
         before[static_cast<std::size_t>(i)] = QColorDialog::customColor(i);
-        QColorDialog::setCustomColor(i, fromReference(custom[static_cast<std::size_t>(i)]));
+        QColorDialog::setCustomColor(i,
+                                     ColourReference::toColor(custom[static_cast<std::size_t>(i)]));
     }
     // Qt's own dialog, since only it shows and hands back the custom colours.
     QColorDialog dialog(owner);
@@ -192,9 +180,10 @@ qint32 QtPlatform::chooseColour(QWidget* owner, CustomColours& custom)
     dialog.setCurrentColor(Qt::black);
     qint32 chosen = noColour;
     if (dialog.exec() == QDialog::Accepted) {
-        chosen = toReference(dialog.selectedColor());
+        chosen = ColourReference::fromColor(dialog.selectedColor());
         for (int i = 0; i < count; ++i)
-            custom[static_cast<std::size_t>(i)] = toReference(QColorDialog::customColor(i));
+            custom[static_cast<std::size_t>(i)] =
+                ColourReference::fromColor(QColorDialog::customColor(i));
     }
     for (int i = 0; i < count; ++i)
         QColorDialog::setCustomColor(i, before[static_cast<std::size_t>(i)]);

@@ -6,18 +6,7 @@
 #include <algorithm>
 
 namespace {
-// Index in UTF-16 units of the code point number `count`, clamped to the text.
-qsizetype unitsOfFirst(const QString& text, qint64 count)
-{
-    qsizetype i = 0;
-    for (qint64 c = 0; c < count && i < text.size(); ++c)
-        i +=
-            (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-                ? 2
-                : 1;
-    return i;
-}
-
+// UTF-16 units of the last `count` code points, clamped to the text.
 qsizetype unitsOfLast(const QString& text, qint64 count)
 {
     qsizetype i = text.size();
@@ -27,11 +16,6 @@ qsizetype unitsOfLast(const QString& text, qint64 count)
     return text.size() - i;
 }
 } // namespace
-
-QString ChunkRule::leftChars(const QString& text, qint64 count)
-{
-    return count <= 0 ? QString() : text.left(unitsOfFirst(text, count));
-}
 
 QString ChunkRule::rightChars(const QString& text, qint64 count)
 {

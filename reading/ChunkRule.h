@@ -27,7 +27,6 @@ public:
     // The one-line field shows each run of blanks as one space.
     static QString forField(const QString& text);
 
-    // The first and last count code points of a text.
-    static QString leftChars(const QString& text, qint64 count);
+    // The last count code points of a text.
     static QString rightChars(const QString& text, qint64 count);
 };

@@ -21,7 +21,6 @@
 #include "widgets/ReadingField.h"
 #include "widgets/TwipGeometry.h"
 
-#include <QListWidget>
 #include <QScrollBar>
 #include <QTimer>
 

@@ -13,34 +13,21 @@
 #include "widgets/ProgramImages.h"
 #include "widgets/ReadingField.h"
 
-#include <QEvent>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 
-HoverFeedback::HoverFeedback(const MainControls& controls, QMainWindow& mainWindow, AppState& state)
+HoverFeedback::HoverFeedback(const MainControls& controls, QMainWindow& mainWindow,
+                             const AppState& state)
     : ui(controls), window(mainWindow), st(state)
 {
 }
 
-std::array<HoverFeedback::HoverLabel, 12> HoverFeedback::labels() const
-{
-    return {{{ui.Label7, &AppState::label7Underlined},
-             {ui.Label9, &AppState::label9Underlined},
-             {ui.Label14, &AppState::label14Underlined},
-             {ui.Label6, &AppState::label6Underlined},
-             {ui.Label2, &AppState::label2Underlined},
-             {ui.Label3, &AppState::label3Underlined},
-             {ui.Label8, &AppState::label8Underlined},
-             {ui.Label11, &AppState::label11Underlined},
-             {ui.Label20, &AppState::label20Underlined},
-             {ui.Label10, &AppState::label10Underlined},
-             {ui.Label12, &AppState::label12Underlined},
-             {ui.Label13, &AppState::label13Underlined}}};
-}
-
 void HoverFeedback::setUp()
 {
+    m_links.setLabels({ui.Label7, ui.Label9, ui.Label14, ui.Label6, ui.Label2, ui.Label3, ui.Label8,
+                       ui.Label11, ui.Label20, ui.Label10, ui.Label12, ui.Label13});
+
     const QCursor own = ProgramImages::pointer();
     window.setCursor(own);
     for (QWidget* w : std::initializer_list<QWidget*>{ui.Drive1, ui.Dir1, ui.File1, ui.List1,
@@ -58,34 +45,8 @@ void HoverFeedback::setUp()
     for (QWidget* w : std::initializer_list<QWidget*>{ui.Label12, ui.Label13, ui.Label7, ui.Label9})
         w->setCursor(Qt::ArrowCursor);
 
-    for (QListWidget* list : std::initializer_list<QListWidget*>{ui.File1, ui.List1, ui.List2}) {
-        list->viewport()->setMouseTracking(true);
-        list->viewport()->installEventFilter(this);
-    }
-}
-
-bool HoverFeedback::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::MouseMove)
-        ClearingMouseMove();
-    return QObject::eventFilter(watched, e);
-}
-
-void HoverFeedback::setUnderline(ClickLabel* label, bool on)
-{
-    QFont font = label->font();
-    if (font.underline() == on)
-        return;
-    font.setUnderline(on);
-    label->setFont(font);
-}
-
-void HoverFeedback::LabelUnderlineFalse()
-{
-    for (const HoverLabel& h : labels()) {
-        setUnderline(h.label, false);
-        st.*h.underlined = false;
-    }
+    for (QListWidget* list : std::initializer_list<QListWidget*>{ui.File1, ui.List1, ui.List2})
+        m_links.clearOnMove(list->viewport());
 }
 
 void HoverFeedback::LabelMouseMove(ClickLabel* label)
@@ -93,19 +54,10 @@ void HoverFeedback::LabelMouseMove(ClickLabel* label)
     // In the total view the amount read is no command.
     if ((label == ui.Label3 || label == ui.Label8) && st.timeViewCount % 2 != 0)
         return;
-    for (const HoverLabel& h : labels()) {
-        if (h.label != label)
-            continue;
-        if (st.*h.underlined)
-            return; // moving within the label does not redraw it
-        LabelUnderlineFalse();
-        setUnderline(label, true);
-        st.*h.underlined = true;
-        return;
-    }
+    m_links.hover(label);
 }
 
 void HoverFeedback::ClearingMouseMove()
 {
-    LabelUnderlineFalse();
+    m_links.clear();
 }

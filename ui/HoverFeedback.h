@@ -3,45 +3,36 @@
 
 #pragma once
 
-#include <QObject>
+#include "widgets/HoverUnderline.h"
 
-#include <array>
+#include <vector>
 
 class ClickLabel;
 class QMainWindow;
 struct AppState;
 struct MainControls;
 
-// The clickable captions behave like links: the one under the pointer is underlined. Also
-// gives the window and its controls the program's own pointer.
-class HoverFeedback : public QObject {
+// The clickable captions of the main window behave like links: the one under the pointer is
+// underlined. Also gives the window and its controls the program's own pointer.
+class HoverFeedback {
 public:
-    struct HoverLabel {
-        ClickLabel* label;
-        bool AppState::*underlined;
-    };
+    HoverFeedback(const MainControls& controls, QMainWindow& mainWindow, const AppState& state);
 
-    HoverFeedback(const MainControls& controls, QMainWindow& mainWindow, AppState& state);
-
-    // The pointers, and the lists' pointer moves; run once the controls exist.
+    // The captions, the pointers, and the lists' pointer moves; run once the controls exist.
     void setUp();
 
-    // The twelve hover labels, in the order LabelUnderlineFalse clears them.
-    std::array<HoverLabel, 12> labels() const;
-    // Clears the underline and the flag of every hover label.
-    void LabelUnderlineFalse();
-    // The pointer moves over a hover label: it alone is underlined.
+    // The twelve hover captions, in the order a clearing goes through them.
+    const std::vector<ClickLabel*>& labels() const { return m_links.labels(); }
+    // The caption underlined now, or none.
+    ClickLabel* current() const { return m_links.current(); }
+    // The pointer moves over a hover caption: it alone is underlined.
     void LabelMouseMove(ClickLabel* label);
     // The pointer moves over a control that only clears the underline.
     void ClearingMouseMove();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
-    static void setUnderline(ClickLabel* label, bool on);
-
     const MainControls& ui;
     QMainWindow& window; // its pointer and its menu bar's
-    AppState& st;
+    const AppState& st;
+    HoverUnderline m_links;
 };

@@ -15,10 +15,8 @@
 #include "ui/MainControls.h"
 #include "ui/Panels.h"
 #include "widgets/ClickLabel.h"
-#include "widgets/Panel.h"
 #include "widgets/ReadingField.h"
 #include "widgets/TwipGeometry.h"
-#include "widgets/WindowSurface.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -32,6 +30,12 @@
 using G = TwipGeometry;
 
 namespace {
+// The help and update settings windows are two points smaller than the main window.
+int secondaryFontSize(int baseFontSize)
+{
+    return baseFontSize - 2;
+}
+
 void assign(QWidget* c, const LayoutGeometry::Assignment& a)
 {
     switch (a.field) {
@@ -148,7 +152,7 @@ void Layout::ResizeForm2()
     applyToWindow(form, "Form2", LayoutGeometry::form2(currentScale()), {7290 - 7200, 8190 - 7710});
     for (QPlainTextEdit* box : {form->Text1, form->Text2}) {
         QFont font = box->font();
-        font.setPointSize(st.baseFontSize - 2);
+        font.setPointSize(secondaryFontSize(st.baseFontSize));
         box->setFont(font);
     }
 }
@@ -161,7 +165,7 @@ void Layout::ResizeForm4()
     // Fonts first: the centred captions are placed by the widths they then have.
     for (QWidget* c : form->findChildren<QWidget*>()) {
         QFont font = c->font();
-        font.setPointSize(st.baseFontSize - 2);
+        font.setPointSize(secondaryFontSize(st.baseFontSize));
         c->setFont(font);
     }
     LayoutGeometry::Form4LabelWidths w;

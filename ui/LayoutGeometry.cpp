@@ -8,7 +8,6 @@
 
 #include <QtGlobal>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -100,7 +99,6 @@ ScreenScale LayoutGeometry::scaleFor(double screenWidthTwips, double screenHeigh
     s.scaleY = s.heightPx / 768.0;
     s.symbolsMaximum = roundHalfEven(s.heightPx * 1200.0 / 768.0) / 100 * 100;
     s.baseFontSize = s.widthPx / 100 + 2;
-    s.secondaryFontSize = s.baseFontSize - 2;
     return s;
 }
 

@@ -15,8 +15,7 @@ struct ScreenScale {
     double scaleX = 1.0; // widthPx / 1024
     double scaleY = 1.0; // heightPx / 768
     int baseFontSize = 12;
-    int symbolsMaximum = 1200;  // maximum of HScroll2
-    int secondaryFontSize = 10; // Form2 and Form4
+    int symbolsMaximum = 1200; // maximum of HScroll2
 };
 
 // The windows' layout as pure numbers. The interface is drawn for 1024 x 768 pixels in twips;
@@ -54,7 +53,7 @@ public:
         double Label16 = 0;
     };
 
-    // Own widths in twips of Form4's centred labels at secondaryFontSize.
+    // Own widths in twips of Form4's centred labels in the secondary windows' font.
     struct Form4LabelWidths {
         double Label1 = 0;
         double Label2 = 0;

@@ -17,7 +17,6 @@
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QTimer>
 
 #include <array>

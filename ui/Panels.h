@@ -25,23 +25,11 @@ public:
     };
     Panels(const MainControls& controls, AppState& state, Peers peers);
 
-    // Each panel's open, close and caption click, under the names the events call.
+    // The opens and caption clicks the events call by the panel's name.
     void ShowFrame1() { showFrame(0); }
     void ShowFrame2() { showFrame(1); }
     void ShowFrame3() { showFrame(2); }
     void ShowFrame4() { showFrame(3); }
-    void ShowFrame5() { showFrame(4); }
-    void ShowFrame6() { showFrame(5); }
-    void HideFrame1() { hideFrame(0); }
-    void HideFrame2() { hideFrame(1); }
-    void HideFrame3() { hideFrame(2); }
-    void HideFrame4() { hideFrame(3); }
-    void HideFrame5() { hideFrame(4); }
-    void HideFrame6() { hideFrame(5); }
-
-    void ClickFrame1() { captionClick(0); }
-    void ClickFrame2() { captionClick(1); }
-    void ClickFrame3() { captionClick(2); }
     void ClickFrame4() { captionClick(3); }
     void ClickFrame5() { captionClick(4); }
     void ClickFrame6() { captionClick(5); }

@@ -50,18 +50,12 @@ void ClickLabel::fitToContent()
 
 void ClickLabel::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton)
-        m_pressed = true;
-    // Taken here, so the click does not reach the panel or the window below.
-    e->accept();
+    m_click.press(e);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e)
 {
-    const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->pos());
-    m_pressed = false;
-    e->accept();
-    if (click)
+    if (m_click.release(e, *this))
         Q_EMIT clicked();
 }
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "widgets/ClickTracker.h"
+
 #include <QLabel>
 
 // A caption that sizes itself to its text and font, and reports clicks and pointer moves.
@@ -30,5 +32,5 @@ protected:
 private:
     void fadeDisabledText();
 
-    bool m_pressed = false;
+    ClickTracker m_click;
 };

@@ -3,6 +3,8 @@
 
 #include "widgets/ControlColours.h"
 
+#include "platform/ColourReference.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -79,7 +81,7 @@ qint32 read(const QWidget* w, const char* key, std::initializer_list<QPalette::C
     const QVariant kept = w->property(key);
     if (kept.isValid())
         return kept.toInt();
-    return fromColor(w->palette().color(*roles.begin()));
+    return ColourReference::fromColor(w->palette().color(*roles.begin()));
 }
 
 bool write(QWidget* w, const char* key, std::initializer_list<QPalette::ColorRole> roles,
@@ -102,16 +104,10 @@ std::optional<QColor> resolve(qint32 ref)
 {
     const auto bits = quint32(ref);
     if ((bits & 0xFF000000u) == 0)
-        return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
+        return ColourReference::toColor(ref);
     if ((bits & 0xFFFFFF00u) == 0x80000000u && (bits & 0xFF) < systemRoles.size())
         return QApplication::palette().color(systemRoles[bits & 0xFF]);
     return std::nullopt;
-}
-
-qint32 fromColor(const QColor& colour)
-{
-    return qint32(quint32(colour.red()) | quint32(colour.green()) << 8 |
-                  quint32(colour.blue()) << 16);
 }
 
 qint32 backColour(const QWidget* w)

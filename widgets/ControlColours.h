@@ -18,15 +18,8 @@ namespace ControlColours {
 
 inline constexpr qint32 windowText = qint32(0x80000008u);
 
-// The reference of a chosen colour.
-constexpr qint32 rgb(int r, int g, int b)
-{
-    return qint32(quint32(r & 0xFF) | quint32(g & 0xFF) << 8 | quint32(b & 0xFF) << 16);
-}
-
 // The colour a reference stands for now; nothing for a value that is no colour.
 std::optional<QColor> resolve(qint32 ref);
-qint32 fromColor(const QColor& colour);
 
 qint32 backColour(const QWidget* w);
 qint32 textColour(const QWidget* w);

@@ -13,17 +13,12 @@ Panel::Panel(QWidget* parent) : QGroupBox(parent)
 
 void Panel::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton)
-        m_pressed = true;
-    e->accept();
+    m_click.press(e);
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* e)
 {
-    const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->pos());
-    m_pressed = false;
-    e->accept();
-    if (click)
+    if (m_click.release(e, *this))
         Q_EMIT clicked();
 }
 

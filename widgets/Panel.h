@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "widgets/ClickTracker.h"
+
 #include <QGroupBox>
 
 // A captioned frame whose height is changed step by step; a click on its free area is its
@@ -22,5 +24,5 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    bool m_pressed = false;
+    ClickTracker m_click;
 };

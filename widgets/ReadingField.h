@@ -24,7 +24,6 @@ public:
 
     // The automatic drag: pressing the field and moving drags its outline; releasing drops it.
     void setDragEnabled(bool enabled) { m_dragEnabled = enabled; }
-    bool dragEnabled() const { return m_dragEnabled; }
     bool dragging() const { return m_dragging; }
 
 Q_SIGNALS:

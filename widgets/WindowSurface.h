@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "widgets/ClickTracker.h"
+
 #include <QWidget>
 
 // The free area of the main window: the container of every control, with its own click.
@@ -21,5 +23,5 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    bool m_pressed = false;
+    ClickTracker m_click;
 };

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void captionsAreCentredAndEverythingFits_data();
     void captionsAreCentredAndEverythingFits();
     void hoverMovesBetweenTheTwoCaptions();
+    void movingWithinACaptionChangesOnlyItsUnderlineOnce_data();
+    void movingWithinACaptionChangesOnlyItsUnderlineOnce();
     void ticksAreStoredAndComeBackAtTheNextLogin();
 
 private:
@@ -53,9 +55,9 @@ private:
         QCoreApplication::processEvents();
     }
     // The pointer's move as the window delivers it to the control under it.
-    static void moveOver(QWidget* w)
+    static void moveOver(QWidget* w) { moveOver(w, QPoint(2, w->height() - 2)); }
+    static void moveOver(QWidget* w, QPoint at)
     {
-        const QPoint at(2, w->height() - 2);
         QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(w, &move);
@@ -256,7 +258,7 @@ void TestUpdateSettings::hoverMovesBetweenTheTwoCaptions()
     };
     moveOver(w.Label1);
     QCOMPARE(underlined(), QList<bool>({true, false}));
-    QVERIFY(w.label1Underlined);
+    QCOMPARE(w.links.current(), w.Label1);
     moveOver(w.Check4);
     QCOMPARE(underlined(), QList<bool>({false, false}));
     moveOver(w.Label1);
@@ -264,7 +266,56 @@ void TestUpdateSettings::hoverMovesBetweenTheTwoCaptions()
     QCOMPARE(underlined(), QList<bool>({false, true}));
     moveOver(&w); // the window's own background
     QCOMPARE(underlined(), QList<bool>({false, false}));
-    QVERIFY(!w.label2Underlined);
+    QCOMPARE(w.links.current(), nullptr);
+}
+
+namespace {
+// Counts the font changes of a caption, which is what redraws its underline.
+class FontChanges : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FontChange)
+            ++count;
+        return QObject::eventFilter(o, e);
+    }
+};
+} // namespace
+
+void TestUpdateSettings::movingWithinACaptionChangesOnlyItsUnderlineOnce_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("check now") << "Label1";
+    QTest::newRow("allow/restrict") << "Label2";
+}
+
+void TestUpdateSettings::movingWithinACaptionChangesOnlyItsUnderlineOnce()
+{
+    QFETCH(QString, caption);
+    fx->logIn();
+    open();
+    Form4& w = *settings();
+    ClickLabel* label = w.findChild<ClickLabel*>(caption);
+    QVERIFY(label);
+    const QFont before = label->font();
+    const QColor colour = label->palette().color(QPalette::WindowText);
+    FontChanges changes;
+    label->installEventFilter(&changes);
+
+    moveOver(label, {2, 2});
+    moveOver(label, label->rect().center());
+    moveOver(label, {label->width() - 2, label->height() - 2});
+
+    QCOMPARE(changes.count, 1);
+    QCOMPARE(w.links.current(), label);
+    QFont after = label->font();
+    QVERIFY(after.underline());
+    after.setUnderline(false);
+    QCOMPARE(after, before);
+    QCOMPARE(label->palette().color(QPalette::WindowText), colour);
 }
 
 void TestUpdateSettings::ticksAreStoredAndComeBackAtTheNextLogin()

@@ -9,7 +9,6 @@
 #include "widgets/ControlColours.h"
 #include "widgets/Panel.h"
 #include "widgets/ReadingField.h"
-#include "widgets/WindowSurface.h"
 
 #include <QDir>
 #include <QFile>

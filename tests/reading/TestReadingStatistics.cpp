@@ -6,12 +6,10 @@
 
 #include "widgets/ClickLabel.h"
 #include "widgets/Panel.h"
-#include "widgets/ReadingField.h"
 #include "widgets/TwipGeometry.h"
 
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 #include <limits>
 

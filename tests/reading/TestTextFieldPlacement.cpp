@@ -6,7 +6,6 @@
 
 #include "ui/DesignSizes.h"
 #include "widgets/ClickLabel.h"
-#include "widgets/Panel.h"
 #include "widgets/ReadingField.h"
 #include "widgets/TwipGeometry.h"
 #include "widgets/WindowSurface.h"

@@ -7,9 +7,7 @@
 
 #include "widgets/ClickLabel.h"
 #include "widgets/Panel.h"
-#include "widgets/ReadingField.h"
 
-#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>

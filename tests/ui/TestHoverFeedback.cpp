@@ -11,9 +11,7 @@
 #include <QBitmap>
 #include <QComboBox>
 #include <QFile>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
@@ -168,10 +166,10 @@ void TestHoverFeedback::pointerMovesUnderlineOneLabelAtATime()
     for (const QString& name : moves)
         moveOver(name);
 
-    for (const HoverFeedback::HoverLabel& h : form().hover.labels()) {
-        const bool expected = h.label->objectName() == underlined;
-        QVERIFY2(h.label->font().underline() == expected, qPrintable(h.label->objectName()));
-        QVERIFY2(form().st.*h.underlined == expected, qPrintable(h.label->objectName()));
+    for (ClickLabel* l : form().hover.labels()) {
+        const bool expected = l->objectName() == underlined;
+        QVERIFY2(l->font().underline() == expected, qPrintable(l->objectName()));
+        QVERIFY2((form().hover.current() == l) == expected, qPrintable(l->objectName()));
     }
 }
 
@@ -187,23 +185,23 @@ void TestHoverFeedback::movingWithinAnUnderlinedLabelDoesNotRedrawIt()
     moveOver(label, {label->width() - 2, label->height() - 2});
     QCOMPARE(changes.count, 0);
     QVERIFY(label->font().underline());
-    QVERIFY(form().st.label9Underlined);
+    QCOMPARE(form().hover.current(), label);
 }
 
 void TestHoverFeedback::underlineChangesNothingElseOfTheFont()
 {
     openEverything();
-    for (const HoverFeedback::HoverLabel& h : form().hover.labels()) {
-        if (!h.label->isVisible())
+    for (ClickLabel* l : form().hover.labels()) {
+        if (!l->isVisible())
             continue; // the language choices are gone after the login
-        const QFont before = h.label->font();
-        const QColor colour = h.label->palette().color(QPalette::WindowText);
-        moveOver(h.label);
-        QFont after = h.label->font();
-        QVERIFY2(after.underline(), qPrintable(h.label->objectName()));
+        const QFont before = l->font();
+        const QColor colour = l->palette().color(QPalette::WindowText);
+        moveOver(l);
+        QFont after = l->font();
+        QVERIFY2(after.underline(), qPrintable(l->objectName()));
         after.setUnderline(false);
         QCOMPARE(after, before);
-        QCOMPARE(h.label->palette().color(QPalette::WindowText), colour);
+        QCOMPARE(l->palette().color(QPalette::WindowText), colour);
     }
 }
 

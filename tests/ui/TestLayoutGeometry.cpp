@@ -180,7 +180,6 @@ void TestLayoutGeometry::scale()
     QTEST(s.scaleY, "scaleY");
     QTEST(s.baseFontSize, "font");
     QTEST(s.symbolsMaximum, "symbolsMax");
-    QCOMPARE(s.secondaryFontSize, s.baseFontSize - 2);
 }
 
 void TestLayoutGeometry::designValuesAt1024x768_data()

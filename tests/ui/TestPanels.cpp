@@ -100,7 +100,7 @@ void TestPanels::frame2EndsPastItsTarget()
     count();
     QCOMPARE(G::height(form().Frame2), 4009.f);
     QCOMPARE(steps, 79);
-    form().panels.HideFrame2();
+    form().panels.hideFrame(1);
     QCOMPARE(G::height(form().Frame2), 375.f);
     QCOMPARE(G::top(form().Frame3), 1200.f);
 }
@@ -117,7 +117,7 @@ void TestPanels::columnsEndWhereTheStepsTakeThem()
     // Frame4 closing pulls both panels below it up by what it shrinks.
     const float frame5 = G::top(form().Frame5);
     const float frame6 = G::top(form().Frame6);
-    form().panels.HideFrame4();
+    form().panels.hideFrame(3);
     QCOMPARE(G::top(form().Frame5), frame5 - (2419.f - 375.f));
     QCOMPARE(G::top(form().Frame6), frame6 - (2419.f - 375.f));
 }
