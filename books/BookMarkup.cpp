@@ -1,0 +1,300 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "books/BookMarkup.h"
+
+#include "books/HtmlEntities.h"
+
+#include <array>
+
+namespace {
+
+constexpr qsizetype flushAt = 256 * 1024;
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+template <std::size_t N> bool isOneOf(QByteArrayView name, const std::array<const char*, N>& set)
+{
+    for (const char* s : set)
+        if (name == s)
+            return true;
+    return false;
+}
+
+bool isHeading(QByteArrayView n)
+{
+    return n.size() == 2 && n[0] == 'h' && n[1] >= '1' && n[1] <= '6';
+}
+
+} // namespace
+
+BookMarkup::BookMarkup(QString& out, qint64 limit)
+    : m_out(out), m_limit(limit), m_decoder(QStringDecoder::Utf8)
+{
+}
+
+bool BookMarkup::read(QByteArrayView bytes, bool last)
+{
+    QByteArray joined;
+    if (m_first) {
+        // The first four bytes tell a byte order mark or UTF-16 without one.
+        if (m_head.size() + bytes.size() < 4 && !last) {
+            m_head.append(bytes);
+            return true;
+        }
+        m_first = false;
+        joined = m_head;
+        joined.append(bytes);
+        m_head.clear();
+        bytes = joined;
+        if (bytes.startsWith("\xEF\xBB\xBF")) {
+            m_forced = true;
+            bytes = bytes.sliced(3);
+        } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+                   (bytes.size() >= 2 && (bytes[0] == 0) != (bytes[1] == 0))) {
+            const bool big = bytes.startsWith("\xFE\xFF") || bytes[0] == 0;
+            m_utf16 = QStringDecoder(big ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE);
+            m_forced = true;
+        }
+    }
+    bool ok = true;
+    if (m_utf16.isValid())
+        ok = feed(m_utf16.decode(bytes).operator QString().toUtf8(), last);
+    else
+        ok = feed(bytes, last);
+    ok = flush() && ok;
+    return ok && !m_unknownEncoding;
+}
+
+bool BookMarkup::declaration(QByteArrayView attributes)
+{
+    const QByteArrayView name = attribute(attributes, "encoding");
+    if (name.isEmpty() || m_forced)
+        return true;
+    m_decoder = QStringDecoder(name.toByteArray().constData());
+    if (!m_decoder.isValid()) {
+        m_unknownEncoding = true;
+        return false;
+    }
+    return true;
+}
+
+void BookMarkup::characters(QByteArrayView bytes)
+{
+    keepBytes(bytes);
+}
+
+void BookMarkup::character(char32_t c)
+{
+    if (!gathering)
+        return;
+    flush();
+    const char32_t one[] = {c};
+    m_out += QString::fromUcs4(one, 1);
+    m_lineStart = false;
+    m_blank = false;
+}
+
+void BookMarkup::keepBytes(QByteArrayView bytes)
+{
+    if (!gathering || bytes.isEmpty())
+        return;
+    m_pending.append(bytes);
+    m_lineStart = false;
+    m_blank = false;
+    if (m_pending.size() >= flushAt)
+        flush();
+}
+
+void BookMarkup::flowBytes(QByteArrayView bytes)
+{
+    if (!gathering)
+        return;
+    qsizetype from = 0;
+    const qsizetype n = bytes.size();
+    while (from < n) {
+        qsizetype to = from;
+        while (to < n && !isSpace(bytes[to]))
+            ++to;
+        if (to > from) {
+            m_pending.append(bytes.sliced(from, to - from));
+            m_lineStart = false;
+            m_blank = false;
+        }
+        if (to < n)
+            blank();
+        while (to < n && isSpace(bytes[to]))
+            ++to;
+        from = to;
+    }
+    if (m_pending.size() >= flushAt)
+        flush();
+}
+
+void BookMarkup::blank()
+{
+    if (m_lineStart || m_blank)
+        return;
+    m_pending.append(' ');
+    m_blank = true;
+}
+
+void BookMarkup::lineEnd()
+{
+    if (m_lineStart)
+        return;
+    m_pending.append('\n');
+    m_lineStart = true;
+    m_blank = false;
+}
+
+bool BookMarkup::flush()
+{
+    if (!m_pending.isEmpty()) {
+        const qsizetype old = m_out.size();
+        m_out.resize(old + m_decoder.requiredSpace(m_pending.size()));
+        const QChar* end = m_decoder.appendToBuffer(m_out.data() + old, m_pending);
+        m_out.resize(end - m_out.constData());
+        m_pending.clear();
+    }
+    if (m_out.size() > m_limit)
+        m_tooLarge = true;
+    return !m_tooLarge;
+}
+
+bool Fb2Markup::startTag(QByteArrayView name, QByteArrayView attributes)
+{
+    const QByteArrayView n = localName(name);
+    if (!m_rootSeen) {
+        m_rootSeen = true;
+        m_notFictionBook = n != "FictionBook";
+        return !m_notFictionBook;
+    }
+    if (m_skip > 0) {
+        ++m_skip;
+        return true;
+    }
+    static constexpr std::array<const char*, 3> leftOut{"description", "binary", "stylesheet"};
+    static constexpr std::array<const char*, 7> paragraphs{"p",  "v",  "subtitle", "text-author",
+                                                           "td", "th", "date"};
+    if (n == "body") {
+        if (++m_bodies > 1)
+            m_skip = 1;
+        else
+            m_inBody = true;
+    } else if (isOneOf(n, leftOut) || !m_inBody) {
+        m_skip = 1;
+    } else if (n == "a" && attribute(attributes, "type") == "note") {
+        m_skip = 1; // the note's number; the notes themselves are left out
+    } else if (isOneOf(n, paragraphs)) {
+        if (m_textDepth++ == 0)
+            lineEnd();
+        gathering = true;
+    } else if (n == "empty-line") {
+        lineEnd();
+    }
+    return !tooLarge();
+}
+
+void Fb2Markup::endTag(QByteArrayView name)
+{
+    if (m_skip > 0) {
+        --m_skip;
+        return;
+    }
+    const QByteArrayView n = localName(name);
+    static constexpr std::array<const char*, 7> paragraphs{"p",  "v",  "subtitle", "text-author",
+                                                           "td", "th", "date"};
+    if (n == "body") {
+        m_inBody = false;
+    } else if (m_textDepth > 0 && isOneOf(n, paragraphs)) {
+        if (--m_textDepth == 0) {
+            lineEnd();
+            gathering = false;
+        }
+    }
+}
+
+void Fb2Markup::characters(QByteArrayView bytes)
+{
+    if (m_skip == 0)
+        keepBytes(bytes);
+}
+
+void Fb2Markup::character(char32_t c)
+{
+    if (m_skip == 0)
+        BookMarkup::character(c);
+}
+
+bool XhtmlMarkup::startTag(QByteArrayView name, QByteArrayView)
+{
+    const QByteArrayView n = localName(name);
+    if (m_skip > 0) {
+        ++m_skip;
+        return true;
+    }
+    static constexpr std::array<const char*, 7> leftOut{"head",     "script", "style", "svg",
+                                                        "noscript", "math",   "object"};
+    static constexpr std::array<const char*, 20> blocks{
+        "p",       "div",   "li",     "br",     "tr",  "blockquote", "section",
+        "article", "aside", "header", "footer", "nav", "figcaption", "dt",
+        "dd",      "pre",   "hr",     "ul",     "ol",  "table"};
+    if (isOneOf(n, leftOut)) {
+        m_skip = 1;
+    } else if (n == "body") {
+        ++m_body;
+        gathering = true;
+    } else if (m_body > 0 && (isHeading(n) || isOneOf(n, blocks))) {
+        lineEnd();
+    }
+    return !tooLarge();
+}
+
+void XhtmlMarkup::endTag(QByteArrayView name)
+{
+    if (m_skip > 0) {
+        --m_skip;
+        return;
+    }
+    const QByteArrayView n = localName(name);
+    static constexpr std::array<const char*, 19> blocks{
+        "p",     "div",    "li",     "tr",    "blockquote", "section", "article",
+        "aside", "header", "footer", "nav",   "figcaption", "dt",      "dd",
+        "pre",   "ul",     "ol",     "table", "caption"};
+    if (n == "body") {
+        lineEnd();
+        gathering = --m_body > 0;
+    } else if (m_body > 0 && (isHeading(n) || isOneOf(n, blocks))) {
+        lineEnd();
+    } else if (m_body > 0 && (n == "td" || n == "th")) {
+        blank();
+    }
+}
+
+void XhtmlMarkup::characters(QByteArrayView bytes)
+{
+    if (m_skip == 0)
+        flowBytes(bytes);
+}
+
+void XhtmlMarkup::character(char32_t c)
+{
+    if (m_skip != 0)
+        return;
+    // A blank given as a reference flows like any other.
+    if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
+        if (gathering)
+            blank();
+        return;
+    }
+    BookMarkup::character(c);
+}
+
+char32_t XhtmlMarkup::namedEntity(QByteArrayView name)
+{
+    return htmlEntity(name);
+}
