@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr qsizetype flushAt = 256 * 1024;
+constexpr qsizetype flushAt = 256 * 1024; // as m_flushAt starts
 
 bool isSpace(char c)
 {
@@ -61,12 +61,22 @@ bool BookMarkup::read(QByteArrayView bytes, bool last)
         }
     }
     bool ok = true;
-    if (m_utf16.isValid())
-        ok = feed(m_utf16.decode(bytes).operator QString().toUtf8(), last);
-    else
+    if (m_utf16.isValid()) {
+        // A pair of surrogates split between two pieces is joined before it is re-encoded.
+        QString piece = m_heldSurrogate + m_utf16.decode(bytes).operator QString();
+        m_heldSurrogate.clear();
+        if (!last && !piece.isEmpty() && piece.back().isHighSurrogate()) {
+            m_heldSurrogate = piece.back();
+            piece.chop(1);
+        }
+        ok = feed(piece.toUtf8(), last);
+    } else
         ok = feed(bytes, last);
-    ok = flush() && ok;
-    return ok && !m_unknownEncoding;
+    if (last)
+        ok = flush() && ok;
+    else if (m_out.size() + m_pending.size() > m_limit)
+        m_tooLarge = true;
+    return ok && !m_unknownEncoding && !m_tooLarge;
 }
 
 bool BookMarkup::declaration(QByteArrayView attributes)
@@ -105,8 +115,8 @@ void BookMarkup::keepBytes(QByteArrayView bytes)
     m_pending.append(bytes);
     m_lineStart = false;
     m_blank = false;
-    if (m_pending.size() >= flushAt)
-        flush();
+    if (m_pending.size() >= m_flushAt)
+        flush(false);
 }
 
 void BookMarkup::flowBytes(QByteArrayView bytes)
@@ -130,8 +140,8 @@ void BookMarkup::flowBytes(QByteArrayView bytes)
             ++to;
         from = to;
     }
-    if (m_pending.size() >= flushAt)
-        flush();
+    if (m_pending.size() >= m_flushAt)
+        flush(false);
 }
 
 void BookMarkup::blank()
@@ -146,20 +156,39 @@ void BookMarkup::lineEnd()
 {
     if (m_lineStart)
         return;
+    if (m_blank) { // a line does not end in a blank of the markup's
+        if (m_pending.isEmpty())
+            m_out.chop(1);
+        else
+            m_pending.chop(1);
+    }
     m_pending.append('\n');
     m_lineStart = true;
     m_blank = false;
 }
 
-bool BookMarkup::flush()
+bool BookMarkup::flush(bool all)
 {
-    if (!m_pending.isEmpty()) {
+    // A decoder told of bad bytes in two calls may not replace them as in one, so a partial
+    // flush ends after a byte below 0x40: no encoding the markup can be in continues a
+    // character with one, so the split changes nothing and the text never depends on how the
+    // document came in.
+    qsizetype end = m_pending.size();
+    if (!all)
+        while (end > 0 && static_cast<unsigned char>(m_pending[end - 1]) >= 0x40)
+            --end;
+    // A run of a MB without such a byte is no text; it is split where it stands.
+    if (end == 0 && m_pending.size() >= 4 * flushAt)
+        end = m_pending.size();
+    if (end > 0) {
         const qsizetype old = m_out.size();
-        m_out.resize(old + m_decoder.requiredSpace(m_pending.size()));
-        const QChar* end = m_decoder.appendToBuffer(m_out.data() + old, m_pending);
-        m_out.resize(end - m_out.constData());
-        m_pending.clear();
+        m_out.resize(old + m_decoder.requiredSpace(end));
+        const QChar* out =
+            m_decoder.appendToBuffer(m_out.data() + old, QByteArrayView(m_pending).first(end));
+        m_out.resize(out - m_out.constData());
+        m_pending.remove(0, end);
     }
+    m_flushAt = m_pending.size() + flushAt;
     if (m_out.size() > m_limit)
         m_tooLarge = true;
     return !m_tooLarge;

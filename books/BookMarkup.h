@@ -32,7 +32,8 @@ protected:
     void flowBytes(QByteArrayView bytes);
     void lineEnd();
     void blank();
-    bool flush();
+    // Decodes the bytes gathered: all of them, or up to a place where a split is safe.
+    bool flush(bool all = true);
     bool gathering = false; // set by the document's reader where its text is
 
 private:
@@ -40,7 +41,9 @@ private:
     qint64 m_limit;
     QStringDecoder m_decoder;
     QStringDecoder m_utf16; // a UTF-16 document is read as UTF-8
+    QString m_heldSurrogate;
     QByteArray m_pending;
+    qsizetype m_flushAt = 256 * 1024; // when the bytes gathered are decoded next
     QByteArray m_head; // the first bytes, until there are enough to tell the encoding
     bool m_first = true;
     bool m_forced = false; // a byte order mark named the encoding

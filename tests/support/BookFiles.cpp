@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QStringEncoder>
+#include <QUrl>
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -113,7 +114,7 @@ QByteArray epub(const QList<Part>& parts, const QStringList& spine, int version,
     entries.append(Entry{"OEBPS/content.opf", opf.toUtf8()});
     for (const Part& p : parts)
         if (!p.xhtml.isNull())
-            entries.append(Entry{"OEBPS/" + p.path, p.xhtml});
+            entries.append(Entry{"OEBPS/" + QUrl::fromPercentEncoding(p.path.toUtf8()), p.xhtml});
     entries.append(extra);
     return zip(entries);
 }
