@@ -121,25 +121,29 @@ void BookMarkup::keepBytes(QByteArrayView bytes)
 
 void BookMarkup::flowBytes(QByteArrayView bytes)
 {
-    if (!gathering)
+    if (!gathering || bytes.isEmpty())
         return;
-    qsizetype from = 0;
-    const qsizetype n = bytes.size();
-    while (from < n) {
-        qsizetype to = from;
-        while (to < n && !isSpace(bytes[to]))
-            ++to;
-        if (to > from) {
-            m_pending.append(bytes.sliced(from, to - from));
-            m_lineStart = false;
-            m_blank = false;
+    // At most one byte out for each byte in, written in one pass.
+    const qsizetype old = m_pending.size();
+    m_pending.resize(old + bytes.size());
+    char* out = m_pending.data() + old;
+    bool lineStart = m_lineStart;
+    bool blank = m_blank;
+    for (const char c : bytes) {
+        if (isSpace(c)) {
+            if (!lineStart && !blank) {
+                *out++ = ' ';
+                blank = true;
+            }
+        } else {
+            *out++ = c;
+            lineStart = false;
+            blank = false;
         }
-        if (to < n)
-            blank();
-        while (to < n && isSpace(bytes[to]))
-            ++to;
-        from = to;
     }
+    m_pending.truncate(out - m_pending.constData());
+    m_lineStart = lineStart;
+    m_blank = blank;
     if (m_pending.size() >= m_flushAt)
         flush(false);
 }

@@ -14,6 +14,7 @@
 // encoding and its length; reading then streams through one fixed buffer, so a file of any size
 // costs the same memory. Characters are Unicode code points: one outside the BMP is two QChars
 // in the text read but counts as one.
+// A book's text, gathered whole when it is chosen, is handed out the same way from memory.
 class TextSource {
 public:
     using Encoding = TextDecoder::Encoding;

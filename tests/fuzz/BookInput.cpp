@@ -72,14 +72,18 @@ QString runFb2(QByteArrayView input)
 
 QString runZip(QByteArrayView input)
 {
-    QBuffer buffer;
-    buffer.setData(input.toByteArray());
-    buffer.open(QIODevice::ReadOnly);
-    const QString epub = check(BookText::readEpub(buffer), "EPUB");
+    // QuaZip closes the device it was given, so each reading has its own.
+    const QByteArray bytes = input.toByteArray();
+    QBuffer asEpub;
+    asEpub.setData(bytes);
+    asEpub.open(QIODevice::ReadOnly);
+    const QString epub = check(BookText::readEpub(asEpub), "EPUB");
     if (!epub.isEmpty())
         return epub;
-    buffer.seek(0);
-    return check(BookText::readZippedFb2(buffer), "zipped FB2");
+    QBuffer asFb2;
+    asFb2.setData(bytes);
+    asFb2.open(QIODevice::ReadOnly);
+    return check(BookText::readZippedFb2(asFb2), "zipped FB2");
 }
 
 } // namespace BookInput
