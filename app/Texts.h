@@ -131,6 +131,28 @@ inline constexpr Text driveUnavailable{QT_TRANSLATE_NOOP("Texts", "This disk can
 inline constexpr Text profileUnreadable{QT_TRANSLATE_NOOP(
     "Texts", "The user's settings file cannot be read. It is left as it is; until the program "
              "ends the default settings are used, and they are not saved.\n\n")};
+// Followed by the book's file name, a line break and one of the reasons below.
+inline constexpr Text bookUnreadable{QT_TRANSLATE_NOOP("Texts", "This book can't be read: ")};
+inline constexpr Text bookCannotOpen{QT_TRANSLATE_NOOP("Texts", "the file cannot be opened.")};
+inline constexpr Text bookDamagedArchive{
+    QT_TRANSLATE_NOOP("Texts", "it is not a zip archive, or the archive is damaged.")};
+inline constexpr Text bookDamagedMarkup{
+    QT_TRANSLATE_NOOP("Texts", "its markup is damaged (broken XML).")};
+inline constexpr Text bookUnknownEncoding{
+    QT_TRANSLATE_NOOP("Texts", "it is written in an encoding the program does not know.")};
+inline constexpr Text bookNotABook{QT_TRANSLATE_NOOP(
+    "Texts", "it is not an FB2 book, or the archive does not hold exactly one FB2 book.")};
+inline constexpr Text bookNoPackage{
+    QT_TRANSLATE_NOOP("Texts", "the EPUB's list of contents is missing.")};
+inline constexpr Text bookMissingPart{
+    QT_TRANSLATE_NOOP("Texts", "a part of the book is missing from the file.")};
+inline constexpr Text bookEncrypted{QT_TRANSLATE_NOOP(
+    "Texts", "the book is encrypted (copy protection); only its seller's reader can show it.")};
+inline constexpr Text bookTooLarge{QT_TRANSLATE_NOOP(
+    "Texts", "it unpacks to more text than a book can have; the file is damaged or hostile.")};
+inline constexpr Text bookNoText{QT_TRANSLATE_NOOP("Texts", "there is no text in it.")};
+// Followed by the name of the book's part where the problem is.
+inline constexpr Text bookPart{QT_TRANSLATE_NOOP("Texts", "Part: ")};
 
 // Items of the colour list and the font list, by position
 inline constexpr Text colourItems[] = {

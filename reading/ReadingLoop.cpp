@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "books/BookText.h"
 #include "platform/Platform.h"
 #include "reading/ChunkRule.h"
 #include "reading/ParameterControls.h"
@@ -99,7 +100,7 @@ void ReadingLoop::ResumeOffer()
                      std::floor(static_cast<double>(st.fileLength) * st.savedPercent / 100))) +
                  Texts::resumeSymbols.translated();
     const QString name = chooser.selectedFileName();
-    const QString question = Texts::resumeQuestion.translated() + name.left(name.size() - 4) +
+    const QString question = Texts::resumeQuestion.translated() + BookText::shownName(name) +
                              Texts::resumeQuestionEnd.translated();
     const Platform::Answer answer = platform.messageBox(question, Platform::YesNoQuestion, title);
     st.resumeAsked = true;

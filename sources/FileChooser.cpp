@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "books/BookText.h"
 #include "platform/Platform.h"
 #include "reading/ReadingControls.h"
 #include "reading/ReadingLoop.h"
@@ -22,7 +23,9 @@
 #include "widgets/TwipGeometry.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QWidget>
 
 FileChooser::FileChooser(const ChooserControls& controls, const ReadingControls& readingControls,
@@ -107,6 +110,10 @@ void FileChooser::File1Click()
     const QString name = selectedFileName();
     if (name.isEmpty())
         return;
+    if (BookText::isBook(name)) {
+        openBook(name);
+        return;
+    }
     DriveFolderFileDialogClick();
     st.textReady = true;
     st.clipboardMode = false;
@@ -117,6 +124,66 @@ void FileChooser::File1Click()
     st.file1.open(QDir(ui.Dir1->path()).filePath(name));
     st.fileLength = st.file1.length();
     st.fileSizeBytes = st.file1.sizeInBytes();
+    ShowTextInformation();
+}
+
+namespace {
+
+QString bookProblem(const BookText::Result& book)
+{
+    using P = BookText::Problem;
+    const Text* reason = &Texts::bookCannotOpen;
+    switch (book.problem) {
+    case P::None:
+    case P::CannotOpen: break;
+    case P::DamagedArchive: reason = &Texts::bookDamagedArchive; break;
+    case P::DamagedMarkup: reason = &Texts::bookDamagedMarkup; break;
+    case P::UnknownEncoding: reason = &Texts::bookUnknownEncoding; break;
+    case P::NotABook: reason = &Texts::bookNotABook; break;
+    case P::NoPackage: reason = &Texts::bookNoPackage; break;
+    case P::MissingPart: reason = &Texts::bookMissingPart; break;
+    case P::Encrypted: reason = &Texts::bookEncrypted; break;
+    case P::TooLarge: reason = &Texts::bookTooLarge; break;
+    case P::NoText: reason = &Texts::bookNoText; break;
+    }
+    QString text = reason->translated();
+    if (!book.where.isEmpty())
+        text += u'\n' + Texts::bookPart.translated() + book.where;
+    return text;
+}
+
+} // namespace
+
+// A book is read whole before anything changes, so one that cannot be read leaves the text
+// that was open as it was; its text is then read as a text file's is.
+void FileChooser::openBook(const QString& name)
+{
+    const QString path = QDir(ui.Dir1->path()).filePath(name);
+    BookText::Result book = BookText::read(path);
+    if (!book.ok()) {
+        if (readingUi.Timer1->isActive())
+            reading.StopTimer(); // as any use of the lists does
+        // The highlight goes back to the text still open, which the resume offer asks after.
+        const QSignalBlocker quiet(ui.File1);
+        const auto open = st.textReady && !st.clipboardMode && st.lastFileName
+                              ? ui.File1->findItems(*st.lastFileName, Qt::MatchExactly)
+                              : QList<QListWidgetItem*>();
+        if (open.isEmpty())
+            ui.File1->clearSelection();
+        else
+            ui.File1->setCurrentItem(open.front());
+        platform.messageBox(Texts::bookUnreadable.translated() + name + u'\n' + bookProblem(book),
+                            Platform::OkCritical, Texts::error.translated());
+        return;
+    }
+    DriveFolderFileDialogClick();
+    st.textReady = true;
+    st.clipboardMode = false;
+    st.lastFileName = name;
+    st.lastFilePercent.reset();
+    st.file1.openText(std::move(book.text));
+    st.fileLength = st.file1.length();
+    st.fileSizeBytes = QFileInfo(path).size();
     ShowTextInformation();
 }
 
@@ -145,7 +212,7 @@ void FileChooser::ShowTextInformation()
     }
     const QString name = st.lastFileName.value_or(QString());
     window.setWindowTitle(Texts::windowCaption.translated() + Texts::captionArrows.translated() +
-                          name.left(name.size() - 4) + Texts::captionArrows.translated() + size);
+                          BookText::shownName(name) + Texts::captionArrows.translated() + size);
 }
 
 void FileChooser::IfNoFileWasChosen()

@@ -62,6 +62,7 @@ public:
 
 private:
     void showFolderAndFilePanels();
+    void openBook(const QString& name);
 
     const ChooserControls& ui;
     const ReadingControls& readingUi; // the notice in the field, the start/stop switch

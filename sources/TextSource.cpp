@@ -26,9 +26,24 @@ bool TextSource::open(const QString& path)
     return true;
 }
 
+void TextSource::openText(QString text)
+{
+    close();
+    m_text = std::move(text);
+    m_inMemory = true;
+    qint64 chars = m_text.size();
+    for (qsizetype i = 1; i < m_text.size(); ++i)
+        if (m_text.at(i).isLowSurrogate() && m_text.at(i - 1).isHighSurrogate())
+            --chars;
+    m_length = chars;
+}
+
 void TextSource::close()
 {
     m_file.close();
+    m_text = QString();
+    m_textPos = 0;
+    m_inMemory = false;
     m_buffer.reset();
     m_pos = m_end = 0;
     m_loaded = m_textEnd = 0;
@@ -121,11 +136,31 @@ template <class Step, class Finish> qint64 TextSource::advance(qint64 n, Step st
     return done;
 }
 
+// The end in UTF-16 units of up to n code points of the text given, from its place.
+qsizetype TextSource::textStep(qint64 n) const
+{
+    qsizetype i = m_textPos;
+    const qsizetype size = m_text.size();
+    for (qint64 c = 0; c < n && i < size; ++c)
+        i += (m_text.at(i).isHighSurrogate() && i + 1 < size && m_text.at(i + 1).isLowSurrogate())
+                 ? 2
+                 : 1;
+    return i;
+}
+
 QString TextSource::read(qint64 n)
 {
     QString text;
     if (atEnd() || n <= 0)
         return text;
+    if (m_inMemory) {
+        const qint64 want = std::min(n, m_length - m_delivered);
+        const qsizetype end = textStep(want);
+        text = m_text.mid(m_textPos, end - m_textPos);
+        m_textPos = end;
+        m_delivered += want;
+        return text;
+    }
     advance(
         n, [&](QByteArrayView bytes, qint64 max) { return m_decoder.decode(bytes, max, text); },
         [&](qint64 max) { return m_decoder.finish(max, &text); });
@@ -139,7 +174,13 @@ qint64 TextSource::skip(qint64 n)
     const qint64 left = m_length - m_delivered;
     if (n >= left) { // the count at opening already knows the rest; no need to decode it
         m_delivered = m_length;
+        m_textPos = m_text.size();
         return left;
+    }
+    if (m_inMemory) {
+        m_textPos = textStep(n);
+        m_delivered += n;
+        return n;
     }
     return advance(
         n, [&](QByteArrayView bytes, qint64 max) { return m_decoder.skip(bytes, max); },

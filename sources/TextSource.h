@@ -14,6 +14,7 @@
 // encoding and its length; reading then streams through one fixed buffer, so a file of any size
 // costs the same memory. Characters are Unicode code points: one outside the BMP is two QChars
 // in the text read but counts as one.
+// A book's text, gathered whole when it is chosen, is handed out the same way from memory.
 class TextSource {
 public:
     using Encoding = TextDecoder::Encoding;
@@ -28,12 +29,14 @@ public:
     // file's is guessed by EncodingGuess. False, and closed, when the path is not a readable
     // regular file.
     bool open(const QString& path);
+    // Closes any open file first and reads the text given instead, a book's, the same way.
+    void openText(QString text);
     void close();
-    bool isOpen() const { return m_file.isOpen(); }
+    bool isOpen() const { return m_file.isOpen() || m_inMemory; }
 
     // Characters of the text, the mark excluded; 0 when closed.
     qint64 length() const { return m_length; }
-    // Bytes the file held at opening; 0 when closed.
+    // Bytes the file held at opening; 0 when closed or reading a text given.
     qint64 sizeInBytes() const { return m_textEnd; }
     Encoding encoding() const { return m_decoder.encoding(); }
 
@@ -47,6 +50,7 @@ public:
 private:
     bool scan();
     bool fill();
+    qsizetype textStep(qint64 n) const;
     template <class Step, class Finish> qint64 advance(qint64 n, Step step, Finish finish);
 
     QFile m_file;
@@ -59,4 +63,7 @@ private:
     qint64 m_delivered = 0;
     bool m_drained = false;
     TextDecoder m_decoder;
+    QString m_text; // a text given, read from m_textPos (UTF-16 units)
+    qsizetype m_textPos = 0;
+    bool m_inMemory = false;
 };

@@ -333,5 +333,53 @@ Do you want to download it ?</source>
 
 </translation>
     </message>
+    <message>
+        <source>This book can&apos;t be read: </source>
+        <translation>Книгу нельзя прочитать: </translation>
+    </message>
+    <message>
+        <source>the file cannot be opened.</source>
+        <translation>файл не открывается.</translation>
+    </message>
+    <message>
+        <source>it is not a zip archive, or the archive is damaged.</source>
+        <translation>это не zip-архив, или архив повреждён.</translation>
+    </message>
+    <message>
+        <source>its markup is damaged (broken XML).</source>
+        <translation>её разметка повреждена (ошибка в XML).</translation>
+    </message>
+    <message>
+        <source>it is written in an encoding the program does not know.</source>
+        <translation>она записана в кодировке, которую программа не знает.</translation>
+    </message>
+    <message>
+        <source>it is not an FB2 book, or the archive does not hold exactly one FB2 book.</source>
+        <translation>это не книга FB2, или в архиве не ровно одна книга FB2.</translation>
+    </message>
+    <message>
+        <source>the EPUB&apos;s list of contents is missing.</source>
+        <translation>в EPUB нет списка его частей.</translation>
+    </message>
+    <message>
+        <source>a part of the book is missing from the file.</source>
+        <translation>в файле нет части книги.</translation>
+    </message>
+    <message>
+        <source>the book is encrypted (copy protection); only its seller&apos;s reader can show it.</source>
+        <translation>книга зашифрована (защита от копирования); показать её может только программа её продавца.</translation>
+    </message>
+    <message>
+        <source>it unpacks to more text than a book can have; the file is damaged or hostile.</source>
+        <translation>она распаковывается в больше текста, чем бывает в книге; файл повреждён или вредоносен.</translation>
+    </message>
+    <message>
+        <source>there is no text in it.</source>
+        <translation>в ней нет текста.</translation>
+    </message>
+    <message>
+        <source>Part: </source>
+        <translation>Часть: </translation>
+    </message>
 </context>
 </TS>

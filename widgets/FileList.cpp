@@ -3,6 +3,7 @@
 
 #include "widgets/FileList.h"
 
+#include "books/BookText.h"
 #include "sources/NaturalOrder.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ void FileList::setPath(const QString& folder)
     // Without the hidden flag no dot file is listed; name filters ignore case.
     // Unsorted: the natural order below is the only one wanted.
     const QFileInfoList entries = QDir(folder).entryInfoList(
-        {QStringLiteral("*.txt")}, QDir::Files | QDir::System | QDir::NoDotAndDotDot,
+        BookText::namePatterns(), QDir::Files | QDir::System | QDir::NoDotAndDotDot,
         QDir::Unsorted);
     QStringList names;
     for (const QFileInfo& e : entries) {

@@ -5,8 +5,8 @@
 
 #include <QListWidget>
 
-// The file list: the "*.txt" files of one folder, whatever the case of the extension, hidden
-// files left out, in the order a person expects.
+// The file list: the texts and books ("*.txt", "*.fb2", "*.fb2.zip", "*.epub") of one folder,
+// whatever the case of the extension, hidden files left out, in the order a person expects.
 class FileList : public QListWidget {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 
 // Every input kept for the fuzz targets, the crashes they found included, through the same code
 // with the normal build, so that what was fixed stays fixed.
+#include "BookInput.h"
 #include "ProfileInput.h"
 #include "TextInput.h"
 #include "VersionInput.h"
@@ -19,9 +20,9 @@ using Target = std::function<QString(QByteArrayView)>;
 const QList<std::pair<QString, Target>>& targets()
 {
     static const QList<std::pair<QString, Target>> all{
-        {QStringLiteral("profile"), ProfileInput::run},
-        {QStringLiteral("text"), TextInput::run},
-        {QStringLiteral("version"), VersionInput::run},
+        {QStringLiteral("fb2"), BookInput::runFb2}, {QStringLiteral("profile"), ProfileInput::run},
+        {QStringLiteral("text"), TextInput::run},   {QStringLiteral("version"), VersionInput::run},
+        {QStringLiteral("zip"), BookInput::runZip},
     };
     return all;
 }

@@ -115,6 +115,86 @@ def versions():
     write("version", "html.cvf", b"<html><body>404 Not Found</body></html>\n")
 
 
+def fb2_doc(body, encoding="utf-8", rest=""):
+    xml = ('<?xml version="1.0" encoding="%s"?>\n<FictionBook xmlns='
+           '"http://www.gribuser.ru/xml/fictionbook/2.0" xmlns:l="http://www.w3.org/1999/xlink">'
+           '<description><title-info><book-title>T</book-title></title-info></description>'
+           '<body>%s</body>%s</FictionBook>\n' % (encoding, body, rest))
+    return xml.encode(encoding)
+
+
+NOVEL = ('<title><p>Глава</p></title><epigraph><p>Эпиграф</p><text-author>А</text-author>'
+         '</epigraph><section><p>Привет, <emphasis>мир</emphasis>!<a l:href="#n1" type="note">'
+         '[1]</a></p><empty-line/><poem><stanza><v>Строка &amp; &#x2014;</v></stanza></poem>'
+         '<p><![CDATA[<сырой>]]></p></section>')
+NOTES = ('<body name="notes"><section id="n1"><p>Сноска</p></section></body>'
+         '<binary id="c.jpg" content-type="image/jpeg">/9j/4AAQ</binary>')
+
+
+def fb2s():
+    # The first byte chooses the pieces the document is read in.
+    write("fb2", "cp1251.fb2", bytes([7]) + fb2_doc(NOVEL, "windows-1251", NOTES))
+    write("fb2", "koi8r.fb2", bytes([3]) + fb2_doc(NOVEL, "koi8-r"))
+    write("fb2", "utf8.fb2", bytes([1]) + fb2_doc(NOVEL))
+    write("fb2", "utf16.fb2", bytes([2]) + b"\xFF\xFE" + fb2_doc("<p>Ünï 😀</p>", "utf-16")[2:])
+    write("fb2", "crossed.fb2", bytes([5]) + fb2_doc("<p>a<emphasis>b</p></emphasis>"))
+    write("fb2", "cut.fb2", bytes([9]) + fb2_doc(NOVEL)[:150])
+    write("fb2", "unknown-encoding.fb2", bytes([4]) + fb2_doc("<p>a</p>").replace(b"utf-8", b"x-none"))
+    write("fb2", "doctype.fb2", bytes([6]) + b'<?xml version="1.0"?><!DOCTYPE FictionBook [<!ENTITY x "y">]>'
+          b'<!-- c --><FictionBook><body><p>a&#65;&lt;</p></body></FictionBook>')
+
+
+def zipped(entries):
+    import io
+    import zipfile
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w") as z:
+        for name, data, deflate in entries:
+            info = zipfile.ZipInfo(name, date_time=(2026, 1, 1, 0, 0, 0))
+            info.compress_type = zipfile.ZIP_DEFLATED if deflate else zipfile.ZIP_STORED
+            z.writestr(info, data)
+    return out.getvalue()
+
+
+def xhtml(body):
+    return ('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE html>\n<html xmlns='
+            '"http://www.w3.org/1999/xhtml"><head><title>t</title><style>p{}</style></head>'
+            '<body>%s</body></html>' % body).encode("utf-8")
+
+
+def epub(spine, parts, extra=()):
+    container = ('<?xml version="1.0"?><container version="1.0" xmlns="urn:oasis:names:tc:'
+                 'opendocument:xmlns:container"><rootfiles><rootfile full-path="OEBPS/c.opf" '
+                 'media-type="application/oebps-package+xml"/></rootfiles></container>')
+    manifest = "".join('<item id="%s" href="%s" media-type="application/xhtml+xml"/>' % (i, h)
+                       for i, h, _ in parts)
+    refs = "".join('<itemref idref="%s"/>' % i for i in spine)
+    opf = ('<?xml version="1.0"?><package xmlns="http://www.idpf.org/2007/opf" version="3.0">'
+           '<manifest>%s</manifest><spine>%s</spine></package>' % (manifest, refs))
+    entries = [("mimetype", b"application/epub+zip", False),
+               ("META-INF/container.xml", container.encode(), True),
+               ("OEBPS/c.opf", opf.encode(), True)]
+    entries += [("OEBPS/" + h, x, True) for _, h, x in parts if x is not None]
+    return zipped(entries + list(extra))
+
+
+def zips():
+    parts = [("a", "a.xhtml", xhtml("<h1>Один</h1><p>a&nbsp;b&mdash;c<br/>d</p><script>x</script>")),
+             ("b", "b.xhtml", xhtml("<ul><li>x</li></ul><table><tr><td>1</td><td>2</td></tr></table>"))]
+    write("zip", "epub.epub", epub(["b", "a"], parts))
+    write("zip", "epub-missing.epub", epub(["a", "b"], [parts[0], ("b", "b.xhtml", None)]))
+    write("zip", "epub-encrypted.epub", epub(["a"], parts[:1], [(
+        "META-INF/encryption.xml", b'<encryption><EncryptedData><CipherData><CipherReference '
+        b'URI="OEBPS/a.xhtml"/></CipherData></EncryptedData></encryption>', True)]))
+    write("zip", "epub-damaged.epub", epub(["a"], [("a", "a.xhtml", b"<html><body><p>x</body>")]))
+    write("zip", "fb2.fb2.zip", zipped([("book.fb2", fb2_doc(NOVEL, "windows-1251", NOTES), True)]))
+    write("zip", "fb2-stored.fb2.zip", zipped([("book.fb2", fb2_doc("<p>stored</p>"), False)]))
+    write("zip", "bomb.fb2.zip", zipped([("book.fb2", b"<FictionBook><body>" + b"<p>a</p>" * 300000
+                                          + b"</body></FictionBook>", True)]))
+
+
 profiles()
 texts()
 versions()
+fb2s()
+zips()

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void refusesWhatItCannotRead();
     void reopensAndCloses();
     void fileCutShortWhileReading();
+    void textGivenReadsLikeAFile_data();
+    void textGivenReadsLikeAFile();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -252,6 +254,50 @@ void TestTextSource::fileCutShortWhileReading()
         got += source.read(1000);
     QCOMPARE(got, mixed.repeated(int(cut / 10)) + fffd);
     QVERIFY(source.length() > codePoints(got));
+}
+
+void TestTextSource::textGivenReadsLikeAFile_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("skip");
+    QTest::addColumn<int>("n");
+    QTest::newRow("empty") << QString() << qint64(0) << 3;
+    QTest::newRow("letters outside the basic plane count once")
+        << mixed.repeated(5) << qint64(3) << 2;
+    QTest::newRow("skip past the end") << QStringLiteral("short") << qint64(99) << 4;
+    QTest::newRow("lines") << QStringLiteral("one\ntwo\n\nthree\n") << qint64(4) << 5;
+}
+
+// A text given in memory (a book's) reads, skips and ends as a UTF-8 file of it does.
+void TestTextSource::textGivenReadsLikeAFile()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, skip);
+    QFETCH(int, n);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("same.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(utf8Mark + text.toUtf8());
+    file.close();
+
+    TextSource given;
+    given.openText(text);
+    TextSource fromFile;
+    QVERIFY(fromFile.open(path));
+    QVERIFY(given.isOpen());
+    QCOMPARE(given.length(), codePoints(text));
+    QCOMPARE(given.length(), fromFile.length());
+    QCOMPARE(given.skip(skip), fromFile.skip(skip));
+    for (int i = 0; i < 100 && !fromFile.atEnd(); ++i) {
+        QVERIFY(!given.atEnd());
+        QCOMPARE(given.read(n), fromFile.read(n));
+    }
+    QVERIFY(given.atEnd());
+    QCOMPARE(given.read(n), QString());
+    given.close();
+    QVERIFY(!given.isOpen());
+    QCOMPARE(given.length(), qint64(0));
 }
 
 QTEST_GUILESS_MAIN(TestTextSource)

@@ -1,0 +1,191 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How soon a book is ready to read: its text gathered and the reading source opened over it.
+// A 3 MB FB2 and a 1 MB EPUB (median of 5 openings), then a large FB2 read once for the speed
+// and the memory it costs beyond its text.
+//
+//   bench_book [MiB]
+//
+// MiB: size of the large FB2 (default 100), a Russian text declared windows-1251.
+
+#include "BookFiles.h"
+#include "books/BookText.h"
+#include "sources/TextSource.h"
+
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+long statusKiB(const char* key)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(std::strlen(key))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Russian prose in paragraphs, now and then a stressed word, as a novel's FB2 reads.
+struct Prose {
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    const QStringList words =
+        QStringLiteral("и в не на он что я с она как это по его к но у они мы за из "
+                       "было сказал время человек дом глаза рука жизнь день дорога "
+                       "ночь сердце город окно вдруг снова тихо посмотрел ответил "
+                       "думал говорить знать стоял лицо земля голос слово дверь")
+            .split(u' ');
+    unsigned next(unsigned n)
+    {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return unsigned(state % n);
+    }
+    QString paragraph(const QString& tag = QStringLiteral("p"))
+    {
+        QString p = u'<' + tag + u'>';
+        const unsigned count = 30 + next(90);
+        for (unsigned i = 0; i < count; ++i) {
+            if (i)
+                p += next(12) == 0 ? QStringLiteral(", ") : QStringLiteral(" ");
+            const QString& w = words.at(next(unsigned(words.size())));
+            p += next(40) == 0 ? QStringLiteral("<emphasis>") + w + QStringLiteral("</emphasis>")
+                               : w;
+        }
+        return p + QStringLiteral(".</") + tag + QStringLiteral(">\n");
+    }
+};
+
+// An FB2 of at least `bytes`, written in pieces so that making it costs little memory.
+void writeFb2(const QString& path, qint64 bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+    QStringEncoder encode("windows-1251");
+    file.write(encode(QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<FictionBook xmlns="
+        "\"http://www.gribuser.ru/xml/fictionbook/2.0\"><description><title-info><book-title>"
+        "Книга</book-title></title-info></description><body><section><title><p>Глава</p>"
+        "</title>\n")));
+    Prose prose;
+    while (file.size() < bytes) {
+        QString block;
+        for (int i = 0; i < 200; ++i)
+            block += prose.paragraph();
+        block += QStringLiteral("</section><section><title><p>Глава</p></title>\n");
+        file.write(encode(block));
+    }
+    file.write(encode(QStringLiteral("</section></body></FictionBook>\n")));
+}
+
+QByteArray makeEpub(qint64 packedBytes)
+{
+    Prose prose;
+    QList<BookFiles::Part> parts;
+    QStringList spine;
+    for (int chapter = 1;; ++chapter) {
+        QString body = QStringLiteral("<h1>Глава</h1>\n");
+        for (int i = 0; i < 150; ++i)
+            body += prose.paragraph();
+        const QString id = QStringLiteral("c%1").arg(chapter);
+        parts.append({id, id + QStringLiteral(".xhtml"), BookFiles::xhtml(body)});
+        spine << id;
+        if (chapter % 8 == 0) {
+            const QByteArray book = BookFiles::epub(parts, spine);
+            if (book.size() >= packedBytes)
+                return book;
+        }
+    }
+}
+
+struct Ready {
+    double ms;
+    qint64 chars;
+};
+
+Ready open(const QString& path)
+{
+    const auto start = Clock::now();
+    BookText::Result book = BookText::read(path);
+    if (!book.ok()) {
+        std::printf("MISMATCH: %s cannot be read (%d)\n", qPrintable(path), int(book.problem));
+        std::exit(1);
+    }
+    TextSource source;
+    source.openText(std::move(book.text));
+    return {msSince(start), source.length()};
+}
+
+void row(const char* what, const QString& path)
+{
+    std::vector<double> ms;
+    qint64 chars = 0;
+    for (int i = 0; i < 5; ++i) {
+        const Ready r = open(path);
+        ms.push_back(r.ms);
+        chars = r.chars;
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("| %-26s | %8.2f | %10lld | %8.1f |\n", what, double(QFile(path).size()) / 1e6,
+                static_cast<long long>(chars), ms[2]);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const qint64 largeMiB = argc > 1 ? std::atoll(argv[1]) : 100;
+    QTemporaryDir dir;
+    const QString fb2 = dir.filePath("book.fb2");
+    const QString epub = dir.filePath("book.epub");
+    const QString large = dir.filePath("large.fb2");
+    writeFb2(fb2, 3'000'000);
+    {
+        QFile f(epub);
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        f.write(makeEpub(1'000'000));
+    }
+    std::printf("| book                       | MB       | characters | ready ms |\n");
+    std::printf("|----------------------------|----------|------------|----------|\n");
+    row("FB2, windows-1251", fb2);
+    row("EPUB 3, deflated", epub);
+
+    writeFb2(large, largeMiB * 1024 * 1024);
+    {
+        // Forget the peak so far: only the large book's counts.
+        QFile clear("/proc/self/clear_refs");
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+    }
+    const long before = statusKiB("VmRSS:");
+    const Ready r = open(large);
+    const long peak = statusKiB("VmHWM:");
+    const double mb = double(QFile(large).size()) / 1e6;
+    const double textMiB = double(r.chars) * 2 / (1024 * 1024);
+    std::printf("large FB2: %.1f MB in %.1f ms, %.1f MB/s; text %lld characters (%.1f MiB); "
+                "memory peak %.1f MiB above the start, %.1f MiB beyond the text\n",
+                mb, r.ms, mb / (r.ms / 1000), static_cast<long long>(r.chars), textMiB,
+                double(peak - before) / 1024, double(peak - before) / 1024 - textMiB);
+    return 0;
+}

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "books/MarkupScanner.h"
+
+#include <QString>
+#include <QStringDecoder>
+
+// A book's document (an FB2 file, an XHTML part of an EPUB) read for its text, appended to one
+// string. Lines end where the document's blocks end; the encoding is the one the declaration
+// names (UTF-8 without one), a byte order mark overriding it.
+class BookMarkup : public MarkupScanner {
+public:
+    // out: the book's text so far; limit: the most characters it may reach.
+    BookMarkup(QString& out, qint64 limit);
+
+    // The document's next bytes, as for MarkupScanner::feed.
+    bool read(QByteArrayView bytes, bool last);
+    bool unknownEncoding() const { return m_unknownEncoding; }
+    bool tooLarge() const { return m_tooLarge; }
+
+protected:
+    bool declaration(QByteArrayView attributes) override;
+    void characters(QByteArrayView bytes) override;
+    void character(char32_t c) override;
+
+    // The bytes as they stand, or with each run of blanks as one blank and none at a line's
+    // start, as HTML shows them.
+    void keepBytes(QByteArrayView bytes);
+    void flowBytes(QByteArrayView bytes);
+    void lineEnd();
+    void blank();
+    // Decodes the bytes gathered: all of them, or up to a place where a split is safe.
+    bool flush(bool all = true);
+    bool gathering = false; // set by the document's reader where its text is
+
+private:
+    QString& m_out;
+    qint64 m_limit;
+    QStringDecoder m_decoder;
+    QStringDecoder m_utf16; // a UTF-16 document is read as UTF-8
+    QString m_heldSurrogate;
+    QByteArray m_pending;
+    qsizetype m_flushAt = 256 * 1024; // when the bytes gathered are decoded next
+    QByteArray m_head; // the first bytes, until there are enough to tell the encoding
+    bool m_first = true;
+    bool m_forced = false; // a byte order mark named the encoding
+    bool m_lineStart = true;
+    bool m_blank = false;
+    bool m_unknownEncoding = false;
+    bool m_tooLarge = false;
+};
+
+// FictionBook 2: the main body (the first) in order; the description, the other bodies (notes,
+// comments) and the binaries are left out.
+class Fb2Markup : public BookMarkup {
+public:
+    using BookMarkup::BookMarkup;
+    bool notFictionBook() const { return m_notFictionBook; }
+
+protected:
+    bool startTag(QByteArrayView name, QByteArrayView attributes) override;
+    void endTag(QByteArrayView name) override;
+    void characters(QByteArrayView bytes) override;
+    void character(char32_t c) override;
+
+private:
+    int m_skip = 0;      // depth inside a left-out element
+    int m_textDepth = 0; // depth inside a paragraph-like element
+    int m_bodies = 0;
+    bool m_inBody = false;
+    bool m_rootSeen = false;
+    bool m_notFictionBook = false;
+};
+
+// One XHTML part of an EPUB: the body's text, blocks ending a line; head, scripts, styles and
+// pictures left out; HTML's named references known.
+class XhtmlMarkup : public BookMarkup {
+public:
+    using BookMarkup::BookMarkup;
+    // Ends the part's last line, so that the next part starts on its own.
+    void finishPart()
+    {
+        lineEnd();
+        flush();
+    }
+
+protected:
+    bool startTag(QByteArrayView name, QByteArrayView attributes) override;
+    void endTag(QByteArrayView name) override;
+    void characters(QByteArrayView bytes) override;
+    void character(char32_t c) override;
+    char32_t namedEntity(QByteArrayView name) override;
+
+private:
+    int m_skip = 0;
+    int m_body = 0;
+};

@@ -1,0 +1,290 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "books/BookText.h"
+
+#include "books/BookMarkup.h"
+#include "books/ZipBook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace BookText {
+
+namespace {
+
+// The package's own files are small; a larger one is no book's.
+constexpr qint64 maxPackageBytes = 16 * 1024 * 1024;
+
+Result failed(Problem problem, const QString& where = QString())
+{
+    Result r;
+    r.problem = problem;
+    r.where = where;
+    return r;
+}
+
+Result finished(Result r)
+{
+    const bool anyText =
+        std::any_of(r.text.cbegin(), r.text.cend(), [](QChar c) { return !c.isSpace(); });
+    if (!anyText)
+        return failed(Problem::NoText);
+    r.text.squeeze();
+    return r;
+}
+
+Problem problemOf(const BookMarkup& markup)
+{
+    if (markup.tooLarge())
+        return Problem::TooLarge;
+    if (markup.unknownEncoding())
+        return Problem::UnknownEncoding;
+    return Problem::DamagedMarkup;
+}
+
+Problem problemOf(const Fb2Markup& markup)
+{
+    return markup.notFictionBook() ? Problem::NotABook
+                                   : problemOf(static_cast<const BookMarkup&>(markup));
+}
+
+Problem problemOf(ZipBook::Read read)
+{
+    switch (read) {
+    case ZipBook::Read::Missing: return Problem::MissingPart;
+    case ZipBook::Read::TooLarge: return Problem::TooLarge;
+    case ZipBook::Read::Encrypted: return Problem::Encrypted;
+    default: return Problem::DamagedArchive;
+    }
+}
+
+qint64 reserveFor(qint64 hint)
+{
+    return std::clamp<qint64>(hint, 0, maxTextChars + 1);
+}
+
+// A path inside the archive from a reference relative to a folder of it.
+QString resolve(const QString& folder, const QString& href)
+{
+    QString path = QUrl::fromPercentEncoding(href.section(u'#', 0, 0).toUtf8());
+    if (!folder.isEmpty() && !path.startsWith(u'/'))
+        path = folder + u'/' + path;
+    path = QDir::cleanPath(path);
+    while (path.startsWith(u'/'))
+        path.remove(0, 1);
+    return path;
+}
+
+QString folderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? QString() : path.left(slash);
+}
+
+struct Package {
+    QString folder;
+    QHash<QString, std::pair<QString, QString>> manifest; // id -> path, media type
+    QStringList spine;                                    // ids of the linear items
+};
+
+bool readPackage(const QByteArray& xml, const QString& path, Package& package)
+{
+    package.folder = folderOf(path);
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        if (r.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = r.attributes();
+        if (r.name() == u"item")
+            package.manifest.insert(
+                a.value(QStringLiteral("id")).toString(),
+                {resolve(package.folder, a.value(QStringLiteral("href")).toString()),
+                 a.value(QStringLiteral("media-type")).toString()});
+        else if (r.name() == u"itemref" && a.value(QStringLiteral("linear")) != u"no")
+            package.spine << a.value(QStringLiteral("idref")).toString();
+    }
+    return !r.hasError();
+}
+
+} // namespace
+
+Format formatOf(const QString& fileName)
+{
+    if (fileName.endsWith(u".fb2", Qt::CaseInsensitive))
+        return Format::Fb2;
+    if (fileName.endsWith(u".fb2.zip", Qt::CaseInsensitive))
+        return Format::ZippedFb2;
+    if (fileName.endsWith(u".epub", Qt::CaseInsensitive))
+        return Format::Epub;
+    return Format::PlainText;
+}
+
+bool isBook(const QString& fileName)
+{
+    return formatOf(fileName) != Format::PlainText;
+}
+
+QStringList namePatterns()
+{
+    return {QStringLiteral("*.txt"), QStringLiteral("*.fb2"), QStringLiteral("*.fb2.zip"),
+            QStringLiteral("*.epub")};
+}
+
+QString shownName(const QString& fileName)
+{
+    switch (formatOf(fileName)) {
+    case Format::Fb2: return fileName.chopped(4);
+    case Format::ZippedFb2: return fileName.chopped(8);
+    case Format::Epub: return fileName.chopped(5);
+    case Format::PlainText: break;
+    }
+    return fileName.left(fileName.size() - 4);
+}
+
+Result read(const QString& path)
+{
+    QFile file(path);
+    const Format format = formatOf(path);
+    if (format == Format::PlainText || !file.open(QIODevice::ReadOnly))
+        return failed(Problem::CannotOpen);
+    switch (format) {
+    case Format::Fb2: return readFb2(file, file.size());
+    case Format::ZippedFb2: return readZippedFb2(file);
+    default: return readEpub(file);
+    }
+}
+
+Result readFb2(QIODevice& device, qint64 sizeHint, qint64 blockSize)
+{
+    Result r;
+    // At most a character a byte: the reserve is never too small, and pages never written
+    // cost no memory.
+    r.text.reserve(reserveFor(sizeHint));
+    Fb2Markup markup(r.text, maxTextChars);
+    QByteArray block(std::max<qint64>(blockSize, 1), Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = device.read(block.data(), block.size());
+        if (got < 0)
+            return failed(Problem::CannotOpen);
+        if (!markup.read(QByteArrayView(block.constData(), got), got == 0))
+            return failed(problemOf(markup));
+        if (got == 0)
+            break;
+    }
+    return finished(std::move(r));
+}
+
+Result readZippedFb2(QIODevice& device)
+{
+    ZipBook zip(device);
+    if (!zip.open())
+        return failed(Problem::DamagedArchive);
+    QStringList books;
+    for (const QString& name : zip.names())
+        if (name.endsWith(u".fb2", Qt::CaseInsensitive))
+            books << name;
+    if (books.size() != 1)
+        return failed(Problem::NotABook);
+    Result r;
+    r.text.reserve(reserveFor(zip.sizeHint(books.front())));
+    Fb2Markup markup(r.text, maxTextChars);
+    const ZipBook::Read read = zip.stream(
+        books.front(), [&](QByteArrayView piece, bool last) { return markup.read(piece, last); });
+    if (read == ZipBook::Read::Stopped)
+        return failed(problemOf(markup));
+    if (read != ZipBook::Read::Ok)
+        return failed(problemOf(read));
+    return finished(std::move(r));
+}
+
+Result readEpub(QIODevice& device)
+{
+    ZipBook zip(device);
+    if (!zip.open())
+        return failed(Problem::DamagedArchive);
+    const QString containerPath = QStringLiteral("META-INF/container.xml");
+    QByteArray xml;
+    ZipBook::Read read = zip.readAll(containerPath, xml, maxPackageBytes);
+    if (read == ZipBook::Read::Missing)
+        return failed(Problem::NoPackage);
+    if (read != ZipBook::Read::Ok)
+        return failed(problemOf(read), containerPath);
+    QString packagePath;
+    {
+        QXmlStreamReader r(xml);
+        while (!r.atEnd() && packagePath.isEmpty())
+            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == u"rootfile")
+                packagePath = resolve(QString(),
+                                      r.attributes().value(QStringLiteral("full-path")).toString());
+        if (r.hasError())
+            return failed(Problem::DamagedMarkup, containerPath);
+    }
+    if (packagePath.isEmpty())
+        return failed(Problem::NoPackage);
+    read = zip.readAll(packagePath, xml, maxPackageBytes);
+    if (read != ZipBook::Read::Ok)
+        return failed(read == ZipBook::Read::Missing ? Problem::NoPackage : problemOf(read),
+                      packagePath);
+    Package package;
+    if (!readPackage(xml, packagePath, package))
+        return failed(Problem::DamagedMarkup, packagePath);
+
+    // Parts named in encryption.xml cannot be read without the key; fonts obfuscated by the
+    // same file do not matter to the text.
+    QSet<QString> encrypted;
+    const QString encryptionPath = QStringLiteral("META-INF/encryption.xml");
+    if (zip.has(encryptionPath)) {
+        read = zip.readAll(encryptionPath, xml, maxPackageBytes);
+        if (read != ZipBook::Read::Ok)
+            return failed(problemOf(read), encryptionPath);
+        QXmlStreamReader r(xml);
+        while (!r.atEnd())
+            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == u"CipherReference")
+                encrypted << resolve(QString(),
+                                     r.attributes().value(QStringLiteral("URI")).toString());
+        if (r.hasError())
+            return failed(Problem::DamagedMarkup, encryptionPath);
+    }
+
+    QStringList parts;
+    qint64 hint = 0;
+    for (const QString& id : package.spine) {
+        const auto item = package.manifest.constFind(id);
+        if (item == package.manifest.cend())
+            return failed(Problem::MissingPart, id);
+        const auto& [path, mediaType] = *item;
+        if (encrypted.contains(path))
+            return failed(Problem::Encrypted);
+        if (!zip.has(path))
+            return failed(Problem::MissingPart, path);
+        // A picture or other non-text part in the reading order has no text to give.
+        if (!mediaType.isEmpty() && mediaType != u"application/xhtml+xml" &&
+            mediaType != u"text/html")
+            continue;
+        parts << path;
+        hint += zip.sizeHint(path);
+    }
+
+    Result r;
+    r.text.reserve(reserveFor(hint));
+    for (const QString& path : parts) {
+        XhtmlMarkup markup(r.text, maxTextChars);
+        read = zip.stream(
+            path, [&](QByteArrayView piece, bool last) { return markup.read(piece, last); });
+        if (read == ZipBook::Read::Stopped)
+            return failed(problemOf(markup), path);
+        if (read != ZipBook::Read::Ok)
+            return failed(problemOf(read), path);
+        markup.finishPart();
+    }
+    return finished(std::move(r));
+}
+
+} // namespace BookText

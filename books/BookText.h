@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+
+// The text of a book file: FB2, FB2 in a zip archive (one book in it), EPUB 2 and 3. The text
+// is the book's paragraphs in reading order, each ending a line; what is not the book's text
+// (descriptions, notes, pictures, styles) is left out. A book that cannot be read tells why.
+namespace BookText {
+
+enum class Format { PlainText, Fb2, ZippedFb2, Epub };
+
+// By the name's ending, in any case: ".fb2", ".fb2.zip", ".epub"; anything else is plain text.
+Format formatOf(const QString& fileName);
+bool isBook(const QString& fileName);
+// What the file list shows: texts and books.
+QStringList namePatterns();
+// The name without its extensions ("War.fb2.zip" -> "War"); a plain text's loses its last four
+// characters, the ".txt".
+QString shownName(const QString& fileName);
+
+// The most characters a book's text may have; a larger one is refused.
+inline constexpr qint64 maxTextChars = qint64(256) * 1024 * 1024;
+
+enum class Problem {
+    None,
+    CannotOpen,     // the file cannot be read at all
+    DamagedArchive, // not a zip archive, or one whose data is broken
+    DamagedMarkup,  // the XML is broken; `where` names the part
+    UnknownEncoding,
+    NotABook,    // no FictionBook root, no FB2 file in the archive, or more than one
+    NoPackage,   // an EPUB without container.xml or package document
+    MissingPart, // a part the package lists is not in the archive; `where` names it
+    Encrypted,   // the EPUB's parts are encrypted (DRM)
+    TooLarge,    // unpacks or reads to more than the bounds allow
+    NoText,      // nothing readable in it
+};
+
+struct Result {
+    QString text;
+    Problem problem = Problem::None;
+    QString where; // the part of the book the problem is in, when there is one
+    bool ok() const { return problem == Problem::None; }
+};
+
+// Reads the file by its name's format. A plain text is no book: CannotOpen.
+Result read(const QString& path);
+// The same from a device open for reading. blockSize: how much is read at a time (tests vary
+// it; the text does not depend on it).
+Result readFb2(QIODevice& device, qint64 sizeHint = 0, qint64 blockSize = 1024 * 1024);
+Result readZippedFb2(QIODevice& device);
+Result readEpub(QIODevice& device);
+
+} // namespace BookText

@@ -1,0 +1,326 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "books/MarkupScanner.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// A tag, comment or section longer than this is a damaged file, not a book.
+constexpr qsizetype maxConstruct = 64 * 1024 * 1024;
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+bool isNameStart(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u == ':' || u >= 0x80;
+}
+
+bool isNameChar(char c)
+{
+    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+const char* findText(const char* p, const char* end, const char* what)
+{
+    const qsizetype n = qsizetype(std::strlen(what));
+    const char* hit = std::search(p, end, what, what + n);
+    return hit == end ? nullptr : hit + n;
+}
+
+} // namespace
+
+bool MarkupScanner::feed(QByteArrayView bytes, bool last)
+{
+    if (m_failed)
+        return false;
+    qsizetype used = 0;
+    if (m_tail.isEmpty()) {
+        used = scan(bytes.data(), bytes.data() + bytes.size(), last);
+        if (!m_failed && used < bytes.size())
+            m_tail = bytes.sliced(used).toByteArray();
+    } else {
+        m_tail.append(bytes);
+        const QByteArray all = std::exchange(m_tail, QByteArray());
+        used = scan(all.data(), all.data() + all.size(), last);
+        if (!m_failed && used < all.size())
+            m_tail = all.sliced(used);
+    }
+    if (m_failed)
+        return false;
+    if (m_tail.size() > maxConstruct)
+        return fail();
+    if (last && (!m_tail.isEmpty() || !m_rootClosed))
+        return fail(); // cut off, or no document at all
+    return true;
+}
+
+bool MarkupScanner::fail()
+{
+    if (!m_failed)
+        m_failedAt = m_offset;
+    m_failed = true;
+    return false;
+}
+
+qsizetype MarkupScanner::scan(const char* begin, const char* end, bool last)
+{
+    const char* p = begin;
+    while (p < end && !m_failed) {
+        if (*p != '<' && *p != '&') {
+            const char* lt = static_cast<const char*>(std::memchr(p, '<', size_t(end - p)));
+            const char* stop = lt ? lt : end;
+            const char* amp = static_cast<const char*>(std::memchr(p, '&', size_t(stop - p)));
+            if (amp)
+                stop = amp;
+            if (!text(p, stop))
+                break;
+            m_offset += stop - p;
+            p = stop;
+            continue;
+        }
+        const char* next = *p == '&' ? reference(p, end, last) : tag(p, end, last);
+        if (!next)
+            break;
+        m_started = true;
+        m_offset += next - p;
+        p = next;
+    }
+    return p - begin;
+}
+
+bool MarkupScanner::text(const char* from, const char* to)
+{
+    if (m_open.empty()) {
+        // Only blanks may stand outside the root.
+        for (const char* c = from; c < to; ++c)
+            if (!isSpace(*c))
+                return fail();
+        return true;
+    }
+    characters(QByteArrayView(from, to - from));
+    return true;
+}
+
+const char* MarkupScanner::reference(const char* p, const char* end, bool last)
+{
+    if (m_open.empty()) {
+        fail();
+        return nullptr;
+    }
+    constexpr qsizetype longest = 40;
+    const char* limit = std::min(end, p + longest);
+    const char* semi = static_cast<const char*>(std::memchr(p, ';', size_t(limit - p)));
+    if (!semi) {
+        if (!last && end - p < longest)
+            return nullptr;
+        fail();
+        return nullptr;
+    }
+    const QByteArrayView name(p + 1, semi - p - 1);
+    char32_t c = 0;
+    if (name.startsWith('#')) {
+        const bool hex = name.size() > 1 && (name[1] == 'x');
+        bool ok = false;
+        const QByteArrayView digits = name.sliced(hex ? 2 : 1);
+        const uint value = digits.isEmpty() ? 0 : digits.toByteArray().toUInt(&ok, hex ? 16 : 10);
+        if (ok && digits.front() != '+' && digits.front() != '-' && value <= 0x10FFFF &&
+            !(value >= 0xD800 && value <= 0xDFFF))
+            c = value;
+    } else if (name == "lt") {
+        c = '<';
+    } else if (name == "gt") {
+        c = '>';
+    } else if (name == "amp") {
+        c = '&';
+    } else if (name == "quot") {
+        c = '"';
+    } else if (name == "apos") {
+        c = '\'';
+    } else {
+        c = namedEntity(name);
+    }
+    if (c == 0) {
+        fail();
+        return nullptr;
+    }
+    character(c);
+    return semi + 1;
+}
+
+const char* MarkupScanner::tag(const char* p, const char* end, bool last)
+{
+    const auto incomplete = [&]() -> const char* {
+        if (last)
+            fail();
+        return nullptr;
+    };
+    if (end - p < 2)
+        return incomplete();
+    const bool atStart = !m_started;
+    const char kind = p[1];
+    if (kind == '?') {
+        const char* after = findText(p + 2, end, "?>");
+        if (!after)
+            return incomplete();
+        const QByteArrayView body(p + 2, after - p - 4);
+        if (body.startsWith("xml") && (body.size() == 3 || isSpace(body[3]))) {
+            if (!atStart) {
+                fail();
+                return nullptr;
+            }
+            if (!declaration(body.sliced(3))) {
+                fail();
+                return nullptr;
+            }
+        }
+        return after;
+    }
+    if (kind == '!') {
+        if (end - p < 9)
+            return incomplete();
+        if (QByteArrayView(p, 4) == "<!--") {
+            const char* after = findText(p + 4, end, "-->");
+            return after ? after : incomplete();
+        }
+        if (QByteArrayView(p, 9) == "<![CDATA[") {
+            if (m_open.empty()) {
+                fail();
+                return nullptr;
+            }
+            const char* after = findText(p + 9, end, "]]>");
+            if (!after)
+                return incomplete();
+            characters(QByteArrayView(p + 9, after - p - 12));
+            return after;
+        }
+        if (QByteArrayView(p, 9) == "<!DOCTYPE" && m_open.empty() && !m_rootClosed) {
+            // An internal subset in brackets may hold '>'.
+            int brackets = 0;
+            for (const char* c = p + 9; c < end; ++c) {
+                if (*c == '[')
+                    ++brackets;
+                else if (*c == ']')
+                    --brackets;
+                else if (*c == '>' && brackets <= 0)
+                    return c + 1;
+            }
+            return incomplete();
+        }
+        fail();
+        return nullptr;
+    }
+    // A start or end tag: up to the '>' outside quotes.
+    char quote = 0;
+    const char* close = nullptr;
+    for (const char* c = p + 1; c < end; ++c) {
+        if (quote) {
+            if (*c == quote)
+                quote = 0;
+        } else if (*c == '"' || *c == '\'') {
+            quote = *c;
+        } else if (*c == '>') {
+            close = c;
+            break;
+        } else if (*c == '<') {
+            fail();
+            return nullptr;
+        }
+    }
+    if (!close)
+        return incomplete();
+    if (kind == '/') {
+        const char* n = p + 2;
+        const char* e = n;
+        while (e < close && isNameChar(*e))
+            ++e;
+        const QByteArrayView name(n, e - n);
+        for (const char* c = e; c < close; ++c)
+            if (!isSpace(*c)) {
+                fail();
+                return nullptr;
+            }
+        if (m_open.empty() || name != QByteArrayView(m_open.back())) {
+            fail();
+            return nullptr;
+        }
+        m_open.pop_back();
+        endTag(name);
+        if (m_open.empty())
+            m_rootClosed = true;
+        return close + 1;
+    }
+    if (!isNameStart(kind) || (m_open.empty() && m_rootClosed)) {
+        fail();
+        return nullptr;
+    }
+    const char* n = p + 1;
+    const char* e = n;
+    while (e < close && isNameChar(*e))
+        ++e;
+    const bool empty = close[-1] == '/' && close - 1 >= e;
+    const char* attrEnd = empty ? close - 1 : close;
+    if (e < attrEnd && !isSpace(*e)) {
+        fail();
+        return nullptr;
+    }
+    const QByteArrayView name(n, e - n);
+    m_open.emplace_back(name.data(), size_t(name.size()));
+    if (!startTag(name, QByteArrayView(e, attrEnd - e))) {
+        fail();
+        return nullptr;
+    }
+    if (empty) {
+        m_open.pop_back();
+        endTag(name);
+        if (m_open.empty())
+            m_rootClosed = true;
+    }
+    return close + 1;
+}
+
+QByteArrayView MarkupScanner::localName(QByteArrayView name)
+{
+    const qsizetype colon = name.lastIndexOf(':');
+    return colon < 0 ? name : name.sliced(colon + 1);
+}
+
+QByteArrayView MarkupScanner::attribute(QByteArrayView attributes, QByteArrayView name)
+{
+    qsizetype i = 0;
+    const qsizetype n = attributes.size();
+    while (i < n) {
+        while (i < n && isSpace(attributes[i]))
+            ++i;
+        const qsizetype nameStart = i;
+        while (i < n && attributes[i] != '=' && !isSpace(attributes[i]))
+            ++i;
+        const QByteArrayView key = attributes.sliced(nameStart, i - nameStart);
+        while (i < n && isSpace(attributes[i]))
+            ++i;
+        if (i >= n || attributes[i] != '=')
+            return {};
+        ++i;
+        while (i < n && isSpace(attributes[i]))
+            ++i;
+        if (i >= n || (attributes[i] != '"' && attributes[i] != '\''))
+            return {};
+        const char quote = attributes[i++];
+        const qsizetype valueStart = i;
+        while (i < n && attributes[i] != quote)
+            ++i;
+        if (i >= n)
+            return {};
+        const QByteArrayView value = attributes.sliced(valueStart, i - valueStart);
+        ++i;
+        if (localName(key) == name)
+            return value;
+    }
+    return {};
+}

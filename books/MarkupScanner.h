@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <string>
+#include <vector>
+
+// A strict, streaming reader of XML in an ASCII-compatible encoding, for the markup of books.
+// It hands out tags, raw character bytes and the characters of references, and checks what a
+// damaged file breaks: nesting, names, references, one root, nothing cut off. A general XML
+// reader walks a large book at half the speed wanted; this one does only what books need.
+class MarkupScanner {
+public:
+    virtual ~MarkupScanner() = default;
+
+    // The next bytes of the document; `last` with the final piece (which may be empty). False
+    // once the markup is broken or a handler stopped the reading.
+    bool feed(QByteArrayView bytes, bool last);
+    bool failed() const { return m_failed; }
+    // Byte offset where the markup broke, for the message.
+    qint64 failedAt() const { return m_failedAt; }
+
+    // The value of an attribute in a start tag's attribute text, prefix ignored; empty when
+    // it is missing.
+    static QByteArrayView attribute(QByteArrayView attributes, QByteArrayView name);
+    // The name without its namespace prefix.
+    static QByteArrayView localName(QByteArrayView name);
+
+protected:
+    // False from a handler stops the reading with the scanner failed.
+    virtual bool declaration(QByteArrayView attributes) = 0;
+    virtual bool startTag(QByteArrayView name, QByteArrayView attributes) = 0;
+    virtual void endTag(QByteArrayView name) = 0;
+    // Character data as raw bytes of the document's encoding.
+    virtual void characters(QByteArrayView bytes) = 0;
+    // One character of a reference.
+    virtual void character(char32_t c) = 0;
+    // A named reference beyond XML's five; 0 when unknown, which breaks the markup.
+    virtual char32_t namedEntity(QByteArrayView) { return 0; }
+
+private:
+    // How far the bytes could be read: the rest waits for more.
+    qsizetype scan(const char* begin, const char* end, bool last);
+    bool text(const char* from, const char* to);
+    const char* reference(const char* p, const char* end, bool last);
+    const char* tag(const char* p, const char* end, bool last);
+    bool fail();
+
+    QByteArray m_tail;
+    std::vector<std::string> m_open;
+    qint64 m_offset = 0;
+    qint64 m_failedAt = -1;
+    bool m_started = false; // past the place where the declaration may stand
+    bool m_rootClosed = false;
+    bool m_failed = false;
+};

@@ -1,0 +1,240 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "BookFiles.h"
+#include "MainWindowFixture.h"
+
+#include "widgets/ClickLabel.h"
+#include "widgets/ReadingField.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QStringList rows(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+// Two chapters of words of several lengths, so that chunks cut back and carry over.
+const QString chapterOne = QStringLiteral(
+    "Мороз и солнце; день чудесный! Ещё ты дремлешь, друг прелестный, пора, красавица, "
+    "проснись.");
+const QString chapterTwo = QStringLiteral(
+    "Вечор, ты помнишь, вьюга злилась, на мутном небе мгла носилась; луна, как бледное "
+    "пятно, сквозь тучи мрачные желтела.");
+// The text the books below hold, paragraph by paragraph.
+const QString bookText = QStringLiteral("Глава\n") + chapterOne + u'\n' + chapterTwo + u'\n';
+
+QByteArray fb2Book()
+{
+    return BookFiles::fb2(
+        QStringLiteral("<title><p>Глава</p></title><section><p>%1</p><p>%2</p></section>")
+            .arg(chapterOne, chapterTwo),
+        "windows-1251", QStringLiteral("<body name=\"notes\"><p>Сноска</p></body>"));
+}
+
+QByteArray epubBook()
+{
+    return BookFiles::epub(
+        {{"b", "b.xhtml", BookFiles::xhtml("<p>" + chapterTwo + "</p>")},
+         {"a", "a.xhtml", BookFiles::xhtml("<h2>Глава</h2>\n<p>" + chapterOne + "</p>")}},
+        {"a", "b"});
+}
+
+// What one reading shows, tick by tick, until the end notice.
+struct Reading {
+    qint64 length = 0;
+    QStringList fields;
+    QList<double> percents;
+};
+
+} // namespace
+
+class TestBookChoice : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void fileListShowsTextsAndBooks();
+    void bookReadsAsAFileOfItsText_data();
+    void bookReadsAsAFileOfItsText();
+    void captionNamesTheBookAndItsFileSize_data();
+    void captionNamesTheBookAndItsFileSize();
+    void damagedBookLeavesTheOpenTextAsItWas_data();
+    void damagedBookLeavesTheOpenTextAsItWas();
+
+private:
+    Reading readThrough(const QString& name, const QByteArray& bytes, bool resumeHalf);
+};
+
+void TestBookChoice::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+Reading TestBookChoice::readThrough(const QString& name, const QByteArray& bytes, bool resumeHalf)
+{
+    MainWindowFixture fx;
+    fx.logIn();
+    fx.writeText(name, bytes);
+    if (resumeHalf) {
+        fx.form->st.savedFileName = name;
+        fx.form->st.savedPercent = 50;
+        fx.platform.answers.enqueue(Platform::AnswerYes);
+    }
+    fx.chooseText(name);
+    Reading r;
+    r.length = fx.form->st.fileLength;
+    fx.click(fx.form->Label9);
+    for (int i = 0; i < 1000 && !fx.form->st.textEnded; ++i) {
+        fx.tick();
+        r.fields << fx.form->Text1->text();
+        r.percents << fx.form->st.percentRead;
+    }
+    return r;
+}
+
+void TestBookChoice::fileListShowsTextsAndBooks()
+{
+    MainWindowFixture fx;
+    for (const char* name : {"10 war.epub", "2 peace.fb2", "1 notes.txt", "3 anna.FB2.zip",
+                             "4 picture.pdf", "5 archive.zip", "6 notes.md"})
+        fx.writeText(name, "x");
+    fx.logIn();
+    fx.form->chooser.setFolder(fx.texts.path());
+    QCOMPARE(rows(fx.form->File1),
+             QStringList({"1 notes.txt", "2 peace.fb2", "3 anna.FB2.zip", "10 war.epub"}));
+}
+
+void TestBookChoice::bookReadsAsAFileOfItsText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("resumeHalf");
+    const QByteArray fb2 = fb2Book();
+    for (const bool resume : {false, true}) {
+        const char* how = resume ? ", resumed at half" : "";
+        QTest::addRow("FB2%s", how) << "Book.fb2" << fb2 << resume;
+        QTest::addRow("zipped FB2%s", how)
+            << "Book.fb2.zip" << BookFiles::zip({{"Book.fb2", fb2}}) << resume;
+        QTest::addRow("EPUB%s", how) << "Book.epub" << epubBook() << resume;
+    }
+}
+
+// The book's text goes through the rules a text file's does: the same fields, the same counts
+// and percents, the same place to resume from.
+void TestBookChoice::bookReadsAsAFileOfItsText()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, resumeHalf);
+    const Reading book = readThrough(name, bytes, resumeHalf);
+    const Reading text =
+        readThrough("Book.txt", QByteArray("\xEF\xBB\xBF") + bookText.toUtf8(), resumeHalf);
+    QCOMPARE(book.length, qint64(bookText.size()));
+    QCOMPARE(book.length, text.length);
+    QCOMPARE(book.fields, text.fields);
+    QCOMPARE(book.percents, text.percents);
+    QVERIFY(book.fields.size() > 3);
+}
+
+void TestBookChoice::captionNamesTheBookAndItsFileSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("FB2") << "War and Peace.fb2" << fb2Book() << "War and Peace";
+    QTest::newRow("zipped FB2") << "War.fb2.zip" << BookFiles::zip({{"War.fb2", fb2Book()}})
+                                << "War";
+    QTest::newRow("EPUB") << "Anna.Karenina.EPUB" << epubBook() << "Anna.Karenina";
+}
+
+void TestBookChoice::captionNamesTheBookAndItsFileSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    MainWindowFixture fx;
+    fx.logIn();
+    fx.writeText(name, bytes);
+    fx.chooseText(name);
+    const qint64 size = bytes.size();
+    const QString unit =
+        size > 1024 ? QString::number(size / 1024) + " КБ" : QString::number(size) + " Б";
+    QCOMPARE(fx.form->windowTitle(), "Velorn   >>>>   " + shown + "   >>>>   " + unit);
+    QCOMPARE(fx.form->st.lastFileName, std::optional<QString>(name));
+    QVERIFY(fx.form->st.textReady);
+    QVERIFY(fx.platform.boxes.isEmpty());
+}
+
+void TestBookChoice::damagedBookLeavesTheOpenTextAsItWas_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("damaged XML")
+        << "Broken.fb2" << BookFiles::fb2("<p>open</section>")
+        << "Книгу нельзя прочитать: Broken.fb2\nеё разметка повреждена (ошибка в XML).";
+    QTest::newRow("damaged zip")
+        << "Broken.fb2.zip" << QByteArray("PK\x03\x04 no archive")
+        << "Книгу нельзя прочитать: Broken.fb2.zip\nэто не zip-архив, или архив повреждён.";
+    QTest::newRow("missing part")
+        << "Broken.epub"
+        << BookFiles::epub({{"a", "a.xhtml", BookFiles::xhtml("<p>a</p>")}, {"b", "b.xhtml", {}}},
+                           {"a", "b"})
+        << "Книгу нельзя прочитать: Broken.epub\nв файле нет части книги.\nЧасть: "
+           "OEBPS/b.xhtml";
+    QTest::newRow("encrypted")
+        << "Locked.epub"
+        << BookFiles::epub({{"a", "a.xhtml", BookFiles::xhtml("<p>a</p>")}}, {"a"}, 3,
+                           {{"META-INF/encryption.xml",
+                             "<encryption><EncryptedData><CipherData><CipherReference "
+                             "URI=\"OEBPS/a.xhtml\"/></CipherData></EncryptedData></encryption>"}})
+        << "Книгу нельзя прочитать: Locked.epub\nкнига зашифрована (защита от копирования); "
+           "показать её может только программа её продавца.";
+}
+
+void TestBookChoice::damagedBookLeavesTheOpenTextAsItWas()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    MainWindowFixture fx;
+    fx.logIn();
+    fx.writeText("Open.txt", QByteArray("one two three four five six ").repeated(40));
+    fx.writeText(name, bytes);
+    fx.chooseText("Open.txt");
+    fx.click(fx.form->Label9);
+    fx.tick();
+    const QString caption = fx.form->windowTitle();
+    const QString field = fx.form->Text1->text();
+    const double percent = fx.form->st.percentRead;
+
+    fx.chooseText(name);
+    QCOMPARE(fx.platform.boxes.size(), 1);
+    QCOMPARE(fx.platform.boxes[0].text, reason);
+    QCOMPARE(fx.platform.boxes[0].title, QStringLiteral("Ошибка"));
+    QCOMPARE(fx.platform.boxes[0].style, int(Platform::OkCritical));
+    QVERIFY(fx.form->st.file1.isOpen());
+    QVERIFY(fx.form->st.textReady);
+    QCOMPARE(fx.form->st.lastFileName, std::optional<QString>("Open.txt"));
+    QCOMPARE(fx.form->chooser.selectedFileName(), QStringLiteral("Open.txt"));
+    QCOMPARE(fx.form->windowTitle(), caption);
+    QCOMPARE(fx.form->Text1->text(), field);
+    QCOMPARE(fx.form->st.percentRead, percent);
+    QVERIFY(!fx.form->Timer1->isActive()); // paused, as any use of the lists pauses it
+
+    // The text goes on where it stood.
+    fx.click(fx.form->Label9);
+    fx.tick();
+    QVERIFY(fx.form->st.percentRead > percent);
+}
+
+QTEST_MAIN(TestBookChoice)
+#include "TestBookChoice.moc"

@@ -1,0 +1,335 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "BookFiles.h"
+#include "books/BookText.h"
+#include "books/ZipBook.h"
+
+#include <QBuffer>
+#include <QStringEncoder>
+#include <QTest>
+
+using BookText::Format;
+using BookText::Problem;
+Q_DECLARE_METATYPE(BookText::Format)
+Q_DECLARE_METATYPE(BookText::Problem)
+
+namespace {
+
+// A windows-1251 novel's first page: titles, an epigraph, a stressed word, an empty line and
+// a note's number in the main body; the notes body, a picture and the description left out.
+const QString novelBody =
+    QStringLiteral("<title><p>Глава первая</p></title>\n"
+                   "<epigraph><p>Всё течёт.</p><text-author>Гераклит</text-author></epigraph>\n"
+                   "<section><p>Привет, <emphasis>мир</emphasis>!</p><empty-line/>"
+                   "<image l:href=\"#cover.jpg\"/>"
+                   "<p>Второй абзац<a l:href=\"#n1\" type=\"note\">[1]</a>.</p>"
+                   "<subtitle>* * *</subtitle></section>");
+const QString novelRest = QStringLiteral(
+    "<body name=\"notes\"><section id=\"n1\"><p>Текст сноски</p></section></body>\n"
+    "<binary id=\"cover.jpg\" content-type=\"image/jpeg\">/9j/4AAQSkZJRgABAQ==</binary>\n");
+const QString novelText =
+    QStringLiteral("Глава первая\nВсё течёт.\nГераклит\nПривет, мир!\nВторой абзац.\n* * *\n");
+
+const QString poemBody =
+    QStringLiteral("<section><poem><title><p>Стихи</p></title><stanza><v>Строка один,</v>"
+                   "<v>строка два.</v></stanza><text-author>Автор</text-author></poem></section>");
+const QString poemText = QStringLiteral("Стихи\nСтрока один,\nстрока два.\nАвтор\n");
+
+QByteArray utf16Fb2()
+{
+    QByteArray utf8 = BookFiles::fb2(QStringLiteral("<p>Ünïcode — 𝄞</p>"));
+    QString xml = QString::fromUtf8(utf8).replace("utf-8", "utf-16");
+    QStringEncoder encode(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    return encode(xml);
+}
+
+QByteArray chapter(const QString& body)
+{
+    return BookFiles::xhtml(body);
+}
+
+// Three chapters listed one order, read in another; entities, line breaks, a script, a
+// picture.
+QByteArray epubOf(int version, const QList<BookFiles::Entry>& extra = {})
+{
+    const QList<BookFiles::Part> parts{
+        {"c1", "c1.xhtml",
+         chapter("<h1>One</h1>\n<p>First&nbsp;part &mdash; &laquo;quoted&raquo;&#160;&amp; "
+                 "&#x41;.</p>")},
+        {"c2", "text/c2.xhtml",
+         chapter("<div>Line<br/>broken <b>here</b><img src=\"p.png\" alt=\"picture\"/></div>"
+                 "<script>var x = 1;</script>")},
+        {"c3", "c3%20three.xhtml",
+         chapter("<ul><li>item   one</li><li>item\n  two</li></ul><table><tr><td>a</td>"
+                 "<td>b</td></tr></table>")},
+    };
+    return BookFiles::epub(parts, {"c2", "c3", "c1"}, version, extra);
+}
+const QString epubText = QStringLiteral(
+    "Line\nbroken here\nitem one\nitem two\na b\nOne\nFirst\u00A0part — «quoted»\u00A0& A.\n");
+
+QByteArray epubWithout(const QString& missing)
+{
+    QList<BookFiles::Part> parts{{"c1", "c1.xhtml", chapter("<p>One</p>")},
+                                 {"c2", "c2.xhtml", chapter("<p>Two</p>")}};
+    if (missing == "file")
+        parts[1].xhtml = QByteArray();
+    return BookFiles::epub(parts, {"c1", missing == "id" ? "c9" : "c2"});
+}
+
+QByteArray encryptionXml(const QString& uri)
+{
+    return QStringLiteral("<?xml version=\"1.0\"?><encryption "
+                          "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\" "
+                          "xmlns:enc=\"http://www.w3.org/2001/04/xmlenc#\"><enc:EncryptedData>"
+                          "<enc:EncryptionMethod Algorithm=\"%1\"/><enc:CipherData>"
+                          "<enc:CipherReference URI=\"%2\"/></enc:CipherData></enc:EncryptedData>"
+                          "</encryption>")
+        .arg(uri.endsWith(".otf") ? "http://www.idpf.org/2008/embedding"
+                                  : "http://www.w3.org/2001/04/xmlenc#aes128-cbc",
+             uri)
+        .toUtf8();
+}
+
+// Unpacks to far more than it packs to: a paragraph repeated some tens of MB.
+QByteArray bombParagraphs()
+{
+    return QByteArray("<p>a</p>").repeated(4 * 1024 * 1024);
+}
+
+QByteArray zippedFb2(const QByteArray& fb2, const QString& name = "book.fb2")
+{
+    return BookFiles::zip({{name, fb2}});
+}
+
+// A stored entry with one byte of its data changed: the archive's check sum tells.
+QByteArray badChecksum()
+{
+    QByteArray zip = BookFiles::zip({{"book.fb2", BookFiles::fb2("<p>checked text</p>"), false}});
+    const qsizetype at = zip.indexOf("checked");
+    zip[at] = 'C';
+    return zip;
+}
+
+BookText::Result readBytes(Format format, const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    switch (format) {
+    case Format::Fb2: return BookText::readFb2(buffer, bytes.size());
+    case Format::ZippedFb2: return BookText::readZippedFb2(buffer);
+    default: return BookText::readEpub(buffer);
+    }
+}
+
+} // namespace
+
+class TestBookText : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void namesAndFormats_data();
+    void namesAndFormats();
+    void bookGivesItsText_data();
+    void bookGivesItsText();
+    void fb2TextDoesNotDependOnTheReadingPieces_data();
+    void fb2TextDoesNotDependOnTheReadingPieces();
+    void badBookTellsWhatIsWrong_data();
+    void badBookTellsWhatIsWrong();
+    void readsAFileByItsName();
+};
+
+void TestBookText::namesAndFormats_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("text") << "War.txt" << Format::PlainText << "War";
+    QTest::newRow("FB2") << "War and Peace.fb2" << Format::Fb2 << "War and Peace";
+    QTest::newRow("FB2, capitals") << "WAR.FB2" << Format::Fb2 << "WAR";
+    QTest::newRow("zipped FB2") << "War.fb2.zip" << Format::ZippedFb2 << "War";
+    QTest::newRow("zipped FB2, mixed case") << "War.Fb2.ZIP" << Format::ZippedFb2 << "War";
+    QTest::newRow("EPUB") << "War.v2.epub" << Format::Epub << "War.v2";
+    QTest::newRow("a zip that is no FB2 is no book") << "War.zip" << Format::PlainText << "War";
+}
+
+void TestBookText::namesAndFormats()
+{
+    QFETCH(QString, name);
+    QFETCH(Format, format);
+    QFETCH(QString, shown);
+    QCOMPARE(BookText::formatOf(name), format);
+    QCOMPARE(BookText::isBook(name), format != Format::PlainText);
+    QCOMPARE(BookText::shownName(name), shown);
+}
+
+void TestBookText::bookGivesItsText_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    const QByteArray novel = BookFiles::fb2(novelBody, "windows-1251", novelRest);
+    QTest::newRow("FB2 declared windows-1251, notes body and binary")
+        << Format::Fb2 << novel << novelText;
+    QTest::newRow("FB2 in KOI8-R, a poem")
+        << Format::Fb2 << BookFiles::fb2(poemBody, "koi8-r") << poemText;
+    QTest::newRow("FB2 in UTF-8, references and a CDATA section")
+        << Format::Fb2
+        << BookFiles::fb2("<p>&lt;a&gt; &amp; &#x2014; &#1055;<![CDATA[ <raw> ]]></p>")
+        << QStringLiteral("<a> & — П <raw> \n");
+    QTest::newRow("FB2 in UTF-16 with a mark")
+        << Format::Fb2 << utf16Fb2() << QStringLiteral("Ünïcode — 𝄞\n");
+    QTest::newRow("FB2 in UTF-8 with a mark")
+        << Format::Fb2 << QByteArray("\xEF\xBB\xBF") + BookFiles::fb2("<p>marked</p>")
+        << QStringLiteral("marked\n");
+    QTest::newRow("zipped FB2") << Format::ZippedFb2 << zippedFb2(novel) << novelText;
+    QTest::newRow("zipped FB2 beside a picture")
+        << Format::ZippedFb2
+        << BookFiles::zip({{"cover.jpg", "\xFF\xD8\xFF"}, {"Book/War.FB2", novel}}) << novelText;
+    QTest::newRow("EPUB 2 with an NCX, spine order unlike the manifest's")
+        << Format::Epub << epubOf(2) << epubText;
+    QTest::newRow("EPUB 3 with a nav document") << Format::Epub << epubOf(3) << epubText;
+    QTest::newRow("EPUB whose obfuscated font does not matter")
+        << Format::Epub
+        << epubOf(3, {{"META-INF/encryption.xml", encryptionXml("OEBPS/fonts/f.otf")}}) << epubText;
+    QList<BookFiles::Part> withAside{{"c1", "c1.xhtml", chapter("<p>Main</p>")},
+                                     {"aside", "aside.xhtml", chapter("<p>Aside</p>"), false}};
+    QTest::newRow("EPUB item outside the linear reading left out")
+        << Format::Epub << BookFiles::epub(withAside, {"c1", "aside"}) << QStringLiteral("Main\n");
+}
+
+void TestBookText::bookGivesItsText()
+{
+    QFETCH(Format, format);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const BookText::Result book = readBytes(format, bytes);
+    QCOMPARE(book.problem, Problem::None);
+    QCOMPARE(book.text, text);
+}
+
+void TestBookText::fb2TextDoesNotDependOnTheReadingPieces_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("windows-1251") << BookFiles::fb2(novelBody, "windows-1251", novelRest)
+                                  << novelText;
+    QTest::newRow("UTF-8") << BookFiles::fb2(poemBody) << poemText;
+    QTest::newRow("UTF-16") << utf16Fb2() << QStringLiteral("Ünïcode — 𝄞\n");
+}
+
+void TestBookText::fb2TextDoesNotDependOnTheReadingPieces()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    for (const qint64 piece : {1, 2, 3, 5, 7, 64, 1000}) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const BookText::Result book = BookText::readFb2(buffer, 0, piece);
+        QCOMPARE(book.problem, Problem::None);
+        QCOMPARE(book.text, text);
+    }
+}
+
+void TestBookText::badBookTellsWhatIsWrong_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Problem>("problem");
+    QTest::addColumn<QString>("where");
+
+    const QByteArray good = BookFiles::fb2("<p>text</p>");
+    QTest::newRow("FB2 with crossed tags")
+        << Format::Fb2 << BookFiles::fb2("<p>text<emphasis>a</p></emphasis>")
+        << Problem::DamagedMarkup << "";
+    QTest::newRow("FB2 cut off") << Format::Fb2 << good.left(good.size() - 20)
+                                 << Problem::DamagedMarkup << "";
+    QTest::newRow("FB2 with an unknown reference")
+        << Format::Fb2 << BookFiles::fb2("<p>a&nbsp;b</p>") << Problem::DamagedMarkup << "";
+    QTest::newRow("FB2 with text after its end")
+        << Format::Fb2 << good + "trailing" << Problem::DamagedMarkup << "";
+    QTest::newRow("FB2 in an unknown encoding")
+        << Format::Fb2 << QByteArray(good).replace("utf-8", "x-no-such") << Problem::UnknownEncoding
+        << "";
+    QTest::newRow("XML that is no FictionBook")
+        << Format::Fb2 << QByteArray("<?xml version=\"1.0\"?><html><p>a</p></html>")
+        << Problem::NotABook << "";
+    QTest::newRow("FB2 without text")
+        << Format::Fb2 << BookFiles::fb2("<section><p> </p><empty-line/></section>")
+        << Problem::NoText << "";
+    QTest::newRow("empty file") << Format::Fb2 << QByteArray() << Problem::DamagedMarkup << "";
+    QTest::newRow("zip bomb FB2") << Format::ZippedFb2
+                                  << zippedFb2("<FictionBook><body>" + bombParagraphs() +
+                                               "</body></FictionBook>")
+                                  << Problem::TooLarge << "";
+    QTest::newRow("zip of two FB2s")
+        << Format::ZippedFb2 << BookFiles::zip({{"a.fb2", good}, {"b.fb2", good}})
+        << Problem::NotABook << "";
+    QTest::newRow("zip without an FB2")
+        << Format::ZippedFb2 << BookFiles::zip({{"a.txt", "text"}}) << Problem::NotABook << "";
+    QTest::newRow("not a zip") << Format::ZippedFb2 << good << Problem::DamagedArchive << "";
+    QTest::newRow("zip cut off") << Format::ZippedFb2 << zippedFb2(good).left(60)
+                                 << Problem::DamagedArchive << "";
+    QTest::newRow("zip whose check sum fails")
+        << Format::ZippedFb2 << badChecksum() << Problem::DamagedArchive << "";
+    QTest::newRow("zipped FB2 with damaged XML")
+        << Format::ZippedFb2 << zippedFb2(BookFiles::fb2("<p>a</b>")) << Problem::DamagedMarkup
+        << "";
+
+    QTest::newRow("encrypted EPUB")
+        << Format::Epub << epubOf(3, {{"META-INF/encryption.xml", encryptionXml("OEBPS/c1.xhtml")}})
+        << Problem::Encrypted << "";
+    QTest::newRow("EPUB missing a part's file")
+        << Format::Epub << epubWithout("file") << Problem::MissingPart << "OEBPS/c2.xhtml";
+    QTest::newRow("EPUB spine naming no item")
+        << Format::Epub << epubWithout("id") << Problem::MissingPart << "c9";
+    QTest::newRow("EPUB without container.xml")
+        << Format::Epub << BookFiles::zip({{"mimetype", "application/epub+zip", false}})
+        << Problem::NoPackage << "";
+    QTest::newRow("EPUB with a damaged chapter")
+        << Format::Epub
+        << BookFiles::epub({{"c1", "c1.xhtml", "<html><body><p>open</body></html>"}}, {"c1"})
+        << Problem::DamagedMarkup << "OEBPS/c1.xhtml";
+    QTest::newRow("zip bomb EPUB")
+        << Format::Epub
+        << BookFiles::epub({{"c1", "c1.xhtml", chapter(QString::fromLatin1(bombParagraphs()))}},
+                           {"c1"})
+        << Problem::TooLarge << "OEBPS/c1.xhtml";
+    QTest::newRow("EPUB of pictures only")
+        << Format::Epub
+        << BookFiles::epub({{"c1", "c1.xhtml", chapter("<p><img src=\"a.png\"/></p>")}}, {"c1"})
+        << Problem::NoText << "";
+    QTest::newRow("EPUB that is no zip")
+        << Format::Epub << QByteArray("PK\x03\x04 damaged") << Problem::DamagedArchive << "";
+}
+
+void TestBookText::badBookTellsWhatIsWrong()
+{
+    QFETCH(Format, format);
+    QFETCH(QByteArray, bytes);
+    QFETCH(Problem, problem);
+    QFETCH(QString, where);
+    const BookText::Result book = readBytes(format, bytes);
+    QCOMPARE(book.problem, problem);
+    QCOMPARE(book.where, where);
+    QVERIFY(book.text.isEmpty());
+}
+
+void TestBookText::readsAFileByItsName()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("War.fb2.zip");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(zippedFb2(BookFiles::fb2(poemBody)));
+    file.close();
+    QCOMPARE(BookText::read(path).text, poemText);
+    QCOMPARE(BookText::read(dir.filePath("missing.epub")).problem, Problem::CannotOpen);
+    QCOMPARE(BookText::read(path.chopped(8) + ".txt").problem, Problem::CannotOpen);
+}
+
+QTEST_GUILESS_MAIN(TestBookText)
+#include "TestBookText.moc"

@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "BookInput.h"
+
+#include "books/BookText.h"
+#include "sources/TextSource.h"
+
+#include <QBuffer>
+
+namespace BookInput {
+
+namespace {
+
+BookText::Result fb2(QByteArrayView bytes, qint64 piece)
+{
+    QBuffer buffer;
+    buffer.setData(bytes.toByteArray());
+    buffer.open(QIODevice::ReadOnly);
+    return BookText::readFb2(buffer, bytes.size(), piece);
+}
+
+QString check(const BookText::Result& book, const char* what)
+{
+    if (book.ok()) {
+        bool anyText = false;
+        for (const QChar c : book.text)
+            anyText = anyText || !c.isSpace();
+        if (!anyText)
+            return QStringLiteral("%1: read, but no text").arg(what);
+        if (book.text.size() > BookText::maxTextChars)
+            return QStringLiteral("%1: more text than the bound").arg(what);
+        // The reading source takes it whole.
+        TextSource source;
+        const qint64 chars = book.text.toUcs4().size();
+        source.openText(book.text);
+        if (source.length() != chars)
+            return QStringLiteral("%1: the source counts %2 characters, not %3")
+                .arg(what)
+                .arg(source.length())
+                .arg(chars);
+        qint64 got = 0;
+        while (!source.atEnd())
+            got += source.read(97).toUcs4().size();
+        if (got != chars)
+            return QStringLiteral("%1: %2 characters read of %3").arg(what).arg(got).arg(chars);
+    } else if (!book.text.isEmpty()) {
+        return QStringLiteral("%1: refused, but with text").arg(what);
+    }
+    return QString();
+}
+
+} // namespace
+
+QString runFb2(QByteArrayView input)
+{
+    if (input.isEmpty())
+        return QString();
+    const qint64 piece = 1 + static_cast<unsigned char>(input[0]) % 64;
+    const QByteArrayView document = input.sliced(1);
+    const BookText::Result whole = fb2(document, 1024 * 1024);
+    const BookText::Result pieces = fb2(document, piece);
+    if (whole.problem != pieces.problem)
+        return QStringLiteral("read in pieces of %1, problem %2 instead of %3")
+            .arg(piece)
+            .arg(int(pieces.problem))
+            .arg(int(whole.problem));
+    if (whole.text != pieces.text)
+        return QStringLiteral("read in pieces of %1, another text").arg(piece);
+    return check(whole, "FB2");
+}
+
+QString runZip(QByteArrayView input)
+{
+    // QuaZip closes the device it was given, so each reading has its own.
+    const QByteArray bytes = input.toByteArray();
+    QBuffer asEpub;
+    asEpub.setData(bytes);
+    asEpub.open(QIODevice::ReadOnly);
+    const QString epub = check(BookText::readEpub(asEpub), "EPUB");
+    if (!epub.isEmpty())
+        return epub;
+    QBuffer asFb2;
+    asFb2.setData(bytes);
+    asFb2.open(QIODevice::ReadOnly);
+    return check(BookText::readZippedFb2(asFb2), "zipped FB2");
+}
+
+} // namespace BookInput

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+// Any bytes as a book. FB2: the first byte chooses the size of the pieces the document is read
+// in, the rest is the document; the text must not depend on the pieces. Zip: the bytes as an
+// EPUB and as a zipped FB2. Either way a book read has some text and one refused has none.
+namespace BookInput {
+
+// Empty when the program behaved; else what went wrong.
+QString runFb2(QByteArrayView input);
+QString runZip(QByteArrayView input);
+
+} // namespace BookInput
