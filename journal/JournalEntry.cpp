@@ -4,7 +4,11 @@
 #include "journal/JournalEntry.h"
 
 namespace {
-const QString isoFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+// A function, not a global: entries may be made while globals are still being built.
+QString isoFormat()
+{
+    return QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+}
 
 std::optional<double> perMinute(qint64 amount, qint64 tenths)
 {
@@ -40,14 +44,14 @@ std::optional<JournalEntry::Mode> JournalEntry::modeFromName(const QString& name
 
 QString JournalEntry::isoTime(const QDateTime& t)
 {
-    return t.toString(isoFormat);
+    return t.toString(isoFormat());
 }
 
 QDateTime JournalEntry::fromIsoTime(const QString& text)
 {
-    QDateTime t = QDateTime::fromString(text, isoFormat);
+    QDateTime t = QDateTime::fromString(text, isoFormat());
     // A fixed width: "2026-1-2T..." is not taken.
-    if (text.size() != isoFormat.size())
+    if (text.size() != isoFormat().size())
         return {};
     return t;
 }
