@@ -47,7 +47,8 @@ QCategoryAxis* dayAxis(const QStringList& labels)
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setRange(-0.5, static_cast<double>(labels.size()) - 0.5);
     axis->setStartValue(-0.5);
-    for (qsizetype i = labels.size() - 1; i >= 0; i -= 7)
+    // The axis takes its categories in rising order.
+    for (qsizetype i = (labels.size() - 1) % 7; i < labels.size(); i += 7)
         axis->append(labels[i], static_cast<double>(i));
     axis->setGridLineVisible(false);
     return axis;
@@ -122,7 +123,9 @@ void ProgressWindow::draw()
         auto* line = new QLineSeries;
         line->append(segment);
         line->setPointsVisible(true);
-        line->setColor(QColor(0x1f, 0x5f, 0xa8));
+        QPen pen(QColor(0x1f, 0x5f, 0xa8));
+        pen.setWidthF(2.5);
+        line->setPen(pen);
         speed->addSeries(line);
         line->attachAxis(x1);
         line->attachAxis(y1);
