@@ -316,7 +316,13 @@ void Form1::connectEvents()
     // key before the shortcut sees it. F1 is the help command.
     auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
     connect(space, &QShortcut::activated, this, [this] {
-        if (st.loggedIn && Label9->isVisible())
+        if (!st.loggedIn)
+            return;
+        // Accidental reading hides the switch with every element: Space then stops it as a click
+        // on the window does, which brings them back.
+        if (Label9->isHidden())
+            panels.ElementClick();
+        else
             reading.Label9Click();
     });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void cleanup();
     void spaceStartsAndStopsReading_data();
     void spaceStartsAndStopsReading();
+    void spaceStopsAccidentalReading();
     void spaceWithoutATextAsksForOne();
     void theEntryBoxesKeepTheirSpace();
     void theNameBoxKeepsItsSpace();
@@ -74,6 +75,26 @@ void TestKeys::spaceStartsAndStopsReading()
     press(Qt::Key_Space);
     QVERIFY(!form().Timer1->isActive());
     QCOMPARE(form().Label9->caption(), "Начать считывание");
+}
+
+void TestKeys::spaceStopsAccidentalReading()
+{
+    fx->logIn();
+    form().st.bannerDue = std::numeric_limits<int>::max();
+    fx->click(form().Label7);
+    form().HScroll1->setValue(5000);
+    fx->writeText("a.txt", "one two three four five six seven ");
+    fx->chooseText("a.txt");
+    form().Text1->setFocus();
+    press(Qt::Key_Space);
+    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().Label9->isHidden());
+    press(Qt::Key_Space);
+    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().Label9->isHidden());
+    QCOMPARE(form().Label9->caption(), "Начать считывание");
+    press(Qt::Key_Space);
+    QVERIFY(form().Timer1->isActive());
 }
 
 void TestKeys::spaceWithoutATextAsksForOne()
