@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -57,8 +58,10 @@ QCategoryAxis* dayAxis(const QStringList& labels)
 QValueAxis* amountAxis(double maximum)
 {
     auto* axis = new QValueAxis;
-    axis->setRange(0, maximum > 0 ? maximum * 1.1 : 1);
-    axis->setLabelFormat(QStringLiteral("%d"));
+    // At least one unit high: a few seconds of reading still shows as a sliver of a minute.
+    axis->setRange(0, std::max(maximum * 1.1, 1.0));
+    // Whole numbers, unless the largest is too small for them to tell the lines apart.
+    axis->setLabelFormat(maximum < 5 ? QStringLiteral("%.1f") : QStringLiteral("%d"));
     axis->applyNiceNumbers();
     return axis;
 }
