@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -84,7 +85,7 @@ Form1::Form1(Platform& platformRef, QWidget* parent)
       layout(m_parts->layout), panels(m_parts->panels), updateSchedule(m_parts->updateSchedule),
       updates(m_parts->updates), colours(m_parts->colours), fonts(m_parts->fonts),
       profile(m_parts->profile), shutdown(m_parts->shutdown), windows(m_parts->windows),
-      hover(m_parts->hover)
+      hover(m_parts->hover), journal(m_parts->journal), speedTips(m_parts->speedTips)
 {
     setObjectName("Form1");
     setWindowIcon(ProgramImages::windowIcon());
@@ -97,6 +98,7 @@ Form1::Form1(Platform& platformRef, QWidget* parent)
     createMenus();
     retranslate();
     hover.setUp();
+    speedTips.setUp();
     connectEvents();
     startup.FormLoad();
 }
@@ -211,6 +213,8 @@ void Form1::createMenus()
     help->setObjectName("help");
     rst = info->addAction(QString());
     rst->setObjectName("rst");
+    progress = info->addAction(QString());
+    progress->setObjectName("progress");
 }
 
 void Form1::retranslate()
@@ -220,6 +224,7 @@ void Form1::retranslate()
     info->setTitle(Texts::menuInfo.translated());
     help->setText(Texts::menuHelp.translated());
     rst->setText(Texts::menuAuthor.translated());
+    progress->setText(Texts::menuProgress.translated());
     tune->setTitle(Texts::menuTune.translated());
     updchk->setText(Texts::menuUpdateCheck.translated());
     const Text* captions[] = {&Texts::frame1, &Texts::frame2, &Texts::frame3,
@@ -304,6 +309,23 @@ void Form1::connectEvents()
     connect(help, &QAction::triggered, this, [this] { windows.HelpClick(); });
     connect(rst, &QAction::triggered, this, [this] { windows.RstClick(); });
     connect(updchk, &QAction::triggered, this, [this] { windows.UpdchkClick(); });
+    connect(progress, &QAction::triggered, this, [this] { windows.ProgressClick(); });
+
+    // Space is the start/stop switch, except for a box that takes typing: such a box claims the
+    // key before the shortcut sees it. F1 is the help command.
+    auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    connect(space, &QShortcut::activated, this, [this] {
+        if (!st.loggedIn)
+            return;
+        // Accidental reading hides the switch with every element: Space then stops it as a click
+        // on the window does, which brings them back.
+        if (Label9->isHidden())
+            panels.ElementClick();
+        else
+            reading.Label9Click();
+    });
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { windows.HelpClick(); });
 
     for (ClickLabel* l : hover.labels())
         connect(l, &ClickLabel::mouseMoved, this, [this, l] { hover.LabelMouseMove(l); });

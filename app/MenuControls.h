@@ -8,9 +8,10 @@ class QAction;
 
 // The menu bar.
 struct MenuControls {
-    QMenu* tune = nullptr;     // settings menu
-    QAction* updchk = nullptr; // update-check settings
-    QMenu* info = nullptr;     // program menu
-    QAction* help = nullptr;   // help window
-    QAction* rst = nullptr;    // about box
+    QMenu* tune = nullptr;       // settings menu
+    QAction* updchk = nullptr;   // update-check settings
+    QMenu* info = nullptr;       // program menu
+    QAction* help = nullptr;     // help window
+    QAction* rst = nullptr;      // about box
+    QAction* progress = nullptr; // progress window
 };

@@ -14,6 +14,7 @@
 #include "online/OnlineSettings.h"
 #include "online/VersionRecord.h"
 #include "platform/Platform.h"
+#include "progress/ProgressWindow.h"
 #include "reading/ReadingControls.h"
 #include "reading/TextFieldPlacement.h"
 #include "ui/Layout.h"
@@ -30,7 +31,7 @@ SecondaryWindows::SecondaryWindows(const LoginControls& controls,
                                    AppState& state, Platform& platformRef, Peers peers)
     : ui(controls), readingUi(readingControls), window(windowRef), st(state), platform(platformRef),
       layout(peers.layout), panels(peers.panels), placement(peers.placement),
-      startup(peers.startup), updates(peers.updates)
+      startup(peers.startup), updates(peers.updates), journal(peers.journal)
 {
 }
 
@@ -39,6 +40,7 @@ SecondaryWindows::~SecondaryWindows()
     delete m_form2;
     delete m_form3;
     delete m_form4;
+    delete m_progress;
 }
 
 Form4* SecondaryWindows::form4() const
@@ -56,13 +58,20 @@ Form3* SecondaryWindows::form3() const
     return m_form3;
 }
 
+ProgressWindow* SecondaryWindows::progressWindow() const
+{
+    return m_progress;
+}
+
 SecondaryWindow* SecondaryWindows::openWindow() const
 {
     if (m_form2)
         return m_form2;
     if (m_form3)
         return m_form3;
-    return m_form4;
+    if (m_form4)
+        return m_form4;
+    return m_progress;
 }
 
 void SecondaryWindows::MainWindowRestored()
@@ -161,6 +170,23 @@ void SecondaryWindows::UpdchkClick()
     m_form4->centre();
     m_form4->raise();
     m_form4->activateWindow();
+}
+
+void SecondaryWindows::ProgressClick()
+{
+    MenuClick();
+    if (!m_progress) {
+        // Made anew at each opening: it shows the journal as it stands, the run just paused too.
+        m_progress = new ProgressWindow(window, platform, {.journal = journal, .windows = *this});
+        QObject::connect(m_progress, &ProgressWindow::unloaded, &window,
+                         [this] { m_progress = nullptr; });
+        m_progress->FormLoad();
+    }
+    m_progress->setEnabled(true);
+    m_progress->show();
+    m_progress->centre();
+    m_progress->raise();
+    m_progress->activateWindow();
 }
 
 void SecondaryWindows::ShowBanner()

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+class Journal;
 class Layout;
 class Panels;
 class Platform;
@@ -17,6 +18,7 @@ struct ReadingControls;
 class Form2;
 class Form3;
 class Form4;
+class ProgressWindow;
 class SecondaryWindow;
 struct AppState;
 
@@ -32,6 +34,7 @@ public:
         TextFieldPlacement& placement;
         Startup& startup;
         UpdateCheck& updates;
+        Journal& journal; // what the progress window shows
     };
     SecondaryWindows(const LoginControls& controls, const ReadingControls& readingControls,
                      QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers);
@@ -48,6 +51,8 @@ public:
     void RstClick();
     // The update-check command: the settings window of the update checks.
     void UpdchkClick();
+    // The progress command: the journal's charts and totals.
+    void ProgressClick();
     // Interrupts the reading for a sponsor banner.
     void ShowBanner();
 
@@ -57,6 +62,8 @@ public:
     Form3* form3() const;
     // The update-check settings window while it is loaded, else null.
     Form4* form4() const;
+    // The progress window while it is loaded, else null.
+    ProgressWindow* progressWindow() const;
     // The secondary window that is open, else null.
     SecondaryWindow* openWindow() const;
     // The main window is back from the taskbar: an open secondary window comes back on top.
@@ -75,7 +82,9 @@ private:
     TextFieldPlacement& placement;
     Startup& startup;
     UpdateCheck& updates;
+    Journal& journal;
     QPointer<Form2> m_form2;
     QPointer<Form3> m_form3;
     QPointer<Form4> m_form4;
+    QPointer<ProgressWindow> m_progress;
 };

@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "journal/Journal.h"
 #include "online/UpdateSchedule.h"
 #include "platform/Platform.h"
 #include "profile/ProfileFile.h"
@@ -19,7 +20,7 @@
 Shutdown::Shutdown(QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers)
     : window(windowRef), st(state), platform(platformRef), reading(peers.reading),
       parameters(peers.parameters), clipboard(peers.clipboard), profile(peers.profile),
-      updateSchedule(peers.updateSchedule)
+      updateSchedule(peers.updateSchedule), journal(peers.journal)
 {
 }
 
@@ -63,9 +64,11 @@ void Shutdown::DataRecord(const Text& question)
     const QString prompt = question.translated() + st.userName + Texts::promptEnd.translated();
     const Platform::Answer answer =
         platform.messageBox(prompt, Platform::YesNoQuestion, Texts::closingTitle.translated());
-    if (answer == Platform::AnswerYes)
+    if (answer == Platform::AnswerYes) {
         profile.DataRecordWrite();
-    else if (st.isNewUser)
+        if (st.isNewUser)
+            journal.UserRegistered();
+    } else if (st.isNewUser)
         profile.DeleteProfile();
     endProgram();
 }

@@ -5,6 +5,7 @@
 
 struct AppState;
 class ClipboardText;
+class Journal;
 class Platform;
 class ProfileFile;
 class ReadingLoop;
@@ -23,6 +24,7 @@ public:
         ClipboardText& clipboard;
         ProfileFile& profile;
         UpdateSchedule& updateSchedule;
+        Journal& journal; // a new user's runs are kept only when registered
     };
     Shutdown(QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers);
 
@@ -45,4 +47,5 @@ private:
     ClipboardText& clipboard;
     ProfileFile& profile;
     UpdateSchedule& updateSchedule;
+    Journal& journal;
 };

@@ -4,6 +4,7 @@
 #include "app/Subsystems.h"
 
 #include "app/Form1.h"
+#include "journal/SqlJournalStore.h"
 
 // Peers are passed before they are built: each keeps a reference and calls it only later.
 Subsystems::Subsystems(Form1& f)
@@ -30,7 +31,8 @@ Subsystems::Subsystems(Form1& f)
                .panels = panels,
                .placement = placement,
                .parameters = parameters,
-               .statistics = statistics}),
+               .statistics = statistics,
+               .journal = journal}),
 
       parameters(f, f, f, f.st, f.platform,
                  {.reading = reading,
@@ -76,15 +78,29 @@ Subsystems::Subsystems(Form1& f)
                 .parameters = parameters,
                 .clipboard = clipboard,
                 .profile = profile,
-                .updateSchedule = updateSchedule}),
+                .updateSchedule = updateSchedule,
+                .journal = journal}),
 
       windows(f, f, f, f.st, f.platform,
               {.layout = layout,
                .panels = panels,
                .placement = placement,
                .startup = startup,
-               .updates = updates}),
+               .updates = updates,
+               .journal = journal}),
 
-      hover(f, f, f.st)
+      hover(f, f, f.st),
+
+      // The journal keeps its own SQLite file in the data folder.
+      journal(f.st, f.platform, {.chooser = chooser},
+              [&st = f.st](QString& why) {
+                  const QString path = st.dataDir() + "velorn.sqlite";
+                  std::unique_ptr<JournalStore> store = SqlJournalStore::openFile(path, why);
+                  if (!store)
+                      why = path + '\n' + why;
+                  return store;
+              }),
+
+      speedTips(f, f.st, {.chooser = chooser})
 {
 }

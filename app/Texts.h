@@ -45,6 +45,7 @@ inline constexpr Text menuTune{QT_TRANSLATE_NOOP("Texts", "Tunings")};
 inline constexpr Text menuUpdateCheck{QT_TRANSLATE_NOOP("Texts", "Check for updates")};
 inline constexpr Text helpCaption{QT_TRANSLATE_NOOP("Texts", "Get help")};
 inline constexpr Text aboutRelease{QT_TRANSLATE_NOOP("Texts", "Release of ")};
+inline constexpr Text menuProgress{QT_TRANSLATE_NOOP("Texts", "Progress")};
 
 // Panels
 inline constexpr Text frame1{QT_TRANSLATE_NOOP("Texts", "Choose drive")};
@@ -122,6 +123,29 @@ inline constexpr Text weekdays[] = {
     {QT_TRANSLATE_NOOP("Texts", "Sun")}};
 inline constexpr Text checkNow{QT_TRANSLATE_NOOP("Texts", "Check now")};
 
+// The speed tooltip of the reading parameters: characters, then words a minute
+inline constexpr Text speedTip{
+    QT_TRANSLATE_NOOP("Texts", "%1 characters a minute\n%2 words a minute")};
+
+// The progress window; its caption is the menu command's
+inline constexpr Text lastDays{QT_TRANSLATE_NOOP("Texts", "The last 60 days")};
+inline constexpr Text speedChart{QT_TRANSLATE_NOOP("Texts", "Words per minute")};
+inline constexpr Text dayMean{QT_TRANSLATE_NOOP("Texts", "Mean of the day")};
+inline constexpr Text bestRun{QT_TRANSLATE_NOOP("Texts", "Best run")};
+inline constexpr Text minutesChart{QT_TRANSLATE_NOOP("Texts", "Minutes of reading a day")};
+inline constexpr Text totalDays{QT_TRANSLATE_NOOP("Texts", "Days of training: %1")};
+inline constexpr Text totalMinutes{QT_TRANSLATE_NOOP("Texts", "Minutes: %1")};
+inline constexpr Text totalWords{QT_TRANSLATE_NOOP("Texts", "Words: %1")};
+inline constexpr Text bestSpeed{QT_TRANSLATE_NOOP("Texts", "Best speed: %1 words a minute")};
+inline constexpr Text noBestSpeed{QT_TRANSLATE_NOOP("Texts", "Best speed: none yet")};
+inline constexpr Text currentRun{QT_TRANSLATE_NOOP("Texts", "Days in a row: %1")};
+inline constexpr Text exportCsv{QT_TRANSLATE_NOOP("Texts", "Export to CSV...")};
+inline constexpr Text exportTitle{QT_TRANSLATE_NOOP("Texts", "Export the journal")};
+inline constexpr Text csvFiles{QT_TRANSLATE_NOOP("Texts", "CSV files (*.csv)")};
+// Followed by the file's path, a line break and the system's reason.
+inline constexpr Text exportFailed{
+    QT_TRANSLATE_NOOP("Texts", "The journal could not be written to the file.\n\n")};
+
 // Error boxes
 inline constexpr Text error{QT_TRANSLATE_NOOP("Texts", "Error")};
 inline constexpr Text wrongSymbols{QT_TRANSLATE_NOOP("Texts", "Wrong amount of symbols")};
@@ -153,6 +177,11 @@ inline constexpr Text bookTooLarge{QT_TRANSLATE_NOOP(
 inline constexpr Text bookNoText{QT_TRANSLATE_NOOP("Texts", "there is no text in it.")};
 // Followed by the name of the book's part where the problem is.
 inline constexpr Text bookPart{QT_TRANSLATE_NOOP("Texts", "Part: ")};
+
+// Followed by the database's path, a line break and the reason.
+inline constexpr Text journalUnavailable{QT_TRANSLATE_NOOP(
+    "Texts", "The training journal cannot be used. Its file is left as it is; until the program "
+             "ends, reading goes on without a journal.\n\n")};
 
 // Items of the colour list and the font list, by position
 inline constexpr Text colourItems[] = {

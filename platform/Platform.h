@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -51,6 +52,7 @@ public:
     virtual Answer messageBox(const QString& text, int style, const QString& title) = 0;
 
     virtual QDate localDate() = 0;
+    virtual QDateTime localDateTime() = 0;
 
     // The clipboard's plain text; empty when it holds none.
     virtual QString clipboardText() = 0;
@@ -78,6 +80,11 @@ public:
     virtual qint32 chooseColour(QWidget* owner, CustomColours& custom) = 0;
     // The modal font picker over the owner window: the face name chosen, nothing on cancel.
     virtual std::optional<QString> chooseFont(QWidget* owner) = 0;
+    // The modal save-file dialog over the owner window, offering `suggested` (a path) and the
+    // files of `filter` ("CSV (*.csv)"): the path chosen, nothing on cancel.
+    virtual std::optional<QString> chooseSaveFile(QWidget* owner, const QString& title,
+                                                  const QString& suggested,
+                                                  const QString& filter) = 0;
 
     // Ends the program at once, after the window has been taken off the screen.
     virtual void endProgram() = 0;

@@ -12,6 +12,7 @@
 #include <QColorDialog>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -90,6 +91,11 @@ Platform::Answer QtPlatform::messageBox(const QString& text, int style, const QS
 QDate QtPlatform::localDate()
 {
     return QDate::currentDate();
+}
+
+QDateTime QtPlatform::localDateTime()
+{
+    return QDateTime::currentDateTime();
 }
 
 QString QtPlatform::clipboardText()
@@ -196,6 +202,15 @@ std::optional<QString> QtPlatform::chooseFont(QWidget* owner)
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedFont().family();
+}
+
+std::optional<QString> QtPlatform::chooseSaveFile(QWidget* owner, const QString& title,
+                                                  const QString& suggested, const QString& filter)
+{
+    const QString path = QFileDialog::getSaveFileName(owner, title, suggested, filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
 }
 
 std::optional<QByteArray> QtPlatform::httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes)

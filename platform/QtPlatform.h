@@ -16,6 +16,7 @@ public:
     QString dataHome() override;
     Answer messageBox(const QString& text, int style, const QString& title) override;
     QDate localDate() override;
+    QDateTime localDateTime() override;
     QString clipboardText() override;
     void reseedRandom() override;
     double nextRandom() override;
@@ -26,6 +27,8 @@ public:
     QList<Drive> drives() override;
     qint32 chooseColour(QWidget* owner, CustomColours& custom) override;
     std::optional<QString> chooseFont(QWidget* owner) override;
+    std::optional<QString> chooseSaveFile(QWidget* owner, const QString& title,
+                                          const QString& suggested, const QString& filter) override;
     std::optional<QByteArray> httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes) override;
     bool httpAnswers(const QUrl& url, int timeoutMs) override;
     void openUrl(const QUrl& url) override;

@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "app/Texts.h"
 #include "books/BookText.h"
+#include "journal/Journal.h"
 #include "platform/Platform.h"
 #include "reading/ChunkRule.h"
 #include "reading/ParameterControls.h"
@@ -34,7 +35,8 @@ ReadingLoop::ReadingLoop(const ReadingControls& controls,
                          Platform& platformRef, Peers peers)
     : ui(controls), statisticsUi(statisticsControls), parametersUi(parameterControls), st(state),
       platform(platformRef), chooser(peers.chooser), panels(peers.panels),
-      placement(peers.placement), parameters(peers.parameters), statistics(peers.statistics)
+      placement(peers.placement), parameters(peers.parameters), statistics(peers.statistics),
+      journal(peers.journal)
 {
 }
 
@@ -140,6 +142,7 @@ void ReadingLoop::StartTimers()
     ui.Timer2->start();
     ui.Timer3->start();
     st.startStopCount = 1;
+    journal.RunStarted();
 }
 
 void ReadingLoop::StopTimers()
@@ -148,6 +151,8 @@ void ReadingLoop::StopTimers()
     ui.Timer1->stop();
     ui.Timer2->stop();
     ui.Timer3->stop();
+    // After the timers: a box the journal may show must not let them tick under it.
+    journal.RunStopped();
 }
 
 void ReadingLoop::StopTimer()
@@ -189,7 +194,9 @@ void ReadingLoop::Timer1Timer()
         st.backoffCount = chunk.backoff;
         carry = chunk.carry;
     }
-    ui.Text1->setText(ChunkRule::forField(st.carryTail + st.chunkText));
+    const QString shown = st.carryTail + st.chunkText;
+    ui.Text1->setText(ChunkRule::forField(shown));
+    journal.ChunkShown(shown);
     st.carryTail = carry;
     st.percentRead = std::min(st.percentRead, 100.0);
     if (st.randomMode) {

@@ -8,6 +8,7 @@ struct ParameterControls;
 struct ReadingControls;
 struct StatisticsControls;
 class FileChooser;
+class Journal;
 class Panels;
 class Platform;
 class ReadingParameters;
@@ -25,6 +26,7 @@ public:
         TextFieldPlacement& placement;
         ReadingParameters& parameters;
         ReadingStatistics& statistics;
+        Journal& journal; // each run and chunk is recorded
     };
     ReadingLoop(const ReadingControls& ui, const StatisticsControls& statisticsUi,
                 const ParameterControls& parametersUi, AppState& st, Platform& platform,
@@ -73,4 +75,5 @@ private:
     TextFieldPlacement& placement;
     ReadingParameters& parameters;
     ReadingStatistics& statistics;
+    Journal& journal;
 };

@@ -381,5 +381,87 @@ Do you want to download it ?</source>
         <source>Part: </source>
         <translation>Часть: </translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Прогресс</translation>
+    </message>
+    <message>
+        <source>%1 characters a minute
+%2 words a minute</source>
+        <translation>%1 знаков в минуту
+%2 слов в минуту</translation>
+    </message>
+    <message>
+        <source>The last 60 days</source>
+        <translation>Последние 60 дней</translation>
+    </message>
+    <message>
+        <source>Words per minute</source>
+        <translation>Слов в минуту</translation>
+    </message>
+    <message>
+        <source>Mean of the day</source>
+        <translation>Среднее за день</translation>
+    </message>
+    <message>
+        <source>Best run</source>
+        <translation>Лучший подход</translation>
+    </message>
+    <message>
+        <source>Minutes of reading a day</source>
+        <translation>Минут чтения в день</translation>
+    </message>
+    <message>
+        <source>Days of training: %1</source>
+        <translation>Дней тренировки: %1</translation>
+    </message>
+    <message>
+        <source>Minutes: %1</source>
+        <translation>Минут: %1</translation>
+    </message>
+    <message>
+        <source>Words: %1</source>
+        <translation>Слов: %1</translation>
+    </message>
+    <message>
+        <source>Best speed: %1 words a minute</source>
+        <translation>Лучшая скорость: %1 слов в минуту</translation>
+    </message>
+    <message>
+        <source>Best speed: none yet</source>
+        <translation>Лучшая скорость: пока нет</translation>
+    </message>
+    <message>
+        <source>Days in a row: %1</source>
+        <translation>Дней подряд: %1</translation>
+    </message>
+    <message>
+        <source>Export to CSV...</source>
+        <translation>Экспорт в CSV...</translation>
+    </message>
+    <message>
+        <source>Export the journal</source>
+        <translation>Экспорт журнала</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The journal could not be written to the file.
+
+</source>
+        <translation>Журнал не удалось записать в файл.
+
+</translation>
+    </message>
+    <message>
+        <source>The training journal cannot be used. Its file is left as it is; until the program ends, reading goes on without a journal.
+
+</source>
+        <translation>Журнал тренировок недоступен. Его файл останется как есть, а до конца работы программы чтение идёт без журнала.
+
+</translation>
+    </message>
 </context>
 </TS>

@@ -16,6 +16,12 @@
 MainWindowFixture::MainWindowFixture(QSize screen, Where where) : m_created(where)
 {
     platform.screen = screen;
+    restart();
+}
+
+void MainWindowFixture::restart()
+{
+    form.reset();
     form = std::make_unique<Form1>(platform);
     form->resize(platform.screen);
     form->show();

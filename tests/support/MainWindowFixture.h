@@ -52,6 +52,8 @@ public:
     void tick(int times = 1);
     // Closes the main window as the close box does.
     void closeWindow();
+    // A new main window on the same desktop and data folder, as the next run of the program.
+    void restart();
 
     QString dataDir() const;
     // The user's profile file: its bytes (empty when there is none) and a way to lay one down

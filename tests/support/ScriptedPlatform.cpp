@@ -36,8 +36,8 @@ Platform::Answer ScriptedPlatform::messageBox(const QString& text, int style, co
 
 void ScriptedPlatform::checkAnswersUsed(const char* file, int line) const
 {
-    if ((answers.isEmpty() && picks.isEmpty()) || QTest::currentTestFunction() == nullptr ||
-        QTest::currentTestFailed())
+    if ((answers.isEmpty() && picks.isEmpty() && savePaths.isEmpty()) ||
+        QTest::currentTestFunction() == nullptr || QTest::currentTestFailed())
         return;
     QStringList left;
     for (const Answer a : answers)
@@ -46,8 +46,10 @@ void ScriptedPlatform::checkAnswersUsed(const char* file, int line) const
         left << (std::holds_alternative<qint32>(p.answer)    ? "a colour"
                  : std::holds_alternative<QString>(p.answer) ? "a face"
                                                              : "cancel");
+    for (const std::optional<QString>& path : savePaths)
+        left << (path ? QStringLiteral("save as ") + *path : QStringLiteral("cancel saving"));
     const QString message = QStringLiteral("%1 queued answer(s) never asked for: %2")
-                                .arg(answers.size() + picks.size())
+                                .arg(answers.size() + picks.size() + savePaths.size())
                                 .arg(left.join(", "));
     QTest::qFail(message.toUtf8().constData(), file, line);
 }
@@ -105,4 +107,18 @@ bool ScriptedPlatform::httpAnswers(const QUrl& url, int timeoutMs)
     if (network)
         return network->answers(url, timeoutMs);
     return online;
+}
+
+std::optional<QString> ScriptedPlatform::chooseSaveFile(QWidget* owner, const QString& title,
+                                                        const QString& suggested,
+                                                        const QString& filter)
+{
+    pickerOwners.append(owner);
+    saveDialogs.append({title, suggested, filter});
+    if (savePaths.isEmpty()) {
+        QTest::qFail("a save-file dialog opened without a path or cancel queued", __FILE__,
+                     __LINE__);
+        return std::nullopt;
+    }
+    return savePaths.dequeue();
 }

@@ -48,6 +48,7 @@ public:
     QString dataHome() override;
     Answer messageBox(const QString& text, int style, const QString& title) override;
     QDate localDate() override { return date; }
+    QDateTime localDateTime() override { return QDateTime(date, time); }
     QString clipboardText() override { return clipboard; }
     void reseedRandom() override { ++reseeds; }
     double nextRandom() override;
@@ -58,6 +59,8 @@ public:
     void endProgram() override { ++ended; }
     qint32 chooseColour(QWidget* owner, CustomColours& custom) override;
     std::optional<QString> chooseFont(QWidget* owner) override;
+    std::optional<QString> chooseSaveFile(QWidget* owner, const QString& title,
+                                          const QString& suggested, const QString& filter) override;
     std::optional<QByteArray> httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes) override;
     bool httpAnswers(const QUrl& url, int timeoutMs) override;
     void openUrl(const QUrl& url) override { opened.append(url); }
@@ -78,6 +81,11 @@ public:
     int reseeds = 0;
     int ended = 0; // how often the program asked to end
     QDate date{2026, 12, 22};
+    QTime time{10, 0}; // with the date, the local time now
+    // Answers of the coming save-file dialogs: a path, or nothing for cancel. A dialog opened
+    // without one queued fails the test. Each dialog's title and suggested path are kept.
+    QQueue<std::optional<QString>> savePaths;
+    QList<QStringList> saveDialogs;
     QString clipboard; // the text on the clipboard
     QSize screen{1024, 768};
     double perPixelX = 15;

@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "journal/Journal.h"
+
+#include "app/AppState.h"
+#include "app/Texts.h"
+#include "journal/JournalStore.h"
+#include "platform/Platform.h"
+#include "sources/FileChooser.h"
+
+#include <algorithm>
+
+Journal::Journal(AppState& state, Platform& platformRef, Peers peers, StoreOpener opener)
+    : st(state), platform(platformRef), chooser(peers.chooser), m_opener(std::move(opener))
+{
+}
+
+Journal::~Journal() = default;
+
+qint64 Journal::tenthsNow() const
+{
+    // The run's total never goes back; its minute is carried by one timer, its tenths by the
+    // other, so the two together count every tick once.
+    return static_cast<qint64>(st.totalMinutes) * 600 + st.totalTenths;
+}
+
+JournalRecorder::Setting Journal::setting() const
+{
+    JournalRecorder::Setting s;
+    s.symbols = st.randomMode ? st.randomSymbols : st.fixedSymbols;
+    s.intervalMs = st.randomMode ? st.randomInterval : st.fixedInterval;
+    s.mode = st.randomMode ? JournalEntry::Mode::Accidental : JournalEntry::Mode::Fixed;
+    s.textName = st.clipboardMode ? Texts::clipboardLabel.translated() : chooser.selectedFileName();
+    return s;
+}
+
+void Journal::RunStarted()
+{
+    if (!st.loggedIn)
+        return;
+    m_recorder.start(st.userName, platform.localDateTime(), tenthsNow(), setting());
+}
+
+void Journal::ChunkShown(QStringView shown)
+{
+    if (const std::optional<JournalEntry> closed =
+            m_recorder.chunk(platform.localDateTime(), tenthsNow(), setting(),
+                             JournalRecorder::charsIn(shown), JournalRecorder::wordsIn(shown)))
+        keep(*closed);
+}
+
+void Journal::RunStopped()
+{
+    if (const std::optional<JournalEntry> closed = m_recorder.stop(tenthsNow()))
+        keep(*closed);
+}
+
+void Journal::UserRegistered()
+{
+    RunStopped();
+    write(m_waiting);
+    m_waiting.clear();
+}
+
+void Journal::keep(const JournalEntry& entry)
+{
+    if (st.isNewUser)
+        m_waiting.append(entry);
+    else
+        write({entry});
+}
+
+void Journal::write(const JournalEntries& entries)
+{
+    if (entries.isEmpty())
+        return;
+    JournalStore* s = store();
+    QString why;
+    if (s && !s->add(entries, why))
+        fail(why);
+}
+
+JournalEntries Journal::entries()
+{
+    JournalEntries all;
+    if (!st.loggedIn)
+        return all;
+    // A new user has nothing kept yet; the store is not opened for them before they register.
+    if (!st.isNewUser) {
+        if (JournalStore* s = store()) {
+            QString why;
+            if (std::optional<JournalEntries> kept = s->entriesFor(st.userName, {}, {}, why))
+                all = *kept;
+            else
+                fail(why);
+        }
+    }
+    all += m_waiting;
+    std::stable_sort(all.begin(), all.end(), [](const JournalEntry& a, const JournalEntry& b) {
+        return a.startedAt < b.startedAt;
+    });
+    return all;
+}
+
+JournalStore* Journal::store()
+{
+    if (m_failed)
+        return nullptr;
+    if (!m_store) {
+        QString why;
+        m_store = m_opener ? m_opener(why) : nullptr;
+        if (!m_store)
+            fail(why);
+    }
+    return m_store.get();
+}
+
+void Journal::fail(const QString& why)
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_store.reset();
+    platform.messageBox(Texts::journalUnavailable.translated() + why, Platform::OkCritical,
+                        Texts::error.translated());
+}

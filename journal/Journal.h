@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "journal/JournalRecorder.h"
+
+#include <QStringView>
+
+#include <functional>
+#include <memory>
+
+struct AppState;
+class FileChooser;
+class JournalStore;
+class Platform;
+
+// The training journal of the logged-in user: the reading loop reports its runs and chunks, the
+// entries go to the store as they close. A new user's wait in memory until the registration
+// question at exit: kept on Yes, gone with the process otherwise. A store that cannot be used
+// is said once; reading then goes on without a journal.
+class Journal {
+public:
+    struct Peers {
+        FileChooser& chooser; // the name of the text
+    };
+    // Opens the store at its first use; nothing, with the reason, when it cannot be used.
+    using StoreOpener = std::function<std::unique_ptr<JournalStore>(QString& why)>;
+    Journal(AppState& state, Platform& platformRef, Peers peers, StoreOpener opener);
+    ~Journal();
+
+    // The reading timers started: a run opens.
+    void RunStarted();
+    // A chunk is shown in the field.
+    void ChunkShown(QStringView shown);
+    // The reading timers stopped: the run's entry closes.
+    void RunStopped();
+    // The new user registered at exit: the entries of this run are kept.
+    void UserRegistered();
+
+    // The user's entries, kept and waiting, oldest first.
+    JournalEntries entries();
+    // The reading time counted so far in this program run, in tenths.
+    qint64 tenthsNow() const;
+
+private:
+    JournalRecorder::Setting setting() const;
+    void keep(const JournalEntry& entry);
+    void write(const JournalEntries& entries);
+    JournalStore* store();
+    void fail(const QString& why);
+
+    AppState& st;
+    Platform& platform;
+    FileChooser& chooser;
+    StoreOpener m_opener;
+    std::unique_ptr<JournalStore> m_store;
+    bool m_failed = false;
+    JournalRecorder m_recorder;
+    JournalEntries m_waiting; // a new user's, until the registration answer
+};

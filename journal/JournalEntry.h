@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// One reading run of a user: from a start to the stop, under one amount of symbols and one time
+// of demonstration.
+struct JournalEntry {
+    enum class Mode { Fixed, Accidental };
+
+    QString user;
+    QDateTime startedAt; // local time, to the second
+    qint64 tenths = 0;   // reading time as the statistics count it
+    qint64 chars = 0;    // characters shown
+    qint64 words = 0;    // words shown
+    int symbols = 0;     // the amount of symbols in effect
+    int intervalMs = 0;  // the time of demonstration in effect
+    Mode mode = Mode::Fixed;
+    QString textName;
+
+    bool operator==(const JournalEntry&) const = default;
+
+    // Words (characters) per minute of reading time; nothing for a run without reading time.
+    std::optional<double> wordsPerMinute() const;
+    std::optional<double> charsPerMinute() const;
+
+    // How the mode and the start are written down: 'fixed' or 'accidental', ISO local time.
+    static QString modeName(Mode mode);
+    static std::optional<Mode> modeFromName(const QString& name);
+    static QString isoTime(const QDateTime& t);
+    static QDateTime fromIsoTime(const QString& text); // invalid when it is not one
+};
+
+using JournalEntries = QList<JournalEntry>;

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "journal/JournalEntry.h"
+
+#include <optional>
+
+// When journal entries open and close. A run opens one at its start; a chunk shown under another
+// amount of symbols or time of demonstration closes it and opens the next; the stop closes it.
+// Reading time comes as a running count of tenths, so the recorder keeps no clock of its own.
+class JournalRecorder {
+public:
+    // What the run is read under.
+    struct Setting {
+        int symbols = 0;
+        int intervalMs = 0;
+        JournalEntry::Mode mode = JournalEntry::Mode::Fixed;
+        QString textName;
+    };
+
+    // A run starts at `now` with the tenths counted so far. A start while a run is open keeps it.
+    void start(const QString& user, const QDateTime& now, qint64 tenths, const Setting& setting);
+    // A chunk of `chars` characters and `words` words was shown under `setting`. Returns the entry
+    // a changed amount or time closed.
+    std::optional<JournalEntry> chunk(const QDateTime& now, qint64 tenths, const Setting& setting,
+                                      qint64 chars, qint64 words);
+    // The run stops: its entry, unless nothing was read or shown in it.
+    std::optional<JournalEntry> stop(qint64 tenths);
+
+    bool running() const { return m_open.has_value(); }
+
+    // Words in a piece of text as shown: runs of characters between blanks.
+    static qint64 wordsIn(QStringView text);
+    // Characters as the amount of symbols counts them: a character outside the BMP counts once.
+    static qint64 charsIn(QStringView text);
+
+private:
+    std::optional<JournalEntry> close(qint64 tenths);
+
+    std::optional<JournalEntry> m_open;
+    qint64 m_startTenths = 0;
+};

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "journal/JournalEntry.h"
+
+#include <optional>
+
+// Where journal entries are kept. Every call tells the reason when it fails, so the caller can
+// say it once and go on without a journal.
+class JournalStore {
+public:
+    virtual ~JournalStore() = default;
+
+    // Adds the entries, all or none.
+    virtual bool add(const JournalEntries& entries, QString& why) = 0;
+    // The user's entries started in [from, to), oldest first; an invalid bound is open.
+    virtual std::optional<JournalEntries> entriesFor(const QString& user, const QDateTime& from,
+                                                     const QDateTime& to, QString& why) = 0;
+};

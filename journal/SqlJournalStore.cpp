@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "journal/SqlJournalStore.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+namespace {
+QString reason(const QSqlError& error)
+{
+    const QString text = error.text().trimmed();
+    return text.isEmpty() ? QStringLiteral("unknown database error") : text;
+}
+
+bool run(QSqlDatabase& db, const QString& statement, QString& why)
+{
+    QSqlQuery q(db);
+    if (q.exec(statement))
+        return true;
+    why = reason(q.lastError());
+    return false;
+}
+
+// A store that owns its connection and closes it with itself.
+class FileStore : public SqlJournalStore {
+public:
+    FileStore(QSqlDatabase db, QString name)
+        : SqlJournalStore(std::move(db)), m_name(std::move(name))
+    {
+    }
+    ~FileStore() override
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+
+private:
+    QString m_name;
+};
+} // namespace
+
+SqlJournalStore::SqlJournalStore(QSqlDatabase database) : m_db(std::move(database)) {}
+
+bool SqlJournalStore::createTable(QSqlDatabase& db, QString& why)
+{
+    return run(db,
+               QStringLiteral(
+                   "CREATE TABLE IF NOT EXISTS journal(id INTEGER PRIMARY KEY, user TEXT "
+                   "NOT NULL, started_at TEXT NOT NULL, tenths INTEGER NOT NULL, chars "
+                   "INTEGER NOT NULL, words INTEGER NOT NULL, symbols INTEGER NOT NULL, "
+                   "interval_ms INTEGER NOT NULL, mode TEXT NOT NULL, text_name TEXT NOT "
+                   "NULL)"),
+               why) &&
+           run(db,
+               QStringLiteral("CREATE INDEX IF NOT EXISTS journal_by_user ON journal(user, "
+                              "started_at)"),
+               why);
+}
+
+std::unique_ptr<JournalStore> SqlJournalStore::openFile(const QString& path, QString& why)
+{
+    const QString name = QStringLiteral("journal-") + QUuid::createUuid().toString();
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open())
+            why = reason(db.lastError());
+        // The first statement is the one that finds a file that is not a database.
+        else if (run(db, QStringLiteral("PRAGMA journal_mode=WAL"), why) && createTable(db, why))
+            ok = true;
+        if (ok)
+            return std::make_unique<FileStore>(db, name);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return nullptr;
+}
+
+bool SqlJournalStore::add(const JournalEntries& entries, QString& why)
+{
+    if (entries.isEmpty())
+        return true;
+    if (!m_db.transaction()) {
+        why = reason(m_db.lastError());
+        return false;
+    }
+    QSqlQuery q(m_db);
+    bool ok = q.prepare(QStringLiteral(
+        "INSERT INTO journal(user, started_at, tenths, chars, words, symbols, interval_ms, mode, "
+        "text_name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (qsizetype i = 0; ok && i < entries.size(); ++i) {
+        const JournalEntry& e = entries[i];
+        q.addBindValue(e.user);
+        q.addBindValue(JournalEntry::isoTime(e.startedAt));
+        q.addBindValue(e.tenths);
+        q.addBindValue(e.chars);
+        q.addBindValue(e.words);
+        q.addBindValue(e.symbols);
+        q.addBindValue(e.intervalMs);
+        q.addBindValue(JournalEntry::modeName(e.mode));
+        q.addBindValue(e.textName);
+        ok = q.exec();
+    }
+    if (ok && m_db.commit())
+        return true;
+    why = reason(q.lastError().isValid() ? q.lastError() : m_db.lastError());
+    m_db.rollback();
+    return false;
+}
+
+std::optional<JournalEntries> SqlJournalStore::entriesFor(const QString& user,
+                                                          const QDateTime& from,
+                                                          const QDateTime& to, QString& why)
+{
+    QString sql = QStringLiteral("SELECT started_at, tenths, chars, words, symbols, interval_ms, "
+                                 "mode, text_name FROM journal WHERE user = ?");
+    if (from.isValid())
+        sql += QStringLiteral(" AND started_at >= ?");
+    if (to.isValid())
+        sql += QStringLiteral(" AND started_at < ?");
+    sql += QStringLiteral(" ORDER BY started_at, id");
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    q.addBindValue(user);
+    if (from.isValid())
+        q.addBindValue(JournalEntry::isoTime(from));
+    if (to.isValid())
+        q.addBindValue(JournalEntry::isoTime(to));
+    if (!q.exec()) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    JournalEntries entries;
+    while (q.next()) {
+        JournalEntry e;
+        e.user = user;
+        e.startedAt = JournalEntry::fromIsoTime(q.value(0).toString());
+        e.tenths = q.value(1).toLongLong();
+        e.chars = q.value(2).toLongLong();
+        e.words = q.value(3).toLongLong();
+        e.symbols = q.value(4).toInt();
+        e.intervalMs = q.value(5).toInt();
+        const std::optional<JournalEntry::Mode> mode =
+            JournalEntry::modeFromName(q.value(6).toString());
+        e.textName = q.value(7).toString();
+        // A row written by something else that is not an entry is passed over, not changed.
+        if (!e.startedAt.isValid() || !mode)
+            continue;
+        e.mode = *mode;
+        entries << e;
+    }
+    if (q.lastError().isValid()) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    return entries;
+}

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "journal/JournalStore.h"
+
+#include <QSqlDatabase>
+
+#include <memory>
+
+// The journal table of the program's SQLite database:
+//   journal(id, user, started_at, tenths, chars, words, symbols, interval_ms, mode, text_name)
+// The database is opened, versioned and closed by its owner; this only reads and adds rows.
+class SqlJournalStore : public JournalStore {
+public:
+    explicit SqlJournalStore(QSqlDatabase database);
+
+    bool add(const JournalEntries& entries, QString& why) override;
+    std::optional<JournalEntries> entriesFor(const QString& user, const QDateTime& from,
+                                             const QDateTime& to, QString& why) override;
+
+    // The table and its index as the database's first schema version holds them.
+    static bool createTable(QSqlDatabase& database, QString& why);
+    // Opens (or creates) an SQLite file of its own, in WAL mode, with the table. A file that is
+    // not such a database is left as it is and gives the reason.
+    static std::unique_ptr<JournalStore> openFile(const QString& path, QString& why);
+
+private:
+    QSqlDatabase m_db;
+};

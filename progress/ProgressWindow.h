@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "app/SecondaryWindow.h"
+#include "journal/JournalDays.h"
+
+class Journal;
+class SecondaryWindows;
+class QChart;
+class QChartView;
+class QLabel;
+class QPushButton;
+
+// The progress window: the last 60 days as a chart of words a minute (the day's mean and its
+// best run) and one of minutes read, the totals of the whole journal, and its export as CSV.
+// Made anew at each opening from the journal as it stands.
+class ProgressWindow : public SecondaryWindow {
+    Q_OBJECT
+public:
+    static constexpr int days = 60;
+
+    struct Peers {
+        Journal& journal;
+        SecondaryWindows& windows; // the way back when it closes
+    };
+    ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers peers);
+    ~ProgressWindow() override;
+
+    // Reads the journal, draws it, sizes and centres the window.
+    void FormLoad();
+    // Sets the texts in the language chosen now.
+    void retranslate();
+    // Asks where to and writes the journal there as CSV.
+    void ExportClick();
+
+    // What the charts show, as the journal gave it at the opening.
+    const JournalDays::ChartData& chartData() const { return m_chart; }
+    const JournalDays::Totals& totals() const { return m_totals; }
+
+    QLabel* Label1 = nullptr;        // the period
+    QChartView* Chart1 = nullptr;    // words a minute
+    QChartView* Chart2 = nullptr;    // minutes a day
+    QLabel* Label2 = nullptr;        // the totals
+    QPushButton* Command1 = nullptr; // export
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void draw();
+
+    Journal& journal;
+    SecondaryWindows& windows;
+    JournalEntries m_entries;
+    JournalDays::ChartData m_chart;
+    JournalDays::Totals m_totals;
+};

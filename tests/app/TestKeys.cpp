@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "MainWindowFixture.h"
+
+#include "app/Form2.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/Panel.h"
+#include "widgets/ReadingField.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <limits>
+
+class TestKeys : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void spaceStartsAndStopsReading_data();
+    void spaceStartsAndStopsReading();
+    void spaceStopsAccidentalReading();
+    void spaceWithoutATextAsksForOne();
+    void theEntryBoxesKeepTheirSpace();
+    void theNameBoxKeepsItsSpace();
+    void f1OpensTheHelp();
+
+private:
+    Form1& form() { return *fx->form; }
+    void press(Qt::Key key)
+    {
+        QWidget* target =
+            QApplication::focusWidget() ? QApplication::focusWidget() : fx->form.get();
+        QTest::keyClick(target, key);
+    }
+    std::unique_ptr<MainWindowFixture> fx;
+};
+
+void TestKeys::init()
+{
+    fx = std::make_unique<MainWindowFixture>();
+    form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fx->form.get()));
+}
+
+void TestKeys::cleanup()
+{
+    fx.reset();
+}
+
+void TestKeys::spaceStartsAndStopsReading_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("the reading field") << "Text1";
+    QTest::newRow("the file list") << "File1";
+    QTest::newRow("the time bar") << "HScroll1";
+}
+
+void TestKeys::spaceStartsAndStopsReading()
+{
+    QFETCH(QString, focus);
+    fx->logIn();
+    form().st.bannerDue = std::numeric_limits<int>::max();
+    form().HScroll1->setValue(5000);
+    fx->writeText("a.txt", "one two three four five six seven ");
+    fx->chooseText("a.txt");
+    form().findChild<QWidget*>(focus)->setFocus();
+    press(Qt::Key_Space);
+    QVERIFY(form().Timer1->isActive());
+    QCOMPARE(form().Label9->caption(), "Остановить считывание");
+    press(Qt::Key_Space);
+    QVERIFY(!form().Timer1->isActive());
+    QCOMPARE(form().Label9->caption(), "Начать считывание");
+}
+
+void TestKeys::spaceStopsAccidentalReading()
+{
+    fx->logIn();
+    form().st.bannerDue = std::numeric_limits<int>::max();
+    fx->click(form().Label7);
+    form().HScroll1->setValue(5000);
+    fx->writeText("a.txt", "one two three four five six seven ");
+    fx->chooseText("a.txt");
+    form().Text1->setFocus();
+    press(Qt::Key_Space);
+    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().Label9->isHidden());
+    press(Qt::Key_Space);
+    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().Label9->isHidden());
+    QCOMPARE(form().Label9->caption(), "Начать считывание");
+    press(Qt::Key_Space);
+    QVERIFY(form().Timer1->isActive());
+}
+
+void TestKeys::spaceWithoutATextAsksForOne()
+{
+    fx->logIn();
+    form().Text1->setFocus();
+    press(Qt::Key_Space);
+    QVERIFY(!form().Timer1->isActive());
+    QCOMPARE(form().Text1->toPlainText(), "Выберите текстовый файл");
+}
+
+void TestKeys::theEntryBoxesKeepTheirSpace()
+{
+    fx->logIn();
+    fx->writeText("a.txt", "one two three four five six seven ");
+    fx->chooseText("a.txt");
+    fx->click(form().Frame4);
+    for (QLineEdit* box : {form().Text2, form().Text4}) {
+        box->setVisible(true);
+        box->setFocus();
+        box->setText("12");
+        press(Qt::Key_Space);
+        QCOMPARE(box->text(), "12 ");
+        QVERIFY(!form().Timer1->isActive());
+    }
+}
+
+void TestKeys::theNameBoxKeepsItsSpace()
+{
+    fx->click(form().Label12);
+    form().Text1->setFocus();
+    MainWindowFixture::type(form().Text1, "Anna");
+    press(Qt::Key_Space);
+    QCOMPARE(form().Text1->toPlainText(), "Anna ");
+    QVERIFY(!form().st.loggedIn);
+}
+
+void TestKeys::f1OpensTheHelp()
+{
+    press(Qt::Key_F1);
+    QVERIFY(form().windows.form2());
+    QVERIFY(form().windows.form2()->isVisible());
+    QVERIFY(!form().isEnabled());
+}
+
+QTEST_MAIN(TestKeys)
+#include "TestKeys.moc"

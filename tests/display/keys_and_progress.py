@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Velorn developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The keys and the progress window on a real X server with a window manager: Space starts and
+stops reading through the window manager's keyboard focus, F1 opens the help window; the
+progress window opens from the menu as a modal window of the main window, keeps the keyboard
+after a click on the main window, and Escape gives the main window back.
+
+usage: keys_and_progress.py PATH_TO_VELORN
+Exits 77 (skipped) when no display server can be started.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import velorn_display as vd  # noqa: E402
+
+MENU_PROGRAM = (75, 27)  # the English menu bar
+MENU_PROGRESS = (95, 94)
+ON_THE_MAIN_WINDOW = (1000, 740)  # clear of the progress window and of every control
+
+
+def check(condition, message):
+    if not condition:
+        raise vd.Failure(message)
+
+
+def active(s):
+    value = s.run("xprop", "-root", "_NET_ACTIVE_WINDOW").partition("#")[2].strip()
+    return int(value, 16) if value else 0
+
+
+def transient_for(s, window):
+    value = s.run("xprop", "-id", window, "WM_TRANSIENT_FOR", check=False).partition("#")[2]
+    return int(value.strip(), 16) if value.strip() else 0
+
+
+def run(s):
+    with open(os.path.join(s.home, "river.txt"), "w", encoding="utf-8") as f:
+        f.write("The river was wide and slow at the bend below the mill. " * 200)
+    s.start_program()
+    s.log_in("Anna")
+    s.open_first_file()
+    s.settled(vd.LEFT_PANELS)
+    stopped = s.settled(vd.COMMAND_BOX)
+
+    s.key("space")
+    vd.wait_for("Space to start reading", lambda: s.grab(vd.COMMAND_BOX) != stopped, 5)
+    vd.wait_for("a chunk in the field", lambda: s.ink(vd.FIELD_CENTRE, 200, 6), 5)
+    s.key("space")
+    vd.wait_for("Space to stop reading", lambda: s.grab(vd.COMMAND_BOX) == stopped, 10)
+
+    s.key("F1")
+    help_window = vd.wait_for("F1 to open the help", lambda: (s.windows("^Get help$") or [None])[0])
+    check(transient_for(s, help_window) == int(s.window), "the help window is not the main one's")
+    s.run("xdotool", "windowactivate", "--sync", help_window, check=False)
+    s.key("Escape")
+    vd.wait_for("the help to close", lambda: not s.windows("^Get help$"), 5)
+
+    s.click(MENU_PROGRAM)
+    vd.wait_for("the program menu", lambda: s.ink((MENU_PROGRESS[0], MENU_PROGRESS[1]), 30, 6))
+    s.click(MENU_PROGRESS)
+    progress = vd.wait_for("the progress window", lambda: (s.windows("^Progress$") or [None])[0])
+    check(transient_for(s, progress) == int(s.window),
+          "the progress window is not transient for the main window")
+    state = s.run("xprop", "-id", progress, "_NET_WM_STATE", check=False)
+    check("_NET_WM_STATE_MODAL" in state, "the progress window is not modal: " + state.strip())
+    vd.wait_for("the progress window to be active", lambda: active(s) == int(progress), 5)
+    s.click(ON_THE_MAIN_WINDOW)
+    vd.wait_for("the progress window to be active after a click on the main window",
+                lambda: active(s) == int(progress), 5)
+    s.key("Escape")
+    vd.wait_for("the progress window to close", lambda: not s.windows("^Progress$"), 5)
+    vd.wait_for("the panels to come back", lambda: s.ink(vd.PANEL_CAPTIONS["file"], 40, 10), 5)
+    check(s.app.poll() is None, "the program ended")
+
+
+if __name__ == "__main__":
+    sys.exit(vd.main(run, "keys_and_progress", __doc__))

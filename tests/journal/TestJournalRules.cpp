@@ -1,0 +1,356 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "journal/JournalCsv.h"
+#include "journal/JournalDays.h"
+#include "journal/JournalRecorder.h"
+#include "journal/Speed.h"
+
+#include <QTest>
+
+using Mode = JournalEntry::Mode;
+using Setting = JournalRecorder::Setting;
+
+namespace {
+const QDateTime nine(QDate(2026, 12, 22), QTime(9, 0));
+
+JournalEntry entry(const QString& when, qint64 tenths, qint64 words, qint64 chars = 0)
+{
+    JournalEntry e;
+    e.user = "Anna";
+    e.startedAt = JournalEntry::fromIsoTime(when);
+    e.tenths = tenths;
+    e.words = words;
+    e.chars = chars ? chars : words * 6;
+    e.symbols = 30;
+    e.intervalMs = 500;
+    e.textName = "a.txt";
+    return e;
+}
+} // namespace
+
+class TestJournalRules : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aRunIsOneEntry();
+    void aChangeOfAmountOrTimeSplitsTheRun_data();
+    void aChangeOfAmountOrTimeSplitsTheRun();
+    void aRunWithNothingReadLeavesNoEntry();
+    void aSecondStartKeepsTheOpenRun();
+    void wordsAndCharacters_data();
+    void wordsAndCharacters();
+    void perDaySums();
+    void aRunOverMidnightCountsForItsFirstDay();
+    void theBestRunNeedsTenSeconds();
+    void totalsAndTheCurrentRun_data();
+    void totalsAndTheCurrentRun();
+    void chartDataLeavesGapsForDaysWithoutTraining();
+    void csvRoundTrip();
+    void csvLayout();
+    void csvFaults_data();
+    void csvFaults();
+    void speedOfTheParameters_data();
+    void speedOfTheParameters();
+};
+
+void TestJournalRules::aRunIsOneEntry()
+{
+    JournalRecorder r;
+    const Setting s{45, 800, Mode::Accidental, "book.txt"};
+    r.start("Anna", nine.addMSecs(250), 1200, s);
+    QVERIFY(r.running());
+    QVERIFY(!r.chunk(nine, 1205, s, 44, 7));
+    QVERIFY(!r.chunk(nine, 1213, s, 40, 6));
+    const std::optional<JournalEntry> e = r.stop(1230);
+    QVERIFY(e);
+    QVERIFY(!r.running());
+    QCOMPARE(e->user, "Anna");
+    QCOMPARE(e->startedAt, nine); // to the second
+    QCOMPARE(e->tenths, 30);
+    QCOMPARE(e->chars, 84);
+    QCOMPARE(e->words, 13);
+    QCOMPARE(e->symbols, 45);
+    QCOMPARE(e->intervalMs, 800);
+    QCOMPARE(e->mode, Mode::Accidental);
+    QCOMPARE(e->textName, "book.txt");
+    QCOMPARE(*e->wordsPerMinute(), 13 * 600 / 30.0);
+    QVERIFY(!r.stop(1240));
+}
+
+void TestJournalRules::aChangeOfAmountOrTimeSplitsTheRun_data()
+{
+    QTest::addColumn<int>("symbols");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("splits");
+    QTest::newRow("amount") << 50 << 800 << true;
+    QTest::newRow("time") << 45 << 700 << true;
+    QTest::newRow("both") << 20 << 300 << true;
+    QTest::newRow("neither") << 45 << 800 << false;
+}
+
+void TestJournalRules::aChangeOfAmountOrTimeSplitsTheRun()
+{
+    QFETCH(int, symbols);
+    QFETCH(int, interval);
+    QFETCH(bool, splits);
+    JournalRecorder r;
+    const Setting before{45, 800, Mode::Fixed, "a.txt"};
+    const Setting after{symbols, interval, Mode::Fixed, "a.txt"};
+    r.start("Anna", nine, 0, before);
+    r.chunk(nine, 8, before, 45, 8);
+    const std::optional<JournalEntry> first = r.chunk(nine.addSecs(2), 20, after, 30, 5);
+    QCOMPARE(first.has_value(), splits);
+    const std::optional<JournalEntry> last = r.stop(50);
+    QVERIFY(last);
+    if (splits) {
+        QCOMPARE(first->tenths, 20);
+        QCOMPARE(first->chars, 45);
+        QCOMPARE(first->symbols, 45);
+        QCOMPARE(first->intervalMs, 800);
+        QCOMPARE(last->startedAt, nine.addSecs(2));
+        QCOMPARE(last->tenths, 30);
+        QCOMPARE(last->chars, 30);
+        QCOMPARE(last->words, 5);
+    } else {
+        QCOMPARE(last->tenths, 50);
+        QCOMPARE(last->chars, 75);
+    }
+    QCOMPARE(last->symbols, symbols);
+    QCOMPARE(last->intervalMs, interval);
+}
+
+void TestJournalRules::aRunWithNothingReadLeavesNoEntry()
+{
+    JournalRecorder r;
+    r.start("Anna", nine, 100, {});
+    QVERIFY(!r.stop(100));
+    // Time alone, or a chunk alone, is worth an entry.
+    r.start("Anna", nine, 100, {});
+    QVERIFY(r.stop(101));
+    r.start("Anna", nine, 100, {});
+    r.chunk(nine, 100, {}, 10, 2);
+    QVERIFY(r.stop(100));
+    QVERIFY(!JournalRecorder().stop(5));
+    QVERIFY(!JournalRecorder().chunk(nine, 5, {}, 10, 2));
+}
+
+void TestJournalRules::aSecondStartKeepsTheOpenRun()
+{
+    JournalRecorder r;
+    r.start("Anna", nine, 0, {});
+    r.start("Anna", nine.addSecs(60), 40, {});
+    QCOMPARE(r.stop(70)->tenths, 70);
+}
+
+void TestJournalRules::wordsAndCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("words");
+    QTest::addColumn<qint64>("chars");
+    QTest::newRow("empty") << "" << qint64(0) << qint64(0);
+    QTest::newRow("blanks") << "  \r\n\t" << qint64(0) << qint64(5);
+    QTest::newRow("one") << "слово" << qint64(1) << qint64(5);
+    QTest::newRow("spaced") << " two  words " << qint64(2) << qint64(12);
+    QTest::newRow("lines") << "a\r\nb\nc" << qint64(3) << qint64(6);
+    QTest::newRow("beyond the BMP")
+        << QString::fromUtf8("\xF0\x9F\x93\x96 x") << qint64(2) << qint64(3);
+}
+
+void TestJournalRules::wordsAndCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, words);
+    QFETCH(qint64, chars);
+    QCOMPARE(JournalRecorder::wordsIn(text), words);
+    QCOMPARE(JournalRecorder::charsIn(text), chars);
+}
+
+void TestJournalRules::perDaySums()
+{
+    const JournalEntries entries{
+        entry("2026-12-20T08:00:00", 600, 200),  // 1 minute at 200
+        entry("2026-12-20T20:00:00", 1800, 300), // 3 minutes at 100
+        entry("2026-12-22T07:30:00", 300, 150),
+        entry("2026-12-10T07:30:00", 300, 150), // before the days asked for
+    };
+    const QList<JournalDays::DaySum> days =
+        JournalDays::perDay(entries, QDate(2026, 12, 19), QDate(2026, 12, 22));
+    QCOMPARE(days.size(), 4);
+    QCOMPARE(days[0].date, QDate(2026, 12, 19));
+    QVERIFY(!days[0].trained());
+    QVERIFY(!days[0].meanWordsPerMinute());
+    QCOMPARE(days[1].tenths, 2400);
+    QCOMPARE(days[1].words, 500);
+    QCOMPARE(days[1].runs, 2);
+    QCOMPARE(days[1].minutes(), 4.0);
+    // Weighted by reading time: 500 words in 4 minutes, not the mean of 200 and 100.
+    QCOMPARE(*days[1].meanWordsPerMinute(), 125.0);
+    QCOMPARE(*days[1].bestWordsPerMinute, 200.0);
+    QVERIFY(!days[2].trained());
+    QCOMPARE(*days[3].meanWordsPerMinute(), 300.0);
+    QVERIFY(JournalDays::perDay(entries, QDate(2026, 12, 22), QDate(2026, 12, 21)).isEmpty());
+}
+
+void TestJournalRules::aRunOverMidnightCountsForItsFirstDay()
+{
+    const JournalEntries entries{entry("2026-12-21T23:55:00", 6000, 2000)}; // ten minutes
+    const QList<JournalDays::DaySum> days =
+        JournalDays::perDay(entries, QDate(2026, 12, 21), QDate(2026, 12, 22));
+    QCOMPARE(days[0].minutes(), 10.0);
+    QCOMPARE(days[0].words, 2000);
+    QVERIFY(!days[1].trained());
+    QCOMPARE(JournalDays::totals(entries, QDate(2026, 12, 22)).days, 1);
+}
+
+void TestJournalRules::theBestRunNeedsTenSeconds()
+{
+    const JournalEntries entries{entry("2026-12-22T08:00:00", 99, 100),
+                                 entry("2026-12-22T08:10:00", 100, 50)};
+    const QList<JournalDays::DaySum> days =
+        JournalDays::perDay(entries, QDate(2026, 12, 22), QDate(2026, 12, 22));
+    QCOMPARE(*days[0].bestWordsPerMinute, 300.0);
+    QCOMPARE(*days[0].meanWordsPerMinute(), 150 * 600 / 199.0);
+    const JournalEntries shortOnly{entries[0]};
+    QVERIFY(!JournalDays::perDay(shortOnly, QDate(2026, 12, 22), QDate(2026, 12, 22))[0]
+                 .bestWordsPerMinute);
+    QVERIFY(!JournalDays::totals(shortOnly, QDate(2026, 12, 22)).bestWordsPerMinute);
+}
+
+void TestJournalRules::totalsAndTheCurrentRun_data()
+{
+    QTest::addColumn<QStringList>("starts");
+    QTest::addColumn<int>("currentRun");
+    QTest::addColumn<int>("days");
+    const QStringList threeDays{"2026-12-20T08:00:00", "2026-12-21T08:00:00", "2026-12-21T21:00:00",
+                                "2026-12-22T08:00:00"};
+    QTest::newRow("none") << QStringList() << 0 << 0;
+    QTest::newRow("up to today") << threeDays << 3 << 3;
+    QTest::newRow("up to yesterday") << threeDays.mid(0, 3) << 2 << 2;
+    QTest::newRow("broken yesterday")
+        << QStringList{"2026-12-19T08:00:00", "2026-12-20T08:00:00"} << 0 << 2;
+    QTest::newRow("today after a gap")
+        << QStringList{"2026-12-18T08:00:00", "2026-12-22T08:00:00"} << 1 << 2;
+}
+
+void TestJournalRules::totalsAndTheCurrentRun()
+{
+    QFETCH(QStringList, starts);
+    QFETCH(int, currentRun);
+    QFETCH(int, days);
+    JournalEntries entries;
+    for (const QString& s : starts)
+        entries << entry(s, 1200, 400);
+    const JournalDays::Totals t = JournalDays::totals(entries, QDate(2026, 12, 22));
+    QCOMPARE(t.currentRun, currentRun);
+    QCOMPARE(t.days, days);
+    QCOMPARE(t.minutes, 2.0 * starts.size());
+    QCOMPARE(t.words, 400 * starts.size());
+    QCOMPARE(t.bestWordsPerMinute.has_value(), !starts.isEmpty());
+    if (t.bestWordsPerMinute)
+        QCOMPARE(*t.bestWordsPerMinute, 200.0);
+}
+
+void TestJournalRules::chartDataLeavesGapsForDaysWithoutTraining()
+{
+    const JournalEntries entries{
+        entry("2026-12-17T08:00:00", 600, 100), entry("2026-12-18T08:00:00", 600, 120),
+        entry("2026-12-18T09:00:00", 50, 100), // too short for the best
+        entry("2026-12-20T08:00:00", 1200, 300), entry("2026-12-22T08:00:00", 600, 90)};
+    const JournalDays::ChartData c = JournalDays::chartData(
+        JournalDays::perDay(entries, QDate(2026, 12, 16), QDate(2026, 12, 22)));
+    QCOMPARE(c.labels,
+             (QStringList{"16.12", "17.12", "18.12", "19.12", "20.12", "21.12", "22.12"}));
+    const QList<QList<QPointF>> segments{
+        {QPointF(1, 100), QPointF(2, 220 * 600 / 650.0)}, {QPointF(4, 150)}, {QPointF(6, 90)}};
+    QCOMPARE(c.meanSegments, segments);
+    QCOMPARE(c.best,
+             (QList<QPointF>{QPointF(1, 100), QPointF(2, 120), QPointF(4, 150), QPointF(6, 90)}));
+    QCOMPARE(c.minutes, (QList<double>{0, 1, 650 / 600.0, 0, 2, 0, 1}));
+    QCOMPARE(c.maxWordsPerMinute, 220 * 600 / 650.0);
+    QCOMPARE(c.maxMinutes, 2.0);
+}
+
+void TestJournalRules::csvRoundTrip()
+{
+    JournalEntries entries{entry("2026-12-20T08:00:05", 1234, 200),
+                           entry("2026-12-21T23:59:59", 7, 0, 3)};
+    entries[0].textName = QStringLiteral("Война и мир, том \"1\".txt");
+    entries[1].textName = QStringLiteral("two\r\nlines");
+    entries[1].mode = Mode::Accidental;
+    entries[1].symbols = 150;
+    entries[1].intervalMs = 10000;
+    const auto back = JournalCsv::read(JournalCsv::write(entries), "Anna");
+    const auto* read = std::get_if<JournalEntries>(&back);
+    QVERIFY(read);
+    QCOMPARE(*read, entries);
+    const auto none = JournalCsv::read(JournalCsv::write({}), "Anna");
+    QCOMPARE(std::get<JournalEntries>(none), JournalEntries());
+}
+
+void TestJournalRules::csvLayout()
+{
+    JournalEntries entries{entry("2026-12-20T08:00:05", 1234, 200)};
+    entries[0].textName = "a, b.txt";
+    QCOMPARE(JournalCsv::write(entries),
+             QByteArray("started_at,seconds,chars,words,symbols,interval_ms,mode,text_name\r\n"
+                        "2026-12-20T08:00:05,123.4,1200,200,30,500,fixed,\"a, b.txt\"\r\n"));
+}
+
+void TestJournalRules::csvFaults_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("fault");
+    const QByteArray head = "started_at,seconds,chars,words,symbols,interval_ms,mode,text_name\n";
+    QTest::newRow("empty") << QByteArray() << "the header row is not";
+    QTest::newRow("other header") << QByteArray("a,b\n") << "the header row is not";
+    QTest::newRow("open quote") << head + "2026-12-20T08:00:05,1.0,1,1,1,1,fixed,\"a\n"
+                                << "a quoted field is not closed";
+    QTest::newRow("short row") << head + "2026-12-20T08:00:05,1.0\n"
+                               << "row 2: 2 fields";
+    QTest::newRow("date") << head + "20.12.2026,1.0,1,1,1,1,fixed,a\n"
+                          << "row 2: \"20.12.2026\" is not a date and time";
+    QTest::newRow("seconds") << head + "2026-12-20T08:00:05,1,1,1,1,1,fixed,a\n"
+                             << "row 2: a count is not a number";
+    QTest::newRow("negative") << head + "2026-12-20T08:00:05,1.0,-1,1,1,1,fixed,a\n"
+                              << "row 2: a count is not a number";
+    QTest::newRow("mode") << head + "2026-12-20T08:00:05,1.0,1,1,1,1,random,a\n"
+                          << "row 2: \"random\" is not a mode";
+}
+
+void TestJournalRules::csvFaults()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, fault);
+    const auto back = JournalCsv::read(csv, "Anna");
+    QVERIFY(std::holds_alternative<QString>(back));
+    QVERIFY2(std::get<QString>(back).startsWith(fault), qPrintable(std::get<QString>(back)));
+}
+
+void TestJournalRules::speedOfTheParameters_data()
+{
+    QTest::addColumn<int>("symbols");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<double>("wordLength");
+    QTest::addColumn<double>("cpm");
+    QTest::addColumn<double>("wpm");
+    QTest::newRow("45 in 1 s") << 45 << 1000 << 6.0 << 2700.0 << 450.0;
+    QTest::newRow("10 in 10 s") << 10 << 10000 << 6.0 << 60.0 << 10.0;
+    QTest::newRow("short words") << 30 << 500 << 4.0 << 3600.0 << 900.0;
+    QTest::newRow("no time") << 30 << 0 << 6.0 << 0.0 << 0.0;
+}
+
+void TestJournalRules::speedOfTheParameters()
+{
+    QFETCH(int, symbols);
+    QFETCH(int, interval);
+    QFETCH(double, wordLength);
+    QFETCH(double, cpm);
+    QFETCH(double, wpm);
+    QCOMPARE(Speed::charsPerMinute(symbols, interval), cpm);
+    QCOMPARE(Speed::wordsPerMinute(symbols, interval, wordLength), wpm);
+    QCOMPARE(*Speed::meanWordLength(u"ab cdef gh"), 10 / 3.0);
+    QVERIFY(!Speed::meanWordLength(u"   "));
+}
+
+QTEST_GUILESS_MAIN(TestJournalRules)
+#include "TestJournalRules.moc"

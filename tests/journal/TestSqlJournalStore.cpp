@@ -1,0 +1,180 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "journal/SqlJournalStore.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+JournalEntry entry(const QString& user, const QString& when, const QString& name = "a.txt")
+{
+    JournalEntry e;
+    e.user = user;
+    e.startedAt = JournalEntry::fromIsoTime(when);
+    e.tenths = 600;
+    e.chars = 1200;
+    e.words = 200;
+    e.symbols = 40;
+    e.intervalMs = 700;
+    e.mode = JournalEntry::Mode::Accidental;
+    e.textName = name;
+    return e;
+}
+} // namespace
+
+class TestSqlJournalStore : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void entriesComeBackByUserAndTime();
+    void entriesAreAddedAllOrNone();
+    void aDatabaseWithoutTheTableFails();
+    void aClosedDatabaseFails();
+    void aFileOfItsOwnIsCreatedInWalMode();
+    void aFileThatIsNotADatabaseIsLeftAsItIs();
+    void aFileInAMissingFolderFails();
+
+private:
+    QSqlDatabase open(bool withTable = true);
+
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestSqlJournalStore::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestSqlJournalStore::cleanup()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database("test", false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("test");
+    dir.reset();
+}
+
+QSqlDatabase TestSqlJournalStore::open(bool withTable)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test");
+    db.setDatabaseName(dir->filePath("velorn.sqlite"));
+    if (!db.open())
+        qFatal("the test database does not open");
+    QString why;
+    if (withTable && !SqlJournalStore::createTable(db, why))
+        qFatal("%s", qPrintable(why));
+    return db;
+}
+
+void TestSqlJournalStore::entriesComeBackByUserAndTime()
+{
+    SqlJournalStore store(open());
+    const JournalEntries entries{
+        entry("Anna", "2026-12-21T08:00:00"), entry("Boris", "2026-12-21T09:00:00"),
+        entry("Anna", "2026-12-20T23:59:59", QStringLiteral("Война и мир.txt")),
+        entry("Anna", "2026-12-22T00:00:00")};
+    QString why;
+    QVERIFY2(store.add(entries, why), qPrintable(why));
+    const auto all = store.entriesFor("Anna", {}, {}, why);
+    QVERIFY2(all, qPrintable(why));
+    QCOMPARE(*all, (JournalEntries{entries[2], entries[0], entries[3]}));
+    const QDateTime from = JournalEntry::fromIsoTime("2026-12-21T00:00:00");
+    const QDateTime to = JournalEntry::fromIsoTime("2026-12-22T00:00:00");
+    QCOMPARE(*store.entriesFor("Anna", from, to, why), JournalEntries{entries[0]});
+    QCOMPARE(*store.entriesFor("Anna", from, {}, why), (JournalEntries{entries[0], entries[3]}));
+    QCOMPARE(*store.entriesFor("Boris", {}, to, why), JournalEntries{entries[1]});
+    QCOMPARE(*store.entriesFor("anna", {}, {}, why), JournalEntries());
+}
+
+void TestSqlJournalStore::entriesAreAddedAllOrNone()
+{
+    QSqlDatabase db = open();
+    QSqlQuery(db).exec("CREATE TRIGGER refuse BEFORE INSERT ON journal WHEN NEW.text_name = 'bad' "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    SqlJournalStore store(db);
+    QString why;
+    QVERIFY(!store.add(
+        {entry("Anna", "2026-12-21T08:00:00"), entry("Anna", "2026-12-21T09:00:00", "bad")}, why));
+    QVERIFY2(why.contains("refused"), qPrintable(why));
+    QCOMPARE(*store.entriesFor("Anna", {}, {}, why), JournalEntries());
+    QVERIFY(store.add({entry("Anna", "2026-12-21T08:00:00")}, why));
+    QCOMPARE(store.entriesFor("Anna", {}, {}, why)->size(), 1);
+}
+
+void TestSqlJournalStore::aDatabaseWithoutTheTableFails()
+{
+    SqlJournalStore store(open(false));
+    QString why;
+    QVERIFY(!store.add({entry("Anna", "2026-12-21T08:00:00")}, why));
+    QVERIFY2(why.contains("journal"), qPrintable(why));
+    why.clear();
+    QVERIFY(!store.entriesFor("Anna", {}, {}, why));
+    QVERIFY2(why.contains("journal"), qPrintable(why));
+}
+
+void TestSqlJournalStore::aClosedDatabaseFails()
+{
+    QSqlDatabase db = open();
+    db.close();
+    SqlJournalStore store(db);
+    QString why;
+    QVERIFY(!store.add({entry("Anna", "2026-12-21T08:00:00")}, why));
+    QVERIFY(!why.isEmpty());
+    why.clear();
+    QVERIFY(!store.entriesFor("Anna", {}, {}, why));
+    QVERIFY(!why.isEmpty());
+}
+
+void TestSqlJournalStore::aFileOfItsOwnIsCreatedInWalMode()
+{
+    const QString path = dir->filePath("velorn.sqlite");
+    QString why;
+    {
+        std::unique_ptr<JournalStore> store = SqlJournalStore::openFile(path, why);
+        QVERIFY2(store, qPrintable(why));
+        QVERIFY(store->add({entry("Anna", "2026-12-21T08:00:00")}, why));
+    }
+    QVERIFY(QFile::exists(path));
+    QSqlDatabase db = open();
+    QSqlQuery mode(db);
+    QVERIFY(mode.exec("PRAGMA journal_mode") && mode.next());
+    QCOMPARE(mode.value(0).toString(), "wal");
+    // A second opening finds what the first one added.
+    std::unique_ptr<JournalStore> again = SqlJournalStore::openFile(path, why);
+    QVERIFY2(again, qPrintable(why));
+    QCOMPARE(*again->entriesFor("Anna", {}, {}, why),
+             JournalEntries{entry("Anna", "2026-12-21T08:00:00")});
+}
+
+void TestSqlJournalStore::aFileThatIsNotADatabaseIsLeftAsItIs()
+{
+    const QString path = dir->filePath("velorn.sqlite");
+    const QByteArray bytes = QByteArray("not a database at all ").repeated(100);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QString why;
+    QVERIFY(!SqlJournalStore::openFile(path, why));
+    QVERIFY2(why.contains("not a database"), qPrintable(why));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes);
+    QVERIFY(!QFile::exists(path + "-wal"));
+}
+
+void TestSqlJournalStore::aFileInAMissingFolderFails()
+{
+    QString why;
+    QVERIFY(!SqlJournalStore::openFile(dir->filePath("missing/velorn.sqlite"), why));
+    QVERIFY(!why.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSqlJournalStore)
+#include "TestSqlJournalStore.moc"

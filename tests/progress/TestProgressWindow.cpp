@@ -1,0 +1,303 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "MainWindowFixture.h"
+
+#include "journal/JournalCsv.h"
+#include "journal/SqlJournalStore.h"
+#include "progress/ProgressWindow.h"
+#include "widgets/ClickLabel.h"
+
+#include <QAction>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <limits>
+
+namespace {
+JournalEntry entry(const QString& user, const QString& when, qint64 tenths, qint64 words)
+{
+    JournalEntry e;
+    e.user = user;
+    e.startedAt = JournalEntry::fromIsoTime(when);
+    e.tenths = tenths;
+    e.words = words;
+    e.chars = words * 6;
+    e.symbols = 30;
+    e.intervalMs = 600;
+    e.textName = QStringLiteral("Книга, том 1.txt");
+    return e;
+}
+
+// Anna's journal up to today, 22.12.2026: a run long before the 60 days, one lone day, then
+// three days in a row, one of its runs going past midnight; and another user's run.
+const JournalEntries annasJournal{
+    entry("Anna", "2026-10-01T08:00:00", 600, 100), entry("Anna", "2026-12-17T08:00:00", 600, 120),
+    entry("Anna", "2026-12-20T08:00:00", 600, 200), entry("Anna", "2026-12-21T23:50:00", 1200, 300),
+    entry("Anna", "2026-12-22T09:00:00", 300, 150),
+};
+} // namespace
+
+class TestProgressWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void theProgramMenuHasItThird();
+    void itOpensOverTheMainWindowWithReadingPaused();
+    void itClosesByEscape();
+    void theChartsShowTheLastSixtyDays();
+    void theTotalsCoverTheWholeJournal();
+    void textsInEnglish();
+    void anEmptyJournal();
+    void exportWritesTheJournalAsCsv();
+    void exportCancelledWritesNothing();
+    void exportThatCannotBeWrittenSaysSo();
+
+private:
+    Form1& form() { return *fx->form; }
+    void logInRegistered(bool english = false);
+    void putJournal(const JournalEntries& entries);
+    ProgressWindow* open();
+
+    std::unique_ptr<MainWindowFixture> fx;
+};
+
+void TestProgressWindow::init()
+{
+    fx = std::make_unique<MainWindowFixture>();
+}
+
+void TestProgressWindow::cleanup()
+{
+    fx.reset();
+}
+
+void TestProgressWindow::logInRegistered(bool english)
+{
+    fx->logIn("Anna", english);
+    fx->platform.answers.enqueue(Platform::AnswerYes);
+    fx->closeWindow();
+    fx->restart();
+    fx->platform.boxes.clear();
+    fx->logIn("Anna", english);
+    form().st.bannerDue = std::numeric_limits<int>::max();
+}
+
+void TestProgressWindow::putJournal(const JournalEntries& entries)
+{
+    QString why;
+    std::unique_ptr<JournalStore> store =
+        SqlJournalStore::openFile(fx->dataDir() + "velorn.sqlite", why);
+    QVERIFY2(store && store->add(entries, why), qPrintable(why));
+}
+
+ProgressWindow* TestProgressWindow::open()
+{
+    form().progress->trigger();
+    ProgressWindow* w = form().windows.progressWindow();
+    if (!w)
+        QTest::qFail("the progress window did not open", __FILE__, __LINE__);
+    return w;
+}
+
+void TestProgressWindow::theProgramMenuHasItThird()
+{
+    const QList<QAction*> items = form().info->actions();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[2], form().progress);
+    QCOMPARE(form().info->title(), "Программа");
+    QCOMPARE(form().progress->text(), "Прогресс");
+    fx->click(form().Label13);
+    QCOMPARE(form().info->title(), "Program");
+    QCOMPARE(form().progress->text(), "Progress");
+}
+
+void TestProgressWindow::itOpensOverTheMainWindowWithReadingPaused()
+{
+    logInRegistered();
+    form().HScroll1->setValue(5000);
+    fx->startReading("a.txt", QByteArray("one two three four five six ").repeated(20));
+    QVERIFY(form().Timer1->isActive());
+    for (int i = 0; i < 20; ++i)
+        form().statistics.Timer2Timer();
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->windowTitle(), "Прогресс");
+    QCOMPARE(w->parentWidget(), fx->form.get());
+    QCOMPARE(w->windowModality(), Qt::WindowModal);
+    QVERIFY(!form().isEnabled());
+    QVERIFY(!form().Timer1->isActive());
+    QCOMPARE(form().windows.openWindow(), w);
+    // The run the window paused is in it already.
+    QCOMPARE(w->totals().days, 1);
+    QCOMPARE(w->chartData().minutes.last(), 20 / 600.0);
+    w->close();
+    QVERIFY(form().isEnabled());
+    QVERIFY(form().Timer1->isActive());
+    QTest::qWait(0);
+    QVERIFY(!form().windows.progressWindow());
+}
+
+void TestProgressWindow::itClosesByEscape()
+{
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+    QVERIFY(form().isEnabled());
+}
+
+void TestProgressWindow::theChartsShowTheLastSixtyDays()
+{
+    logInRegistered();
+    putJournal(annasJournal + JournalEntries{entry("Boris", "2026-12-19T08:00:00", 600, 90)});
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    const JournalDays::ChartData& c = w->chartData();
+    QCOMPARE(c.labels.size(), 60);
+    QCOMPARE(c.labels.first(), "24.10");
+    QCOMPARE(c.labels.last(), "22.12");
+    // 17.12 alone, then 20.12 to 22.12: two stretches, the gap not drawn as zero speed.
+    const QList<QList<QPointF>> segments{{QPointF(54, 120)},
+                                         {QPointF(57, 200), QPointF(58, 150), QPointF(59, 300)}};
+    QCOMPARE(c.meanSegments, segments);
+    QCOMPARE(c.best, (QList<QPointF>{QPointF(54, 120), QPointF(57, 200), QPointF(58, 150),
+                                     QPointF(59, 300)}));
+    QList<double> minutes(60, 0.0);
+    minutes[54] = 1;
+    minutes[57] = 1;
+    minutes[58] = 2;
+    minutes[59] = 0.5;
+    QCOMPARE(c.minutes, minutes);
+
+    // What the charts draw is that data.
+    const QList<QAbstractSeries*> speed = w->Chart1->chart()->series();
+    QCOMPARE(speed.size(), 3);
+    for (int k = 0; k < 2; ++k) {
+        auto* line = qobject_cast<QLineSeries*>(speed[k]);
+        QVERIFY(line);
+        QCOMPARE(line->points(), segments[k]);
+    }
+    auto* best = qobject_cast<QScatterSeries*>(speed[2]);
+    QVERIFY(best);
+    QCOMPARE(best->points(), c.best);
+    auto* bars = qobject_cast<QBarSeries*>(w->Chart2->chart()->series().value(0));
+    QVERIFY(bars);
+    QCOMPARE(bars->barSets().size(), 1);
+    QBarSet* set = bars->barSets()[0];
+    QCOMPARE(set->count(), 60);
+    for (int i = 0; i < 60; ++i)
+        QCOMPARE(set->at(i), minutes[i]);
+}
+
+void TestProgressWindow::theTotalsCoverTheWholeJournal()
+{
+    logInRegistered();
+    putJournal(annasJournal);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    QCOMPARE(w->totals().days, 5);
+    QCOMPARE(w->totals().minutes, 5.5);
+    QCOMPARE(w->totals().words, 870);
+    QCOMPARE(*w->totals().bestWordsPerMinute, 300.0);
+    QCOMPARE(w->totals().currentRun, 3);
+    QCOMPARE(w->Label2->text(), "Дней тренировки: 5     Минут: 6     Слов: 870     Лучшая "
+                                "скорость: 300 слов в минуту     Дней подряд: 3");
+    QCOMPARE(w->Label1->text(), "Последние 60 дней");
+    QCOMPARE(w->Chart1->chart()->title(), "Слов в минуту");
+    QCOMPARE(w->Chart2->chart()->title(), "Минут чтения в день");
+    QCOMPARE(w->Command1->text(), "Экспорт в CSV...");
+    const QList<QAbstractSeries*> speed = w->Chart1->chart()->series();
+    QCOMPARE(speed[0]->name(), "Среднее за день");
+    QCOMPARE(speed[2]->name(), "Лучший подход");
+}
+
+void TestProgressWindow::textsInEnglish()
+{
+    logInRegistered(true);
+    putJournal(annasJournal);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), "Progress");
+    QCOMPARE(w->Label1->text(), "The last 60 days");
+    QCOMPARE(w->Chart1->chart()->title(), "Words per minute");
+    QCOMPARE(w->Chart2->chart()->title(), "Minutes of reading a day");
+    QCOMPARE(w->Command1->text(), "Export to CSV...");
+    QCOMPARE(w->Chart1->chart()->series()[0]->name(), "Mean of the day");
+    QCOMPARE(w->Chart1->chart()->series()[2]->name(), "Best run");
+    QCOMPARE(w->Label2->text(), "Days of training: 5     Minutes: 6     Words: 870     Best "
+                                "speed: 300 words a minute     Days in a row: 3");
+}
+
+void TestProgressWindow::anEmptyJournal()
+{
+    ProgressWindow* w = open(); // before the login: nobody's journal
+    QVERIFY(w);
+    QVERIFY(w->chartData().meanSegments.isEmpty());
+    QCOMPARE(w->Label2->text(), "Дней тренировки: 0     Минут: 0     Слов: 0     Лучшая "
+                                "скорость: пока нет     Дней подряд: 0");
+    QVERIFY(!QFile::exists(fx->dataDir() + "velorn.sqlite"));
+}
+
+void TestProgressWindow::exportWritesTheJournalAsCsv()
+{
+    logInRegistered();
+    putJournal(annasJournal);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    const QString path = fx->texts.filePath("journal.csv");
+    fx->platform.savePaths.enqueue(path);
+    fx->click(w->Command1);
+    QCOMPARE(fx->platform.saveDialogs.size(), 1);
+    QCOMPARE(fx->platform.saveDialogs[0][0], "Экспорт журнала");
+    QVERIFY(fx->platform.saveDialogs[0][1].endsWith("velorn-journal-2026-12-22.csv"));
+    QCOMPARE(fx->platform.saveDialogs[0][2], "Файлы CSV (*.csv)");
+    QCOMPARE(fx->platform.pickerOwners.last(), w);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const auto back = JournalCsv::read(f.readAll(), "Anna");
+    const auto* entries = std::get_if<JournalEntries>(&back);
+    QVERIFY(entries);
+    QCOMPARE(*entries, annasJournal);
+    QVERIFY(fx->platform.boxes.isEmpty());
+}
+
+void TestProgressWindow::exportCancelledWritesNothing()
+{
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    fx->platform.savePaths.enqueue(std::nullopt);
+    fx->click(w->Command1);
+    QCOMPARE(fx->platform.saveDialogs.size(), 1);
+    QVERIFY(fx->platform.boxes.isEmpty());
+}
+
+void TestProgressWindow::exportThatCannotBeWrittenSaysSo()
+{
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    const QString path = fx->texts.filePath("missing/journal.csv");
+    fx->platform.savePaths.enqueue(path);
+    fx->click(w->Command1);
+    QCOMPARE(fx->platform.boxes.size(), 1);
+    QCOMPARE(fx->platform.boxes[0].title, "Ошибка");
+    QVERIFY(fx->platform.boxes[0].text.startsWith("Журнал не удалось записать в файл.\n\n" + path +
+                                                  "\n"));
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(TestProgressWindow)
+#include "TestProgressWindow.moc"
