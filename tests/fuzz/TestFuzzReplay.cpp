@@ -3,6 +3,7 @@
 
 // Every input kept for the fuzz targets, the crashes they found included, through the same code
 // with the normal build, so that what was fixed stays fixed.
+#include "PdfTextInput.h"
 #include "ProfileInput.h"
 #include "TextInput.h"
 #include "VersionInput.h"
@@ -19,6 +20,7 @@ using Target = std::function<QString(QByteArrayView)>;
 const QList<std::pair<QString, Target>>& targets()
 {
     static const QList<std::pair<QString, Target>> all{
+        {QStringLiteral("pdftext"), PdfTextInput::run},
         {QStringLiteral("profile"), ProfileInput::run},
         {QStringLiteral("text"), TextInput::run},
         {QStringLiteral("version"), VersionInput::run},
