@@ -131,6 +131,13 @@ inline constexpr Text driveUnavailable{QT_TRANSLATE_NOOP("Texts", "This disk can
 inline constexpr Text profileUnreadable{QT_TRANSLATE_NOOP(
     "Texts", "The user's settings file cannot be read. It is left as it is; until the program "
              "ends the default settings are used, and they are not saved.\n\n")};
+// A PDF book that gives no text, by what PdfBook found.
+inline constexpr Text pdfOnlyPictures{
+    QT_TRANSLATE_NOOP("Texts", "This PDF holds only pictures of pages")};
+inline constexpr Text pdfLocked{QT_TRANSLATE_NOOP("Texts", "This PDF needs a password to open")};
+inline constexpr Text pdfDamaged{
+    QT_TRANSLATE_NOOP("Texts", "This PDF is damaged and cannot be read")};
+inline constexpr Text pdfEmpty{QT_TRANSLATE_NOOP("Texts", "This PDF has no pages")};
 
 // Items of the colour list and the font list, by position
 inline constexpr Text colourItems[] = {

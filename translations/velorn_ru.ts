@@ -333,5 +333,21 @@ Do you want to download it ?</source>
 
 </translation>
     </message>
+    <message>
+        <source>This PDF holds only pictures of pages</source>
+        <translation>Этот PDF содержит только изображения страниц</translation>
+    </message>
+    <message>
+        <source>This PDF needs a password to open</source>
+        <translation>Этот PDF открывается только с паролем</translation>
+    </message>
+    <message>
+        <source>This PDF is damaged and cannot be read</source>
+        <translation>Этот PDF повреждён, его нельзя прочитать</translation>
+    </message>
+    <message>
+        <source>This PDF has no pages</source>
+        <translation>В этом PDF нет страниц</translation>
+    </message>
 </context>
 </TS>
