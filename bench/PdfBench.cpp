@@ -102,8 +102,8 @@ int main(int argc, char** argv)
         const QString text = PdfText::bookText(read.pages);
         const double rules = secondsSince(rulesStart);
         std::printf("| %d | %.2f MB | %.3f s | %.0f | %.1f ms | %lld |%s\n", pages,
-                    double(QFileInfo(path).size()) / 1e6, layout + rules,
-                    pages / (layout + rules), rules * 1e3, static_cast<long long>(text.size()),
+                    double(QFileInfo(path).size()) / 1e6, layout + rules, pages / (layout + rules),
+                    rules * 1e3, static_cast<long long>(text.size()),
                     read.error == PdfBook::Error::None && text == expected ? "" : " MISMATCH");
         std::fflush(stdout);
     }

@@ -44,6 +44,13 @@ QList<QList<bool>> plainCount(const QList<Page>& pages)
 {
     const int count = int(pages.size());
     const int ofSide[2] = {(count + 1) / 2, count / 2};
+    QList<QStringList> keys;
+    for (const Page& page : pages) {
+        QStringList ofPage;
+        for (const PdfText::Line& line : page)
+            ofPage << PdfText::withoutNumbers(PdfText::withPlainLetters(line.text));
+        keys.append(ofPage);
+    }
     QList<QList<bool>> running;
     for (int p = 0; p < count; ++p) {
         const Page& page = pages.at(p);
@@ -51,7 +58,7 @@ QList<QList<bool>> plainCount(const QList<Page>& pages)
         int top = -1;
         int bottom = -1;
         for (int l = 0; l < page.size(); ++l) {
-            const QString key = PdfText::withoutNumbers(PdfText::withPlainLetters(page.at(l).text));
+            const QString& key = keys.at(p).at(l);
             if (key.isEmpty())
                 continue;
             if (top < 0 || middle(page.at(l)) < middle(page.at(top)))
@@ -63,9 +70,10 @@ QList<QList<bool>> plainCount(const QList<Page>& pages)
             int onPages = 0;
             int onSide = 0;
             for (int q = 0; q < count; ++q) {
-                for (const PdfText::Line& other : pages.at(q)) {
-                    if (std::abs(middle(other) - middle(page.at(l))) <= PdfText::samePlace &&
-                        PdfText::withoutNumbers(PdfText::withPlainLetters(other.text)) == key) {
+                for (int o = 0; o < pages.at(q).size(); ++o) {
+                    if (std::abs(middle(pages.at(q).at(o)) - middle(page.at(l))) <=
+                            PdfText::samePlace &&
+                        keys.at(q).at(o) == key) {
                         ++onPages;
                         onSide += q % 2 == p % 2;
                         break;
