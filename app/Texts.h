@@ -137,7 +137,7 @@ inline constexpr Text pdfOnlyPictures{
 inline constexpr Text pdfLocked{QT_TRANSLATE_NOOP("Texts", "This PDF needs a password to open")};
 inline constexpr Text pdfDamaged{
     QT_TRANSLATE_NOOP("Texts", "This PDF is damaged and cannot be read")};
-inline constexpr Text pdfEmpty{QT_TRANSLATE_NOOP("Texts", "This PDF has no pages")};
+inline constexpr Text pdfEmpty{QT_TRANSLATE_NOOP("Texts", "This PDF holds no text")};
 
 // Items of the colour list and the font list, by position
 inline constexpr Text colourItems[] = {

@@ -4,10 +4,12 @@
 #include "PdfBook.h"
 
 #include <QFile>
+#include <QImage>
 #include <QVariant>
 
 #include <poppler-qt6.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace PdfBook {
@@ -21,9 +23,30 @@ bool askCancelled(const QVariant& closure)
     return hooks->cancelled && hooks->cancelled();
 }
 
-// Poppler's complaints about a damaged file go to the log as debug output, not to stderr
-// unasked; the error kind says what the reader needs to know.
+// Poppler's complaints about a damaged file would go to the log unasked; the error kind says
+// what the reader needs to know.
 void quiet(const QString&, const QVariant&) {}
+
+// Whether a book without text shows anything at all on its first pages, drawn coarsely: a
+// scanned book does, one of blank pages does not.
+bool anyInk(const Poppler::Document& document)
+{
+    constexpr int looked = 10;
+    constexpr double dpi = 12;
+    for (int p = 0; p < std::min(looked, document.numPages()); ++p) {
+        const std::unique_ptr<Poppler::Page> page = document.page(p);
+        if (!page)
+            continue;
+        const QImage image = page->renderToImage(dpi, dpi).convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(row[x]) < 250)
+                    return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -83,7 +106,7 @@ Pages readPages(const QString& path, const Hooks& hooks)
         return out;
     }
     if (!anyText) {
-        out = {Error::OnlyPictures, {}};
+        out = {anyInk(*document) ? Error::OnlyPictures : Error::Empty, {}};
         return out;
     }
     return out;

@@ -18,7 +18,7 @@ enum class Error {
     Unreadable,   // the file cannot be read at all
     Damaged,      // not a PDF Poppler can make sense of
     Locked,       // it needs a password to open
-    Empty,        // no pages
+    Empty,        // no pages, or nothing on them
     OnlyPictures, // pages, but no text on any of them (scanned pages)
     Cancelled,
 };

@@ -346,8 +346,8 @@ Do you want to download it ?</source>
         <translation>Этот PDF повреждён, его нельзя прочитать</translation>
     </message>
     <message>
-        <source>This PDF has no pages</source>
-        <translation>В этом PDF нет страниц</translation>
+        <source>This PDF holds no text</source>
+        <translation>В этом PDF нет текста</translation>
     </message>
 </context>
 </TS>

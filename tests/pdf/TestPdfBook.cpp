@@ -144,8 +144,8 @@ void TestPdfBook::faults_data()
 
     QTest::newRow("only pictures of pages")
         << fixture("scanned.pdf", Pages{{{}, true}, {{}, true}}) << Error::OnlyPictures;
-    QTest::newRow("pages without anything")
-        << fixture("blank.pdf", Pages{{}, {}}) << Error::OnlyPictures;
+    QTest::newRow("an empty PDF, blank pages")
+        << fixture("blank.pdf", Pages{{}, {}}) << Error::Empty;
     const QByteArray catalog = "<< /Type /Catalog /Pages 2 0 R >>";
     QTest::newRow("no pages") << fixture("no-pages.pdf",
                                          PdfFixture::handmade(
@@ -170,6 +170,11 @@ void TestPdfBook::faults_data()
         << Error::Damaged;
     QTest::newRow("only the header")
         << fixture("header.pdf", QByteArray("%PDF-1.7\n%\xe2\xe3\n")) << Error::Damaged;
+    QString body;
+    QFile whole(fixture("whole.pdf", bookWithHeads(4, &body)));
+    const QByteArray bytes = whole.open(QIODevice::ReadOnly) ? whole.readAll() : QByteArray();
+    QTest::newRow("cut off after its header")
+        << fixture("cut.pdf", bytes.left(600)) << Error::Damaged;
     QTest::newRow("no such file") << m_dir.filePath("missing.pdf") << Error::Unreadable;
 }
 
