@@ -183,6 +183,14 @@ inline constexpr Text journalUnavailable{QT_TRANSLATE_NOOP(
     "Texts", "The training journal cannot be used. Its file is left as it is; until the program "
              "ends, reading goes on without a journal.\n\n")};
 
+// A PDF book that gives no text, by what PdfBook found.
+inline constexpr Text pdfOnlyPictures{
+    QT_TRANSLATE_NOOP("Texts", "This PDF holds only pictures of pages")};
+inline constexpr Text pdfLocked{QT_TRANSLATE_NOOP("Texts", "This PDF needs a password to open")};
+inline constexpr Text pdfDamaged{
+    QT_TRANSLATE_NOOP("Texts", "This PDF is damaged and cannot be read")};
+inline constexpr Text pdfEmpty{QT_TRANSLATE_NOOP("Texts", "This PDF holds no text")};
+
 // Items of the colour list and the font list, by position
 inline constexpr Text colourItems[] = {
     {QT_TRANSLATE_NOOP("Texts", "Text field background")},

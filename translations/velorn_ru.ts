@@ -463,5 +463,21 @@ Do you want to download it ?</source>
 
 </translation>
     </message>
+    <message>
+        <source>This PDF holds only pictures of pages</source>
+        <translation>Этот PDF содержит только изображения страниц</translation>
+    </message>
+    <message>
+        <source>This PDF needs a password to open</source>
+        <translation>Этот PDF открывается только с паролем</translation>
+    </message>
+    <message>
+        <source>This PDF is damaged and cannot be read</source>
+        <translation>Этот PDF повреждён, его нельзя прочитать</translation>
+    </message>
+    <message>
+        <source>This PDF holds no text</source>
+        <translation>В этом PDF нет текста</translation>
+    </message>
 </context>
 </TS>

@@ -56,6 +56,10 @@ void TestBenchmarks::runsWithSaneFigures_data()
         << 1 << Groups{1, 2, 3, 4, 5};
     QTest::newRow("large folder") << BENCH_LARGE_FOLDER << QStringList{"20"}
                                   << R"(^\| [^|]+ \| (\d+) \|$)" << 8 << Groups{1};
+    // Pages, file size, seconds, pages a second, the rules' share, characters.
+    QTest::newRow("pdf") << BENCH_PDF << QStringList{"3"}
+                         << R"(^\| (\d+) \| (\S+) MB \| (\S+) s \| (\S+) \| (\S+) ms \| (\d+) \|$)"
+                         << 1 << Groups{1, 2, 3, 4, 5, 6};
 }
 
 void TestBenchmarks::runsWithSaneFigures()

@@ -4,6 +4,7 @@
 // Every input kept for the fuzz targets, the crashes they found included, through the same code
 // with the normal build, so that what was fixed stays fixed.
 #include "BookInput.h"
+#include "PdfTextInput.h"
 #include "ProfileInput.h"
 #include "TextInput.h"
 #include "VersionInput.h"
@@ -20,8 +21,11 @@ using Target = std::function<QString(QByteArrayView)>;
 const QList<std::pair<QString, Target>>& targets()
 {
     static const QList<std::pair<QString, Target>> all{
-        {QStringLiteral("fb2"), BookInput::runFb2}, {QStringLiteral("profile"), ProfileInput::run},
-        {QStringLiteral("text"), TextInput::run},   {QStringLiteral("version"), VersionInput::run},
+        {QStringLiteral("fb2"), BookInput::runFb2},
+        {QStringLiteral("pdftext"), PdfTextInput::run},
+        {QStringLiteral("profile"), ProfileInput::run},
+        {QStringLiteral("text"), TextInput::run},
+        {QStringLiteral("version"), VersionInput::run},
         {QStringLiteral("zip"), BookInput::runZip},
     };
     return all;

@@ -193,8 +193,39 @@ def zips():
                                           + b"</body></FictionBook>", True)]))
 
 
+def pdftext(name, spacing, seed, pages):
+    write("pdftext", name, bytes([spacing, seed]) + "\f".join(pages).encode("utf-8"))
+
+
+def pdftexts():
+    # Settings: line spacing in points (1 + byte % 24), the seed of the jitter; then the pages,
+    # parted by form feeds, their lines by line feeds.
+    body = ["Fast reading starts", "with whole words seen", "at one glance, not letters"]
+    pdftext("heads-and-feet.txt", 13, 7, [
+        "\n".join(["Speed Reading", body[p % 3], body[(p + 1) % 3], "Chapter 2, page %d" % p,
+                   str(p + 10)]) for p in range(6)])
+    pdftext("left-and-right-heads.txt", 15, 1, [
+        "\n".join(["The Whole Book" if p % 2 else "Chapter Two", body[p % 3], "- %d -" % p])
+        for p in range(7)])
+    pdftext("hyphens.txt", 13, 2, [
+        "The machine learns recog-\nnition of words,\na well-known method\nby Jean-\nPaul",
+        "the end of a long para-\ngraph goes on\n-\nx-\n"])
+    pdftext("ligatures-and-soft-hyphens.txt", 13, 3, [
+        "the \ufb01rst di\ufb00er-\nence is \ufb02at\nRecog\u00ad\nnition \ufb03 \ufb04 \ufb05 \ufb06",
+        "\u00ad\n\ufb00-\n\u00ad\u00ad"])
+    pdftext("russian.txt", 14, 4, ["Быстрое чтение требует распо-\nзнавания слов целиком.\n12",
+                                   "Скорость\u00ad\nчтения\n13", "Конец книги.\n14"])
+    pdftext("crowded.txt", 0, 9, ["\n".join(["a"] * 12 + ["1", "22", "a 3"])] * 5)
+    pdftext("numbers-only.txt", 2, 5, ["\n".join(str(n) for n in range(p, p + 9)) for p in range(8)])
+    pdftext("roman.txt", 13, 6, ["xii\nPreface text here.\nXIV", "mild\nother text\nIndex"])
+    pdftext("blank-pages.txt", 13, 8, ["", "   \n\t", "one line", ""])
+    pdftext("one-line.txt", 13, 0, ["17"])
+    write("pdftext", "settings-only.txt", bytes([3, 4]))
+
+
 profiles()
 texts()
 versions()
 fb2s()
 zips()
+pdftexts()

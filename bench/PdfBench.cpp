@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Reading a generated PDF book as its text: Poppler's layout of every page, then the text
+// rules, for books of the given numbers of pages.
+//
+//   bench_pdf [pages ...]     (default: 50 500)
+//
+// Every page has a running head, a numbered foot, a bare page number and 44 lines of prose, one
+// line in eleven broken with a hyphen; the text read must be exactly the prose, joined, or the
+// row says MISMATCH.
+
+#include "PdfFixture.h"
+#include "pdf/PdfBook.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+constexpr int linesPerPage = 44;
+
+QList<PdfFixture::Page> book(int pages, QString* text)
+{
+    const int count = pages * linesPerPage;
+    QStringList lines;
+    for (int n = 0; n < count; ++n) {
+        QString line = PdfFixture::sentence(n);
+        if (n > 0 && lines.back().endsWith(u'-'))
+            line.prepend(QStringLiteral("bered it all. "));
+        if (n % 11 == 5 && n + 1 < count) {
+            line.chop(1); // the full stop
+            line += QStringLiteral(" and remem-");
+        }
+        lines.append(line);
+    }
+    for (const QString& line : lines) {
+        if (text->endsWith(u'-'))
+            text->chop(1);
+        else if (!text->isEmpty())
+            *text += u'\n';
+        *text += line;
+    }
+
+    QList<PdfFixture::Page> out;
+    for (int p = 1; p <= pages; ++p) {
+        PdfFixture::Page page;
+        page.texts.append({"A Generated Book", QPointF(240, 40), 9});
+        page.texts.append({QStringLiteral("Part one, page %1").arg(p), QPointF(240, 800), 9});
+        page.texts.append({QString::number(p), QPointF(p % 2 ? 530 : 60, 820), 9});
+        for (int l = 0; l < linesPerPage; ++l)
+            page.texts.append({lines.at((p - 1) * linesPerPage + l), QPointF(60, 80 + 16 * l), 10});
+        out.append(page);
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.append(QByteArray(argv[i]).toInt());
+    if (sizes.isEmpty())
+        sizes = {50, 500};
+
+    QTemporaryDir dir;
+    std::printf("| pages | file | reading the PDF | pages a second | text rules | characters |\n"
+                "|---:|---:|---:|---:|---:|---:|\n");
+    for (const int pages : sizes) {
+        if (pages <= 0) {
+            std::fprintf(stderr, "bench_pdf: %d pages?\n", pages);
+            return 2;
+        }
+        QString expected;
+        const QString path = dir.filePath(QStringLiteral("book-%1.pdf").arg(pages));
+        const QString problem = PdfFixture::write(path, book(pages, &expected));
+        if (!problem.isEmpty()) {
+            std::fprintf(stderr, "bench_pdf: %s\n", qPrintable(problem));
+            return 1;
+        }
+
+        const auto start = Clock::now();
+        const PdfBook::Pages read = PdfBook::readPages(path);
+        const double layout = secondsSince(start);
+        const auto rulesStart = Clock::now();
+        const QString text = PdfText::bookText(read.pages);
+        const double rules = secondsSince(rulesStart);
+        std::printf("| %d | %.2f MB | %.3f s | %.0f | %.1f ms | %lld |%s\n", pages,
+                    double(QFileInfo(path).size()) / 1e6, layout + rules, pages / (layout + rules),
+                    rules * 1e3, static_cast<long long>(text.size()),
+                    read.error == PdfBook::Error::None && text == expected ? "" : " MISMATCH");
+        std::fflush(stdout);
+    }
+    return 0;
+}

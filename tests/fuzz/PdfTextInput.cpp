@@ -1,0 +1,163 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PdfTextInput.h"
+
+#include "pdf/PdfText.h"
+
+#include <cmath>
+
+namespace PdfTextInput {
+
+namespace {
+
+using PdfText::Page;
+
+constexpr int settingBytes = 2;
+// The plain count below goes over all pairs of lines.
+constexpr qsizetype checkedLines = 400;
+
+QList<Page> pagesOf(QByteArrayView text, int spacing, quint32 seed)
+{
+    QList<Page> pages;
+    for (const QString& sheet : QString::fromUtf8(text).split(u'\f')) {
+        Page page;
+        double y = 20;
+        for (const QString& line : sheet.split(u'\n')) {
+            seed = seed * 1103515245u + 12345u;
+            const double jitter = double((seed >> 16) % 9) - 4;
+            page.append({line, QRectF(40, y + jitter, 10.0 * double(line.size()), 10)});
+            y += spacing;
+        }
+        pages.append(page);
+    }
+    return pages;
+}
+
+double middle(const PdfText::Line& line)
+{
+    return line.box.center().y();
+}
+
+// The running lines by their definition, page by page against every other page.
+QList<QList<bool>> plainCount(const QList<Page>& pages)
+{
+    const int count = int(pages.size());
+    const int ofSide[2] = {(count + 1) / 2, count / 2};
+    QList<QStringList> keys;
+    for (const Page& page : pages) {
+        QStringList ofPage;
+        for (const PdfText::Line& line : page)
+            ofPage << PdfText::withoutNumbers(PdfText::withPlainLetters(line.text));
+        keys.append(ofPage);
+    }
+    QList<QList<bool>> running;
+    for (int p = 0; p < count; ++p) {
+        const Page& page = pages.at(p);
+        QList<bool> marks(page.size(), false);
+        int top = -1;
+        int bottom = -1;
+        for (int l = 0; l < page.size(); ++l) {
+            const QString& key = keys.at(p).at(l);
+            if (key.isEmpty())
+                continue;
+            if (top < 0 || middle(page.at(l)) < middle(page.at(top)))
+                top = l;
+            if (bottom < 0 || middle(page.at(l)) > middle(page.at(bottom)))
+                bottom = l;
+            if (count < 3)
+                continue;
+            int onPages = 0;
+            int onSide = 0;
+            for (int q = 0; q < count; ++q) {
+                for (int o = 0; o < pages.at(q).size(); ++o) {
+                    if (std::abs(middle(pages.at(q).at(o)) - middle(page.at(l))) <=
+                            PdfText::samePlace &&
+                        keys.at(q).at(o) == key) {
+                        ++onPages;
+                        onSide += q % 2 == p % 2;
+                        break;
+                    }
+                }
+            }
+            marks[l] = (onPages >= 3 && 2 * onPages > count) ||
+                       (onSide >= 3 && 2 * onSide > ofSide[p % 2]);
+        }
+        for (const int l : {top, bottom})
+            if (l >= 0 && PdfText::isBarePageNumber(page.at(l).text))
+                marks[l] = true;
+        running.append(marks);
+    }
+    return running;
+}
+
+// Whether every character of `part` but its line breaks comes in `whole`, in order.
+bool madeOf(const QString& part, const QString& whole)
+{
+    qsizetype at = 0;
+    for (const QChar c : part) {
+        if (c == u'\n')
+            continue;
+        at = whole.indexOf(c, at);
+        if (at < 0)
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+} // namespace
+
+QString run(QByteArrayView input)
+{
+    if (input.size() < settingBytes)
+        return {};
+    const auto* p = reinterpret_cast<const uchar*>(input.data());
+    const int spacing = 1 + p[0] % 24;
+    const QList<Page> pages = pagesOf(input.sliced(settingBytes), spacing, p[1]);
+
+    const QList<QList<bool>> running = PdfText::runningLines(pages);
+    if (running.size() != pages.size())
+        return QStringLiteral("%1 pages of marks for %2 pages")
+            .arg(running.size())
+            .arg(pages.size());
+    qsizetype lines = 0;
+    for (int i = 0; i < pages.size(); ++i) {
+        if (running.at(i).size() != pages.at(i).size())
+            return QStringLiteral("page %1: marks for %2 of %3 lines")
+                .arg(i + 1)
+                .arg(running.at(i).size())
+                .arg(pages.at(i).size());
+        lines += pages.at(i).size();
+    }
+    if (lines <= checkedLines) {
+        const QList<QList<bool>> expected = plainCount(pages);
+        for (int i = 0; i < pages.size(); ++i)
+            for (int l = 0; l < pages.at(i).size(); ++l)
+                if (running.at(i).at(l) != expected.at(i).at(l))
+                    return QStringLiteral("page %1, line %2 \"%3\": running %4, by count %5")
+                        .arg(i + 1)
+                        .arg(l + 1)
+                        .arg(pages.at(i).at(l).text)
+                        .arg(running.at(i).at(l))
+                        .arg(expected.at(i).at(l));
+    }
+
+    const QString text = PdfText::bookText(pages);
+    if (text != PdfText::bookText(pages))
+        return QStringLiteral("another text the second time");
+    for (const QChar c : text)
+        if (c == QChar(0x00AD) || (c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06))
+            return QStringLiteral("U+%1 left in the text").arg(c.unicode(), 4, 16, QChar(u'0'));
+    if (text.startsWith(u'\n') || text.endsWith(u'\n') || text.contains(QStringLiteral("\n\n")))
+        return QStringLiteral("an empty line in the text");
+    QString all;
+    for (const Page& page : pages)
+        for (const PdfText::Line& line : page)
+            all += PdfText::withPlainLetters(line.text);
+    if (!madeOf(text, all))
+        return QStringLiteral("the text holds what no page does");
+    return {};
+}
+
+} // namespace PdfTextInput

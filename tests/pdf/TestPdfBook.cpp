@@ -1,0 +1,230 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PdfFixture.h"
+#include "pdf/PdfBook.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using PdfBook::Error;
+using PdfFixture::Placed;
+using Pages = QList<PdfFixture::Page>;
+
+Q_DECLARE_METATYPE(PdfBook::Error)
+
+namespace {
+
+// Body lines from the top of the page down, 16 points apart, from x.
+QList<Placed> column(const QStringList& lines, double x = 60, double top = 100)
+{
+    QList<Placed> out;
+    for (const QString& line : lines) {
+        out.append({line, QPointF(x, top), 11});
+        top += 16;
+    }
+    return out;
+}
+
+// Pages of prose with a running head, a foot naming the page and a bare page number.
+Pages bookWithHeads(int pages, QString* body)
+{
+    Pages book;
+    int n = 0;
+    for (int p = 1; p <= pages; ++p) {
+        QStringList lines;
+        for (int l = 0; l < 5; ++l)
+            lines << PdfFixture::sentence(n++);
+        *body += (body->isEmpty() ? "" : "\n") + lines.join(u'\n');
+        QList<Placed> texts = column(lines);
+        texts.append({"A Course in Fast Reading", QPointF(p % 2 ? 60 : 360, 40), 9});
+        texts.append(
+            {QStringLiteral("Chapter 1, page %1 of %2").arg(p).arg(pages), QPointF(220, 780), 9});
+        texts.append({QString::number(p + 10), QPointF(p % 2 ? 530 : 60, 810), 9});
+        book.append({texts});
+    }
+    return book;
+}
+
+} // namespace
+
+class TestPdfBook : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void text_data();
+    void text();
+    void faults_data();
+    void faults();
+    void encryptedByQpdf();
+    void progressAndCancel();
+
+private:
+    QString fixture(const QString& name, const Pages& pages);
+    QString fixture(const QString& name, const QByteArray& bytes);
+    QTemporaryDir m_dir;
+};
+
+void TestPdfBook::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+QString TestPdfBook::fixture(const QString& name, const Pages& pages)
+{
+    const QString path = m_dir.filePath(name);
+    const QString problem = PdfFixture::write(path, pages);
+    return problem.isEmpty() ? path : QString();
+}
+
+QString TestPdfBook::fixture(const QString& name, const QByteArray& bytes)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+void TestPdfBook::text_data()
+{
+    QTest::addColumn<Pages>("pages");
+    QTest::addColumn<QString>("text");
+
+    QString body;
+    const Pages heads = bookWithHeads(6, &body);
+    QTest::newRow("running heads and feet with page numbers") << heads << body;
+
+    QTest::newRow("a word hyphenated over a line end")
+        << Pages{{column({"The trainer helps the recog-", "nition of whole words."})}}
+        << "The trainer helps the recognition of whole words.";
+    QTest::newRow("a hyphenated compound stays")
+        << Pages{{column({"It is a well-known method for", "Jean-", "Paul and others."})}}
+        << "It is a well-known method for\nJean-\nPaul and others.";
+    QTest::newRow("Russian, hyphenated")
+        << Pages{{column({u"Быстрое чтение требует распо-"_qs, u"знавания слов целиком."_qs})}}
+        << u"Быстрое чтение требует распознавания слов целиком."_qs;
+    QTest::newRow("ligatures") << Pages{{column(
+                                      {u"The \uFB01rst \uFB02ow of o\uFB03cial \uFB00orts"_qs})}}
+                               << "The first flow of official fforts";
+
+    QStringList left;
+    QStringList right;
+    for (int l = 0; l < 12; ++l) {
+        left << QStringLiteral("Left column %1 line").arg(QChar(u'a' + l));
+        right << QStringLiteral("Right column %1 line").arg(QChar(u'a' + l));
+    }
+    QTest::newRow("two columns") << Pages{{column(left, 60) + column(right, 330)}}
+                                 << left.join(u'\n') + u'\n' + right.join(u'\n');
+
+    QTest::newRow("a page with no text")
+        << Pages{{column({"Before the picture."})}, {{}, true}, {column({"After the picture."})}}
+        << "Before the picture.\nAfter the picture.";
+}
+
+void TestPdfBook::text()
+{
+    QFETCH(Pages, pages);
+    QFETCH(QString, text);
+    const QString path = fixture(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()), pages);
+    QVERIFY(!path.isEmpty());
+    const PdfBook::Result result = PdfBook::read(path);
+    QCOMPARE(PdfBook::name(result.error), PdfBook::name(Error::None));
+    QCOMPARE(result.pages, pages.size());
+    QCOMPARE(result.text, text);
+}
+
+void TestPdfBook::faults_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<Error>("error");
+
+    QTest::newRow("only pictures of pages")
+        << fixture("scanned.pdf", Pages{{{}, true}, {{}, true}}) << Error::OnlyPictures;
+    QTest::newRow("an empty PDF, blank pages")
+        << fixture("blank.pdf", Pages{{}, {}}) << Error::Empty;
+    const QByteArray catalog = "<< /Type /Catalog /Pages 2 0 R >>";
+    QTest::newRow("no pages") << fixture("no-pages.pdf",
+                                         PdfFixture::handmade(
+                                             {catalog, "<< /Type /Pages /Kids [] /Count 0 >>"}))
+                              << Error::Empty;
+    QTest::newRow("an empty file") << fixture("empty.pdf", QByteArray()) << Error::Empty;
+
+    // A standard security handler whose empty user password does not fit: Poppler asks for one.
+    const QByteArray page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>";
+    QTest::newRow("password")
+        << fixture("password.pdf",
+                   PdfFixture::handmade({catalog, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>", page,
+                                         "<< /Filter /Standard /V 1 /R 2 /P -4 /O <" +
+                                             QByteArray(64, '7') + "> /U <" + QByteArray(64, 'c') +
+                                             "> >>"},
+                                        "/Encrypt 4 0 R /ID [<0123456789abcdef0123456789abcdef>"
+                                        " <0123456789abcdef0123456789abcdef>]"))
+        << Error::Locked;
+
+    QTest::newRow("not a PDF at all")
+        << fixture("words.pdf", QByteArray("These are words in a file named as a PDF.\n"))
+        << Error::Damaged;
+    QTest::newRow("only the header")
+        << fixture("header.pdf", QByteArray("%PDF-1.7\n%\xe2\xe3\n")) << Error::Damaged;
+    QString body;
+    QFile whole(fixture("whole.pdf", bookWithHeads(4, &body)));
+    const QByteArray bytes = whole.open(QIODevice::ReadOnly) ? whole.readAll() : QByteArray();
+    QTest::newRow("cut off after its header")
+        << fixture("cut.pdf", bytes.left(600)) << Error::Damaged;
+    QTest::newRow("no such file") << m_dir.filePath("missing.pdf") << Error::Unreadable;
+}
+
+void TestPdfBook::faults()
+{
+    QFETCH(QString, path);
+    QFETCH(Error, error);
+    QVERIFY(!path.isEmpty());
+    const PdfBook::Result result = PdfBook::read(path);
+    QCOMPARE(PdfBook::name(result.error), PdfBook::name(error));
+    QCOMPARE(result.text, QString());
+}
+
+void TestPdfBook::encryptedByQpdf()
+{
+    const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
+    if (qpdf.isEmpty())
+        QSKIP("qpdf is not installed: a PDF encrypted by another program is not tried (the "
+              "hand-made password row of faults still is)");
+    const QString plain = fixture("to-encrypt.pdf", Pages{{column({"A secret page."})}});
+    const QString locked = m_dir.filePath("qpdf-locked.pdf");
+    QProcess run;
+    run.start(qpdf, {"--encrypt", "reader", "owner", "256", "--", plain, locked});
+    QVERIFY(run.waitForFinished());
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(PdfBook::name(PdfBook::read(locked).error), PdfBook::name(Error::Locked));
+}
+
+void TestPdfBook::progressAndCancel()
+{
+    Pages pages;
+    for (int p = 0; p < 5; ++p)
+        pages.append({column({PdfFixture::sentence(p)})});
+    const QString path = fixture("five.pdf", pages);
+    QVERIFY(!path.isEmpty());
+
+    QList<std::pair<int, int>> seen;
+    PdfBook::Hooks hooks;
+    hooks.progress = [&seen](int done, int total) { seen.append({done, total}); };
+    const PdfBook::Result whole = PdfBook::read(path, hooks);
+    QCOMPARE(whole.error, Error::None);
+    QCOMPARE(seen, (QList<std::pair<int, int>>{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}));
+
+    seen.clear();
+    hooks.cancelled = [&seen] { return seen.size() >= 2; };
+    const PdfBook::Result cancelled = PdfBook::read(path, hooks);
+    QCOMPARE(PdfBook::name(cancelled.error), PdfBook::name(Error::Cancelled));
+    QCOMPARE(cancelled.text, QString());
+    QCOMPARE(seen.size(), 2);
+}
+
+QTEST_MAIN(TestPdfBook)
+#include "TestPdfBook.moc"
