@@ -31,6 +31,8 @@ class ProfileFile;
 class Shutdown;
 class SecondaryWindows;
 class HoverFeedback;
+class Database;
+class Places;
 
 // The main window: it owns every control of the working surface (by group, in MainControls)
 // and the one state record, and composes the subsystems that act on them.
@@ -70,6 +72,8 @@ public:
     Shutdown& shutdown;
     SecondaryWindows& windows;
     HoverFeedback& hover;
+    Database& database;
+    Places& places;
 
     // Window size in twips, as the placement rules read it.
     double windowWidth() const;

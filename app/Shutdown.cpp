@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "database/Places.h"
 #include "online/UpdateSchedule.h"
 #include "platform/Platform.h"
 #include "profile/ProfileFile.h"
@@ -19,7 +20,7 @@
 Shutdown::Shutdown(QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers)
     : window(windowRef), st(state), platform(platformRef), reading(peers.reading),
       parameters(peers.parameters), clipboard(peers.clipboard), profile(peers.profile),
-      updateSchedule(peers.updateSchedule)
+      updateSchedule(peers.updateSchedule), places(peers.places)
 {
 }
 
@@ -39,6 +40,7 @@ void Shutdown::ExitFromProgram()
         return;
     }
     reading.StopTimers();
+    places.KeepPlace();
     if (updateSchedule.CheckAtExitDue())
         updateSchedule.runCheck();
     if (st.readingStarted)
@@ -65,8 +67,10 @@ void Shutdown::DataRecord(const Text& question)
         platform.messageBox(prompt, Platform::YesNoQuestion, Texts::closingTitle.translated());
     if (answer == Platform::AnswerYes)
         profile.DataRecordWrite();
-    else if (st.isNewUser)
+    else if (st.isNewUser) {
         profile.DeleteProfile();
+        places.ForgetUser();
+    }
     endProgram();
 }
 

@@ -5,6 +5,7 @@
 
 struct AppState;
 class ClipboardText;
+class Places;
 class Platform;
 class ProfileFile;
 class ReadingLoop;
@@ -23,6 +24,7 @@ public:
         ClipboardText& clipboard;
         ProfileFile& profile;
         UpdateSchedule& updateSchedule;
+        Places& places;
     };
     Shutdown(QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers);
 
@@ -45,4 +47,5 @@ private:
     ClipboardText& clipboard;
     ProfileFile& profile;
     UpdateSchedule& updateSchedule;
+    Places& places;
 };

@@ -30,7 +30,8 @@ Subsystems::Subsystems(Form1& f)
                .panels = panels,
                .placement = placement,
                .parameters = parameters,
-               .statistics = statistics}),
+               .statistics = statistics,
+               .places = places}),
 
       parameters(f, f, f, f.st, f.platform,
                  {.reading = reading,
@@ -48,9 +49,10 @@ Subsystems::Subsystems(Form1& f)
                .parameters = parameters,
                .statistics = statistics,
                .reading = reading,
-               .placement = placement}),
+               .placement = placement,
+               .places = places}),
 
-      clipboard(f.st, f.platform, {.statistics = statistics, .chooser = chooser}),
+      clipboard(f.st, f.platform, {.statistics = statistics, .chooser = chooser, .places = places}),
 
       layout(f, f, f.st, f.platform,
              {.reading = reading,
@@ -76,7 +78,8 @@ Subsystems::Subsystems(Form1& f)
                 .parameters = parameters,
                 .clipboard = clipboard,
                 .profile = profile,
-                .updateSchedule = updateSchedule}),
+                .updateSchedule = updateSchedule,
+                .places = places}),
 
       windows(f, f, f, f.st, f.platform,
               {.layout = layout,
@@ -85,6 +88,10 @@ Subsystems::Subsystems(Form1& f)
                .startup = startup,
                .updates = updates}),
 
-      hover(f, f, f.st)
+      hover(f, f, f.st),
+
+      database(f.st, f.platform),
+
+      places(f.st, f.platform, {.database = database})
 {
 }

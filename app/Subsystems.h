@@ -8,6 +8,8 @@
 #include "app/SecondaryWindows.h"
 #include "app/Shutdown.h"
 #include "app/Startup.h"
+#include "database/Database.h"
+#include "database/Places.h"
 #include "online/UpdateCheck.h"
 #include "online/UpdateSchedule.h"
 #include "profile/ProfileFile.h"
@@ -49,4 +51,6 @@ struct Subsystems {
     Shutdown shutdown;
     SecondaryWindows windows;
     HoverFeedback hover;
+    Database database;
+    Places places;
 };

@@ -132,6 +132,23 @@ inline constexpr Text profileUnreadable{QT_TRANSLATE_NOOP(
     "Texts", "The user's settings file cannot be read. It is left as it is; until the program "
              "ends the default settings are used, and they are not saved.\n\n")};
 
+// The database of the places and the journal: followed by its path, a line break and the
+// system's reason.
+inline constexpr Text databaseUnusable{QT_TRANSLATE_NOOP(
+    "Texts", "The file of reading places and the training journal cannot be opened or written. "
+             "Until the program ends reading goes on without it; the file is left as it is.\n\n")};
+inline constexpr Text databaseDamaged{QT_TRANSLATE_NOOP(
+    "Texts", "The file of reading places and the training journal is damaged. Until the program "
+             "ends reading goes on without it; the file is left as it is, to be repaired or "
+             "removed by hand.\n\n")};
+inline constexpr Text databaseLocked{QT_TRANSLATE_NOOP(
+    "Texts", "The file of reading places and the training journal is in use by another running "
+             "program. Until this one ends reading goes on without it.\n\n")};
+inline constexpr Text databaseNewer{QT_TRANSLATE_NOOP(
+    "Texts", "The file of reading places and the training journal was written by a newer version "
+             "of the program. Until the program ends reading goes on without it; the file is "
+             "left as it is.\n\n")};
+
 // Items of the colour list and the font list, by position
 inline constexpr Text colourItems[] = {
     {QT_TRANSLATE_NOOP("Texts", "Text field background")},

@@ -7,8 +7,10 @@ struct AppState;
 struct ParameterControls;
 struct ReadingControls;
 struct StatisticsControls;
+struct Place;
 class FileChooser;
 class Panels;
+class Places;
 class Platform;
 class ReadingParameters;
 class ReadingStatistics;
@@ -25,6 +27,7 @@ public:
         TextFieldPlacement& placement;
         ReadingParameters& parameters;
         ReadingStatistics& statistics;
+        Places& places;
     };
     ReadingLoop(const ReadingControls& ui, const StatisticsControls& statisticsUi,
                 const ParameterControls& parametersUi, AppState& st, Platform& platform,
@@ -34,6 +37,8 @@ public:
     void Label9Click();
     // Asks whether to go on from where the stored file was left.
     void ResumeOffer();
+    // Asks whether to go on from the place kept of the text.
+    void OfferPlace(const Place& place);
     // Checks typed values, starts the timers and sizes the field for the chunk.
     void StartReading();
     // The switch offers to stop, accidental mode hides every element, the timers start.
@@ -62,6 +67,8 @@ public:
 private:
     // The amount read, in the view the statistics panel is in.
     void showAmountRead();
+    // The offer to continue the selected file read to `percent`; true on Yes.
+    bool askToContinue(double percent);
 
     const ReadingControls& ui;
     const StatisticsControls& statisticsUi; // the amount read
@@ -73,4 +80,5 @@ private:
     TextFieldPlacement& placement;
     ReadingParameters& parameters;
     ReadingStatistics& statistics;
+    Places& places;
 };
