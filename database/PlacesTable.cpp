@@ -76,7 +76,9 @@ bool forget(QSqlDatabase& db, const QString& user)
     QSqlQuery q(db);
     q.prepare(QStringLiteral("DELETE FROM places WHERE user = ?"));
     q.addBindValue(user);
-    return q.exec();
+    // The books no one has a place in go too: their paths tell what was read.
+    return q.exec() &&
+           q.exec(QStringLiteral("DELETE FROM books WHERE id NOT IN (SELECT book FROM places)"));
 }
 
 } // namespace PlacesTable

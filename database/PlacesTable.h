@@ -31,6 +31,6 @@ std::optional<qint64> book(QSqlDatabase& db, const BookIdentity& identity, const
 // The user's place in the book, if one is kept.
 std::optional<Place> find(QSqlDatabase& db, const QString& user, qint64 book);
 bool keep(QSqlDatabase& db, const QString& user, qint64 book, const Place& place);
-// Every place of the user.
+// Every place of the user, and the books left without a place.
 bool forget(QSqlDatabase& db, const QString& user);
 } // namespace PlacesTable

@@ -115,6 +115,7 @@ void TestPlaces::offeredAfterAMove_data()
         << "changed" << 0 << "012945678 012345678 012345678 012345678 " << 0.0;
     QTest::newRow("another file under its name") << "replaced" << 0 << "other text" << 0.0;
     QTest::newRow("read to the end") << "to the end" << 0 << chunk << 0.0;
+    QTest::newRow("another user") << "user" << 0 << chunk << 0.0;
 }
 
 // Read 40 %, stopped, then the file is moved about; choosing it again offers its place when
@@ -154,6 +155,8 @@ void TestPlaces::offeredAfterAMove()
         QVERIFY(writeFile(first, "other text"));
     }
     chooseIn(where, name);
+    if (move == "user")
+        form().st.userName = "Boris"; // places are each user's own
     if (answer != 0)
         fx->platform.answers.enqueue(Platform::Answer(answer));
     start();
@@ -232,6 +235,9 @@ void TestPlaces::notKeptForAUserWhoDoesNotRegister()
     fx->closeWindow();
     QVERIFY(!fx->hasProfile("Anna"));
     QVERIFY(rows().isEmpty());
+    QSqlQuery q(form().database.connection());
+    QVERIFY(q.exec("SELECT count(*) FROM books") && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
 }
 
 void TestPlaces::theClipboardHasNoPlace()
