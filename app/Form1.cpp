@@ -85,7 +85,8 @@ Form1::Form1(Platform& platformRef, QWidget* parent)
       layout(m_parts->layout), panels(m_parts->panels), updateSchedule(m_parts->updateSchedule),
       updates(m_parts->updates), colours(m_parts->colours), fonts(m_parts->fonts),
       profile(m_parts->profile), shutdown(m_parts->shutdown), windows(m_parts->windows),
-      hover(m_parts->hover), journal(m_parts->journal), speedTips(m_parts->speedTips)
+      hover(m_parts->hover), journal(m_parts->journal), speedTips(m_parts->speedTips),
+      database(m_parts->database), places(m_parts->places)
 {
     setObjectName("Form1");
     setWindowIcon(ProgramImages::windowIcon());

@@ -33,6 +33,8 @@ class SecondaryWindows;
 class HoverFeedback;
 class Journal;
 class SpeedTips;
+class Database;
+class Places;
 
 // The main window: it owns every control of the working surface (by group, in MainControls)
 // and the one state record, and composes the subsystems that act on them.
@@ -74,6 +76,8 @@ public:
     HoverFeedback& hover;
     Journal& journal;
     SpeedTips& speedTips;
+    Database& database;
+    Places& places;
 
     // Window size in twips, as the placement rules read it.
     double windowWidth() const;

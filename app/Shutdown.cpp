@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "database/Places.h"
 #include "journal/Journal.h"
 #include "online/UpdateSchedule.h"
 #include "platform/Platform.h"
@@ -20,7 +21,7 @@
 Shutdown::Shutdown(QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers)
     : window(windowRef), st(state), platform(platformRef), reading(peers.reading),
       parameters(peers.parameters), clipboard(peers.clipboard), profile(peers.profile),
-      updateSchedule(peers.updateSchedule), journal(peers.journal)
+      updateSchedule(peers.updateSchedule), journal(peers.journal), places(peers.places)
 {
 }
 
@@ -40,6 +41,7 @@ void Shutdown::ExitFromProgram()
         return;
     }
     reading.StopTimers();
+    places.KeepPlace();
     if (updateSchedule.CheckAtExitDue())
         updateSchedule.runCheck();
     if (st.readingStarted)
@@ -68,8 +70,10 @@ void Shutdown::DataRecord(const Text& question)
         profile.DataRecordWrite();
         if (st.isNewUser)
             journal.UserRegistered();
-    } else if (st.isNewUser)
+    } else if (st.isNewUser) {
         profile.DeleteProfile();
+        places.ForgetUser();
+    }
     endProgram();
 }
 

@@ -6,6 +6,7 @@
 struct AppState;
 class ClipboardText;
 class Journal;
+class Places;
 class Platform;
 class ProfileFile;
 class ReadingLoop;
@@ -25,6 +26,7 @@ public:
         ProfileFile& profile;
         UpdateSchedule& updateSchedule;
         Journal& journal; // a new user's runs are kept only when registered
+        Places& places;
     };
     Shutdown(QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers);
 
@@ -48,4 +50,5 @@ private:
     ProfileFile& profile;
     UpdateSchedule& updateSchedule;
     Journal& journal;
+    Places& places;
 };

@@ -32,7 +32,8 @@ Subsystems::Subsystems(Form1& f)
                .placement = placement,
                .parameters = parameters,
                .statistics = statistics,
-               .journal = journal}),
+               .journal = journal,
+               .places = places}),
 
       parameters(f, f, f, f.st, f.platform,
                  {.reading = reading,
@@ -50,9 +51,10 @@ Subsystems::Subsystems(Form1& f)
                .parameters = parameters,
                .statistics = statistics,
                .reading = reading,
-               .placement = placement}),
+               .placement = placement,
+               .places = places}),
 
-      clipboard(f.st, f.platform, {.statistics = statistics, .chooser = chooser}),
+      clipboard(f.st, f.platform, {.statistics = statistics, .chooser = chooser, .places = places}),
 
       layout(f, f, f.st, f.platform,
              {.reading = reading,
@@ -79,7 +81,8 @@ Subsystems::Subsystems(Form1& f)
                 .clipboard = clipboard,
                 .profile = profile,
                 .updateSchedule = updateSchedule,
-                .journal = journal}),
+                .journal = journal,
+                .places = places}),
 
       windows(f, f, f, f.st, f.platform,
               {.layout = layout,
@@ -91,16 +94,18 @@ Subsystems::Subsystems(Form1& f)
 
       hover(f, f, f.st),
 
-      // The journal keeps its own SQLite file in the data folder.
+      // The journal's runs go to the one database; when it cannot be used it has said why.
       journal(f.st, f.platform, {.chooser = chooser},
-              [&st = f.st](QString& why) {
-                  const QString path = st.dataDir() + "velorn.sqlite";
-                  std::unique_ptr<JournalStore> store = SqlJournalStore::openFile(path, why);
-                  if (!store)
-                      why = path + '\n' + why;
-                  return store;
+              [&db = database](QString&) -> std::unique_ptr<JournalStore> {
+                  if (!db.isUsable())
+                      return nullptr;
+                  return std::make_unique<SqlJournalStore>(db.connection());
               }),
 
-      speedTips(f, f.st, {.chooser = chooser})
+      speedTips(f, f.st, {.chooser = chooser}),
+
+      database(f.st, f.platform),
+
+      places(f.st, f.platform, {.database = database})
 {
 }

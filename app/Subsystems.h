@@ -8,6 +8,8 @@
 #include "app/SecondaryWindows.h"
 #include "app/Shutdown.h"
 #include "app/Startup.h"
+#include "database/Database.h"
+#include "database/Places.h"
 #include "journal/Journal.h"
 #include "journal/SpeedTips.h"
 #include "online/UpdateCheck.h"
@@ -53,4 +55,6 @@ struct Subsystems {
     HoverFeedback hover;
     Journal journal;
     SpeedTips speedTips;
+    Database database;
+    Places places;
 };

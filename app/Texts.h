@@ -191,6 +191,23 @@ inline constexpr Text pdfDamaged{
     QT_TRANSLATE_NOOP("Texts", "This PDF is damaged and cannot be read")};
 inline constexpr Text pdfEmpty{QT_TRANSLATE_NOOP("Texts", "This PDF holds no text")};
 
+// The database of the places and the journal: followed by its path, a line break and the
+// system's reason.
+inline constexpr Text databaseUnusable{QT_TRANSLATE_NOOP(
+    "Texts", "The file of reading places and the training journal cannot be opened or written. "
+             "Until the program ends reading goes on without it; the file is left as it is.\n\n")};
+inline constexpr Text databaseDamaged{QT_TRANSLATE_NOOP(
+    "Texts", "The file of reading places and the training journal is damaged. Until the program "
+             "ends reading goes on without it; the file is left as it is, to be repaired or "
+             "removed by hand.\n\n")};
+inline constexpr Text databaseLocked{QT_TRANSLATE_NOOP(
+    "Texts", "The file of reading places and the training journal is in use by another running "
+             "program. Until this one ends reading goes on without it.\n\n")};
+inline constexpr Text databaseNewer{QT_TRANSLATE_NOOP(
+    "Texts", "The file of reading places and the training journal was written by a newer version "
+             "of the program. Until the program ends reading goes on without it; the file is "
+             "left as it is.\n\n")};
+
 // Items of the colour list and the font list, by position
 inline constexpr Text colourItems[] = {
     {QT_TRANSLATE_NOOP("Texts", "Text field background")},

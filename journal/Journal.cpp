@@ -110,7 +110,10 @@ JournalStore* Journal::store()
     if (!m_store) {
         QString why;
         m_store = m_opener ? m_opener(why) : nullptr;
-        if (!m_store)
+        // Without a reason the store's owner has told the user already.
+        if (!m_store && why.isEmpty())
+            m_failed = true;
+        else if (!m_store)
             fail(why);
     }
     return m_store.get();

@@ -3,9 +3,10 @@
 
 #include "journal/SqlJournalStore.h"
 
+#include "database/DatabaseFile.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
 #include <QVariant>
 
 namespace {
@@ -24,24 +25,17 @@ bool run(QSqlDatabase& db, const QString& statement, QString& why)
     return false;
 }
 
-// A store that owns its connection and closes it with itself.
+// A store that owns its file: the program's database, checked and migrated as the program
+// opens it.
 class FileStore : public SqlJournalStore {
 public:
-    FileStore(QSqlDatabase db, QString name)
-        : SqlJournalStore(std::move(db)), m_name(std::move(name))
+    explicit FileStore(std::unique_ptr<DatabaseFile> file)
+        : SqlJournalStore(file->connection()), m_file(std::move(file))
     {
-    }
-    ~FileStore() override
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_name);
     }
 
 private:
-    QString m_name;
+    std::unique_ptr<DatabaseFile> m_file;
 };
 } // namespace
 
@@ -65,22 +59,12 @@ bool SqlJournalStore::createTable(QSqlDatabase& db, QString& why)
 
 std::unique_ptr<JournalStore> SqlJournalStore::openFile(const QString& path, QString& why)
 {
-    const QString name = QStringLiteral("journal-") + QUuid::createUuid().toString();
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        if (!db.open())
-            why = reason(db.lastError());
-        // The first statement is the one that finds a file that is not a database.
-        else if (run(db, QStringLiteral("PRAGMA journal_mode=WAL"), why) && createTable(db, why))
-            ok = true;
-        if (ok)
-            return std::make_unique<FileStore>(db, name);
-        db.close();
+    auto file = std::make_unique<DatabaseFile>();
+    if (file->open(path) != DatabaseFile::Fault::None) {
+        why = file->faultDetail();
+        return nullptr;
     }
-    QSqlDatabase::removeDatabase(name);
-    return nullptr;
+    return std::make_unique<FileStore>(std::move(file));
 }
 
 bool SqlJournalStore::add(const JournalEntries& entries, QString& why)

@@ -22,8 +22,8 @@ public:
 
     // The table and its index as the database's first schema version holds them.
     static bool createTable(QSqlDatabase& database, QString& why);
-    // Opens (or creates) an SQLite file of its own, in WAL mode, with the table. A file that is
-    // not such a database is left as it is and gives the reason.
+    // Opens (or creates) the program's database file, checked and migrated as the program opens
+    // it. A file that is not such a database is left as it is and gives the reason.
     static std::unique_ptr<JournalStore> openFile(const QString& path, QString& why);
 
 private:

@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "app/Texts.h"
 #include "books/BookText.h"
+#include "database/Places.h"
 #include "journal/Journal.h"
 #include "platform/Platform.h"
 #include "reading/ChunkRule.h"
@@ -36,7 +37,7 @@ ReadingLoop::ReadingLoop(const ReadingControls& controls,
     : ui(controls), statisticsUi(statisticsControls), parametersUi(parameterControls), st(state),
       platform(platformRef), chooser(peers.chooser), panels(peers.panels),
       placement(peers.placement), parameters(peers.parameters), statistics(peers.statistics),
-      journal(peers.journal)
+      journal(peers.journal), places(peers.places)
 {
 }
 
@@ -77,13 +78,18 @@ void ReadingLoop::Label9Click()
                 panels.HideFrames();
             if (st.textEnded)
                 statistics.CancelTimeOfReading();
-            if (!st.clipboardMode && !st.resumeAsked &&
-                st.savedFileName == chooser.selectedFileName())
+            const std::optional<Place> place = places.PlaceAtStart();
+            // The last file the profile keeps is offered by its own rule, once a run.
+            const bool lastFile = st.savedFileName == chooser.selectedFileName();
+            if (!st.clipboardMode && !st.resumeAsked && lastFile)
                 ResumeOffer();
+            else if (place && !lastFile)
+                OfferPlace(*place);
             chooser.ShowTextInformation();
             StartReading();
         } else {
             StopTimer();
+            places.KeepPlace();
             panels.ShowFrames();
             st.pausedByDrag = false;
         }
@@ -91,22 +97,35 @@ void ReadingLoop::Label9Click()
     st.startStopBusy = false;
 }
 
-void ReadingLoop::ResumeOffer()
+bool ReadingLoop::askToContinue(double percent)
 {
     QString title = Texts::resumeTitle.translated();
-    if (st.savedPercent > 1)
-        title += QString::number(static_cast<qint64>(std::floor(st.savedPercent))) +
-                 Texts::percent.translated();
+    if (percent > 1)
+        title +=
+            QString::number(static_cast<qint64>(std::floor(percent))) + Texts::percent.translated();
     else
         title += QString::number(static_cast<qint64>(
-                     std::floor(static_cast<double>(st.fileLength) * st.savedPercent / 100))) +
+                     std::floor(static_cast<double>(st.fileLength) * percent / 100))) +
                  Texts::resumeSymbols.translated();
     const QString name = chooser.selectedFileName();
     const QString question = Texts::resumeQuestion.translated() + BookText::shownName(name) +
                              Texts::resumeQuestionEnd.translated();
-    const Platform::Answer answer = platform.messageBox(question, Platform::YesNoQuestion, title);
+    return platform.messageBox(question, Platform::YesNoQuestion, title) == Platform::AnswerYes;
+}
+
+void ReadingLoop::OfferPlace(const Place& place)
+{
+    if (!askToContinue(place.percent))
+        return;
+    st.file1.skip(place.charsRead);
+    st.percentRead += place.percent;
+}
+
+void ReadingLoop::ResumeOffer()
+{
+    const bool yes = askToContinue(st.savedPercent);
     st.resumeAsked = true;
-    if (answer != Platform::AnswerYes)
+    if (!yes)
         return;
     // The characters already read are skipped, not held: a large text would not fit.
     const double skip = std::nearbyint(static_cast<double>(st.fileLength) * st.savedPercent / 100);
@@ -230,6 +249,7 @@ void ReadingLoop::StopReading()
     StopTimer();
     st.textEnded = true;
     st.textReady = false;
+    places.TextDropped();
     chooser.IfNoFileWasChosen();
     ui.Text1->setText(Texts::endNotice.translated());
     // The end of the clipboard's text is not the end of the last text file.

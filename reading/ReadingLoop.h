@@ -7,9 +7,11 @@ struct AppState;
 struct ParameterControls;
 struct ReadingControls;
 struct StatisticsControls;
+struct Place;
 class FileChooser;
 class Journal;
 class Panels;
+class Places;
 class Platform;
 class ReadingParameters;
 class ReadingStatistics;
@@ -27,6 +29,7 @@ public:
         ReadingParameters& parameters;
         ReadingStatistics& statistics;
         Journal& journal; // each run and chunk is recorded
+        Places& places;
     };
     ReadingLoop(const ReadingControls& ui, const StatisticsControls& statisticsUi,
                 const ParameterControls& parametersUi, AppState& st, Platform& platform,
@@ -36,6 +39,8 @@ public:
     void Label9Click();
     // Asks whether to go on from where the stored file was left.
     void ResumeOffer();
+    // Asks whether to go on from the place kept of the text.
+    void OfferPlace(const Place& place);
     // Checks typed values, starts the timers and sizes the field for the chunk.
     void StartReading();
     // The switch offers to stop, accidental mode hides every element, the timers start.
@@ -64,6 +69,8 @@ public:
 private:
     // The amount read, in the view the statistics panel is in.
     void showAmountRead();
+    // The offer to continue the selected file read to `percent`; true on Yes.
+    bool askToContinue(double percent);
 
     const ReadingControls& ui;
     const StatisticsControls& statisticsUi; // the amount read
@@ -76,4 +83,5 @@ private:
     ReadingParameters& parameters;
     ReadingStatistics& statistics;
     Journal& journal;
+    Places& places;
 };

@@ -4,6 +4,7 @@
 #include "sources/ClipboardText.h"
 
 #include "app/AppState.h"
+#include "database/Places.h"
 #include "platform/Platform.h"
 #include "reading/ReadingStatistics.h"
 #include "sources/FileChooser.h"
@@ -11,7 +12,8 @@
 #include <QFile>
 
 ClipboardText::ClipboardText(AppState& state, Platform& platformRef, Peers peers)
-    : st(state), platform(platformRef), statistics(peers.statistics), chooser(peers.chooser)
+    : st(state), platform(platformRef), statistics(peers.statistics), chooser(peers.chooser),
+      places(peers.places)
 {
 }
 
@@ -22,6 +24,7 @@ QString ClipboardText::filePath() const
 
 void ClipboardText::Label14Click()
 {
+    places.TextDropped();
     // The last text file keeps its place: the exit stores what was read of it, not of this.
     if (!st.lastFilePercent)
         st.lastFilePercent = st.percentRead;

@@ -7,6 +7,7 @@
 
 struct AppState;
 class FileChooser;
+class Places;
 class Platform;
 class ReadingStatistics;
 
@@ -17,6 +18,7 @@ public:
     struct Peers {
         ReadingStatistics& statistics;
         FileChooser& chooser;
+        Places& places;
     };
     ClipboardText(AppState& state, Platform& platformRef, Peers peers);
 
@@ -30,4 +32,5 @@ private:
     Platform& platform;
     ReadingStatistics& statistics;
     FileChooser& chooser;
+    Places& places;
 };

@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "app/Texts.h"
 #include "books/BookText.h"
+#include "database/Places.h"
 #include "platform/Platform.h"
 #include "reading/ReadingControls.h"
 #include "reading/ReadingLoop.h"
@@ -32,7 +33,7 @@ FileChooser::FileChooser(const ChooserControls& controls, const ReadingControls&
                          QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers)
     : ui(controls), readingUi(readingControls), window(windowRef), st(state), platform(platformRef),
       panels(peers.panels), parameters(peers.parameters), statistics(peers.statistics),
-      reading(peers.reading), placement(peers.placement)
+      reading(peers.reading), placement(peers.placement), places(peers.places)
 {
 }
 
@@ -121,7 +122,9 @@ void FileChooser::File1Click()
     st.lastFilePercent.reset();
     st.file1.close();
     // A file that cannot be opened is read as an empty one: the first tick finds it ended.
-    st.file1.open(QDir(ui.Dir1->path()).filePath(name));
+    const QString path = QDir(ui.Dir1->path()).filePath(name);
+    st.file1.open(path);
+    places.TextChosen(path);
     st.fileLength = st.file1.length();
     st.fileSizeBytes = st.file1.sizeInBytes();
     ShowTextInformation();
@@ -189,6 +192,7 @@ void FileChooser::openBook(const QString& name)
 
 void FileChooser::DriveFolderFileDialogClick()
 {
+    places.TextDropped();
     statistics.CancelTimeOfReading();
     reading.StopTimer();
     st.charsBase = st.charsRead;

@@ -9,6 +9,7 @@ struct AppState;
 struct ChooserControls;
 struct ReadingControls;
 class Panels;
+class Places;
 class Platform;
 class ReadingLoop;
 class ReadingParameters;
@@ -27,6 +28,7 @@ public:
         ReadingStatistics& statistics;
         ReadingLoop& reading;
         TextFieldPlacement& placement;
+        Places& places;
     };
     FileChooser(const ChooserControls& controls, const ReadingControls& readingControls,
                 QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers);
@@ -74,4 +76,5 @@ private:
     ReadingStatistics& statistics;
     ReadingLoop& reading;
     TextFieldPlacement& placement;
+    Places& places;
 };

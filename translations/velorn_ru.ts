@@ -479,5 +479,37 @@ Do you want to download it ?</source>
         <source>This PDF holds no text</source>
         <translation>В этом PDF нет текста</translation>
     </message>
+    <message>
+        <source>The file of reading places and the training journal cannot be opened or written. Until the program ends reading goes on without it; the file is left as it is.
+
+</source>
+        <translation>Файл мест чтения и дневника тренировок нельзя открыть или записать. До конца работы программы чтение идёт без него; файл оставлен как есть.
+
+</translation>
+    </message>
+    <message>
+        <source>The file of reading places and the training journal is damaged. Until the program ends reading goes on without it; the file is left as it is, to be repaired or removed by hand.
+
+</source>
+        <translation>Файл мест чтения и дневника тренировок повреждён. До конца работы программы чтение идёт без него; файл оставлен как есть, чтобы его можно было восстановить или удалить вручную.
+
+</translation>
+    </message>
+    <message>
+        <source>The file of reading places and the training journal is in use by another running program. Until this one ends reading goes on without it.
+
+</source>
+        <translation>Файл мест чтения и дневника тренировок занят другой работающей программой. До конца работы этой программы чтение идёт без него.
+
+</translation>
+    </message>
+    <message>
+        <source>The file of reading places and the training journal was written by a newer version of the program. Until the program ends reading goes on without it; the file is left as it is.
+
+</source>
+        <translation>Файл мест чтения и дневника тренировок записан более новой версией программы. До конца работы программы чтение идёт без него; файл оставлен как есть.
+
+</translation>
+    </message>
 </context>
 </TS>

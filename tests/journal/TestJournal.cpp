@@ -207,7 +207,7 @@ void TestJournal::anUnregisteredUserLeavesNoEntries()
     stop();
     // Shown while the program runs, though not kept yet.
     QCOMPARE(form().journal.entries().size(), 1);
-    QVERIFY(!QFile::exists(databasePath()));
+    QCOMPARE(stored(), JournalEntries());
     fx->platform.answers.enqueue(Platform::AnswerNo);
     fx->closeWindow();
     QCOMPARE(stored(), JournalEntries());
@@ -251,7 +251,8 @@ void TestJournal::aDatabaseThatCannotBeUsedIsSaidOnce()
     QCOMPARE(fx->platform.boxes.size(), 1);
     QCOMPARE(fx->platform.boxes[0].title, "Ошибка");
     QCOMPARE(fx->platform.boxes[0].style, int(Platform::OkCritical));
-    QVERIFY2(fx->platform.boxes[0].text.startsWith("Журнал тренировок недоступен"),
+    // The database, shared with the places, says it once for both.
+    QVERIFY2(fx->platform.boxes[0].text.startsWith("Файл мест чтения и дневника тренировок"),
              qPrintable(fx->platform.boxes[0].text));
     QVERIFY(fx->platform.boxes[0].text.contains(databasePath()));
     // Reading went on, and the file is as it was.

@@ -377,7 +377,8 @@ void TestProfileFile::clipboardKeepsThePlaceInTheLastFile()
     const QByteArray text = QByteArray("word ").repeated(900);
     f.HScroll2->setValue(45);
     fx.writeText("book.txt", text);
-    fx.writeText("other.txt", text);
+    // Another book: one of the same bytes would be the same, and offer its place.
+    fx.writeText("other.txt", QByteArray("text ").repeated(900));
     if (bookThisRun) {
         fx.chooseText("book.txt");
         fx.platform.answers.enqueue(Platform::AnswerNo); // not where it stood last time

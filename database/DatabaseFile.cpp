@@ -1,0 +1,210 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "database/DatabaseFile.h"
+
+#include <QAtomicInt>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <array>
+#include <optional>
+#include <span>
+#include <utility>
+
+namespace {
+// The schema, one migration a version, in order; a migration once shipped is never changed.
+using Migration = std::span<const char* const>;
+
+constexpr std::array version1{
+    // A book is known by its size and the hash of its first 64 KB; its path is where it was
+    // last seen.
+    "CREATE TABLE books(id INTEGER PRIMARY KEY, path TEXT NOT NULL, size INTEGER NOT NULL, "
+    "head_hash BLOB NOT NULL)",
+    "CREATE UNIQUE INDEX books_by_identity ON books(size, head_hash)",
+    "CREATE TABLE places(user TEXT NOT NULL, book INTEGER NOT NULL REFERENCES books(id), "
+    "chars_read INTEGER NOT NULL, percent REAL NOT NULL, kept_on TEXT NOT NULL, "
+    "PRIMARY KEY(user, book))",
+    "CREATE TABLE journal(id INTEGER PRIMARY KEY, user TEXT NOT NULL, started_at TEXT NOT NULL, "
+    "tenths INTEGER NOT NULL, chars INTEGER NOT NULL, words INTEGER NOT NULL, "
+    "symbols INTEGER NOT NULL, interval_ms INTEGER NOT NULL, mode TEXT NOT NULL, "
+    "text_name TEXT NOT NULL)",
+    "CREATE INDEX journal_by_user ON journal(user, started_at)",
+};
+
+constexpr std::array<Migration, 1> migrations{Migration(version1)};
+
+// SQLite's primary result codes that tell the faults apart.
+constexpr int sqliteBusy = 5;
+constexpr int sqliteLocked = 6;
+constexpr int sqliteCorrupt = 11;
+constexpr int sqliteNotADatabase = 26;
+
+int codeOf(const QSqlError& e)
+{
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok);
+    return ok ? code & 0xff : 0;
+}
+
+QString textOf(const QSqlError& e)
+{
+    const QString db = e.databaseText();
+    return db.isEmpty() ? e.driverText() : db;
+}
+
+QAtomicInt connections;
+} // namespace
+
+DatabaseFile::DatabaseFile()
+    : m_name(QStringLiteral("velorn-%1").arg(connections.fetchAndAddRelaxed(1)))
+{
+}
+
+DatabaseFile::~DatabaseFile()
+{
+    close();
+}
+
+int DatabaseFile::schemaVersion()
+{
+    return int(migrations.size());
+}
+
+QSqlDatabase DatabaseFile::connection() const
+{
+    return m_open ? QSqlDatabase::database(m_name, false) : QSqlDatabase();
+}
+
+void DatabaseFile::close()
+{
+    if (!QSqlDatabase::contains(m_name))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+    m_open = false;
+}
+
+DatabaseFile::Fault DatabaseFile::classify(int code) const
+{
+    switch (code) {
+    case sqliteBusy:
+    case sqliteLocked: return Fault::Locked;
+    case sqliteCorrupt:
+    case sqliteNotADatabase: return Fault::Damaged;
+    default: return Fault::CannotOpen;
+    }
+}
+
+DatabaseFile::Fault DatabaseFile::fail(Fault fault, const QString& detail)
+{
+    close();
+    m_lastFault = fault;
+    m_detail = detail;
+    return fault;
+}
+
+DatabaseFile::Fault DatabaseFile::open(const QString& path)
+{
+    close();
+    m_lastFault = Fault::None;
+    m_detail.clear();
+    // The connection and its queries are gone before it may be removed.
+    const std::optional<std::pair<Fault, QString>> fault =
+        [&]() -> std::optional<std::pair<Fault, QString>> {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+        if (!db.open())
+            return std::pair(Fault::CannotOpen, textOf(db.lastError()));
+        QSqlQuery q(db);
+        std::pair<Fault, QString> failed;
+        auto run = [&](const QString& sql) {
+            if (q.exec(sql))
+                return true;
+            failed = {classify(codeOf(q.lastError())), textOf(q.lastError())};
+            return false;
+        };
+        auto value = [&](const QString& sql) -> std::optional<QVariant> {
+            if (!run(sql))
+                return std::nullopt;
+            return q.next() ? q.value(0) : QVariant();
+        };
+
+        const auto version = value(QStringLiteral("PRAGMA user_version"));
+        if (!version)
+            return failed;
+        const auto check = value(QStringLiteral("PRAGMA quick_check"));
+        if (!check)
+            return failed;
+        if (check->toString() != QLatin1String("ok"))
+            return std::pair(Fault::Damaged, check->toString());
+        const int from = version->toInt();
+        if (from > schemaVersion())
+            return std::pair(Fault::Newer,
+                             QStringLiteral("schema version %1; this program knows up to %2")
+                                 .arg(from)
+                                 .arg(schemaVersion()));
+        const auto mode = value(QStringLiteral("PRAGMA journal_mode=WAL"));
+        if (!mode)
+            return failed;
+        if (mode->toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+            return std::pair(Fault::CannotOpen, mode->toString());
+        if (!run(QStringLiteral("PRAGMA foreign_keys=ON")))
+            return failed;
+
+        // The write lock is taken whether or not there is anything to migrate: a file that
+        // cannot be written, or another program holding it, shows here and not in the middle
+        // of a reading. Setting the version is the write.
+        if (!run(QStringLiteral("BEGIN IMMEDIATE")))
+            return failed;
+        bool ok = true;
+        for (int v = from; ok && v < schemaVersion(); ++v)
+            for (const char* statement : migrations[std::size_t(v)])
+                if (!(ok = run(QString::fromLatin1(statement))))
+                    break;
+        ok = ok && run(QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion())) &&
+             run(QStringLiteral("COMMIT"));
+        if (!ok) {
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            return failed;
+        }
+        return std::nullopt;
+    }();
+    if (fault)
+        return fail(fault->first, fault->second);
+    m_open = true;
+    return Fault::None;
+}
+
+bool DatabaseFile::transaction(const std::function<bool(QSqlDatabase&)>& work)
+{
+    if (!m_open)
+        return false;
+    QSqlDatabase db = connection();
+    QSqlQuery q(db);
+    auto failed = [&](const QSqlError& e) {
+        m_lastFault = classify(codeOf(e));
+        m_detail = textOf(e);
+        return false;
+    };
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return failed(q.lastError());
+    if (!work(db)) {
+        const QSqlError e = db.lastError();
+        q.exec(QStringLiteral("ROLLBACK"));
+        m_lastFault = e.isValid() ? classify(codeOf(e)) : Fault::CannotOpen;
+        m_detail = textOf(e);
+        return false;
+    }
+    if (!q.exec(QStringLiteral("COMMIT"))) {
+        const QSqlError e = q.lastError();
+        q.exec(QStringLiteral("ROLLBACK"));
+        return failed(e);
+    }
+    return true;
+}

@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "database/Places.h"
+
+#include "app/AppState.h"
+#include "database/Database.h"
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+
+#include <algorithm>
+#include <cmath>
+
+Places::Places(AppState& state, Platform& platformRef, Peers peers)
+    : st(state), platform(platformRef), database(peers.database)
+{
+}
+
+void Places::TextChosen(const QString& path)
+{
+    m_path = QDir::cleanPath(QDir(path).absolutePath());
+    m_identity = BookIdentity::of(path);
+    m_offered = false;
+}
+
+std::optional<Place> Places::PlaceAtStart()
+{
+    if (st.clipboardMode || !m_identity)
+        return std::nullopt;
+    if (m_offered)
+        return std::nullopt;
+    m_offered = true;
+    std::optional<Place> place;
+    database.transaction([&](QSqlDatabase& db) {
+        if (const auto book = PlacesTable::findBook(db, *m_identity, m_path))
+            place = PlacesTable::find(db, st.userName, *book);
+        return true;
+    });
+    // Read to its end, or never past its beginning: nothing to go on from.
+    if (!place || place->charsRead <= 0 || place->percent >= 100 ||
+        place->charsRead >= st.fileLength)
+        return std::nullopt;
+    return place;
+}
+
+Place Places::currentPlace() const
+{
+    Place place;
+    place.keptOn = platform.localDate();
+    const qint64 length = st.fileLength;
+    if (st.textEnded) {
+        place.charsRead = length;
+        place.percent = 100;
+        return place;
+    }
+    // What the source has given out, less the characters carried over and not yet shown.
+    const double given = std::nearbyint(st.percentRead * static_cast<double>(length) / 100);
+    const qint64 carried = st.carryTail.toUcs4().size();
+    place.charsRead = std::clamp<qint64>(static_cast<qint64>(given) - carried, 0, length);
+    place.percent =
+        length > 0 ? 100.0 * static_cast<double>(place.charsRead) / static_cast<double>(length) : 0;
+    return place;
+}
+
+void Places::KeepPlace()
+{
+    // A text chosen but not read on leaves the place it had.
+    if (!m_identity || st.clipboardMode || !st.loggedIn || (st.percentRead <= 0 && !st.textEnded))
+        return;
+    const Place place = currentPlace();
+    database.transaction([&](QSqlDatabase& db) {
+        const auto book = PlacesTable::book(db, *m_identity, m_path);
+        return book && PlacesTable::keep(db, st.userName, *book, place);
+    });
+}
+
+void Places::TextDropped()
+{
+    KeepPlace();
+    m_identity.reset();
+    m_path.clear();
+}
+
+void Places::ForgetUser()
+{
+    database.transaction([&](QSqlDatabase& db) { return PlacesTable::forget(db, st.userName); });
+}

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "database/BookIdentity.h"
+#include "database/PlacesTable.h"
+
+#include <QString>
+
+#include <optional>
+
+struct AppState;
+class Database;
+class Platform;
+
+// A place kept for every text file and book a user reads, beside the last file the profile
+// keeps: where reading stopped, offered again when the user comes back to it. Files are known
+// by their identity, so a renamed or moved one keeps its place. The clipboard text has none.
+class Places {
+public:
+    struct Peers {
+        Database& database;
+    };
+    Places(AppState& state, Platform& platformRef, Peers peers);
+
+    // A file became the text; what it is known by is taken now, while it is the file read.
+    void TextChosen(const QString& path);
+    // Reading of the text starts: the place to offer, only at the first start after the text
+    // was chosen and only when some but not all of it was read.
+    std::optional<Place> PlaceAtStart();
+    // Reading stops: the place in the text is kept for the user, if any of it was read.
+    void KeepPlace();
+    // The text is dropped, for another or at its end: its place is kept, and it is the text no
+    // longer.
+    void TextDropped();
+    // A user who leaves without registering leaves no places behind.
+    void ForgetUser();
+
+    // The place in the current text as the reading stands now.
+    Place currentPlace() const;
+
+private:
+    AppState& st;
+    Platform& platform;
+    Database& database;
+    QString m_path;
+    std::optional<BookIdentity> m_identity;
+    bool m_offered = false;
+};

@@ -1,0 +1,284 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "database/BookIdentity.h"
+#include "database/DatabaseFile.h"
+#include "database/PlacesTable.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+using Fault = DatabaseFile::Fault;
+
+QStringList column(QSqlDatabase db, const QString& sql, int at = 0)
+{
+    QStringList out;
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        return {QStringLiteral("error: ") + sql};
+    while (q.next())
+        out << q.value(at).toString();
+    return out;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// A database of this program with a few books in it, closed.
+void makeDatabase(const QString& path, int books = 1)
+{
+    DatabaseFile file;
+    QCOMPARE(file.open(path), Fault::None);
+    QVERIFY(file.transaction([&](QSqlDatabase& db) {
+        for (int k = 0; k < books; ++k)
+            if (!PlacesTable::book(db, {k, QByteArray(32, char(k))}, QString("/b%1.txt").arg(k)))
+                return false;
+        return true;
+    }));
+}
+} // namespace
+
+class TestDatabaseFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void aNewFileHoldsTheSchema();
+    void faults_data();
+    void faults();
+    void aFailedTransactionLeavesNothing();
+    void booksAreKnownByTheirBytes_data();
+    void booksAreKnownByTheirBytes();
+
+private:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath("velorn.sqlite"); }
+};
+
+void TestDatabaseFile::init()
+{
+    DatabaseFile::busyTimeoutMs = 50;
+    QDir(dir.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(dir.path()));
+}
+
+void TestDatabaseFile::aNewFileHoldsTheSchema()
+{
+    for (int run = 0; run < 2; ++run) { // opening again migrates nothing
+        DatabaseFile file;
+        QCOMPARE(file.open(path()), Fault::None);
+        QSqlDatabase db = file.connection();
+        QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"1"});
+        QCOMPARE(DatabaseFile::schemaVersion(), 1);
+        QCOMPARE(column(db, "PRAGMA journal_mode"), QStringList{"wal"});
+        QCOMPARE(column(db, "PRAGMA table_info(books)", 1),
+                 QStringList({"id", "path", "size", "head_hash"}));
+        QCOMPARE(column(db, "PRAGMA table_info(places)", 1),
+                 QStringList({"user", "book", "chars_read", "percent", "kept_on"}));
+        QCOMPARE(column(db, "PRAGMA table_info(journal)", 1),
+                 QStringList({"id", "user", "started_at", "tenths", "chars", "words", "symbols",
+                              "interval_ms", "mode", "text_name"}));
+        QCOMPARE(column(db, "PRAGMA index_info(journal_by_user)", 2),
+                 QStringList({"user", "started_at"}));
+    }
+}
+
+void TestDatabaseFile::faults_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("fault");
+    QTest::newRow("not a database") << "garbage" << int(Fault::Damaged);
+    QTest::newRow("a damaged page") << "damaged page" << int(Fault::Damaged);
+    QTest::newRow("a newer schema") << "newer" << int(Fault::Newer);
+    QTest::newRow("locked by another connection") << "locked" << int(Fault::Locked);
+    QTest::newRow("a folder of that name") << "folder" << int(Fault::CannotOpen);
+    QTest::newRow("no data folder") << "no folder" << int(Fault::CannotOpen);
+    QTest::newRow("read-only file") << "read-only file" << int(Fault::CannotOpen);
+    QTest::newRow("read-only folder") << "read-only folder" << int(Fault::CannotOpen);
+}
+
+// Each fault is told apart, the file is left byte for byte as it was, and once the fault is
+// gone the same file opens.
+void TestDatabaseFile::faults()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, fault);
+    QString target = path();
+    const bool readOnly = kind.startsWith("read-only");
+    if (readOnly && ::geteuid() == 0)
+        QSKIP("this user writes into read-only files and folders");
+    QSqlDatabase other;
+    if (kind == "garbage") {
+        QVERIFY(writeFile(target, QByteArray("not a database at all ").repeated(300)));
+    } else if (kind == "damaged page") {
+        makeDatabase(target, 200);
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek(4096)); // the second page: the header of a table's page
+        QVERIFY(f.write(QByteArray(16, '\xAB')) == 16);
+    } else if (kind == "newer") {
+        makeDatabase(target);
+        other = QSqlDatabase::addDatabase("QSQLITE", "other");
+        other.setDatabaseName(target);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec("PRAGMA user_version=99"));
+        other.close();
+    } else if (kind == "locked") {
+        makeDatabase(target);
+        other = QSqlDatabase::addDatabase("QSQLITE", "other");
+        other.setDatabaseName(target);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec("BEGIN IMMEDIATE"));
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(target));
+    } else if (kind == "no folder") {
+        target = dir.filePath("missing/velorn.sqlite");
+    } else if (kind == "read-only file") {
+        makeDatabase(target);
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
+    } else if (kind == "read-only folder") {
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    const QStringList filesBefore =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QByteArray before = bytesOf(target);
+    {
+        DatabaseFile file;
+        QCOMPARE(int(file.open(target)), fault);
+        QVERIFY(!file.isOpen());
+        QVERIFY(!file.faultDetail().isEmpty());
+        QVERIFY(!file.connection().isValid());
+        QVERIFY(!file.transaction([](QSqlDatabase&) { return true; }));
+    }
+    QCOMPARE(bytesOf(target), before);
+    // The other connection's log files may come and go; so may SQLite's beside a read-only
+    // file, which it cannot take away again. Nothing else is added, nothing removed.
+    QStringList filesAfter = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QStringList filesThen = filesBefore;
+    if (kind == "locked" || kind == "read-only file")
+        for (QStringList* files : {&filesAfter, &filesThen})
+            files->removeIf(
+                [](const QString& f) { return f.endsWith("-wal") || f.endsWith("-shm"); });
+    QCOMPARE(filesAfter, filesThen);
+
+    if (kind == "locked") {
+        QVERIFY(QSqlQuery(other).exec("ROLLBACK"));
+        DatabaseFile file;
+        QCOMPARE(file.open(target), Fault::None);
+    }
+    if (other.isValid()) {
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase("other");
+    }
+    if (kind == "read-only folder")
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ExeOwner));
+}
+
+void TestDatabaseFile::aFailedTransactionLeavesNothing()
+{
+    DatabaseFile file;
+    QCOMPARE(file.open(path()), Fault::None);
+    const BookIdentity book{10, QByteArray(32, 'x')};
+    QVERIFY(!file.transaction([&](QSqlDatabase& db) {
+        return PlacesTable::book(db, book, "/a.txt") && false; // given up after the insert
+    }));
+    QVERIFY(!file.transaction([&](QSqlDatabase& db) {
+        return PlacesTable::book(db, book, "/a.txt") &&
+               QSqlQuery(db).exec("INSERT INTO nowhere VALUES (1)");
+    }));
+    QCOMPARE(column(file.connection(), "SELECT count(*) FROM books"), QStringList{"0"});
+    // The file stays usable.
+    QVERIFY(file.transaction(
+        [&](QSqlDatabase& db) { return PlacesTable::book(db, book, "/a.txt").has_value(); }));
+    QCOMPARE(column(file.connection(), "SELECT count(*) FROM books"), QStringList{"1"});
+}
+
+void TestDatabaseFile::booksAreKnownByTheirBytes_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<bool>("sameBook");
+    QTest::newRow("renamed") << "renamed" << true;
+    QTest::newRow("moved to another folder") << "moved" << true;
+    QTest::newRow("changed past its first 64 KB, same size") << "changed late" << true;
+    QTest::newRow("changed in its first 64 KB") << "changed early" << false;
+    QTest::newRow("grown") << "grown" << false;
+    QTest::newRow("another file under its name") << "replaced" << false;
+}
+
+// A book's row follows the file's bytes, and its path is brought to where it was last seen.
+void TestDatabaseFile::booksAreKnownByTheirBytes()
+{
+    QFETCH(QString, move);
+    QFETCH(bool, sameBook);
+    QByteArray bytes = QByteArray("A book of many words. ").repeated(4000); // past 64 KB
+    const QString first = dir.filePath("book.txt");
+    QVERIFY(writeFile(first, bytes));
+    QString second = first;
+    if (move == "renamed") {
+        second = dir.filePath("renamed.txt");
+        QVERIFY(QFile::rename(first, second));
+    } else if (move == "moved") {
+        QVERIFY(QDir(dir.path()).mkpath("sub"));
+        second = dir.filePath("sub/book.txt");
+        QVERIFY(QFile::rename(first, second));
+    } else if (move == "changed late") {
+        bytes[bytes.size() - 3] = 'X';
+        QVERIFY(writeFile(first, bytes));
+    } else if (move == "changed early") {
+        bytes[10] = 'X';
+        QVERIFY(writeFile(first, bytes));
+    } else if (move == "grown") {
+        QVERIFY(writeFile(first, bytes + "more"));
+    } else if (move == "replaced") {
+        QVERIFY(writeFile(first, "another text"));
+    }
+
+    DatabaseFile file;
+    QCOMPARE(file.open(path()), Fault::None);
+    const auto a = BookIdentity::of(second);
+    QVERIFY(a);
+    // The identity of the file as it was first seen.
+    const BookIdentity original{
+        4000 * 22, [&] {
+            QByteArray head =
+                QByteArray("A book of many words. ").repeated(4000).left(BookIdentity::headBytes);
+            return QCryptographicHash::hash(head, QCryptographicHash::Sha256);
+        }()};
+    std::optional<qint64> id;
+    QVERIFY(file.transaction([&](QSqlDatabase& db) {
+        id = PlacesTable::book(db, original, QDir::cleanPath(first));
+        return id.has_value();
+    }));
+    std::optional<qint64> found;
+    QVERIFY(file.transaction([&](QSqlDatabase& db) {
+        found = PlacesTable::findBook(db, *a, QDir::cleanPath(second));
+        return true;
+    }));
+    QCOMPARE(found.has_value(), sameBook);
+    if (sameBook) {
+        QCOMPARE(*found, *id);
+        QCOMPARE(column(file.connection(), "SELECT path FROM books"),
+                 QStringList{QDir::cleanPath(second)});
+    }
+}
+
+QTEST_GUILESS_MAIN(TestDatabaseFile)
+#include "TestDatabaseFile.moc"
