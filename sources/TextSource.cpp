@@ -137,7 +137,14 @@ void countShare(int fd, TextDecoder::Encoding encoding, Share& share, TextSource
     share.chars += share.errorsAtEnd;
 }
 
+std::atomic<qint64> sharedFrom{TextSource::defaultSharedCountFrom};
+
 } // namespace
+
+void TextSource::setSharedCountFrom(qint64 bytes)
+{
+    sharedFrom.store(bytes, std::memory_order_relaxed);
+}
 
 // What the opening pass found.
 struct TextSource::Count {
@@ -223,7 +230,8 @@ bool TextSource::scan(Watch* watch)
     if (watch)
         watch->size.store(before->size, std::memory_order_relaxed);
     m_buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
-    const bool shared = before->size >= sharedCountFrom && std::thread::hardware_concurrency() > 1;
+    const bool shared = before->size >= sharedFrom.load(std::memory_order_relaxed) &&
+                        std::thread::hardware_concurrency() > 1;
     if (!shared || !scanShared(watch, count)) {
         if (!count.inOrder && shared)
             return false;

@@ -20,8 +20,10 @@ public:
     using Encoding = TextDecoder::Encoding;
 
     static constexpr qsizetype bufferSize = 64 * 1024;
-    // From this size on the count is shared among the processor's cores.
-    static constexpr qint64 sharedCountFrom = 16 * 1024 * 1024;
+    // From this size on the count is shared among the processor's cores; tests set it low to
+    // see both ways agree.
+    static constexpr qint64 defaultSharedCountFrom = 16 * 1024 * 1024;
+    static void setSharedCountFrom(qint64 bytes);
 
     // An opening seen from another thread: how far the count got, and a way to stop it.
     struct Watch {
