@@ -132,6 +132,12 @@ inline constexpr Text profileUnreadable{QT_TRANSLATE_NOOP(
     "Texts", "The user's settings file cannot be read. It is left as it is; until the program "
              "ends the default settings are used, and they are not saved.\n\n")};
 
+// The progress of a text that takes long to count
+inline constexpr Text openingTitle{QT_TRANSLATE_NOOP("Texts", "Opening the text")};
+inline constexpr Text countingCharacters{
+    QT_TRANSLATE_NOOP("Texts", "Counting the characters of the text...")};
+inline constexpr Text cancelOpening{QT_TRANSLATE_NOOP("Texts", "Cancel")};
+
 // Items of the colour list and the font list, by position
 inline constexpr Text colourItems[] = {
     {QT_TRANSLATE_NOOP("Texts", "Text field background")},

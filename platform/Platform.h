@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -78,6 +79,20 @@ public:
     virtual qint32 chooseColour(QWidget* owner, CustomColours& custom) = 0;
     // The modal font picker over the owner window: the face name chosen, nothing on cancel.
     virtual std::optional<QString> chooseFont(QWidget* owner) = 0;
+
+    // A progress dialog with a Cancel button, modal to the owner window, shown at once and
+    // closed when the object goes. The caller keeps the events flowing meanwhile.
+    class Progress {
+    public:
+        static constexpr int steps = 1000; // the value of a finished task
+        virtual ~Progress() = default;
+        virtual void setValue(int value) = 0; // 0 .. steps
+        // The user asked to stop.
+        virtual bool cancelled() = 0;
+    };
+    virtual std::unique_ptr<Progress> showProgress(QWidget* owner, const QString& text,
+                                                   const QString& cancelText,
+                                                   const QString& title) = 0;
 
     // Ends the program at once, after the window has been taken off the screen.
     virtual void endProgram() = 0;

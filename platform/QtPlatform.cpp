@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -49,6 +50,28 @@ bool systemPlace(const QString& root)
     return std::any_of(system.begin(), system.end(),
                        [&](const QString& s) { return root == s || root.startsWith(s + '/'); });
 }
+
+// Qt's progress dialog, there from the first moment: the caller decides when it is due.
+class DialogProgress : public Platform::Progress {
+public:
+    DialogProgress(QWidget* owner, const QString& text, const QString& cancelText,
+                   const QString& title)
+        : m_dialog(text, cancelText, 0, steps, owner)
+    {
+        m_dialog.setWindowTitle(title);
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(0);
+        m_dialog.setAutoClose(false);
+        m_dialog.setAutoReset(false);
+        m_dialog.setValue(0);
+        m_dialog.show();
+    }
+    void setValue(int value) override { m_dialog.setValue(std::clamp(value, 0, steps)); }
+    bool cancelled() override { return m_dialog.wasCanceled(); }
+
+private:
+    QProgressDialog m_dialog;
+};
 
 QColor fromReference(qint32 ref)
 {
@@ -207,6 +230,13 @@ std::optional<QString> QtPlatform::chooseFont(QWidget* owner)
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedFont().family();
+}
+
+std::unique_ptr<Platform::Progress> QtPlatform::showProgress(QWidget* owner, const QString& text,
+                                                             const QString& cancelText,
+                                                             const QString& title)
+{
+    return std::make_unique<DialogProgress>(owner, text, cancelText, title);
 }
 
 std::optional<QByteArray> QtPlatform::httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes)

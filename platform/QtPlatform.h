@@ -26,6 +26,9 @@ public:
     QList<Drive> drives() override;
     qint32 chooseColour(QWidget* owner, CustomColours& custom) override;
     std::optional<QString> chooseFont(QWidget* owner) override;
+    std::unique_ptr<Progress> showProgress(QWidget* owner, const QString& text,
+                                           const QString& cancelText,
+                                           const QString& title) override;
     std::optional<QByteArray> httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes) override;
     bool httpAnswers(const QUrl& url, int timeoutMs) override;
     void openUrl(const QUrl& url) override;
