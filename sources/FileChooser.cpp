@@ -129,7 +129,7 @@ void FileChooser::setUpLists()
         ui.Dir1->setPath(home);
     }
     ui.Drive1->showDriveOf(ui.Dir1->path());
-    ui.File1->setPath(ui.Dir1->path());
+    ui.File1->setTexts(ui.Dir1->path(), ui.Dir1->texts());
 }
 
 bool FileChooser::setFolder(const QString& folder)
@@ -175,7 +175,7 @@ void FileChooser::Drive1GotFocus()
 
 void FileChooser::Dir1Change()
 {
-    ui.File1->setPath(ui.Dir1->path());
+    ui.File1->setTexts(ui.Dir1->path(), ui.Dir1->texts());
     if (!st.panelBusy)
         panels.ShowFrame3();
     window.setWindowTitle(Texts::windowCaption.translated());
