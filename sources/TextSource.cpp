@@ -106,11 +106,13 @@ struct Share {
     bool failed = false;    // a read error or a stop
 };
 
-void countShare(int fd, TextDecoder::Encoding encoding, Share& share, TextSource::Watch* watch)
+// Counts the characters of a share, or only its bytes for a code page.
+void countShare(int fd, std::optional<TextDecoder::Encoding> encoding, Share& share,
+                TextSource::Watch* watch)
 {
     constexpr qint64 piece = 128 * 1024; // stays in the core's own cache
     const auto buffer = std::make_unique_for_overwrite<char[]>(piece);
-    TextDecoder counter(encoding);
+    TextDecoder counter(encoding.value_or(TextDecoder::Encoding::Utf8));
     for (qint64 at = share.from; at < share.to;) {
         if (watch && watch->cancel.load(std::memory_order_relaxed)) {
             share.failed = true;
@@ -123,7 +125,9 @@ void countShare(int fd, TextDecoder::Encoding encoding, Share& share, TextSource
         }
         if (got == 0)
             break;
-        share.chars += counter.skip(QByteArrayView(buffer.get(), got), TextDecoder::noLimit).chars;
+        if (encoding)
+            share.chars +=
+                counter.skip(QByteArrayView(buffer.get(), got), TextDecoder::noLimit).chars;
         share.bytes += got;
         at += got;
         if (watch) {
@@ -328,13 +332,14 @@ bool TextSource::scanShared(Watch* watch, Count& count)
     const Encoding encoding = known.value_or(Encoding::Utf8);
     TextDecoder counter(encoding);
     qint64 chars = counter.skip(head.sliced(start), TextDecoder::noLimit).chars;
-    if (!known && EncodingGuess::clearlyNotUtf8(counter.errorCount(), got - start - chars))
-        return false;
+    // A code page is told by its head; the rest is only read for its length.
+    const bool codePage =
+        !known && EncodingGuess::clearlyNotUtf8(counter.errorCount(), got - start - chars);
     if (watch)
         watch->counted.fetch_add(got, std::memory_order_relaxed);
 
     // The head is finished up to a fresh start, then each core counts a share from one.
-    qint64 headEnd = freshStart(m_fd, encoding, got, size);
+    const qint64 headEnd = codePage ? got : freshStart(m_fd, encoding, got, size);
     if (headEnd > got) {
         char extra[4];
         const qint64 n = readFully(m_fd, extra, headEnd - got, got);
@@ -353,13 +358,16 @@ bool TextSource::scanShared(Watch* watch, Count& count)
         s.from = at;
         qint64 to = k + 1 == cores ? size : headEnd + (size - headEnd) / cores * (k + 1);
         to -= (to - start) % 2; // UTF-16 units start at even places; harmless for UTF-8
-        s.to = k + 1 == cores ? size : std::max(at, freshStart(m_fd, encoding, to, size));
+        s.to = k + 1 == cores ? size
+                              : std::max(at, codePage ? to : freshStart(m_fd, encoding, to, size));
         at = s.to;
     }
     {
         std::vector<std::thread> threads;
         for (Share& s : shares)
-            threads.emplace_back([&, this] { countShare(m_fd, encoding, s, watch); });
+            threads.emplace_back([&, this] {
+                countShare(m_fd, codePage ? std::nullopt : std::optional(encoding), s, watch);
+            });
         for (std::thread& t : threads)
             t.join();
     }
@@ -377,13 +385,14 @@ bool TextSource::scanShared(Watch* watch, Count& count)
     const qint64 errorsAtEnd = shares.back().errorsAtEnd;
     // Bad bytes past the head: whether the walk in order would have given up on UTF-8 on the
     // way depends on where they stand.
-    if (!known && errorsInside > headErrors)
+    if (!known && !codePage && errorsInside > headErrors)
         return false;
     count.inOrder = false;
     count.start = start;
     count.total = total;
     const qint64 errors = errorsInside + errorsAtEnd;
-    if (known || EncodingGuess::isUtf8(errors, errorsAtEnd > 0, total - start - chars)) {
+    if (known ||
+        (!codePage && EncodingGuess::isUtf8(errors, errorsAtEnd > 0, total - start - chars))) {
         m_decoder = TextDecoder(encoding);
         count.length = chars;
     } else {

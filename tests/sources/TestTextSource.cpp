@@ -277,6 +277,8 @@ void TestTextSource::sharedCountAgrees_data()
     QTest::newRow("utf-8 stray bytes past the head") << u8 + "\xFF" + u8;
     QTest::newRow("utf-8 cut sequences past the head")
         << u8 + QByteArray("\xE2\x82 ").repeated(3000) + u8;
+    QTest::newRow("a code page")
+        << QByteArray("\xCA\xEE\xE3\xE4\xE0 \xF7\xF2\xE5\xED\xE8\xE5 ").repeated(20000);
     QTest::newRow("a code page past the head")
         << QByteArray(70000, 'a') + QByteArray("\xE0\xF2\xEE ").repeated(20000);
     QTest::newRow("utf-16 le pairs") << utf16(pairs, true);
