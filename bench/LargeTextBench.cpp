@@ -4,12 +4,13 @@
 // Opening and reading a large text: the one pass that finds the encoding and counts the
 // characters, read(1200) latency and the memory held while reading.
 //
-//   bench_large_text [MiB] [--cold] [--encoding utf-8|windows-1251|koi8-r|ibm866]
+//   bench_large_text [MiB] [--cold]
+//                    [--encoding utf-8|utf-16le|utf-16be|windows-1251|koi8-r|ibm866]
 //
 // MiB: size of the generated file (default 1024). --cold also times an opening after asking the
 // kernel to drop the file from the page cache, so the disk is in the figure. A code page gets a
 // Russian text (a UTF-8 one is mostly English with Russian words), which the opening must
-// recognise without a mark.
+// recognise without a mark. UTF-16 has the UTF-8 text, also without a mark.
 
 #include "reading/ChunkRule.h"
 #include "sources/TextSource.h"
@@ -145,6 +146,8 @@ int main(int argc, char** argv)
         const char* name;
         TextSource::Encoding encoding;
     } encodings[] = {{"utf-8", TextSource::Encoding::Utf8},
+                     {"utf-16le", TextSource::Encoding::Utf16LE},
+                     {"utf-16be", TextSource::Encoding::Utf16BE},
                      {"windows-1251", TextSource::Encoding::Windows1251},
                      {"koi8-r", TextSource::Encoding::Koi8R},
                      {"ibm866", TextSource::Encoding::Ibm866}};
@@ -156,6 +159,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const bool singleByte = TextDecoder::isSingleByte(chosen->encoding);
+    const bool wide = chosen->encoding == TextSource::Encoding::Utf16LE ||
+                      chosen->encoding == TextSource::Encoding::Utf16BE;
 
     QTemporaryDir dir;
     if (!dir.isValid()) {
@@ -183,6 +188,11 @@ int main(int argc, char** argv)
                 block = encoder(QString::fromUtf8(block));
                 keep = std::min<qsizetype>(block.size(), total - written);
                 generator.codePoints = written + keep; // a byte a character
+            } else if (wide) {
+                // Two bytes a character: the text has none outside the BMP.
+                block = encoder(QString::fromUtf8(block));
+                keep = std::min<qsizetype>(block.size(), total - written) & ~qsizetype(1);
+                generator.codePoints = (written + keep) / 2;
             } else {
                 // Cut on a character boundary so the file stays valid UTF-8.
                 while (keep < block.size() && (uchar(block[keep]) & 0xC0) == 0x80)

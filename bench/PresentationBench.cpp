@@ -3,7 +3,8 @@
 
 // How closely the real reading loop keeps its schedule, on the precise timer the window uses
 // and on a default coarse timer for comparison. Run by hand:
-//   bench_presentation [chunks]     (chunks per run, default 300)
+//   bench_presentation [chunks [T ...]]
+// chunks per run, default 300; each T a time of demonstration in ms, default 10 50 100.
 
 #include "MainWindowFixture.h"
 
@@ -29,7 +30,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int symbols = 45;
-constexpr int intervals[] = {10, 50, 100};
+constexpr int defaultIntervals[] = {10, 50, 100};
 
 qint64 nowNs()
 {
@@ -260,15 +261,23 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
         qputenv("QT_QPA_FONTDIR", "/usr/share/fonts/truetype");
 
-    int chunks = 300;
-    if (argc > 1) {
+    const auto number = [](const char* arg, long least, long most) {
         char* end = nullptr;
-        const long v = std::strtol(argv[1], &end, 10);
-        if (end == argv[1] || *end != '\0' || v < 2 || v > 1000000) {
-            std::fprintf(stderr, "usage: %s [chunks >= 2, default 300]\n", argv[0]);
-            return 2;
-        }
-        chunks = static_cast<int>(v);
+        const long v = std::strtol(arg, &end, 10);
+        return end == arg || *end != '\0' || v < least || v > most ? -1 : int(v);
+    };
+    int chunks = argc > 1 ? number(argv[1], 2, 1000000) : 300;
+    std::vector<int> intervals(std::begin(defaultIntervals), std::end(defaultIntervals));
+    if (argc > 2)
+        intervals.clear();
+    for (int i = 2; i < argc; ++i)
+        intervals.push_back(number(argv[i], 1, 60000));
+    if (chunks < 0 || std::find(intervals.begin(), intervals.end(), -1) != intervals.end()) {
+        std::fprintf(stderr,
+                     "usage: %s [chunks >= 2, default 300 [T in ms, 1 to 60000, default 10 50 "
+                     "100 ...]]\n",
+                     argv[0]);
+        return 2;
     }
 
     QApplication app(argc, argv);

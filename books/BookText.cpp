@@ -131,12 +131,6 @@ bool isBook(const QString& fileName)
     return formatOf(fileName) != Format::PlainText;
 }
 
-QStringList namePatterns()
-{
-    return {QStringLiteral("*.txt"), QStringLiteral("*.fb2"), QStringLiteral("*.fb2.zip"),
-            QStringLiteral("*.epub")};
-}
-
 QString shownName(const QString& fileName)
 {
     switch (formatOf(fileName)) {

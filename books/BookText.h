@@ -18,8 +18,6 @@ enum class Format { PlainText, Fb2, ZippedFb2, Epub };
 // By the name's ending, in any case: ".fb2", ".fb2.zip", ".epub"; anything else is plain text.
 Format formatOf(const QString& fileName);
 bool isBook(const QString& fileName);
-// What the file list shows: texts and books.
-QStringList namePatterns();
 // The name without its extensions ("War.fb2.zip" -> "War"); a plain text's loses its last four
 // characters, the ".txt".
 QString shownName(const QString& fileName);

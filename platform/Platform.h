@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -85,6 +86,20 @@ public:
     virtual std::optional<QString> chooseSaveFile(QWidget* owner, const QString& title,
                                                   const QString& suggested,
                                                   const QString& filter) = 0;
+
+    // A progress dialog with a Cancel button, modal to the owner window, shown at once and
+    // closed when the object goes. The caller keeps the events flowing meanwhile.
+    class Progress {
+    public:
+        static constexpr int steps = 1000; // the value of a finished task
+        virtual ~Progress() = default;
+        virtual void setValue(int value) = 0; // 0 .. steps
+        // The user asked to stop.
+        virtual bool cancelled() = 0;
+    };
+    virtual std::unique_ptr<Progress> showProgress(QWidget* owner, const QString& text,
+                                                   const QString& cancelText,
+                                                   const QString& title) = 0;
 
     // Ends the program at once, after the window has been taken off the screen.
     virtual void endProgram() = 0;

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -51,6 +52,29 @@ bool systemPlace(const QString& root)
     return std::any_of(system.begin(), system.end(),
                        [&](const QString& s) { return root == s || root.startsWith(s + '/'); });
 }
+
+// Qt's progress dialog, there from the first moment: the caller decides when it is due.
+class DialogProgress : public Platform::Progress {
+public:
+    DialogProgress(QWidget* owner, const QString& text, const QString& cancelText,
+                   const QString& title)
+        : m_dialog(text, cancelText, 0, steps, owner)
+    {
+        m_dialog.setWindowTitle(title);
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(0);
+        m_dialog.setAutoClose(false);
+        m_dialog.setAutoReset(false);
+        m_dialog.setValue(0);
+        m_dialog.show();
+    }
+    void setValue(int value) override { m_dialog.setValue(std::clamp(value, 0, steps)); }
+    bool cancelled() override { return m_dialog.wasCanceled(); }
+
+private:
+    QProgressDialog m_dialog;
+};
+
 } // namespace
 
 QtPlatform::QtPlatform()
@@ -211,6 +235,13 @@ std::optional<QString> QtPlatform::chooseSaveFile(QWidget* owner, const QString&
     if (path.isEmpty())
         return std::nullopt;
     return path;
+}
+
+std::unique_ptr<Platform::Progress> QtPlatform::showProgress(QWidget* owner, const QString& text,
+                                                             const QString& cancelText,
+                                                             const QString& title)
+{
+    return std::make_unique<DialogProgress>(owner, text, cancelText, title);
 }
 
 std::optional<QByteArray> QtPlatform::httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes)

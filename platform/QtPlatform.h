@@ -29,6 +29,9 @@ public:
     std::optional<QString> chooseFont(QWidget* owner) override;
     std::optional<QString> chooseSaveFile(QWidget* owner, const QString& title,
                                           const QString& suggested, const QString& filter) override;
+    std::unique_ptr<Progress> showProgress(QWidget* owner, const QString& text,
+                                           const QString& cancelText,
+                                           const QString& title) override;
     std::optional<QByteArray> httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes) override;
     bool httpAnswers(const QUrl& url, int timeoutMs) override;
     void openUrl(const QUrl& url) override;

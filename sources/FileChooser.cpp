@@ -23,11 +23,96 @@
 #include "widgets/ReadingField.h"
 #include "widgets/TwipGeometry.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWidget>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// While a text is counted the window takes no input but the file list's, where another file
+// may be chosen: what comes for the rest is held and arrives once the count is over, a close of
+// the window too.
+class InputHold : public QObject {
+public:
+    InputHold(QWidget& window, QWidget* list) : m_window(window), m_list(list)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~InputHold() override
+    {
+        qApp->removeEventFilter(this);
+        for (auto& [target, event] : m_held)
+            if (target)
+                QCoreApplication::postEvent(target, event.release());
+        if (m_close)
+            QMetaObject::invokeMethod(&m_window, &QWidget::close, Qt::QueuedConnection);
+    }
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::Close:
+            if (target != &m_window)
+                return false;
+            e->ignore();
+            m_close = true;
+            return true;
+        case QEvent::Shortcut: m_held.emplace_back(target, e->clone()); return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel: break;
+        default: return false;
+        }
+        const auto* w = qobject_cast<const QWidget*>(target);
+        if (!w || (w != &m_window && !m_window.isAncestorOf(w)) || w == m_list ||
+            m_list->isAncestorOf(w))
+            return false;
+        m_held.emplace_back(target, e->clone());
+        return true;
+    }
+
+private:
+    QWidget& m_window;
+    QWidget* m_list;
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_held;
+    bool m_close = false;
+};
+
+} // namespace
+
+// A text being opened on the counting thread.
+struct FileChooser::Counting {
+    TextSource source;
+    TextSource::Watch watch;
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::atomic<bool> done{false};
+    bool opened = false;
+
+    void giveUp() { watch.cancel.store(true); }
+};
 
 FileChooser::FileChooser(const ChooserControls& controls, const ReadingControls& readingControls,
                          QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers)
@@ -47,7 +132,7 @@ void FileChooser::setUpLists()
         ui.Dir1->setPath(home);
     }
     ui.Drive1->showDriveOf(ui.Dir1->path());
-    ui.File1->setPath(ui.Dir1->path());
+    ui.File1->setTexts(ui.Dir1->path(), ui.Dir1->texts());
 }
 
 bool FileChooser::setFolder(const QString& folder)
@@ -93,7 +178,7 @@ void FileChooser::Drive1GotFocus()
 
 void FileChooser::Dir1Change()
 {
-    ui.File1->setPath(ui.Dir1->path());
+    ui.File1->setTexts(ui.Dir1->path(), ui.Dir1->texts());
     if (!st.panelBusy)
         panels.ShowFrame3();
     window.setWindowTitle(Texts::windowCaption.translated());
@@ -111,6 +196,12 @@ void FileChooser::File1Click()
     const QString name = selectedFileName();
     if (name.isEmpty())
         return;
+    if (m_counting) {
+        // The count under way ends as a file that cannot be opened; then this choice runs.
+        m_counting->giveUp();
+        m_chooseAgain = true;
+        return;
+    }
     if (BookText::isBook(name)) {
         openBook(name);
         return;
@@ -123,11 +214,76 @@ void FileChooser::File1Click()
     st.file1.close();
     // A file that cannot be opened is read as an empty one: the first tick finds it ended.
     const QString path = QDir(ui.Dir1->path()).filePath(name);
-    st.file1.open(path);
+    openText(path);
     places.TextChosen(path);
     st.fileLength = st.file1.length();
     st.fileSizeBytes = st.file1.sizeInBytes();
     ShowTextInformation();
+    if (std::exchange(m_chooseAgain, false))
+        File1Click();
+}
+
+bool FileChooser::openText(const QString& path)
+{
+    st.file1.close();
+    Counting counting;
+    counting.watch.eachPiece = eachCountedPiece;
+    std::thread worker([&counting, path] {
+        const bool opened = counting.source.open(path, &counting.watch);
+        {
+            const std::lock_guard<std::mutex> lock(counting.mutex);
+            counting.opened = opened;
+            counting.done.store(true);
+        }
+        counting.finished.notify_all();
+    });
+    {
+        std::unique_lock<std::mutex> lock(counting.mutex);
+        counting.finished.wait_for(lock, std::chrono::milliseconds(quietWaitMs),
+                                   [&] { return counting.done.load(); });
+    }
+    if (!counting.done.load())
+        waitPainting(counting);
+    worker.join();
+    if (!counting.opened)
+        return false;
+    st.file1 = std::move(counting.source);
+    return true;
+}
+
+// Events flow until the count ends; the progress dialog comes when it takes long.
+void FileChooser::waitPainting(Counting& counting)
+{
+    m_counting = &counting;
+    const InputHold hold(window, ui.File1);
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<Platform::Progress> progress;
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (counting.done.load()) {
+            loop.quit();
+            return;
+        }
+        if (!progress && clock.elapsed() >= progressAfterMs)
+            progress = platform.showProgress(&window, Texts::countingCharacters.translated(),
+                                             Texts::cancelOpening.translated(),
+                                             Texts::openingTitle.translated());
+        if (!progress)
+            return;
+        const qint64 size = counting.watch.size.load();
+        const qint64 counted = std::min(counting.watch.counted.load(), size);
+        progress->setValue(size > 0 ? int(counted * Platform::Progress::steps / size) : 0);
+        if (progress->cancelled())
+            counting.giveUp();
+    });
+    tick.start();
+    loop.exec();
+    tick.stop();
+    progress.reset();
+    m_counting = nullptr;
 }
 
 namespace {
@@ -185,6 +341,7 @@ void FileChooser::openBook(const QString& name)
     st.lastFileName = name;
     st.lastFilePercent.reset();
     st.file1.openText(std::move(book.text));
+    places.TextChosen(path);
     st.fileLength = st.file1.length();
     st.fileSizeBytes = QFileInfo(path).size();
     ShowTextInformation();
@@ -193,6 +350,8 @@ void FileChooser::openBook(const QString& name)
 void FileChooser::DriveFolderFileDialogClick()
 {
     places.TextDropped();
+    if (m_counting)
+        m_counting->giveUp();
     statistics.CancelTimeOfReading();
     reading.StopTimer();
     st.charsBase = st.charsRead;

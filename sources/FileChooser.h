@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct AppState;
 struct ChooserControls;
 struct ReadingControls;
@@ -50,8 +52,20 @@ public:
     void Dir1Change();
     // A folder selected: the text is dropped, the file panel opens.
     void Dir1Click();
-    // A file chosen: it is opened as the text to read.
+    // A file chosen: it is opened as the text to read. Chosen again while the one before is
+    // still counted, that one is given up first.
     void File1Click();
+    // Opens the file as file 1, the text to read. Its characters are counted on another thread
+    // while the window goes on painting and takes no input but the file list's; when that takes
+    // a while a progress dialog offers Cancel. False, with file 1 closed, when the file cannot
+    // be opened, changes while it is counted, or is given up (Cancel, another file chosen).
+    bool openText(const QString& path);
+    // Runs on the counting thread after each piece of a text counted; tests slow it down.
+    std::function<void()> eachCountedPiece;
+    // How long a count goes on before the progress dialog shows, and how long the window waits
+    // for it without taking events at all (most texts are counted by then).
+    static constexpr int progressAfterMs = 300;
+    static constexpr int quietWaitMs = 30;
     // Drops the current text and its reading time.
     void DriveFolderFileDialogClick();
     // The window caption names the text and its size.
@@ -63,8 +77,10 @@ public:
     QString selectedFileName() const;
 
 private:
+    struct Counting;
     void showFolderAndFilePanels();
     void openBook(const QString& name);
+    void waitPainting(Counting& counting);
 
     const ChooserControls& ui;
     const ReadingControls& readingUi; // the notice in the field, the start/stop switch
@@ -77,4 +93,6 @@ private:
     ReadingLoop& reading;
     TextFieldPlacement& placement;
     Places& places;
+    Counting* m_counting = nullptr; // the text counted now
+    bool m_chooseAgain = false;     // a file was chosen while another was counted
 };

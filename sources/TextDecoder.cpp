@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -17,6 +18,19 @@
 namespace {
 
 constexpr char16_t replacement = 0xFFFD;
+
+#if defined(__SSE2__)
+constexpr bool haveVector = true;
+#else
+constexpr bool haveVector = false;
+#endif
+
+std::atomic<bool> plainForced{false};
+
+bool vectorCode()
+{
+    return haveVector && !plainForced.load(std::memory_order_relaxed);
+}
 
 // UTF-8 validation as a shift DFA: each state is a bit offset into a 64-bit row per byte, so a
 // step is one load, one shift and one mask with no branch. The states follow the well-formed
@@ -97,17 +111,19 @@ struct Kinds {
     std::uint32_t lead2 = 0;
 };
 
-inline Kinds kinds16(const uchar* p)
+template <bool Vector> inline Kinds kinds16(const uchar* p)
 {
 #if defined(__SSE2__)
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    // As signed bytes, 80..BF is below -64 and C2..DF lies in -62..-33.
-    const __m128i cont = _mm_cmplt_epi8(v, _mm_set1_epi8(-64));
-    const __m128i lead2 =
-        _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(-63)), _mm_cmplt_epi8(v, _mm_set1_epi8(-32)));
-    return {std::uint32_t(_mm_movemask_epi8(v)), std::uint32_t(_mm_movemask_epi8(cont)),
-            std::uint32_t(_mm_movemask_epi8(lead2))};
-#else
+    if constexpr (Vector) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // As signed bytes, 80..BF is below -64 and C2..DF lies in -62..-33.
+        const __m128i cont = _mm_cmplt_epi8(v, _mm_set1_epi8(-64));
+        const __m128i lead2 = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(-63)),
+                                            _mm_cmplt_epi8(v, _mm_set1_epi8(-32)));
+        return {std::uint32_t(_mm_movemask_epi8(v)), std::uint32_t(_mm_movemask_epi8(cont)),
+                std::uint32_t(_mm_movemask_epi8(lead2))};
+    }
+#endif
     Kinds k;
     for (int i = 0; i < 16; ++i) {
         k.high |= std::uint32_t(p[i] >> 7) << i;
@@ -115,7 +131,6 @@ inline Kinds kinds16(const uchar* p)
         k.lead2 |= std::uint32_t(p[i] >= 0xC2 && p[i] <= 0xDF) << i;
     }
     return k;
-#endif
 }
 
 // Only ASCII and two-byte sequences, the bulk of Russian or European text, begun at a
@@ -202,33 +217,68 @@ inline bool utf8Block(const uchar* p, __m128i& contCount)
 // Checks a block of whole sequences starting at a sequence boundary, without walking it byte
 // by byte. A sequence that the block's end cuts is left out: take is where it begins. Gives
 // the code points in [p, p + take).
-inline bool validBlock(const uchar* p, int& take, int& points)
+template <bool Vector> inline bool validBlock(const uchar* p, int& take, int& points)
 {
     int conts = 0;
 #if defined(__SSE2__)
-    __m128i contCount = _mm_setzero_si128();
-    if (!twoByteBlock(p, contCount)) {
-        contCount = _mm_setzero_si128();
-        if (!utf8Block(p, contCount))
+    if constexpr (Vector) {
+        const __m128i* v = reinterpret_cast<const __m128i*>(p);
+        const __m128i any =
+            _mm_or_si128(_mm_or_si128(_mm_loadu_si128(v), _mm_loadu_si128(v + 1)),
+                         _mm_or_si128(_mm_loadu_si128(v + 2), _mm_loadu_si128(v + 3)));
+        if (_mm_movemask_epi8(any) == 0) { // ASCII only
+            take = points = blockSize;
+            return true;
+        }
+        __m128i contCount = _mm_setzero_si128();
+        if (!twoByteBlock(p, contCount)) {
+            contCount = _mm_setzero_si128();
+            if (!utf8Block(p, contCount))
+                return false;
+        }
+        const __m128i sums = _mm_sad_epu8(contCount, _mm_setzero_si128());
+        conts = _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+    }
+#endif
+    if constexpr (!Vector || !haveVector) {
+        std::uint32_t state = Accept;
+        for (int i = 0; i < blockSize; ++i) {
+            state = step(state, p[i]);
+            conts += isContinuation(p[i]);
+        }
+        if (state == Reject)
             return false;
     }
-    const __m128i sums = _mm_sad_epu8(contCount, _mm_setzero_si128());
-    conts = _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
-#else
-    std::uint32_t state = Accept;
-    for (int i = 0; i < blockSize; ++i) {
-        state = step(state, p[i]);
-        conts += isContinuation(p[i]);
-    }
-    if (state == Reject)
-        return false;
-#endif
     const uchar* end = p + blockSize;
     const int cut = end[-1] >= 0xC0 ? 1 : end[-2] >= 0xE0 ? 2 : end[-3] >= 0xF0 ? 3 : 0;
     take = blockSize - cut;
     points = blockSize - conts - (cut > 0 ? 1 : 0);
     return true;
 }
+
+#if defined(__SSE2__)
+// How many units from p on, up to the first surrogate, in blocks of 8 within units and limit.
+// Each is a character of its own; chars grows by their number.
+inline qsizetype unitsWithoutSurrogates(const uchar* p, qsizetype units, qint64 limit, bool le,
+                                        qint64& chars)
+{
+    const qsizetype most = qsizetype(std::min<qint64>(units, limit)) & ~qsizetype(7);
+    const __m128i top = _mm_set1_epi16(le ? short(0xF800) : short(0x00F8));
+    const __m128i surrogate = _mm_set1_epi16(le ? short(0xD800) : short(0x00D8));
+    qsizetype n = 0;
+    while (n < most) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * n));
+        const int hit = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, top), surrogate));
+        if (hit != 0) {
+            n += __builtin_ctz(unsigned(hit)) / 2;
+            break;
+        }
+        n += 8;
+    }
+    chars += n;
+    return n;
+}
+#endif
 
 inline void put(char16_t*& out, char32_t point)
 {
@@ -289,6 +339,16 @@ const char16_t* TextDecoder::singleByteTable(Encoding encoding)
     case Encoding::MacCyrillic: return of(macCyrillic);
     }
     return nullptr;
+}
+
+void TextDecoder::useCode(Code code)
+{
+    plainForced.store(code == Code::Plain, std::memory_order_relaxed);
+}
+
+TextDecoder::Code TextDecoder::code()
+{
+    return vectorCode() ? Code::Vector : Code::Plain;
 }
 
 const char* TextDecoder::name(Encoding encoding)
@@ -398,12 +458,16 @@ TextDecoder::Progress TextDecoder::run(const uchar* p, qsizetype size, qint64 ma
     switch (m_encoding) {
     case Encoding::Utf8:
         if constexpr (Emit)
-            done.bytes = utf8Exact<true>(p, size, maxChars, done.chars, out);
+            done.bytes = vectorCode() ? utf8Exact<true, true>(p, size, maxChars, done.chars, out)
+                                      : utf8Exact<true, false>(p, size, maxChars, done.chars, out);
         else
-            done.bytes = utf8Fast(p, size, maxChars, done.chars);
+            done.bytes = vectorCode() ? utf8Fast<true>(p, size, maxChars, done.chars)
+                                      : utf8Fast<false>(p, size, maxChars, done.chars);
         break;
     case Encoding::Utf16LE:
-    case Encoding::Utf16BE: done.bytes = utf16<Emit>(p, size, maxChars, done.chars, out); break;
+    case Encoding::Utf16BE:
+        done.bytes = utf16<Emit>(p, size, maxChars, done.chars, out, vectorCode());
+        break;
     default:
         done.bytes = qsizetype(std::min<qint64>(size, maxChars));
         done.chars = done.bytes;
@@ -417,7 +481,7 @@ TextDecoder::Progress TextDecoder::run(const uchar* p, qsizetype size, qint64 ma
 
 // Counts characters as a code point is finished, so that a count and a decode of the same bytes
 // stop at the same place.
-template <bool Emit>
+template <bool Emit, bool Vector>
 qsizetype TextDecoder::utf8Exact(const uchar* p, qsizetype size, qint64 maxChars, qint64& chars,
                                  char16_t*& out)
 {
@@ -429,9 +493,9 @@ qsizetype TextDecoder::utf8Exact(const uchar* p, qsizetype size, qint64 maxChars
         const uchar b = p[i];
         if constexpr (Emit) {
             if (state == Accept && i >= retry && size - i > 16 && maxChars - chars >= 16) {
-                const Kinds k = kinds16(p + i);
+                const Kinds k = kinds16<Vector>(p + i);
 #if defined(__SSE2__)
-                if (k.high == 0) {
+                if (Vector && k.high == 0) {
                     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
                     const __m128i zero = _mm_setzero_si128();
                     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(v, zero));
@@ -488,6 +552,7 @@ qsizetype TextDecoder::utf8Exact(const uchar* p, qsizetype size, qint64 maxChars
     return i;
 }
 
+template <bool Vector>
 qsizetype TextDecoder::utf8Fast(const uchar* p, qsizetype size, qint64 maxChars, qint64& chars)
 {
     char16_t* none = nullptr;
@@ -496,7 +561,7 @@ qsizetype TextDecoder::utf8Fast(const uchar* p, qsizetype size, qint64 maxChars,
     while (size - i >= blockSize && maxChars - chars >= blockSize) {
         int take = 0;
         int points = 0;
-        if (m_state == Accept && validBlock(p + i, take, points)) {
+        if (m_state == Accept && validBlock<Vector>(p + i, take, points)) {
             i += take;
             chars += points;
         } else {
@@ -509,7 +574,7 @@ qsizetype TextDecoder::utf8Fast(const uchar* p, qsizetype size, qint64 maxChars,
 
 template <bool Emit>
 qsizetype TextDecoder::utf16(const uchar* p, qsizetype size, qint64 maxChars, qint64& chars,
-                             char16_t*& out)
+                             char16_t*& out, [[maybe_unused]] bool vector)
 {
     const bool le = m_encoding == Encoding::Utf16LE;
     const auto unit = [le](uchar first, uchar second) {
@@ -517,6 +582,14 @@ qsizetype TextDecoder::utf16(const uchar* p, qsizetype size, qint64 maxChars, qi
     };
     qsizetype i = 0;
     while (chars < maxChars) {
+#if defined(__SSE2__)
+        // A count goes over units that are no surrogate 8 at a time: each is one character.
+        if (!Emit && vector && !m_hasOddByte && !m_high) {
+            i += 2 * unitsWithoutSurrogates(p + i, (size - i) / 2, maxChars - chars, le, chars);
+            if (chars >= maxChars)
+                break;
+        }
+#endif
         char16_t u;
         qsizetype take;
         if (m_hasOddByte) {

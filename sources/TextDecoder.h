@@ -49,6 +49,13 @@ public:
     // The name Qt (and iconv) know the encoding by.
     static const char* name(Encoding encoding);
 
+    // UTF-8 and UTF-16 are checked 16 bytes at a time with the x86-64 vector unit, or byte by
+    // byte where there is none; both give the same characters. Plain forces the byte-by-byte
+    // code, for tests on any machine. Affects decoders from their next call on.
+    enum class Code { Vector, Plain };
+    static void useCode(Code code);
+    static Code code();
+
     // A single-byte code page that cannot be decoded here is read as Windows-1251.
     explicit TextDecoder(Encoding encoding = Encoding::Utf8);
 
@@ -71,12 +78,14 @@ public:
 private:
     template <bool Emit>
     Progress run(const uchar* p, qsizetype size, qint64 maxChars, char16_t*& out);
-    template <bool Emit>
+    template <bool Emit, bool Vector = false>
     qsizetype utf8Exact(const uchar* p, qsizetype size, qint64 maxChars, qint64& chars,
                         char16_t*& out);
+    template <bool Vector>
     qsizetype utf8Fast(const uchar* p, qsizetype size, qint64 maxChars, qint64& chars);
     template <bool Emit>
-    qsizetype utf16(const uchar* p, qsizetype size, qint64 maxChars, qint64& chars, char16_t*& out);
+    qsizetype utf16(const uchar* p, qsizetype size, qint64 maxChars, qint64& chars, char16_t*& out,
+                    bool vector);
 
     Encoding m_encoding;
     const char16_t* m_table = nullptr; // single-byte code pages

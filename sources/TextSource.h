@@ -5,9 +5,10 @@
 
 #include "sources/TextDecoder.h"
 
-#include <QFile>
 #include <QString>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 
 // A text file handed out a few characters at a time. Opening walks the file once to learn its
@@ -20,19 +21,36 @@ public:
     using Encoding = TextDecoder::Encoding;
 
     static constexpr qsizetype bufferSize = 64 * 1024;
+    // From this size on the count is shared among the processor's cores; tests set it low to
+    // see both ways agree.
+    static constexpr qint64 defaultSharedCountFrom = 16 * 1024 * 1024;
+    static void setSharedCountFrom(qint64 bytes);
 
-    TextSource() = default;
+    // An opening seen from another thread: how far the count got, and a way to stop it.
+    struct Watch {
+        std::atomic<bool> cancel{false};
+        std::atomic<qint64> size{0};    // bytes of the file, once it is open
+        std::atomic<qint64> counted{0}; // bytes counted so far
+        // Runs on the counting thread after each piece, possibly on several threads at once.
+        std::function<void()> eachPiece;
+    };
+
+    TextSource();
+    ~TextSource();
     TextSource(const TextSource&) = delete;
     TextSource& operator=(const TextSource&) = delete;
+    // Takes over the other's open file and place; the other is left closed.
+    TextSource& operator=(TextSource&& other) noexcept;
 
     // Closes any open file first. A mark (UTF-8, UTF-16 LE/BE) names the encoding; an unmarked
     // file's is guessed by EncodingGuess. False, and closed, when the path is not a readable
-    // regular file.
-    bool open(const QString& path);
+    // regular file, when the file is changed, replaced or removed while it is counted, or when
+    // the watch asks for a stop.
+    bool open(const QString& path, Watch* watch = nullptr);
     // Closes any open file first and reads the text given instead, a book's, the same way.
     void openText(QString text);
     void close();
-    bool isOpen() const { return m_file.isOpen() || m_inMemory; }
+    bool isOpen() const { return m_fd >= 0 || m_inMemory; }
 
     // Characters of the text, the mark excluded; 0 when closed.
     qint64 length() const { return m_length; }
@@ -48,12 +66,16 @@ public:
     bool atEnd() const { return !isOpen() || m_delivered >= m_length || m_drained; }
 
 private:
-    bool scan();
+    struct Count;
+    bool scan(Watch* watch);
+    bool scanInOrder(Watch* watch, Count& count);
+    bool scanShared(Watch* watch, Count& count);
     bool fill();
     qsizetype textStep(qint64 n) const;
     template <class Step, class Finish> qint64 advance(qint64 n, Step step, Finish finish);
 
-    QFile m_file;
+    int m_fd = -1;
+    QString m_path;
     std::unique_ptr<char[]> m_buffer;
     qsizetype m_pos = 0;
     qsizetype m_end = 0;

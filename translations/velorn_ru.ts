@@ -511,5 +511,17 @@ Do you want to download it ?</source>
 
 </translation>
     </message>
+    <message>
+        <source>Opening the text</source>
+        <translation>Открытие текста</translation>
+    </message>
+    <message>
+        <source>Counting the characters of the text...</source>
+        <translation>Подсчёт символов текста...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 </TS>

@@ -3,11 +3,8 @@
 
 #include "widgets/FileList.h"
 
-#include "books/BookText.h"
-#include "sources/NaturalOrder.h"
+#include "sources/FolderEntries.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 
 FileList::FileList(QWidget* parent) : QListWidget(parent)
@@ -19,20 +16,12 @@ FileList::FileList(QWidget* parent) : QListWidget(parent)
 
 void FileList::setPath(const QString& folder)
 {
+    setTexts(folder, FolderEntries::read(folder).texts);
+}
+
+void FileList::setTexts(const QString& folder, const QStringList& names)
+{
     m_path = folder;
-    // Without the hidden flag no dot file is listed; name filters ignore case.
-    // Unsorted: the natural order below is the only one wanted.
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        BookText::namePatterns(), QDir::Files | QDir::System | QDir::NoDotAndDotDot,
-        QDir::Unsorted);
-    QStringList names;
-    for (const QFileInfo& e : entries) {
-        // A link whose file is gone is still a name in the folder; opening it simply fails.
-        // Pipes and devices are no texts.
-        if (e.isFile() || (e.isSymLink() && !e.exists()))
-            names << e.fileName();
-    }
-    NaturalOrder::sort(names);
     clear();
     addItems(names);
 }

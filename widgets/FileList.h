@@ -15,6 +15,8 @@ public:
     QString path() const { return m_path; }
     // Lists the folder's texts; a folder that cannot be read lists none.
     void setPath(const QString& folder);
+    // Lists texts of the folder already read, in their order.
+    void setTexts(const QString& folder, const QStringList& names);
     // The name of the selected file, without folder; empty when none is selected.
     QString fileName() const;
 

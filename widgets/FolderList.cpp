@@ -3,7 +3,7 @@
 
 #include "widgets/FolderList.h"
 
-#include "sources/NaturalOrder.h"
+#include "sources/FolderEntries.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,9 +50,8 @@ bool FolderList::setPath(const QString& folder)
     if (folder.isEmpty() || !info.isDir() || !info.isReadable() || !info.isExecutable())
         return false;
 
-    QStringList subfolders =
-        QDir(target).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    NaturalOrder::sort(subfolders);
+    FolderEntries entries = FolderEntries::read(target);
+    const QStringList& subfolders = entries.subfolders;
 
     clear();
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
@@ -79,6 +78,7 @@ bool FolderList::setPath(const QString& folder)
 
     const bool changed = target != m_path;
     m_path = target;
+    m_texts = std::move(entries.texts);
     if (changed)
         Q_EMIT pathChanged();
     return true;

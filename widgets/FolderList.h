@@ -23,6 +23,9 @@ public:
     bool setPath(const QString& folder);
     // The rows from "/" to the current folder; the subfolders follow them.
     int pathRowCount() const { return m_pathRows; }
+    // The texts of the current folder, from the same read as its subfolders: the file list
+    // takes them from here.
+    const QStringList& texts() const { return m_texts; }
 
 Q_SIGNALS:
     void pathChanged();
@@ -38,4 +41,5 @@ private:
 
     QString m_path;
     int m_pathRows = 0;
+    QStringList m_texts;
 };

@@ -34,6 +34,11 @@ void TestBenchmarks::runsWithSaneFigures_data()
         << R"(^\| (?:precise|coarse) +\| +(\d+) \| +(\S+) \| +(\S+) \| +(\S+) \| +(\S+) \| +(\S+) )"
            R"(/ (\S+) +\| +(\S+) \| +(\S+) \| +(\S+) \|$)"
         << 6 << Groups{1, 2, 6, 7, 8, 9, 10};
+    QTest::newRow("presentation at a given T")
+        << BENCH_PRESENTATION << QStringList{"3", "20"}
+        << R"(^\| (?:precise|coarse) +\| +(20) \| +(\S+) \| +(\S+) \| +(\S+) \| +(\S+) \| +(\S+) )"
+           R"(/ (\S+) +\| +(\S+) \| +(\S+) \| +(\S+) \|$)"
+        << 2 << Groups{1, 2, 6, 7, 8, 9, 10};
     QTest::newRow("large text, UTF-8")
         << BENCH_LARGE_TEXT << QStringList{"1"}
         << R"(^read\(1200\) x (\d+): median (\S+) us, p99 (\S+) us, max (\S+) us$)" << 1
@@ -42,6 +47,17 @@ void TestBenchmarks::runsWithSaneFigures_data()
         << BENCH_LARGE_TEXT << QStringList{"1", "--encoding", "koi8-r"}
         << R"(^read\(1200\) x (\d+): median (\S+) us, p99 (\S+) us, max (\S+) us$)" << 1
         << Groups{1, 2, 3, 4};
+    for (const char* e : {"utf-16le", "utf-16be"})
+        QTest::newRow(QByteArray(QByteArray("large text, ") + e).constData())
+            << BENCH_LARGE_TEXT << QStringList{"1", "--encoding", e}
+            << R"(^read\(1200\) x (\d+): median (\S+) us, p99 (\S+) us, max (\S+) us$)" << 1
+            << Groups{1, 2, 3, 4};
+    QTest::newRow("open file") << BENCH_OPEN_FILE << QStringList{BENCH_OPEN_FILE_INPUT}
+                               << R"(^open (\S+) s, read (\S+) s, (\d+) characters$)" << 1
+                               << Groups{1, 2, 3};
+    QTest::newRow("open file, plain code")
+        << BENCH_OPEN_FILE << QStringList{BENCH_OPEN_FILE_INPUT, "--plain"}
+        << R"(^open (\S+) s, read (\S+) s, (\d+) characters$)" << 1 << Groups{1, 2, 3};
     QTest::newRow("panels") << BENCH_PANELS << QStringList{"1"}
                             << R"(^\| [^|]+ \| +(\S+) \| +(\S+) \| +(\S+) % \|$)" << 5
                             << Groups{1, 2, 3};

@@ -175,10 +175,29 @@ QString run(QByteArrayView input)
     const qint64 maxPiece = 1 + p[5];
     const QByteArrayView text = input.sliced(settingBytes);
 
-    QString problem = inPieces(encoding, text, seed, maxPiece, 1 + (p[1] % 64));
-    if (!problem.isEmpty())
-        return QStringLiteral("%1: %2").arg(TextDecoder::name(encoding), problem);
-    return throughSource(text, n, seed);
+    // Both the vector code and the byte-by-byte one, and both ways of counting a file.
+    QString problem;
+    for (const auto code : {TextDecoder::Code::Vector, TextDecoder::Code::Plain}) {
+        TextDecoder::useCode(code);
+        const char* path = code == TextDecoder::Code::Plain ? "plain code, " : "";
+        problem = inPieces(encoding, text, seed, maxPiece, 1 + (p[1] % 64));
+        if (!problem.isEmpty())
+            problem = QStringLiteral("%1%2: %3").arg(path, TextDecoder::name(encoding), problem);
+        for (const bool shared : {false, true}) {
+            if (!problem.isEmpty())
+                break;
+            TextSource::setSharedCountFrom(shared ? 1 : TextSource::defaultSharedCountFrom);
+            problem = throughSource(text, n, seed);
+            if (!problem.isEmpty())
+                problem =
+                    QStringLiteral("%1%2%3").arg(path, shared ? "shared count, " : "", problem);
+        }
+        TextSource::setSharedCountFrom(TextSource::defaultSharedCountFrom);
+        if (!problem.isEmpty())
+            break;
+    }
+    TextDecoder::useCode(TextDecoder::Code::Vector);
+    return problem;
 }
 
 } // namespace TextInput

@@ -164,6 +164,13 @@ void TestFileChooser::fileListShowsTheFolderTexts()
                                                "dangling.txt", "empty.txt"}));
     QVERIFY(form().File1->isVisible());
     QCOMPARE(form().windowTitle(), velorn);
+    // Both lists come from one read of the folder: a text written since is in neither.
+    QCOMPARE(form().Dir1->texts(), texts(form().File1));
+    fx->writeText("late.txt", "late");
+    fx->writeText("Alpha/late.txt", "late");
+    QVERIFY(form().chooser.setFolder(QDir(tree()).filePath("Alpha")));
+    QCOMPARE(texts(form().File1), QStringList({"inside.txt", "late.txt"}));
+    QCOMPARE(form().File1->path(), QDir(tree()).filePath("Alpha"));
 }
 
 void TestFileChooser::folderListShowsThePathThenTheSubfolders()

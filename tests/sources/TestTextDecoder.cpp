@@ -91,6 +91,9 @@ private Q_SLOTS:
     void pathsAgreeOnRandomText_data();
     void pathsAgreeOnRandomText();
     void validUtf8MatchesQt();
+    void vectorAndPlainAgree_data();
+    void vectorAndPlainAgree();
+    void cleanup() { TextDecoder::useCode(TextDecoder::Code::Vector); }
 };
 
 void TestTextDecoder::marks_data()
@@ -318,6 +321,72 @@ void TestTextDecoder::validUtf8MatchesQt()
         const QByteArray bytes = textLike(random, false);
         QCOMPARE(decodeInPieces(Encoding::Utf8, bytes, random.bounded(1, 64), 1000),
                  QString::fromUtf8(bytes));
+    }
+}
+
+void TestTextDecoder::vectorAndPlainAgree_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QByteArray>("bytes"); // put after a run of every length from 0 to 80
+    const QString words = QString::fromUtf8("ab я€ \n");
+    const QString emoji = QString::fromUtf8("x😀y");
+    const auto u8 = int(Encoding::Utf8);
+    QTest::newRow("utf-8 ascii") << u8 << QByteArray("plain words and more words ").repeated(5);
+    QTest::newRow("utf-8 two, three and four bytes") << u8 << (words + emoji).toUtf8().repeated(12);
+    QTest::newRow("utf-8 a stray byte") << u8 << QByteArray("abc\xFF") + words.toUtf8().repeated(8);
+    QTest::newRow("utf-8 cut sequence")
+        << u8 << QByteArray("я\xE2\x82 ") + words.toUtf8().repeated(8);
+    QTest::newRow("utf-8 overlong and surrogate")
+        << u8 << QByteArray("\xC0\xAF\xE0\x80\xAF\xED\xA0\x80") + words.toUtf8().repeated(8);
+    QTest::newRow("utf-8 past U+10FFFF")
+        << u8 << QByteArray("\xF4\x90\x80\x80 \xF5") + words.toUtf8();
+    QTest::newRow("utf-8 cut at the end") << u8 << words.toUtf8().repeated(8) + "\xF0\x9F\x98";
+    QTest::newRow("utf-8 lead at the end") << u8 << words.toUtf8().repeated(8) + "\xD1";
+    for (const bool le : {true, false}) {
+        const int e = int(le ? Encoding::Utf16LE : Encoding::Utf16BE);
+        const char* name = le ? "utf-16 le" : "utf-16 be";
+        const auto row = [&](const char* what) -> QTestData& {
+            return QTest::newRow(QByteArray(QByteArray(name) + what).constData());
+        };
+        row(" words") << e << utf16(words, le).repeated(12);
+        row(" pairs") << e << utf16(emoji + words, le).repeated(12);
+        row(" lone high") << e << utf16(words + QChar(0xD83D) + words, le).repeated(4);
+        row(" lone low") << e << utf16(words + QChar(0xDE00) + words, le).repeated(4);
+        row(" high at the end") << e << utf16(words.repeated(6) + QChar(0xD83D), le);
+        row(" odd length") << e << utf16(words.repeated(6), le) + "a";
+        row(" pair then odd byte") << e << utf16(words.repeated(6) + emoji, le) + "a";
+    }
+}
+
+// The byte-by-byte code and the vector code give the same text and the same count wherever the
+// case stands against the 16- and 64-byte steps, in one piece and in small ones.
+void TestTextDecoder::vectorAndPlainAgree()
+{
+    QFETCH(int, encoding);
+    QFETCH(QByteArray, bytes);
+    const auto e = Encoding(encoding);
+    const bool wide = e != Encoding::Utf8;
+    for (int lead = 0; lead <= 80; ++lead) {
+        const QByteArray all =
+            (wide ? utf16(QString(lead, 'a'), e == Encoding::Utf16LE) : QByteArray(lead, 'a')) +
+            bytes;
+        QString text[2];
+        qint64 count[2];
+        qint64 errors[2];
+        for (const int plain : {0, 1}) {
+            TextDecoder::useCode(plain ? TextDecoder::Code::Plain : TextDecoder::Code::Vector);
+            text[plain] = decodeInPieces(e, all, all.size(), TextDecoder::noLimit);
+            QCOMPARE(decodeInPieces(e, all, 7, 5), text[plain]);
+            TextDecoder counter(e);
+            count[plain] = counter.skip(all, TextDecoder::noLimit).chars;
+            count[plain] += counter.finish(TextDecoder::noLimit);
+            errors[plain] = counter.errorCount();
+            QCOMPARE(countInPieces(e, all, 13), count[plain]);
+        }
+        QCOMPARE(text[0], text[1]);
+        QCOMPARE(count[0], count[1]);
+        QCOMPARE(count[0], codePoints(text[0]));
+        QCOMPARE(errors[0], errors[1]);
     }
 }
 

@@ -5,9 +5,16 @@
 
 #include "../support/TextRows.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <limits>
+
+#include <cstdio>
 
 using Encoding = TextSource::Encoding;
 
@@ -59,6 +66,11 @@ private Q_SLOTS:
     void fileCutShortWhileReading();
     void textGivenReadsLikeAFile_data();
     void textGivenReadsLikeAFile();
+    void sharedCountAgrees_data();
+    void sharedCountAgrees();
+    void changedWhileCounted_data();
+    void changedWhileCounted();
+    void stopsWhenAsked();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -298,6 +310,133 @@ void TestTextSource::textGivenReadsLikeAFile()
     given.close();
     QVERIFY(!given.isOpen());
     QCOMPARE(given.length(), qint64(0));
+}
+
+void TestTextSource::sharedCountAgrees_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray u8 = mixed.repeated(spanning).toUtf8();
+    const QString pairs = (emoji + QString::fromUtf8("ж") + emoji + "b").repeated(spanning);
+    QTest::newRow("utf-8") << u8;
+    QTest::newRow("utf-8 with a mark") << utf8Mark + u8;
+    QTest::newRow("utf-8 cut at the end") << u8 + "\xF0\x9F";
+    QTest::newRow("utf-8 stray bytes past the head") << u8 + "\xFF" + u8;
+    QTest::newRow("utf-8 cut sequences past the head")
+        << u8 + QByteArray("\xE2\x82 ").repeated(3000) + u8;
+    QTest::newRow("a code page")
+        << QByteArray("\xCA\xEE\xE3\xE4\xE0 \xF7\xF2\xE5\xED\xE8\xE5 ").repeated(20000);
+    QTest::newRow("a code page past the head")
+        << QByteArray(70000, 'a') + QByteArray("\xE0\xF2\xEE ").repeated(20000);
+    QTest::newRow("utf-16 le pairs") << utf16(pairs, true);
+    QTest::newRow("utf-16 be pairs") << utf16(pairs, false);
+    QTest::newRow("utf-16 le odd length") << utf16(pairs, true) + "x";
+    QTest::newRow("utf-16 be lone surrogates")
+        << utf16(pairs + QChar(0xD800) + "a" + QChar(0xDC00), false) +
+               utf16(pairs, false).sliced(2);
+    QTest::newRow("utf-16 le without a mark")
+        << utf16(QString::fromUtf8("слово и ещё слово ").repeated(9000), true).sliced(2);
+}
+
+// A large file's count shared among the cores finds the encoding and the length the walk in
+// order finds, wherever the shares begin.
+void TestTextSource::sharedCountAgrees()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = write("shared", bytes);
+    qint64 length[2];
+    Encoding encoding[2];
+    QString text[2];
+    for (const int shared : {0, 1}) {
+        TextSource::setSharedCountFrom(shared ? 1 : std::numeric_limits<qint64>::max());
+        TextSource source;
+        QVERIFY(source.open(path));
+        length[shared] = source.length();
+        encoding[shared] = source.encoding();
+        while (!source.atEnd())
+            text[shared] += source.read(5000);
+    }
+    TextSource::setSharedCountFrom(TextSource::defaultSharedCountFrom);
+    QCOMPARE(encoding[1], encoding[0]);
+    QCOMPARE(length[1], length[0]);
+    QCOMPARE(codePoints(text[0]), length[0]);
+    QCOMPARE(text[1], text[0]);
+}
+
+void TestTextSource::changedWhileCounted_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("shared");
+    for (const bool shared : {false, true}) {
+        const char* how = shared ? ", shared count" : "";
+        for (const char* change : {"grown", "cut", "overwritten", "removed", "replaced"})
+            QTest::newRow(QByteArray(QByteArray(change) + how).constData()) << change << shared;
+    }
+}
+
+// A file changed, removed or replaced while its characters are counted is refused: the count
+// would not be that of the bytes read later.
+void TestTextSource::changedWhileCounted()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, shared);
+    const QByteArray bytes = mixed.repeated(spanning).toUtf8();
+    const QString path = write("changing", bytes);
+    // An old time, so that writing now is seen whatever the clock's grain.
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                              QFileDevice::FileModificationTime));
+    }
+    TextSource::setSharedCountFrom(shared ? 1 : std::numeric_limits<qint64>::max());
+    TextSource::Watch watch;
+    std::atomic<bool> done{false};
+    watch.eachPiece = [&] {
+        if (done.exchange(true))
+            return;
+        QFile f(path);
+        if (change == "grown") {
+            QVERIFY(f.open(QIODevice::Append) && f.write("more") == 4);
+        } else if (change == "cut") {
+            QVERIFY(f.resize(bytes.size() - 100));
+        } else if (change == "overwritten") {
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.write("Y") == 1);
+        } else if (change == "removed") {
+            QVERIFY(f.remove());
+        } else {
+            QFile other(path + ".new");
+            QVERIFY(other.open(QIODevice::WriteOnly) && other.write(bytes) == bytes.size());
+            other.close();
+            QVERIFY(::rename(QFile::encodeName(other.fileName()).constData(),
+                             QFile::encodeName(path).constData()) == 0);
+        }
+    };
+    TextSource source;
+    const bool opened = source.open(path, &watch);
+    TextSource::setSharedCountFrom(TextSource::defaultSharedCountFrom);
+    QVERIFY(done);
+    QVERIFY(!opened);
+    QVERIFY(!source.isOpen());
+    QCOMPARE(source.length(), 0);
+}
+
+// A stop asked from outside ends the count at its next piece; the source stays closed. Counted
+// bytes and the size show how far it got.
+void TestTextSource::stopsWhenAsked()
+{
+    const QString path = write("stopped", mixed.repeated(spanning).toUtf8());
+    for (const bool shared : {false, true}) {
+        TextSource::setSharedCountFrom(shared ? 1 : std::numeric_limits<qint64>::max());
+        TextSource::Watch watch;
+        watch.eachPiece = [&] { watch.cancel = true; };
+        TextSource source;
+        QVERIFY(!source.open(path, &watch));
+        QVERIFY(!source.isOpen());
+        QCOMPARE(watch.size.load(), QFileInfo(path).size());
+        QVERIFY(watch.counted.load() > 0);
+        QVERIFY(watch.counted.load() < watch.size.load());
+    }
+    TextSource::setSharedCountFrom(TextSource::defaultSharedCountFrom);
 }
 
 QTEST_GUILESS_MAIN(TestTextSource)

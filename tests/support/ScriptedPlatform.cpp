@@ -90,6 +90,37 @@ std::optional<QString> ScriptedPlatform::chooseFont(QWidget* owner)
     return std::nullopt;
 }
 
+namespace {
+class ScriptedProgress : public Platform::Progress {
+public:
+    ScriptedProgress(ScriptedPlatform& platform, qsizetype index)
+        : m_platform(platform), m_index(index)
+    {
+    }
+    ~ScriptedProgress() override { m_platform.progresses[m_index].open = false; }
+    void setValue(int value) override
+    {
+        m_platform.progresses[m_index].values.append(value);
+        if (m_platform.whileProgressOpen)
+            m_platform.whileProgressOpen();
+    }
+    bool cancelled() override { return m_platform.progressCancel; }
+
+private:
+    ScriptedPlatform& m_platform;
+    qsizetype m_index;
+};
+} // namespace
+
+std::unique_ptr<Platform::Progress> ScriptedPlatform::showProgress(QWidget* owner,
+                                                                   const QString& text,
+                                                                   const QString& cancelText,
+                                                                   const QString& title)
+{
+    progresses.append({owner, text, cancelText, title, {}, true});
+    return std::make_unique<ScriptedProgress>(*this, progresses.size() - 1);
+}
+
 std::optional<QByteArray> ScriptedPlatform::httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes)
 {
     requests.append(url.toString());

@@ -61,6 +61,9 @@ public:
     std::optional<QString> chooseFont(QWidget* owner) override;
     std::optional<QString> chooseSaveFile(QWidget* owner, const QString& title,
                                           const QString& suggested, const QString& filter) override;
+    std::unique_ptr<Progress> showProgress(QWidget* owner, const QString& text,
+                                           const QString& cancelText,
+                                           const QString& title) override;
     std::optional<QByteArray> httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes) override;
     bool httpAnswers(const QUrl& url, int timeoutMs) override;
     void openUrl(const QUrl& url) override { opened.append(url); }
@@ -78,6 +81,18 @@ public:
     QList<CustomColours> offeredCustom; // the custom colours each colour picker opened with
     int fontPickers = 0;
     QList<QWidget*> pickerOwners;
+    // Progress dialogs as they were shown, with every value set while each was open.
+    struct ProgressShown {
+        QWidget* owner = nullptr;
+        QString text;
+        QString cancelText;
+        QString title;
+        QList<int> values;
+        bool open = true;
+    };
+    QList<ProgressShown> progresses;
+    std::function<void()> whileProgressOpen; // runs at each value set while a dialog is open
+    bool progressCancel = false;             // the user's Cancel, as the dialog reports it
     int reseeds = 0;
     int ended = 0; // how often the program asked to end
     QDate date{2026, 12, 22};
