@@ -76,7 +76,15 @@ protected:
             e->ignore();
             m_close = true;
             return true;
-        case QEvent::Shortcut: m_held.emplace_back(target, e->clone()); return true;
+        case QEvent::Shortcut: {
+            // A dialog's own shortcut (the progress's Escape) is not the main window's.
+            const auto* owner =
+                target->parent() ? qobject_cast<const QWidget*>(target->parent()) : nullptr;
+            if (owner && owner->window() != &m_window)
+                return false;
+            m_held.emplace_back(target, e->clone());
+            return true;
+        }
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::MouseButtonPress:
@@ -85,9 +93,10 @@ protected:
         case QEvent::Wheel: break;
         default: return false;
         }
+        // Only the main window's own input waits: a dialog over it (the progress with its
+        // Cancel, taken by Escape too) is a window of its own.
         const auto* w = qobject_cast<const QWidget*>(target);
-        if (!w || (w != &m_window && !m_window.isAncestorOf(w)) || w == m_list ||
-            m_list->isAncestorOf(w))
+        if (!w || w->window() != &m_window || w == m_list || m_list->isAncestorOf(w))
             return false;
         m_held.emplace_back(target, e->clone());
         return true;

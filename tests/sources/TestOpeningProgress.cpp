@@ -8,8 +8,10 @@
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
 
@@ -46,6 +48,7 @@ private Q_SLOTS:
     void progressWhileCountingThenOpened();
     void cancelEndsAsAFailedOpen();
     void anotherFileChosenWhileCounting();
+    void aDialogOverTheWindowTakesItsKeys();
 
 private:
     Form1& form() { return *fx->form; }
@@ -176,6 +179,44 @@ void TestOpeningProgress::anotherFileChosenWhileCounting()
     QVERIFY(form().st.file1.isOpen());
     QCOMPARE(form().st.fileLength, qint64(QByteArray("the next text ").size()));
     QVERIFY(form().windowTitle().contains("c next one"));
+}
+
+// The main window's input waits while a text is counted, but a dialog over it (the desktop's
+// progress dialog, whose Escape is a shortcut of its own) still takes its keys.
+void TestOpeningProgress::aDialogOverTheWindowTakesItsKeys()
+{
+    fx->logIn();
+    std::atomic<bool> counting{false};
+    form().chooser.eachCountedPiece = [&] {
+        counting = true;
+        while (!release.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    QDialog dialog(&form());
+    QShortcut escape(QKeySequence::Cancel, &dialog);
+    // Offscreen the dialog may not become the active window; the shortcut is the dialog's all
+    // the same.
+    escape.setContext(Qt::ApplicationShortcut);
+    bool escaped = false;
+    bool heldBack = false;
+    QObject::connect(&escape, &QShortcut::activated, &dialog, [&] { escaped = true; });
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &form(), [&] {
+        if (!counting.load())
+            return;
+        poll.stop();
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QTimer::singleShot(100, &form(), [&] {
+            heldBack = !escaped; // held, it would come only once the count is over
+            release = true;
+        });
+    });
+    poll.start();
+    fx->chooseText("b slow one.txt");
+    QVERIFY(!heldBack);
+    QVERIFY(escaped);
 }
 
 QTEST_MAIN(TestOpeningProgress)
