@@ -22,9 +22,10 @@ constexpr qint64 hashBytes = 32;
 // The magic, the book's size and head hash, the text's bytes and their hash.
 constexpr qint64 headerBytes = magicBytes + 8 + hashBytes + 8 + hashBytes;
 
+// Against damage, not against anyone: a fast hash of the text's bytes.
 QByteArray hashOf(const QByteArray& bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
 }
 
 } // namespace
