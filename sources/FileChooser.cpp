@@ -366,10 +366,10 @@ std::optional<QString> FileChooser::readPdf(const QString& path, QString& proble
         return p > 0 ? int(qint64(done.load()) * Platform::Progress::steps / p) : 0;
     };
     opening.giveUp = [&cancel] { cancel.store(true); };
+    const QString cache = PdfCache::folder();
     runOpening(
         opening,
         [&] {
-            const QString cache = PdfCache::folder();
             const std::optional<BookIdentity> identity = BookIdentity::of(path);
             if (identity) {
                 text = PdfCache::find(cache, *identity);
