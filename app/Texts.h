@@ -208,10 +208,12 @@ inline constexpr Text databaseNewer{QT_TRANSLATE_NOOP(
              "of the program. Until the program ends reading goes on without it; the file is "
              "left as it is.\n\n")};
 
-// The progress of a text that takes long to count
+// The progress of a text that takes long to count, or of a PDF that takes long to read
 inline constexpr Text openingTitle{QT_TRANSLATE_NOOP("Texts", "Opening the text")};
 inline constexpr Text countingCharacters{
     QT_TRANSLATE_NOOP("Texts", "Counting the characters of the text...")};
+inline constexpr Text readingPdfPages{
+    QT_TRANSLATE_NOOP("Texts", "Reading the pages of the PDF...")};
 inline constexpr Text cancelOpening{QT_TRANSLATE_NOOP("Texts", "Cancel")};
 
 // Items of the colour list and the font list, by position

@@ -2,17 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Reading a generated PDF book as its text: Poppler's layout of every page, then the text
-// rules, for books of the given numbers of pages.
+// rules, for books of the given numbers of pages; then the opening as the file chooser does it,
+// the first time (read, and kept in the cache) and again (the text from the cache), beside the
+// opening of a text file of that text.
 //
 //   bench_pdf [pages ...]     (default: 50 500)
 //
 // Every page has a running head, a numbered foot, a bare page number and 44 lines of prose, one
 // line in eleven broken with a hyphen; the text read must be exactly the prose, joined, or the
-// row says MISMATCH.
+// row says MISMATCH, as it does when the cache gives back anything else.
 
 #include "PdfFixture.h"
+#include "database/BookIdentity.h"
 #include "pdf/PdfBook.h"
+#include "pdf/PdfCache.h"
+#include "sources/TextSource.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -80,8 +86,10 @@ int main(int argc, char** argv)
         sizes = {50, 500};
 
     QTemporaryDir dir;
-    std::printf("| pages | file | reading the PDF | pages a second | text rules | characters |\n"
-                "|---:|---:|---:|---:|---:|---:|\n");
+    const QString cache = dir.filePath(QStringLiteral("cache"));
+    std::printf("| pages | file | reading the PDF | pages a second | text rules | characters | "
+                "first opening | opening from the cache | a text file of that text |\n"
+                "|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const int pages : sizes) {
         if (pages <= 0) {
             std::fprintf(stderr, "bench_pdf: %d pages?\n", pages);
@@ -101,10 +109,48 @@ int main(int argc, char** argv)
         const auto rulesStart = Clock::now();
         const QString text = PdfText::bookText(read.pages);
         const double rules = secondsSince(rulesStart);
-        std::printf("| %d | %.2f MB | %.3f s | %.0f | %.1f ms | %lld |%s\n", pages,
-                    double(QFileInfo(path).size()) / 1e6, layout + rules, pages / (layout + rules),
-                    rules * 1e3, static_cast<long long>(text.size()),
-                    read.error == PdfBook::Error::None && text == expected ? "" : " MISMATCH");
+
+        // The file chooser's first opening: the book's identity, its reading, its text kept.
+        const auto firstStart = Clock::now();
+        const std::optional<BookIdentity> identity = BookIdentity::of(path);
+        const PdfBook::Result first = PdfBook::read(path);
+        const bool kept = identity && PdfCache::keep(cache, *identity, first.text);
+        TextSource firstSource;
+        firstSource.openText(first.text);
+        const double firstOpening = secondsSince(firstStart);
+
+        // Every opening after it: the text from the cache.
+        const auto againStart = Clock::now();
+        const std::optional<BookIdentity> again = BookIdentity::of(path);
+        std::optional<QString> cached = again ? PdfCache::find(cache, *again) : std::nullopt;
+        TextSource cachedSource;
+        if (cached)
+            cachedSource.openText(*cached);
+        const double cachedOpening = secondsSince(againStart);
+        const bool found = cached && *cached == expected;
+
+        // A text file of the same text, counted as any text file is.
+        const QString textPath = dir.filePath(QStringLiteral("book-%1.txt").arg(pages));
+        {
+            QFile out(textPath);
+            const QByteArray bytes = expected.toUtf8();
+            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+                std::fprintf(stderr, "bench_pdf: cannot write %s\n", qPrintable(textPath));
+                return 1;
+            }
+        }
+        const auto textStart = Clock::now();
+        TextSource textSource;
+        const bool textOpened = textSource.open(textPath);
+        const double textOpening = secondsSince(textStart);
+
+        const bool same = read.error == PdfBook::Error::None && text == expected && kept && found &&
+                          textOpened && cachedSource.length() == textSource.length();
+        std::printf("| %d | %.2f MB | %.3f s | %.0f | %.1f ms | %lld | %.3f s | %.1f ms | %.1f "
+                    "ms |%s\n",
+                    pages, double(QFileInfo(path).size()) / 1e6, layout + rules,
+                    pages / (layout + rules), rules * 1e3, static_cast<long long>(text.size()),
+                    firstOpening, cachedOpening * 1e3, textOpening * 1e3, same ? "" : " MISMATCH");
         std::fflush(stdout);
     }
     return 0;

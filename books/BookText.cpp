@@ -123,6 +123,8 @@ Format formatOf(const QString& fileName)
         return Format::ZippedFb2;
     if (fileName.endsWith(u".epub", Qt::CaseInsensitive))
         return Format::Epub;
+    if (fileName.endsWith(u".pdf", Qt::CaseInsensitive))
+        return Format::Pdf;
     return Format::PlainText;
 }
 
@@ -137,6 +139,7 @@ QString shownName(const QString& fileName)
     case Format::Fb2: return fileName.chopped(4);
     case Format::ZippedFb2: return fileName.chopped(8);
     case Format::Epub: return fileName.chopped(5);
+    case Format::Pdf: return fileName.chopped(4);
     case Format::PlainText: break;
     }
     return fileName.left(fileName.size() - 4);
@@ -146,7 +149,7 @@ Result read(const QString& path)
 {
     QFile file(path);
     const Format format = formatOf(path);
-    if (format == Format::PlainText || !file.open(QIODevice::ReadOnly))
+    if (format == Format::PlainText || format == Format::Pdf || !file.open(QIODevice::ReadOnly))
         return failed(Problem::CannotOpen);
     switch (format) {
     case Format::Fb2: return readFb2(file, file.size());

@@ -11,11 +11,13 @@ class QIODevice;
 // The text of a book file: FB2, FB2 in a zip archive (one book in it), EPUB 2 and 3. The text
 // is the book's paragraphs in reading order, each ending a line; what is not the book's text
 // (descriptions, notes, pictures, styles) is left out. A book that cannot be read tells why.
+// A PDF is a book by its name too, but its text is read through velorn_pdf, not here.
 namespace BookText {
 
-enum class Format { PlainText, Fb2, ZippedFb2, Epub };
+enum class Format { PlainText, Fb2, ZippedFb2, Epub, Pdf };
 
-// By the name's ending, in any case: ".fb2", ".fb2.zip", ".epub"; anything else is plain text.
+// By the name's ending, in any case: ".fb2", ".fb2.zip", ".epub", ".pdf"; anything else is
+// plain text.
 Format formatOf(const QString& fileName);
 bool isBook(const QString& fileName);
 // The name without its extensions ("War.fb2.zip" -> "War"); a plain text's loses its last four
@@ -46,7 +48,8 @@ struct Result {
     bool ok() const { return problem == Problem::None; }
 };
 
-// Reads the file by its name's format. A plain text is no book: CannotOpen.
+// Reads the file by its name's format. A plain text is no book, and a PDF is not read here:
+// CannotOpen.
 Result read(const QString& path);
 // The same from a device open for reading. blockSize: how much is read at a time (tests vary
 // it; the text does not depend on it).

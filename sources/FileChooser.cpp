@@ -6,7 +6,10 @@
 #include "app/AppState.h"
 #include "app/Texts.h"
 #include "books/BookText.h"
+#include "database/BookIdentity.h"
 #include "database/Places.h"
+#include "pdf/PdfBook.h"
+#include "pdf/PdfCache.h"
 #include "platform/Platform.h"
 #include "reading/ReadingControls.h"
 #include "reading/ReadingLoop.h"
@@ -111,16 +114,13 @@ private:
 
 } // namespace
 
-// A text being opened on the counting thread.
-struct FileChooser::Counting {
-    TextSource source;
-    TextSource::Watch watch;
+// Work on the opening thread while the window waits: a text counted or a PDF read.
+struct FileChooser::Opening {
+    std::function<int()> progress; // 0 .. Platform::Progress::steps
+    std::function<void()> giveUp;
     std::mutex mutex;
     std::condition_variable finished;
     std::atomic<bool> done{false};
-    bool opened = false;
-
-    void giveUp() { watch.cancel.store(true); }
 };
 
 FileChooser::FileChooser(const ChooserControls& controls, const ReadingControls& readingControls,
@@ -205,14 +205,16 @@ void FileChooser::File1Click()
     const QString name = selectedFileName();
     if (name.isEmpty())
         return;
-    if (m_counting) {
-        // The count under way ends as a file that cannot be opened; then this choice runs.
-        m_counting->giveUp();
+    if (m_opening) {
+        // The opening under way ends as a file that cannot be opened; then this choice runs.
+        m_opening->giveUp();
         m_chooseAgain = true;
         return;
     }
     if (BookText::isBook(name)) {
         openBook(name);
+        if (std::exchange(m_chooseAgain, false))
+            File1Click();
         return;
     }
     DriveFolderFileDialogClick();
@@ -235,35 +237,51 @@ void FileChooser::File1Click()
 bool FileChooser::openText(const QString& path)
 {
     st.file1.close();
-    Counting counting;
-    counting.watch.eachPiece = eachCountedPiece;
-    std::thread worker([&counting, path] {
-        const bool opened = counting.source.open(path, &counting.watch);
-        {
-            const std::lock_guard<std::mutex> lock(counting.mutex);
-            counting.opened = opened;
-            counting.done.store(true);
-        }
-        counting.finished.notify_all();
-    });
-    {
-        std::unique_lock<std::mutex> lock(counting.mutex);
-        counting.finished.wait_for(lock, std::chrono::milliseconds(quietWaitMs),
-                                   [&] { return counting.done.load(); });
-    }
-    if (!counting.done.load())
-        waitPainting(counting);
-    worker.join();
-    if (!counting.opened)
+    TextSource source;
+    TextSource::Watch watch;
+    watch.eachPiece = eachCountedPiece;
+    bool opened = false;
+    Opening opening;
+    opening.progress = [&watch] {
+        const qint64 size = watch.size.load();
+        const qint64 counted = std::min(watch.counted.load(), size);
+        return size > 0 ? int(counted * Platform::Progress::steps / size) : 0;
+    };
+    opening.giveUp = [&watch] { watch.cancel.store(true); };
+    runOpening(
+        opening, [&] { opened = source.open(path, &watch); },
+        Texts::countingCharacters.translated());
+    if (!opened)
         return false;
-    st.file1 = std::move(counting.source);
+    st.file1 = std::move(source);
     return true;
 }
 
-// Events flow until the count ends; the progress dialog comes when it takes long.
-void FileChooser::waitPainting(Counting& counting)
+void FileChooser::runOpening(Opening& opening, const std::function<void()>& work,
+                             const QString& what)
 {
-    m_counting = &counting;
+    std::thread worker([&opening, &work] {
+        work();
+        {
+            const std::lock_guard<std::mutex> lock(opening.mutex);
+            opening.done.store(true);
+        }
+        opening.finished.notify_all();
+    });
+    {
+        std::unique_lock<std::mutex> lock(opening.mutex);
+        opening.finished.wait_for(lock, std::chrono::milliseconds(quietWaitMs),
+                                  [&] { return opening.done.load(); });
+    }
+    if (!opening.done.load())
+        waitPainting(opening, what);
+    worker.join();
+}
+
+// Events flow until the work ends; the progress dialog comes when it takes long.
+void FileChooser::waitPainting(Opening& opening, const QString& what)
+{
+    m_opening = &opening;
     const InputHold hold(window, ui.File1);
     QElapsedTimer clock;
     clock.start();
@@ -272,27 +290,24 @@ void FileChooser::waitPainting(Counting& counting)
     QTimer tick;
     tick.setInterval(10);
     QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        if (counting.done.load()) {
+        if (opening.done.load()) {
             loop.quit();
             return;
         }
         if (!progress && clock.elapsed() >= progressAfterMs)
-            progress = platform.showProgress(&window, Texts::countingCharacters.translated(),
-                                             Texts::cancelOpening.translated(),
+            progress = platform.showProgress(&window, what, Texts::cancelOpening.translated(),
                                              Texts::openingTitle.translated());
         if (!progress)
             return;
-        const qint64 size = counting.watch.size.load();
-        const qint64 counted = std::min(counting.watch.counted.load(), size);
-        progress->setValue(size > 0 ? int(counted * Platform::Progress::steps / size) : 0);
+        progress->setValue(opening.progress());
         if (progress->cancelled())
-            counting.giveUp();
+            opening.giveUp();
     });
     tick.start();
     loop.exec();
     tick.stop();
     progress.reset();
-    m_counting = nullptr;
+    m_opening = nullptr;
 }
 
 namespace {
@@ -320,36 +335,126 @@ QString bookProblem(const BookText::Result& book)
     return text;
 }
 
+QString pdfProblem(PdfBook::Error error)
+{
+    using E = PdfBook::Error;
+    switch (error) {
+    case E::None:
+    case E::Cancelled: break;
+    case E::Unreadable: return Texts::bookCannotOpen.translated();
+    case E::Damaged: return Texts::pdfDamaged.translated();
+    case E::Locked: return Texts::pdfLocked.translated();
+    case E::Empty: return Texts::pdfEmpty.translated();
+    case E::OnlyPictures: return Texts::pdfOnlyPictures.translated();
+    }
+    return {};
+}
+
 } // namespace
 
-// A book is read whole before anything changes, so one that cannot be read leaves the text
-// that was open as it was; its text is then read as a text file's is.
+// Read through Poppler on the opening thread, as a text is counted; a text read is kept in the
+// cache, so the next opening of the same book reads that instead.
+std::optional<QString> FileChooser::readPdf(const QString& path, QString& problem)
+{
+    std::atomic<bool> cancel{false};
+    std::atomic<int> done{0};
+    std::atomic<int> pages{0};
+    PdfBook::Hooks hooks;
+    hooks.cancelled = [&cancel] { return cancel.load(); };
+    hooks.progress = [&, each = eachPdfPage](int d, int p) {
+        done.store(d);
+        pages.store(p);
+        if (each)
+            each(d, p);
+    };
+    std::optional<QString> text;
+    PdfBook::Error error = PdfBook::Error::None;
+    Opening opening;
+    opening.progress = [&] {
+        const int p = pages.load();
+        return p > 0 ? int(qint64(done.load()) * Platform::Progress::steps / p) : 0;
+    };
+    opening.giveUp = [&cancel] { cancel.store(true); };
+    const QString cache = PdfCache::folder();
+    runOpening(
+        opening,
+        [&] {
+            const std::optional<BookIdentity> identity = BookIdentity::of(path);
+            if (identity) {
+                text = PdfCache::find(cache, *identity);
+                if (text)
+                    return;
+            }
+            PdfBook::Result read = PdfBook::read(path, hooks);
+            error = read.error;
+            if (error != PdfBook::Error::None)
+                return;
+            // Kept only under the identity of what was read: a file changed meanwhile is not.
+            if (identity && BookIdentity::of(path) == identity)
+                PdfCache::keep(cache, *identity, read.text);
+            text = std::move(read.text);
+        },
+        Texts::readingPdfPages.translated());
+    problem = text ? QString() : pdfProblem(cancel.load() ? PdfBook::Error::Cancelled : error);
+    return text;
+}
+
+// After a book that cannot be read the highlight goes back to the text still open, which the
+// resume offer asks after.
+void FileChooser::showOpenTextInList()
+{
+    const QSignalBlocker quiet(ui.File1);
+    const auto open = st.textReady && !st.clipboardMode && st.lastFileName
+                          ? ui.File1->findItems(*st.lastFileName, Qt::MatchExactly)
+                          : QList<QListWidgetItem*>();
+    if (open.isEmpty())
+        ui.File1->clearSelection();
+    else
+        ui.File1->setCurrentItem(open.front());
+}
+
+// A book is read whole before anything changes, so one that cannot be read, or a PDF whose
+// reading is given up, leaves the text that was open as it was; its text is then read as a
+// text file's is.
 void FileChooser::openBook(const QString& name)
 {
     const QString path = QDir(ui.Dir1->path()).filePath(name);
-    BookText::Result book = BookText::read(path);
-    if (!book.ok()) {
+    std::optional<QString> text;
+    QString problem;
+    bool wasRunning = false;
+    if (BookText::formatOf(name) == BookText::Format::Pdf) {
+        // The reading of the open text pauses while the PDF is read, as any use of the lists
+        // pauses it.
+        wasRunning = readingUi.Timer1->isActive();
+        if (wasRunning)
+            reading.StopTimer();
+        text = readPdf(path, problem);
+    } else {
+        BookText::Result book = BookText::read(path);
+        if (book.ok())
+            text = std::move(book.text);
+        else
+            problem = bookProblem(book);
+    }
+    if (!text) {
         if (readingUi.Timer1->isActive())
             reading.StopTimer(); // as any use of the lists does
-        // The highlight goes back to the text still open, which the resume offer asks after.
-        const QSignalBlocker quiet(ui.File1);
-        const auto open = st.textReady && !st.clipboardMode && st.lastFileName
-                              ? ui.File1->findItems(*st.lastFileName, Qt::MatchExactly)
-                              : QList<QListWidgetItem*>();
-        if (open.isEmpty())
-            ui.File1->clearSelection();
-        else
-            ui.File1->setCurrentItem(open.front());
-        platform.messageBox(Texts::bookUnreadable.translated() + name + u'\n' + bookProblem(book),
-                            Platform::OkCritical, Texts::error.translated());
+        if (m_chooseAgain)
+            return; // the list shows the file chosen since
+        showOpenTextInList();
+        if (!problem.isEmpty())
+            platform.messageBox(Texts::bookUnreadable.translated() + name + u'\n' + problem,
+                                Platform::OkCritical, Texts::error.translated());
         return;
     }
     DriveFolderFileDialogClick();
+    if (wasRunning)
+        st.timerWasRunning = true; // as if stopped here, as for any other book
     st.textReady = true;
     st.clipboardMode = false;
     st.lastFileName = name;
     st.lastFilePercent.reset();
-    st.file1.openText(std::move(book.text));
+    st.file1.openText(std::move(*text));
     places.TextChosen(path);
     st.fileLength = st.file1.length();
     st.fileSizeBytes = QFileInfo(path).size();
@@ -359,8 +464,8 @@ void FileChooser::openBook(const QString& name)
 void FileChooser::DriveFolderFileDialogClick()
 {
     places.TextDropped();
-    if (m_counting)
-        m_counting->giveUp();
+    if (m_opening)
+        m_opening->giveUp();
     statistics.CancelTimeOfReading();
     reading.StopTimer();
     st.charsBase = st.charsRead;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 struct AppState;
 struct ChooserControls;
@@ -53,7 +54,7 @@ public:
     // A folder selected: the text is dropped, the file panel opens.
     void Dir1Click();
     // A file chosen: it is opened as the text to read. Chosen again while the one before is
-    // still counted, that one is given up first.
+    // still counted (or a PDF still read), that one is given up first.
     void File1Click();
     // Opens the file as file 1, the text to read. Its characters are counted on another thread
     // while the window goes on painting and takes no input but the file list's; when that takes
@@ -62,6 +63,9 @@ public:
     bool openText(const QString& path);
     // Runs on the counting thread after each piece of a text counted; tests slow it down.
     std::function<void()> eachCountedPiece;
+    // Runs on the opening thread after each page of a PDF read through Poppler (not for a text
+    // found in the cache); tests slow it down and count the readings.
+    std::function<void(int done, int pages)> eachPdfPage;
     // How long a count goes on before the progress dialog shows, and how long the window waits
     // for it without taking events at all (most texts are counted by then).
     static constexpr int progressAfterMs = 300;
@@ -77,10 +81,15 @@ public:
     QString selectedFileName() const;
 
 private:
-    struct Counting;
+    struct Opening;
     void showFolderAndFilePanels();
     void openBook(const QString& name);
-    void waitPainting(Counting& counting);
+    // The PDF's text, from the cache or read on the opening thread; nothing, with the reason
+    // to show (none when given up), when there is none.
+    std::optional<QString> readPdf(const QString& path, QString& problem);
+    void showOpenTextInList();
+    void runOpening(Opening& opening, const std::function<void()>& work, const QString& what);
+    void waitPainting(Opening& opening, const QString& what);
 
     const ChooserControls& ui;
     const ReadingControls& readingUi; // the notice in the field, the start/stop switch
@@ -93,6 +102,6 @@ private:
     ReadingLoop& reading;
     TextFieldPlacement& placement;
     Places& places;
-    Counting* m_counting = nullptr; // the text counted now
-    bool m_chooseAgain = false;     // a file was chosen while another was counted
+    Opening* m_opening = nullptr; // the text counted or the PDF read now
+    bool m_chooseAgain = false;   // a file was chosen while another was opened
 };

@@ -11,9 +11,9 @@
 struct FolderEntries {
     // Folders and links to folders.
     QStringList subfolders;
-    // The "*.txt" files and the books ("*.fb2", "*.fb2.zip", "*.epub"), whatever the case of
-    // the extension, in one natural order. A link whose file is gone is
-    // still a name in the folder (opening it simply fails); pipes and devices are no texts.
+    // The "*.txt" files and the books ("*.fb2", "*.fb2.zip", "*.epub", "*.pdf"), whatever the case
+    // of the extension, in one natural order. A link whose file is gone is still a name in the
+    // folder (opening it simply fails); pipes and devices are no texts.
     QStringList texts;
 
     // Empty when the folder cannot be read.

@@ -523,5 +523,9 @@ Do you want to download it ?</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Reading the pages of the PDF...</source>
+        <translation>Чтение страниц PDF...</translation>
+    </message>
 </context>
 </TS>

@@ -72,10 +72,12 @@ void TestBenchmarks::runsWithSaneFigures_data()
         << 1 << Groups{1, 2, 3, 4, 5};
     QTest::newRow("large folder") << BENCH_LARGE_FOLDER << QStringList{"20"}
                                   << R"(^\| [^|]+ \| (\d+) \|$)" << 8 << Groups{1};
-    // Pages, file size, seconds, pages a second, the rules' share, characters.
+    // Pages, file size, seconds, pages a second, the rules' share, characters; the first
+    // opening, the opening from the cache, the text file's.
     QTest::newRow("pdf") << BENCH_PDF << QStringList{"3"}
-                         << R"(^\| (\d+) \| (\S+) MB \| (\S+) s \| (\S+) \| (\S+) ms \| (\d+) \|$)"
-                         << 1 << Groups{1, 2, 3, 4, 5, 6};
+                         << R"(^\| (\d+) \| (\S+) MB \| (\S+) s \| (\S+) \| (\S+) ms \| (\d+) \| )"
+                            R"((\S+) s \| (\S+) ms \| (\S+) ms \|$)"
+                         << 1 << Groups{1, 2, 3, 4, 5, 6, 7, 8, 9};
 }
 
 void TestBenchmarks::runsWithSaneFigures()

@@ -151,6 +151,8 @@ void TestBookText::namesAndFormats_data()
     QTest::newRow("zipped FB2") << "War.fb2.zip" << Format::ZippedFb2 << "War";
     QTest::newRow("zipped FB2, mixed case") << "War.Fb2.ZIP" << Format::ZippedFb2 << "War";
     QTest::newRow("EPUB") << "War.v2.epub" << Format::Epub << "War.v2";
+    QTest::newRow("PDF") << "Course of Fast Reading.pdf" << Format::Pdf << "Course of Fast Reading";
+    QTest::newRow("PDF, capitals") << "REPORT.2026.PDF" << Format::Pdf << "REPORT.2026";
     QTest::newRow("a zip that is no FB2 is no book") << "War.zip" << Format::PlainText << "War";
 }
 

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Velorn developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "BookFiles.h"
 #include "MainWindowFixture.h"
+#include "PdfFixture.h"
 
 #include "database/DatabaseFile.h"
 #include "widgets/ClickLabel.h"
@@ -14,6 +16,7 @@
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
@@ -34,6 +37,27 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// 200 characters as books too: an FB2 of one paragraph (its line end the last blank), and a
+// PDF of four lines of five words (the line breaks read as blanks, the last word one longer).
+QByteArray bookAs(const QString& format)
+{
+    if (format == "fb2")
+        return BookFiles::fb2("<section><p>" + QString::fromLatin1(book.chopped(1)) +
+                              "</p></section>");
+    if (format != "pdf")
+        return book;
+    PdfFixture::Page page;
+    for (int line = 0; line < 4; ++line)
+        page.texts.append({QString::fromLatin1(book.mid(line * 50, 49)) + (line == 3 ? "9" : ""),
+                           QPointF(60, 100 + 16 * line)});
+    QTemporaryDir dir;
+    const QString path = dir.filePath("book.pdf");
+    QFile f(path);
+    if (!PdfFixture::write(path, {page}).isEmpty() || !f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
 }
 } // namespace
 
@@ -101,34 +125,55 @@ QList<Row> TestPlaces::rows()
 
 void TestPlaces::offeredAfterAMove_data()
 {
+    QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("move");
     QTest::addColumn<int>("answer"); // 0: no offer is made
     QTest::addColumn<QString>("firstField");
     QTest::addColumn<double>("percentAtStart");
     const int yes = Platform::AnswerYes;
     const int no = Platform::AnswerNo;
-    QTest::newRow("chosen again, Yes") << "none" << yes << chunk << 40.0;
-    QTest::newRow("chosen again, No") << "none" << no << chunk << 0.0;
-    QTest::newRow("renamed") << "renamed" << yes << chunk << 40.0;
-    QTest::newRow("moved to another folder") << "moved" << yes << chunk << 40.0;
+    QTest::newRow("chosen again, Yes") << "txt"
+                                       << "none" << yes << chunk << 40.0;
+    QTest::newRow("chosen again, No") << "txt"
+                                      << "none" << no << chunk << 0.0;
+    QTest::newRow("renamed") << "txt"
+                             << "renamed" << yes << chunk << 40.0;
+    QTest::newRow("moved to another folder") << "txt"
+                                             << "moved" << yes << chunk << 40.0;
     QTest::newRow("changed content")
+        << "txt"
         << "changed" << 0 << "012945678 012345678 012345678 012345678 " << 0.0;
-    QTest::newRow("another file under its name") << "replaced" << 0 << "other text" << 0.0;
-    QTest::newRow("read to the end") << "to the end" << 0 << chunk << 0.0;
-    QTest::newRow("another user") << "user" << 0 << chunk << 0.0;
+    QTest::newRow("another file under its name") << "txt"
+                                                 << "replaced" << 0 << "other text" << 0.0;
+    QTest::newRow("read to the end") << "txt"
+                                     << "to the end" << 0 << chunk << 0.0;
+    QTest::newRow("another user") << "txt"
+                                  << "user" << 0 << chunk << 0.0;
+    for (const char* format : {"fb2", "pdf"}) {
+        QTest::addRow("%s, chosen again, Yes", format) << format << "none" << yes << chunk << 40.0;
+        QTest::addRow("%s, chosen again, No", format) << format << "none" << no << chunk << 0.0;
+        QTest::addRow("%s, renamed", format) << format << "renamed" << yes << chunk << 40.0;
+        QTest::addRow("%s, moved to another folder", format)
+            << format << "moved" << yes << chunk << 40.0;
+        QTest::addRow("%s, read to the end", format) << format << "to the end" << 0 << chunk << 0.0;
+    }
 }
 
 // Read 40 %, stopped, then the file is moved about; choosing it again offers its place when
 // it is the same book.
 void TestPlaces::offeredAfterAMove()
 {
+    QFETCH(QString, format);
     QFETCH(QString, move);
     QFETCH(int, answer);
     QFETCH(QString, firstField);
     QFETCH(double, percentAtStart);
     const QString folder = fx->texts.path();
-    const QString first = fx->writeText("Book.txt", book);
-    chooseIn(folder, "Book.txt");
+    const QByteArray bytes = bookAs(format);
+    QVERIFY(!bytes.isEmpty());
+    const QString first = fx->writeText("Book." + format, bytes);
+    chooseIn(folder, "Book." + format);
+    QCOMPARE(form().st.fileLength, qint64(book.size()));
     start();
     fx->tick(move == "to the end" ? 6 : 2);
     if (move != "to the end") {
@@ -139,9 +184,9 @@ void TestPlaces::offeredAfterAMove()
     QVERIFY(fx->platform.boxes.isEmpty());
 
     QString where = folder;
-    QString name = "Book.txt";
+    QString name = "Book." + format;
     if (move == "renamed") {
-        name = "Renamed.txt";
+        name = "Renamed." + format;
         QVERIFY(QFile::rename(first, QDir(folder).filePath(name)));
     } else if (move == "moved") {
         QVERIFY(QDir(folder).mkpath("shelf"));

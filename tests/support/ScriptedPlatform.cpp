@@ -5,11 +5,19 @@
 
 #include "TestMessages.h"
 
+#include <QFile>
 #include <QTest>
 
 ScriptedPlatform::ScriptedPlatform()
 {
     TestMessages::install();
+    // The user's cache (the texts of PDFs) is in the data home too, never the real one.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome()));
+}
+
+QString ScriptedPlatform::cacheHome() const
+{
+    return home.filePath(QStringLiteral("cache"));
 }
 
 QString ScriptedPlatform::dataHome()

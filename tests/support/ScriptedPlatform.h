@@ -18,7 +18,8 @@
 
 // The desktop as a test script: boxes are recorded, a Yes/No question takes the next queued
 // answer, the colour and font pickers take the next queued pick, random numbers come from a
-// queue, the screen is whatever the test says, the data home is a temporary folder. A question
+// queue, the screen is whatever the test says, the data home is a temporary folder, and so is
+// the user's cache ($XDG_CACHE_HOME), inside it. A question
 // or a picker with no answer queued fails the test; OK boxes need none.
 class ScriptedPlatform : public Platform {
 public:
@@ -44,6 +45,8 @@ public:
     };
 
     ScriptedPlatform();
+    // What $XDG_CACHE_HOME points at from the platform's making on.
+    QString cacheHome() const;
 
     QString dataHome() override;
     Answer messageBox(const QString& text, int style, const QString& title) override;
