@@ -16,15 +16,6 @@ QString reason(const QSqlError& error)
     return text.isEmpty() ? QStringLiteral("unknown database error") : text;
 }
 
-bool run(QSqlDatabase& db, const QString& statement, QString& why)
-{
-    QSqlQuery q(db);
-    if (q.exec(statement))
-        return true;
-    why = reason(q.lastError());
-    return false;
-}
-
 // A store that owns its file: the program's database, checked and migrated as the program
 // opens it.
 class FileStore : public SqlJournalStore {
@@ -40,22 +31,6 @@ private:
 } // namespace
 
 SqlJournalStore::SqlJournalStore(QSqlDatabase database) : m_db(std::move(database)) {}
-
-bool SqlJournalStore::createTable(QSqlDatabase& db, QString& why)
-{
-    return run(db,
-               QStringLiteral(
-                   "CREATE TABLE IF NOT EXISTS journal(id INTEGER PRIMARY KEY, user TEXT "
-                   "NOT NULL, started_at TEXT NOT NULL, tenths INTEGER NOT NULL, chars "
-                   "INTEGER NOT NULL, words INTEGER NOT NULL, symbols INTEGER NOT NULL, "
-                   "interval_ms INTEGER NOT NULL, mode TEXT NOT NULL, text_name TEXT NOT "
-                   "NULL)"),
-               why) &&
-           run(db,
-               QStringLiteral("CREATE INDEX IF NOT EXISTS journal_by_user ON journal(user, "
-                              "started_at)"),
-               why);
-}
 
 std::unique_ptr<JournalStore> SqlJournalStore::openFile(const QString& path, QString& why)
 {

@@ -20,8 +20,6 @@ public:
     std::optional<JournalEntries> entriesFor(const QString& user, const QDateTime& from,
                                              const QDateTime& to, QString& why) override;
 
-    // The table and its index as the database's first schema version holds them.
-    static bool createTable(QSqlDatabase& database, QString& why);
     // Opens (or creates) the program's database file, checked and migrated as the program opens
     // it. A file that is not such a database is left as it is and gives the reason.
     static std::unique_ptr<JournalStore> openFile(const QString& path, QString& why);

@@ -120,6 +120,9 @@ Result read(const QString& path, const Hooks& hooks)
     result.pages = int(pages.pages.size());
     if (pages.error == Error::None)
         result.text = PdfText::bookText(pages.pages);
+    // What the rules leave out (heads, feet, page numbers) may be all there is.
+    if (result.error == Error::None && result.text.trimmed().isEmpty())
+        result.error = Error::Empty;
     return result;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velorn developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "database/DatabaseFile.h"
 #include "journal/SqlJournalStore.h"
 
 #include <QFile>
@@ -61,13 +62,16 @@ void TestSqlJournalStore::cleanup()
 
 QSqlDatabase TestSqlJournalStore::open(bool withTable)
 {
+    const QString path = dir->filePath("velorn.sqlite");
+    if (withTable) { // the program's own schema, as its database file makes it
+        DatabaseFile file;
+        if (file.open(path) != DatabaseFile::Fault::None)
+            qFatal("%s", qPrintable(file.faultDetail()));
+    }
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test");
-    db.setDatabaseName(dir->filePath("velorn.sqlite"));
+    db.setDatabaseName(path);
     if (!db.open())
         qFatal("the test database does not open");
-    QString why;
-    if (withTable && !SqlJournalStore::createTable(db, why))
-        qFatal("%s", qPrintable(why));
     return db;
 }
 

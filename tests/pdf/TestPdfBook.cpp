@@ -146,6 +146,11 @@ void TestPdfBook::faults_data()
         << fixture("scanned.pdf", Pages{{{}, true}, {{}, true}}) << Error::OnlyPictures;
     QTest::newRow("an empty PDF, blank pages")
         << fixture("blank.pdf", Pages{{}, {}}) << Error::Empty;
+    // Every line stands on every page at the same place: all of it is running heads.
+    const PdfFixture::Page repeated{
+        {{QStringLiteral("The same line"), {72, 100}}, {QStringLiteral("17"), {300, 800}}}};
+    QTest::newRow("nothing but running heads and page numbers")
+        << fixture("heads-only.pdf", Pages{repeated, repeated, repeated, repeated}) << Error::Empty;
     const QByteArray catalog = "<< /Type /Catalog /Pages 2 0 R >>";
     QTest::newRow("no pages") << fixture("no-pages.pdf",
                                          PdfFixture::handmade(
