@@ -10,6 +10,7 @@
 // MiB: size of the large FB2 (default 100), a Russian text declared windows-1251.
 
 #include "BookFiles.h"
+#include "ProcessStatus.h"
 #include "books/BookText.h"
 #include "sources/TextSource.h"
 
@@ -31,17 +32,6 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-long statusKiB(const char* key)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(std::strlen(key))).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 
 // Russian prose in paragraphs, now and then a stressed word, as a novel's FB2 reads.

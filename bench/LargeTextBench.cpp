@@ -12,6 +12,7 @@
 // Russian text (a UTF-8 one is mostly English with Russian words), which the opening must
 // recognise without a mark. UTF-16 has the UTF-8 text, also without a mark.
 
+#include "ProcessStatus.h"
 #include "reading/ChunkRule.h"
 #include "sources/TextSource.h"
 
@@ -37,17 +38,6 @@ using Clock = std::chrono::steady_clock;
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-long statusKiB(const char* key)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(std::strlen(key))).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 
 // Mostly English prose with Russian words, guillemets and dashes mixed in, as a translated
