@@ -44,9 +44,11 @@ void Journal::RunStarted()
 
 void Journal::ChunkShown(QStringView shown)
 {
-    if (const std::optional<JournalEntry> closed =
-            m_recorder.chunk(platform.localDateTime(), tenthsNow(), setting(),
-                             JournalRecorder::charsIn(shown), JournalRecorder::wordsIn(shown)))
+    const JournalRecorder::Setting now = setting();
+    // The clock is read on a tick only when the entry splits there.
+    const QDateTime at = m_recorder.splitsOn(now) ? platform.localDateTime() : QDateTime();
+    if (const std::optional<JournalEntry> closed = m_recorder.chunk(
+            at, tenthsNow(), now, JournalRecorder::charsIn(shown), JournalRecorder::wordsIn(shown)))
         keep(*closed);
 }
 

@@ -27,7 +27,7 @@ std::optional<JournalEntry> JournalRecorder::chunk(const QDateTime& now, qint64 
     if (!m_open)
         return std::nullopt;
     std::optional<JournalEntry> closed;
-    if (setting.symbols != m_open->symbols || setting.intervalMs != m_open->intervalMs) {
+    if (splitsOn(setting)) {
         const QString user = m_open->user;
         closed = close(tenths);
         start(user, now, tenths, setting);

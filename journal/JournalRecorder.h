@@ -30,6 +30,12 @@ public:
     std::optional<JournalEntry> stop(qint64 tenths);
 
     bool running() const { return m_open.has_value(); }
+    // Whether a chunk shown with this setting closes the open entry and opens another.
+    bool splitsOn(const Setting& setting) const
+    {
+        return m_open &&
+               (setting.symbols != m_open->symbols || setting.intervalMs != m_open->intervalMs);
+    }
 
     // Words in a piece of text as shown: runs of characters between blanks.
     static qint64 wordsIn(QStringView text);
