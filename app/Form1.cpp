@@ -3,9 +3,9 @@
 
 #include "app/Form1.h"
 
-#include "app/DesignValues.h"
+#include "core/DesignValues.h"
 #include "app/Subsystems.h"
-#include "app/Texts.h"
+#include "core/Texts.h"
 #include "platform/Platform.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ControlColours.h"

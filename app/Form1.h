@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "ui/MainControls.h"
 
 #include <QMainWindow>

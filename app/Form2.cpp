@@ -5,7 +5,7 @@
 
 #include "app/HelpText.h"
 #include "app/SecondaryWindows.h"
-#include "app/Texts.h"
+#include "core/Texts.h"
 #include "platform/Platform.h"
 #include "ui/DesignFont.h"
 #include "ui/Layout.h"

@@ -3,8 +3,8 @@
 
 #include "app/Language.h"
 
-#include "app/AppState.h"
-#include "app/Texts.h"
+#include "core/AppState.h"
+#include "core/Texts.h"
 #include "ui/MainControls.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"

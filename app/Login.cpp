@@ -3,9 +3,9 @@
 
 #include "app/Login.h"
 
-#include "app/AppState.h"
-#include "app/DesignValues.h"
-#include "app/LoginControls.h"
+#include "core/AppState.h"
+#include "core/DesignValues.h"
+#include "ui/LoginControls.h"
 #include "app/Startup.h"
 #include "online/UpdateSchedule.h"
 #include "platform/Platform.h"

@@ -3,8 +3,8 @@
 
 #include "app/Shutdown.h"
 
-#include "app/AppState.h"
-#include "app/Texts.h"
+#include "core/AppState.h"
+#include "core/Texts.h"
 #include "database/Places.h"
 #include "journal/Journal.h"
 #include "online/UpdateSchedule.h"

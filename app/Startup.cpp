@@ -3,7 +3,7 @@
 
 #include "app/Startup.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "app/Form2.h"
 #include "app/SecondaryWindows.h"
 #include "online/UpdateSchedule.h"

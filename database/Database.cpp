@@ -3,8 +3,8 @@
 
 #include "database/Database.h"
 
-#include "app/AppState.h"
-#include "app/Texts.h"
+#include "core/AppState.h"
+#include "core/Texts.h"
 #include "platform/Platform.h"
 
 #include <QDir>

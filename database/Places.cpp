@@ -3,7 +3,7 @@
 
 #include "database/Places.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "database/Database.h"
 #include "platform/Platform.h"
 

@@ -3,8 +3,8 @@
 
 #include "journal/Journal.h"
 
-#include "app/AppState.h"
-#include "app/Texts.h"
+#include "core/AppState.h"
+#include "core/Texts.h"
 #include "journal/JournalStore.h"
 #include "platform/Platform.h"
 #include "sources/FileChooser.h"

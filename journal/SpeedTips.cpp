@@ -3,8 +3,8 @@
 
 #include "journal/SpeedTips.h"
 
-#include "app/AppState.h"
-#include "app/Texts.h"
+#include "core/AppState.h"
+#include "core/Texts.h"
 #include "journal/Speed.h"
 #include "reading/ParameterControls.h"
 #include "sources/FileChooser.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/SecondaryWindow.h"
+#include "widgets/SecondaryWindow.h"
 
 class ClickLabel;
 class Panels;

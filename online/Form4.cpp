@@ -3,9 +3,9 @@
 
 #include "online/Form4.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "app/SecondaryWindows.h"
-#include "app/Texts.h"
+#include "core/Texts.h"
 #include "online/UpdateCheck.h"
 #include "online/UpdateRules.h"
 #include "platform/Platform.h"

@@ -3,8 +3,8 @@
 
 #include "online/UpdateCheck.h"
 
-#include "app/AppState.h"
-#include "app/Texts.h"
+#include "core/AppState.h"
+#include "core/Texts.h"
 #include "online/OnlineSettings.h"
 #include "online/VersionRecord.h"
 #include "platform/Platform.h"

@@ -3,7 +3,7 @@
 
 #include "online/UpdateSchedule.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "online/UpdateCheck.h"
 #include "online/UpdateRules.h"
 #include "platform/Platform.h"

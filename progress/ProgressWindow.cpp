@@ -4,7 +4,7 @@
 #include "progress/ProgressWindow.h"
 
 #include "app/SecondaryWindows.h"
-#include "app/Texts.h"
+#include "core/Texts.h"
 #include "journal/Journal.h"
 #include "journal/JournalCsv.h"
 #include "platform/Platform.h"

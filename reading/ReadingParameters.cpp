@@ -4,8 +4,8 @@
 #include "reading/ReadingParameters.h"
 
 #include "BuildSettings.h"
-#include "app/AppState.h"
-#include "app/Texts.h"
+#include "core/AppState.h"
+#include "core/Texts.h"
 #include "platform/Platform.h"
 #include "reading/ParameterControls.h"
 #include "reading/ReadingControls.h"

@@ -3,9 +3,9 @@
 
 #include "reading/ReadingStatistics.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "app/SecondaryWindows.h"
-#include "app/Texts.h"
+#include "core/Texts.h"
 #include "platform/Platform.h"
 #include "reading/StatisticsControls.h"
 #include "ui/Panels.h"

@@ -3,8 +3,8 @@
 
 #include "reading/TextFieldPlacement.h"
 
-#include "app/AppState.h"
-#include "app/Texts.h"
+#include "core/AppState.h"
+#include "core/Texts.h"
 #include "reading/ParameterControls.h"
 #include "reading/ReadingControls.h"
 #include "reading/ReadingLoop.h"

@@ -3,7 +3,7 @@
 
 #include "sources/ClipboardText.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "database/Places.h"
 #include "platform/Platform.h"
 #include "reading/ReadingStatistics.h"

@@ -3,8 +3,8 @@
 
 #include "sources/FileChooser.h"
 
-#include "app/AppState.h"
-#include "app/Texts.h"
+#include "core/AppState.h"
+#include "core/Texts.h"
 #include "books/BookText.h"
 #include "database/BookIdentity.h"
 #include "database/Places.h"

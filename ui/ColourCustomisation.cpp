@@ -3,7 +3,7 @@
 
 #include "ui/ColourCustomisation.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "platform/Platform.h"
 #include "reading/ReadingLoop.h"
 #include "ui/MainControls.h"

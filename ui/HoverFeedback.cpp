@@ -3,7 +3,7 @@
 
 #include "ui/HoverFeedback.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "ui/MainControls.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/DriveList.h"

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "app/LoginControls.h"
-#include "app/MenuControls.h"
+#include "ui/LoginControls.h"
+#include "ui/MenuControls.h"
 #include "reading/ParameterControls.h"
 #include "reading/ReadingControls.h"
 #include "reading/StatisticsControls.h"

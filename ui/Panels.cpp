@@ -3,7 +3,7 @@
 
 #include "ui/Panels.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "reading/ReadingLoop.h"
 #include "reading/ReadingParameters.h"
 #include "ui/MainControls.h"

@@ -5,7 +5,7 @@
 #include "TextCompare.h"
 
 #include "app/SecondaryWindows.h"
-#include "app/Texts.h"
+#include "core/Texts.h"
 #include "online/Form4.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Panel.h"

@@ -4,7 +4,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/Form2.h"
-#include "app/Texts.h"
+#include "core/Texts.h"
 #include "journal/SqlJournalStore.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"

@@ -5,7 +5,7 @@
 #include "PdfFixture.h"
 #include "TextCompare.h"
 
-#include "app/Texts.h"
+#include "core/Texts.h"
 #include "database/BookIdentity.h"
 #include "pdf/PdfBook.h"
 #include "pdf/PdfCache.h"

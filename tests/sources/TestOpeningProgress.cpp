@@ -4,7 +4,7 @@
 #include "MainWindowFixture.h"
 #include "TextCompare.h"
 
-#include "app/Texts.h"
+#include "core/Texts.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"
 
