@@ -3,8 +3,8 @@
 
 #include "app/Form1.h"
 
-#include "core/DesignValues.h"
 #include "app/Subsystems.h"
+#include "core/DesignValues.h"
 #include "core/Texts.h"
 #include "platform/Platform.h"
 #include "widgets/ClickLabel.h"

@@ -3,10 +3,9 @@
 
 #include "app/Login.h"
 
+#include "app/Startup.h"
 #include "core/AppState.h"
 #include "core/DesignValues.h"
-#include "ui/LoginControls.h"
-#include "app/Startup.h"
 #include "online/UpdateSchedule.h"
 #include "platform/Platform.h"
 #include "profile/ProfileFile.h"
@@ -17,6 +16,7 @@
 #include "reading/TextFieldPlacement.h"
 #include "ui/ColourCustomisation.h"
 #include "ui/FontCustomisation.h"
+#include "ui/LoginControls.h"
 #include "ui/Panels.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"

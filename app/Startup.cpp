@@ -3,9 +3,9 @@
 
 #include "app/Startup.h"
 
-#include "core/AppState.h"
 #include "app/Form2.h"
 #include "app/SecondaryWindows.h"
+#include "core/AppState.h"
 #include "online/UpdateSchedule.h"
 #include "platform/Platform.h"
 #include "reading/ReadingControls.h"

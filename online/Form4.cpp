@@ -3,8 +3,8 @@
 
 #include "online/Form4.h"
 
-#include "core/AppState.h"
 #include "app/SecondaryWindows.h"
+#include "core/AppState.h"
 #include "core/Texts.h"
 #include "online/UpdateCheck.h"
 #include "online/UpdateRules.h"

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "widgets/SecondaryWindow.h"
 #include "widgets/HoverUnderline.h"
+#include "widgets/SecondaryWindow.h"
 
 #include <array>
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "widgets/SecondaryWindow.h"
 #include "journal/JournalDays.h"
+#include "widgets/SecondaryWindow.h"
 
 class Journal;
 class SecondaryWindows;

@@ -3,9 +3,9 @@
 
 #include "reading/ReadingLoop.h"
 
+#include "books/BookText.h"
 #include "core/AppState.h"
 #include "core/Texts.h"
-#include "books/BookText.h"
 #include "database/Places.h"
 #include "journal/Journal.h"
 #include "platform/Platform.h"

@@ -3,8 +3,8 @@
 
 #include "reading/ReadingStatistics.h"
 
-#include "core/AppState.h"
 #include "app/SecondaryWindows.h"
+#include "core/AppState.h"
 #include "core/Texts.h"
 #include "platform/Platform.h"
 #include "reading/StatisticsControls.h"

@@ -3,9 +3,9 @@
 
 #include "sources/FileChooser.h"
 
+#include "books/BookText.h"
 #include "core/AppState.h"
 #include "core/Texts.h"
-#include "books/BookText.h"
 #include "database/BookIdentity.h"
 #include "database/Places.h"
 #include "pdf/PdfBook.h"

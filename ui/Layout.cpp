@@ -3,9 +3,9 @@
 
 #include "ui/Layout.h"
 
-#include "core/AppState.h"
 #include "app/Form2.h"
 #include "app/SecondaryWindows.h"
+#include "core/AppState.h"
 #include "online/Form4.h"
 #include "platform/Platform.h"
 #include "reading/ReadingLoop.h"

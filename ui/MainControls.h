@@ -3,13 +3,13 @@
 
 #pragma once
 
-#include "ui/LoginControls.h"
-#include "ui/MenuControls.h"
 #include "reading/ParameterControls.h"
 #include "reading/ReadingControls.h"
 #include "reading/StatisticsControls.h"
 #include "sources/ChooserControls.h"
 #include "ui/InterfaceControls.h"
+#include "ui/LoginControls.h"
+#include "ui/MenuControls.h"
 
 #include <array>
 
