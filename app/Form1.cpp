@@ -29,6 +29,9 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 namespace {
 namespace D = DesignValues;
 using ControlColours::setBackColour;
@@ -78,15 +81,16 @@ QTimer* timer(QObject* parent, const char* name, int interval)
 } // namespace
 
 Form1::Form1(Platform& platformRef, QWidget* parent)
-    : QMainWindow(parent), platform(platformRef), m_parts(std::make_unique<Subsystems>(*this)),
-      startup(m_parts->startup), language(m_parts->language), login(m_parts->login),
-      reading(m_parts->reading), parameters(m_parts->parameters), placement(m_parts->placement),
-      statistics(m_parts->statistics), chooser(m_parts->chooser), clipboard(m_parts->clipboard),
-      layout(m_parts->layout), panels(m_parts->panels), updateSchedule(m_parts->updateSchedule),
-      updates(m_parts->updates), colours(m_parts->colours), fonts(m_parts->fonts),
-      profile(m_parts->profile), shutdown(m_parts->shutdown), windows(m_parts->windows),
-      hover(m_parts->hover), journal(m_parts->journal), speedTips(m_parts->speedTips),
-      database(m_parts->database), places(m_parts->places)
+    : QMainWindow(parent), platform(platformRef), session(this),
+      m_parts(std::make_unique<Subsystems>(*this)), startup(m_parts->startup),
+      language(m_parts->language), login(m_parts->login), reading(m_parts->reading),
+      parameters(m_parts->parameters), placement(m_parts->placement),
+      statistics(m_parts->statistics), opening(m_parts->opening), chooser(m_parts->chooser),
+      clipboard(m_parts->clipboard), layout(m_parts->layout), panels(m_parts->panels),
+      updateSchedule(m_parts->updateSchedule), updates(m_parts->updates), colours(m_parts->colours),
+      fonts(m_parts->fonts), profile(m_parts->profile), shutdown(m_parts->shutdown),
+      windows(m_parts->windows), hover(m_parts->hover), journal(m_parts->journal),
+      speedTips(m_parts->speedTips), database(m_parts->database), places(m_parts->places)
 {
     setObjectName("Form1");
     setWindowIcon(ProgramImages::windowIcon());
@@ -196,7 +200,7 @@ void Form1::createControls()
              Label16, List1,   Text1,    Label18, Label7, Label9, Label1})
         w->setVisible(false);
 
-    Timer1 = timer(this, "Timer1", 10);
+    Timer1 = session.chunkTimer();
     Timer2 = timer(this, "Timer2", 99);
     Timer3 = timer(this, "Timer3", 99);
     Timer4 = timer(this, "Timer4", 10);
@@ -265,10 +269,12 @@ void Form1::connectEvents()
     connect(Text1, &ReadingField::dropped, this, [this](QPoint g) { placement.DragDrop(g); });
 
     connect(Label9, &ClickLabel::clicked, this, [this] { reading.Label9Click(); });
-    connect(Timer1, &QTimer::timeout, this, [this] { reading.Timer1Timer(); });
     connect(Timer2, &QTimer::timeout, this, [this] { statistics.Timer2Timer(); });
     connect(Timer3, &QTimer::timeout, this, [this] { statistics.Timer3Timer(); });
-    connect(Label7, &ClickLabel::clicked, this, [this] { placement.Label7Click(); });
+    connect(Label7, &ClickLabel::clicked, this, [this] {
+        parameters.IndicationsOfScrollBarsValue();
+        placement.Label7Click();
+    });
 
     for (QScrollBar* bar : {HScroll1, HScroll2})
         connect(bar, &QScrollBar::valueChanged, this,
@@ -277,8 +283,7 @@ void Form1::connectEvents()
     connect(Text4, &QLineEdit::textChanged, this,
             [this] { parameters.ManualChangeOfScrollBarsValue(); });
     for (QLineEdit* box : {Text2, Text4})
-        connect(box, &QLineEdit::returnPressed, this,
-                [this] { parameters.Text2Text3PressEnter(); });
+        connect(box, &QLineEdit::returnPressed, this, [this] { reading.Text2Text3PressEnter(); });
     connect(Drive1, &QComboBox::currentIndexChanged, this, [this] { chooser.Drive1Change(); });
     connect(Drive1, &DriveList::gotFocus, this, [this] { chooser.Drive1GotFocus(); });
     connect(Dir1, &FolderList::pathChanged, this, [this] { chooser.Dir1Change(); });
@@ -312,6 +317,42 @@ void Form1::connectEvents()
     connect(updchk, &QAction::triggered, this, [this] { windows.UpdchkClick(); });
     connect(progress, &QAction::triggered, this, [this] { windows.ProgressClick(); });
 
+    connectKeys();
+
+    for (ClickLabel* l : hover.labels())
+        connect(l, &ClickLabel::mouseMoved, this, [this, l] { hover.LabelMouseMove(l); });
+    for (ClickLabel* l : {Label4, Label5, Label16, Label17})
+        connect(l, &ClickLabel::mouseMoved, this, [this] { hover.ClearingMouseMove(); });
+    for (Panel* p : {Frame3, Frame4, Frame5, Frame6})
+        connect(p, &Panel::mouseMoved, this, [this] { hover.ClearingMouseMove(); });
+    connect(surface, &WindowSurface::mouseMoved, this, [this] { hover.ClearingMouseMove(); });
+    connectSession();
+}
+
+// The session's news, in the order its effects must come: the window first, then the journal.
+void Form1::connectSession()
+{
+    connect(&session, &ReadingSession::aboutToStart, this,
+            [this] { parameters.CheckIfText2Text3IsNumeric(); });
+    connect(&session, &ReadingSession::runStateChanged, this, [this](bool running) {
+        reading.runStateChanged(running);
+        if (running)
+            journal.RunStarted();
+        else
+            journal.RunStopped();
+    });
+    connect(&session, &ReadingSession::resumed, this,
+            [this](ReadingSession::Pause reason) { reading.resumed(reason); });
+    connect(&session, &ReadingSession::chunkShown, this, [this](const QString& shown) {
+        reading.chunkShown(shown);
+        journal.ChunkShown(shown);
+    });
+    connect(&session, &ReadingSession::textEnded, this, [this] { reading.StopReading(); });
+    connect(&statistics, &ReadingStatistics::bannerDue, this, [this] { windows.ShowBanner(); });
+}
+
+void Form1::connectKeys()
+{
     // Space is the start/stop switch, except for a box that takes typing: such a box claims the
     // key before the shortcut sees it. F1 is the help command.
     auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
@@ -328,13 +369,23 @@ void Form1::connectEvents()
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] { windows.HelpClick(); });
 
-    for (ClickLabel* l : hover.labels())
-        connect(l, &ClickLabel::mouseMoved, this, [this, l] { hover.LabelMouseMove(l); });
-    for (ClickLabel* l : {Label4, Label5, Label16, Label17})
-        connect(l, &ClickLabel::mouseMoved, this, [this] { hover.ClearingMouseMove(); });
-    for (Panel* p : {Frame3, Frame4, Frame5, Frame6})
-        connect(p, &Panel::mouseMoved, this, [this] { hover.ClearingMouseMove(); });
-    connect(surface, &WindowSurface::mouseMoved, this, [this] { hover.ClearingMouseMove(); });
+    // While the text is read the arrows steer it: Up faster and Down slower by one step of the
+    // time bar, Left one chunk back, Right one forward. At rest they are the lists' and boxes'.
+    const std::pair<Qt::Key, std::function<void()>> arrows[] = {
+        {Qt::Key_Up, [this] { parameters.stepInterval(-1); }},
+        {Qt::Key_Down, [this] { parameters.stepInterval(+1); }},
+        {Qt::Key_Left, [this] { session.stepBack(); }},
+        {Qt::Key_Right, [this] { session.stepForward(); }},
+    };
+    for (const auto& [key, act] : arrows) {
+        // Without its key at rest: even a disabled shortcut would take the key from the lists.
+        auto* shortcut = new QShortcut(this);
+        connect(shortcut, &QShortcut::activated, this, act);
+        connect(&session, &ReadingSession::runStateChanged, shortcut,
+                [shortcut, k = key](bool running) {
+                    shortcut->setKey(running ? QKeySequence(k) : QKeySequence());
+                });
+    }
 }
 
 double Form1::windowWidth() const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/AppState.h"
+#include "reading/ReadingSession.h"
 #include "ui/MainControls.h"
 
 #include <QMainWindow>
@@ -19,6 +20,7 @@ class ReadingLoop;
 class ReadingParameters;
 class TextFieldPlacement;
 class ReadingStatistics;
+class TextOpening;
 class FileChooser;
 class ClipboardText;
 class Layout;
@@ -46,6 +48,8 @@ public:
 
     Platform& platform;
     AppState st;
+    // The reading run; its timer is the window's Timer1.
+    ReadingSession session;
 
     // Sets the window's fixed texts in the language chosen now: at creation and at the switch.
     void retranslate();
@@ -62,6 +66,7 @@ public:
     ReadingParameters& parameters;
     TextFieldPlacement& placement;
     ReadingStatistics& statistics;
+    TextOpening& opening;
     FileChooser& chooser;
     ClipboardText& clipboard;
     Layout& layout;
@@ -90,6 +95,8 @@ private:
     void createControls();
     void createMenus();
     void connectEvents();
+    void connectSession();
+    void connectKeys();
 
     bool m_minimised = false;
     bool m_keepMaximised = false; // once maximised, the window never shows in a smaller state

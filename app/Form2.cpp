@@ -4,7 +4,6 @@
 #include "app/Form2.h"
 
 #include "app/HelpText.h"
-#include "app/SecondaryWindows.h"
 #include "core/Texts.h"
 #include "platform/Platform.h"
 #include "ui/DesignFont.h"
@@ -38,7 +37,7 @@ QPlainTextEdit* helpBox(QWidget* parent, const char* name, const QString& text)
 
 Form2::Form2(QWidget& ownerRef, Platform& platformRef, Peers peers)
     : SecondaryWindow(ownerRef, platformRef, "Form2", Texts::helpCaption.translated()),
-      layout(peers.layout), windows(peers.windows)
+      layout(peers.layout)
 {
     Text1 = helpBox(this, "Text1", HelpText::russian());
     Text2 = helpBox(this, "Text2", HelpText::english());
@@ -55,7 +54,6 @@ void Form2::FormLoad()
 
 void Form2::closeEvent(QCloseEvent* e)
 {
-    windows.UnloadForms();
     e->accept();
     Q_EMIT unloaded();
 }

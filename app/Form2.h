@@ -7,7 +7,6 @@
 
 class Layout;
 class Platform;
-class SecondaryWindows;
 class QPlainTextEdit;
 
 // The help window: the Russian text in Text1, the English one in Text2, both hidden until the
@@ -17,8 +16,7 @@ class Form2 : public SecondaryWindow {
     Q_OBJECT
 public:
     struct Peers {
-        Layout& layout;            // lays the window out
-        SecondaryWindows& windows; // the way back when it closes
+        Layout& layout; // lays the window out
     };
     Form2(QWidget& ownerRef, Platform& platformRef, Peers peers);
     ~Form2() override;
@@ -34,5 +32,4 @@ protected:
 
 private:
     Layout& layout;
-    SecondaryWindows& windows;
 };

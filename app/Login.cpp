@@ -13,6 +13,7 @@
 #include "reading/ParameterControls.h"
 #include "reading/ReadingControls.h"
 #include "reading/ReadingParameters.h"
+#include "reading/ReadingSession.h"
 #include "reading/TextFieldPlacement.h"
 #include "ui/ColourCustomisation.h"
 #include "ui/FontCustomisation.h"
@@ -24,12 +25,12 @@
 #include <QScrollBar>
 
 Login::Login(const LoginControls& controls, const ReadingControls& readingControls,
-             const ParameterControls& parameterControls, AppState& state, Platform& platformRef,
-             Peers peers)
+             const ParameterControls& parameterControls, AppState& state,
+             ReadingSession& sessionRef, Platform& platformRef, Peers peers)
     : ui(controls), readingUi(readingControls), parametersUi(parameterControls), st(state),
-      platform(platformRef), profile(peers.profile), colours(peers.colours), fonts(peers.fonts),
-      parameters(peers.parameters), placement(peers.placement), panels(peers.panels),
-      startup(peers.startup), updateSchedule(peers.updateSchedule)
+      session(sessionRef), platform(platformRef), profile(peers.profile), colours(peers.colours),
+      fonts(peers.fonts), parameters(peers.parameters), placement(peers.placement),
+      panels(peers.panels), startup(peers.startup), updateSchedule(peers.updateSchedule)
 {
 }
 
@@ -54,9 +55,8 @@ void Login::Text1KeyPressEnter()
     QFont font = readingUi.Text1->font();
     font.setPointSize(L::text1Size);
     readingUi.Text1->setFont(font);
-    st.randomInterval = L::randomInterval;
-    st.randomSymbols = L::randomSymbols;
-    st.fixedSymbols = L::fixedSymbols;
+    session.setValues(true, L::randomSymbols, L::randomInterval);
+    session.setValues(false, L::fixedSymbols, session.interval(false));
     st.isNewUser = false;
 
     profile.ReadProfile();
@@ -64,14 +64,14 @@ void Login::Text1KeyPressEnter()
     // A profile saved on a taller screen may ask for more than this one allows. The change
     // handling makes the bars and the parameters agree; the bar may hold the value already,
     // and then it is run all the same.
-    const int symbols = std::min(st.fixedSymbols, parametersUi.HScroll2->maximum());
+    const int symbols = std::min(session.symbols(false), parametersUi.HScroll2->maximum());
     if (parametersUi.HScroll2->value() == symbols)
         parameters.ScrollBarsChangeValue();
     else
         parametersUi.HScroll2->setValue(symbols);
 
     st.loadedSettings = profile.currentSettings();
-    st.savedRandomSymbols = st.randomSymbols;
+    session.saved.randomSymbols = session.symbols(true);
 
     st.uiReady = true;
     fonts.FontOfHelp();

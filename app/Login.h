@@ -13,6 +13,7 @@ class Panels;
 class Platform;
 class ProfileFile;
 class ReadingParameters;
+class ReadingSession;
 class Startup;
 class TextFieldPlacement;
 class UpdateSchedule;
@@ -32,8 +33,8 @@ public:
         UpdateSchedule& updateSchedule;
     };
     Login(const LoginControls& controls, const ReadingControls& readingControls,
-          const ParameterControls& parameterControls, AppState& state, Platform& platformRef,
-          Peers peers);
+          const ParameterControls& parameterControls, AppState& state, ReadingSession& session,
+          Platform& platformRef, Peers peers);
 
     // Enter in the name field: logs the user in, once.
     void Text1KeyPressEnter();
@@ -43,6 +44,7 @@ private:
     const ReadingControls& readingUi;      // the name field becomes the reading field
     const ParameterControls& parametersUi; // the bars take the user's ranges
     AppState& st;
+    ReadingSession& session;
     Platform& platform;
     ProfileFile& profile;
     ColourCustomisation& colours;

@@ -15,7 +15,7 @@
 #include "platform/Platform.h"
 #include "progress/ProgressWindow.h"
 #include "reading/ReadingControls.h"
-#include "reading/TextFieldPlacement.h"
+#include "reading/ReadingSession.h"
 #include "ui/Layout.h"
 #include "ui/LoginControls.h"
 #include "ui/Panels.h"
@@ -28,10 +28,11 @@
 
 SecondaryWindows::SecondaryWindows(const LoginControls& controls,
                                    const ReadingControls& readingControls, QWidget& windowRef,
-                                   AppState& state, Platform& platformRef, Peers peers)
-    : ui(controls), readingUi(readingControls), window(windowRef), st(state), platform(platformRef),
-      layout(peers.layout), panels(peers.panels), placement(peers.placement),
-      startup(peers.startup), updates(peers.updates), journal(peers.journal)
+                                   AppState& state, ReadingSession& sessionRef,
+                                   Platform& platformRef, Peers peers)
+    : ui(controls), readingUi(readingControls), window(windowRef), st(state), session(sessionRef),
+      platform(platformRef), layout(peers.layout), panels(peers.panels), startup(peers.startup),
+      updates(peers.updates), journal(peers.journal)
 {
 }
 
@@ -96,7 +97,7 @@ void SecondaryWindows::MainWindowActivated()
 void SecondaryWindows::MenuClick()
 {
     panels.HideAllElements();
-    placement.StopReadingIfTextFieldMoves();
+    session.pause(ReadingSession::Pause::Dialog);
     readingUi.Text1->setVisible(false);
     window.setEnabled(false);
 }
@@ -114,36 +115,57 @@ void SecondaryWindows::UnloadForms()
     } else if (stage == QLatin1String("3")) {
         panels.ShowAllElements();
         readingUi.Text1->setVisible(true);
-        placement.StartReadingIfTextFieldStop();
+        session.resume(ReadingSession::Pause::Dialog);
     }
     window.activateWindow();
+}
+
+void SecondaryWindows::open(SecondaryWindow* w)
+{
+    // Unloaded at once: the next command loads a new window from its design state.
+    QObject::connect(w, &SecondaryWindow::unloaded, &window, [this, w] {
+        if (w == m_form2)
+            m_form2 = nullptr;
+        if (w == m_form4)
+            m_form4 = nullptr;
+        if (w == m_progress)
+            m_progress = nullptr;
+        UnloadForms();
+    });
+}
+
+void SecondaryWindows::showOnTop(SecondaryWindow* w)
+{
+    w->setEnabled(true);
+    w->show();
+    w->centre();
+    w->raise();
+    w->activateWindow();
 }
 
 void SecondaryWindows::HelpClick()
 {
     MenuClick();
     if (!m_form2) {
-        m_form2 = new Form2(window, platform, {.layout = layout, .windows = *this});
-        // Unloaded at once: the next help command loads a new window from its design state.
-        QObject::connect(m_form2, &Form2::unloaded, &window, [this] { m_form2 = nullptr; });
+        m_form2 = new Form2(window, platform, {.layout = layout});
+        open(m_form2);
         m_form2->FormLoad();
     }
     m_form2->setEnabled(true);
     QPlainTextEdit* text = st.eng ? m_form2->Text2 : m_form2->Text1;
     text->setVisible(true);
     // Once logged in, the help text shows no caret, as the reading field does not.
-    if (st.loggedIn)
+    if (st.loggedIn) {
         startup.HideCarets();
-    m_form2->show();
-    m_form2->centre();
-    m_form2->raise();
-    m_form2->activateWindow();
+        text->setCursorWidth(0);
+    }
+    showOnTop(m_form2);
     text->setFocus();
 }
 
 void SecondaryWindows::RstClick()
 {
-    placement.StopReadingIfTextFieldMoves();
+    session.pause(ReadingSession::Pause::Dialog);
     // The release number is its date, yyyymmdd.
     const int release = VersionRecord::builtInRelease;
     const QDate date(release / 10000, release / 100 % 100, release % 100);
@@ -151,25 +173,20 @@ void SecondaryWindows::RstClick()
                          date.toString(QStringLiteral("dd.MM.yyyy")) + '\n' +
                          QString::fromUtf8(VELORN_AUTHOR_LINE);
     platform.messageBox(text, Platform::OkInformation, Texts::menuAuthor.translated());
-    placement.StartReadingIfTextFieldStop();
+    session.resume(ReadingSession::Pause::Dialog);
 }
 
 void SecondaryWindows::UpdchkClick()
 {
     MenuClick();
     if (!m_form4) {
-        m_form4 = new Form4(window, platform, st,
-                            {.layout = layout, .updates = updates, .windows = *this});
-        QObject::connect(m_form4, &Form4::unloaded, &window, [this] { m_form4 = nullptr; });
+        m_form4 = new Form4(window, platform, st, {.layout = layout, .updates = updates});
+        open(m_form4);
         m_form4->FormLoad();
     }
-    m_form4->setEnabled(true);
     // The centred captions follow their new widths.
     layout.ResizeForm4();
-    m_form4->show();
-    m_form4->centre();
-    m_form4->raise();
-    m_form4->activateWindow();
+    showOnTop(m_form4);
 }
 
 void SecondaryWindows::ProgressClick()
@@ -177,16 +194,11 @@ void SecondaryWindows::ProgressClick()
     MenuClick();
     if (!m_progress) {
         // Made anew at each opening: it shows the journal as it stands, the run just paused too.
-        m_progress = new ProgressWindow(window, platform, {.journal = journal, .windows = *this});
-        QObject::connect(m_progress, &ProgressWindow::unloaded, &window,
-                         [this] { m_progress = nullptr; });
+        m_progress = new ProgressWindow(window, platform, {.journal = journal});
+        open(m_progress);
         m_progress->FormLoad();
     }
-    m_progress->setEnabled(true);
-    m_progress->show();
-    m_progress->centre();
-    m_progress->raise();
-    m_progress->activateWindow();
+    showOnTop(m_progress);
 }
 
 void SecondaryWindows::ShowBanner()
@@ -196,8 +208,8 @@ void SecondaryWindows::ShowBanner()
         return;
     MenuClick();
     if (!m_form3) {
-        m_form3 =
-            new Form3(window, platform, readingUi, {.panels = panels, .placement = placement});
+        m_form3 = new Form3(window, platform, readingUi, {.panels = panels, .session = session});
+        // The banner gives the main window back itself, as its time runs out.
         QObject::connect(m_form3, &Form3::unloaded, &window, [this] { m_form3 = nullptr; });
         m_form3->FormLoad();
     }

@@ -9,8 +9,8 @@ class Journal;
 class Layout;
 class Panels;
 class Platform;
+class ReadingSession;
 class Startup;
-class TextFieldPlacement;
 class UpdateCheck;
 class QWidget;
 struct LoginControls;
@@ -26,18 +26,18 @@ struct AppState;
 // opened after MenuClick and, when it closes, gives the main window back through UnloadForms.
 class SecondaryWindows {
 public:
-    // The windows hide and give back the elements (panels, placement), and are laid out by the
-    // layout, which in turn brings an open one back after a restore.
+    // The windows hide and give back the elements, hold the reading while open, and are laid
+    // out by the layout.
     struct Peers {
         Layout& layout;
         Panels& panels;
-        TextFieldPlacement& placement;
         Startup& startup;
         UpdateCheck& updates;
         Journal& journal; // what the progress window shows
     };
     SecondaryWindows(const LoginControls& controls, const ReadingControls& readingControls,
-                     QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers);
+                     QWidget& windowRef, AppState& state, ReadingSession& session,
+                     Platform& platformRef, Peers peers);
     ~SecondaryWindows();
 
     // Hides the elements, pauses reading and disables the main window for a secondary one.
@@ -72,14 +72,19 @@ public:
     void MainWindowActivated();
 
 private:
+    // Shows a window made or still loaded, on top and taking the input; closed, it gives the
+    // main window back.
+    void open(SecondaryWindow* w);
+    void showOnTop(SecondaryWindow* w);
+
     const LoginControls& ui;          // the login stage comes back as it was
     const ReadingControls& readingUi; // the reading field
     QWidget& window;
     AppState& st;
+    ReadingSession& session;
     Platform& platform;
     Layout& layout;
     Panels& panels;
-    TextFieldPlacement& placement;
     Startup& startup;
     UpdateCheck& updates;
     Journal& journal;

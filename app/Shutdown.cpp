@@ -11,15 +11,15 @@
 #include "platform/Platform.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileSettings.h"
-#include "reading/ReadingLoop.h"
 #include "reading/ReadingParameters.h"
+#include "reading/ReadingSession.h"
 #include "sources/ClipboardText.h"
 
 #include <QFile>
 #include <QWidget>
 
 Shutdown::Shutdown(QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers)
-    : window(windowRef), st(state), platform(platformRef), reading(peers.reading),
+    : window(windowRef), st(state), platform(platformRef), session(peers.session),
       parameters(peers.parameters), clipboard(peers.clipboard), profile(peers.profile),
       updateSchedule(peers.updateSchedule), journal(peers.journal), places(peers.places)
 {
@@ -34,13 +34,13 @@ void Shutdown::FormUnload()
 
 void Shutdown::ExitFromProgram()
 {
-    st.file3.close();
+    session.clipboardFile().close();
     QFile::remove(clipboard.filePath());
     if (!st.loggedIn) {
         endProgram();
         return;
     }
-    reading.StopTimers();
+    session.pause(ReadingSession::Pause::User);
     places.KeepPlace();
     if (updateSchedule.CheckAtExitDue())
         updateSchedule.runCheck();

@@ -9,7 +9,7 @@ class Journal;
 class Places;
 class Platform;
 class ProfileFile;
-class ReadingLoop;
+class ReadingSession;
 class ReadingParameters;
 class UpdateSchedule;
 class QWidget;
@@ -20,7 +20,7 @@ struct Text;
 class Shutdown {
 public:
     struct Peers {
-        ReadingLoop& reading;
+        ReadingSession& session;
         ReadingParameters& parameters;
         ClipboardText& clipboard;
         ProfileFile& profile;
@@ -44,7 +44,7 @@ private:
     QWidget& window; // hidden before the question
     AppState& st;
     Platform& platform;
-    ReadingLoop& reading;
+    ReadingSession& session;
     ReadingParameters& parameters;
     ClipboardText& clipboard;
     ProfileFile& profile;

@@ -4,7 +4,6 @@
 #include "app/Startup.h"
 
 #include "app/Form2.h"
-#include "app/SecondaryWindows.h"
 #include "core/AppState.h"
 #include "online/UpdateSchedule.h"
 #include "platform/Platform.h"
@@ -23,7 +22,7 @@
 Startup::Startup(const ReadingControls& controls, AppState& state, Platform& platformRef,
                  Peers peers)
     : ui(controls), st(state), platform(platformRef), clipboard(peers.clipboard),
-      layout(peers.layout), updateSchedule(peers.updateSchedule), windows(peers.windows)
+      layout(peers.layout), updateSchedule(peers.updateSchedule)
 {
 }
 
@@ -52,6 +51,4 @@ void Startup::HideCarets()
 {
     // The field keeps the focus it may get, but no blinking caret appears in it.
     ui.Text1->setCaretHidden(true);
-    if (Form2* help = windows.form2())
-        (st.eng ? help->Text2 : help->Text1)->setCursorWidth(0);
 }

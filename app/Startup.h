@@ -8,7 +8,6 @@ struct ReadingControls;
 class ClipboardText;
 class Layout;
 class Platform;
-class SecondaryWindows;
 class UpdateSchedule;
 
 // What happens once when the main window is created.
@@ -18,7 +17,6 @@ public:
         ClipboardText& clipboard;
         Layout& layout;
         UpdateSchedule& updateSchedule;
-        SecondaryWindows& windows; // the help window's text hides its caret too
     };
     Startup(const ReadingControls& controls, AppState& state, Platform& platformRef, Peers peers);
 
@@ -34,5 +32,4 @@ private:
     ClipboardText& clipboard;
     Layout& layout;
     UpdateSchedule& updateSchedule;
-    SecondaryWindows& windows;
 };

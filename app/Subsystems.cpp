@@ -9,14 +9,11 @@
 // Peers are passed before they are built: each keeps a reference and calls it only later.
 Subsystems::Subsystems(Form1& f)
     : startup(f, f.st, f.platform,
-              {.clipboard = clipboard,
-               .layout = layout,
-               .updateSchedule = updateSchedule,
-               .windows = windows}),
+              {.clipboard = clipboard, .layout = layout, .updateSchedule = updateSchedule}),
 
       language(f, f.st, [&f] { f.retranslate(); }),
 
-      login(f, f, f, f.st, f.platform,
+      login(f, f, f, f.st, f.session, f.platform,
             {.profile = profile,
              .colours = colours,
              .fonts = fonts,
@@ -26,57 +23,55 @@ Subsystems::Subsystems(Form1& f)
              .startup = startup,
              .updateSchedule = updateSchedule}),
 
-      reading(f, f, f, f.st, f.platform,
+      reading(f, f.st, f.session, f.platform,
               {.chooser = chooser,
                .panels = panels,
                .placement = placement,
                .parameters = parameters,
                .statistics = statistics,
-               .journal = journal,
                .places = places}),
 
-      parameters(f, f, f, f.st, f.platform,
-                 {.reading = reading,
-                  .placement = placement,
-                  .statistics = statistics,
-                  .panels = panels,
-                  .chooser = chooser}),
+      parameters(f, f, f.st, f.session, f.platform, {.placement = placement}),
 
-      placement(f, f, f, f.st, {.reading = reading, .parameters = parameters}),
+      placement(f, f, f, f.st, f.session),
 
-      statistics(f, f.st, f.platform, {.windows = windows, .panels = panels}),
+      statistics(f, f.st, f.session, f.platform, {.panels = panels}),
 
-      chooser(f, f, f, f.st, f.platform,
-              {.panels = panels,
+      opening(f, f, f.platform),
+
+      chooser(f, f, f, f.st, f.session, f.platform,
+              {.opening = opening,
+               .panels = panels,
                .parameters = parameters,
                .statistics = statistics,
-               .reading = reading,
                .placement = placement,
                .places = places}),
 
-      clipboard(f.st, f.platform, {.statistics = statistics, .chooser = chooser, .places = places}),
+      clipboard(f.st, f.session, f.platform,
+                {.statistics = statistics, .chooser = chooser, .places = places}),
 
-      layout(f, f, f.st, f.platform,
-             {.reading = reading,
-              .panels = panels,
+      layout(f, f, f.st, f.session, f.platform,
+             {.panels = panels,
               .parameters = parameters,
               .statistics = statistics,
-              .windows = windows}),
+              .helpWindow = [this] { return windows.form2(); },
+              .updateWindow = [this] { return windows.form4(); },
+              .secondaryOpen = [this] { return windows.openWindow() != nullptr; }}),
 
-      panels(f, f.st, {.reading = reading, .parameters = parameters}),
+      panels(f, f.st, f.session, {.parameters = parameters}),
 
       updateSchedule(f.st, f.platform, updates),
 
       updates(f, f.st, f.platform),
 
-      colours(f, f, f.st, f.platform, reading),
+      colours(f, f, f.st, f.platform, f.session),
 
-      fonts(f, f, f.platform, reading),
+      fonts(f, f, f.platform, f.session),
 
-      profile(f, f.st, f.platform),
+      profile(f, f.st, f.session, f.platform),
 
       shutdown(f, f.st, f.platform,
-               {.reading = reading,
+               {.session = f.session,
                 .parameters = parameters,
                 .clipboard = clipboard,
                 .profile = profile,
@@ -84,10 +79,9 @@ Subsystems::Subsystems(Form1& f)
                 .journal = journal,
                 .places = places}),
 
-      windows(f, f, f, f.st, f.platform,
+      windows(f, f, f, f.st, f.session, f.platform,
               {.layout = layout,
                .panels = panels,
-               .placement = placement,
                .startup = startup,
                .updates = updates,
                .journal = journal}),
@@ -95,17 +89,17 @@ Subsystems::Subsystems(Form1& f)
       hover(f, f, f.st),
 
       // The journal's runs go to the one database; when it cannot be used it has said why.
-      journal(f.st, f.platform, {.chooser = chooser},
+      journal(f.st, f.session, f.platform,
               [&db = database](QString&) -> std::unique_ptr<JournalStore> {
                   if (!db.isUsable())
                       return nullptr;
                   return std::make_unique<SqlJournalStore>(db.connection());
               }),
 
-      speedTips(f, f.st, {.chooser = chooser}),
+      speedTips(f, f.session),
 
       database(f.st, f.platform),
 
-      places(f.st, f.platform, {.database = database})
+      places(f.st, f.session, f.platform, {.database = database})
 {
 }

@@ -21,6 +21,7 @@
 #include "reading/TextFieldPlacement.h"
 #include "sources/ClipboardText.h"
 #include "sources/FileChooser.h"
+#include "sources/TextOpening.h"
 #include "ui/ColourCustomisation.h"
 #include "ui/FontCustomisation.h"
 #include "ui/HoverFeedback.h"
@@ -41,6 +42,7 @@ struct Subsystems {
     ReadingParameters parameters;
     TextFieldPlacement placement;
     ReadingStatistics statistics;
+    TextOpening opening;
     FileChooser chooser;
     ClipboardText clipboard;
     Layout layout;

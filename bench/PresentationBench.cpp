@@ -162,7 +162,7 @@ Run measure(Qt::TimerType type, int interval, int chunks)
     // Connected after the window's own slot, so this sees the tick's work done.
     QObject::connect(form.Timer1, &QTimer::timeout, &loop, [&] {
         finished.push_back(nowNs());
-        if (form.st.textEnded || finished.size() > ticks + 4)
+        if (form.session.ended() || finished.size() > ticks + 4)
             loop.quit();
     });
 
@@ -179,7 +179,7 @@ Run measure(Qt::TimerType type, int interval, int chunks)
     loop.exec();
 
     const auto& d = stamps.dispatched;
-    if (!form.st.textEnded || d.size() != ticks || finished.size() != d.size()) {
+    if (!form.session.ended() || d.size() != ticks || finished.size() != d.size()) {
         run.failure = QString("ticks: %1 of %2").arg(d.size()).arg(ticks);
         return run;
     }

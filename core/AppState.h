@@ -5,7 +5,6 @@
 
 #include "profile/ProfileRecord.h"
 #include "profile/ProfileSettings.h"
-#include "sources/TextSource.h"
 
 #include <QString>
 
@@ -13,8 +12,9 @@
 #include <cstdint>
 #include <optional>
 
-// The one state record of the main window. Every subsystem reads and writes it directly,
-// always from the GUI thread. Counters are plain ints: their parity or size is what counts.
+// The state record of the main window that many subsystems read; the reading run is the
+// session's. Always used from the GUI thread. Counters are plain ints: their parity or size is what
+// counts.
 struct AppState {
     // Shell and layout
     bool eng = false;
@@ -38,53 +38,19 @@ struct AppState {
     int bannerDue = 0;
     int bannerTicks = 0;
 
-    // Reading parameters and placement
-    bool randomMode = false;
-    int fixedSymbols = 0;
-    int fixedInterval = 0;
-    int randomSymbols = 0;
-    int randomInterval = 0;
-    int lineCount = 0;
+    // The fixed mode's place of the field
     float fixedTop = 0;
     float fixedLeft = 0;
-    float grabX = 0;
-    float grabY = 0;
-    int modeSwitchCount = 0;
-    int savedFixedInterval = 0;
-    int savedFixedSymbols = 0;
-    int savedRandomSymbols = 0;
 
-    // Reading state and statistics
-    bool textReady = false;
-    bool textEnded = false;
-    bool clipboardMode = false;
-    QString clipboardText;
-    qint64 fileLength = 0;               // characters of the open source
-    qint64 fileSizeBytes = 0;            // what the caption shows
-    TextSource file1;                    // the chosen text file
-    TextSource file3;                    // the clipboard file
+    // The text's place and time
     std::optional<QString> lastFileName; // no value until a file is chosen or loaded
     QString savedFileName;
     double savedPercent = 0;
     // The share read of lastFileName while the clipboard is read (as loaded until a file is
-    // chosen); nothing while a file is the text, and then percentRead tells it.
+    // chosen); nothing while a file is the text, and then the session's share tells it.
     std::optional<double> lastFilePercent = 0.0;
     bool resumeAsked = false;
     bool readingStarted = false;
-    int startStopCount = 0;
-    bool startStopBusy = false;
-    QString chunkText;
-    QString rawChunk;
-    QString carryTail;
-    int backoffCount = 0;
-    qint64 chunkCount = 0;
-    double percentRead = 0;
-    double percentBase = 0;
-    double charsBase = 0;
-    double charsRead = 0;
-    bool pausedByDrag = false;
-    bool resumeAfterDialog = false;
-    bool timerWasRunning = false;
     bool panelsOpenedOnce = false;
     int textTenths = 0;
     int textMinutes = 0;
@@ -110,7 +76,6 @@ struct AppState {
     bool versionFileRead = false;
 
     // Minimise and restore
-    bool pausedByMinimise = false;
     int minimisedTop = 0;
     int minimisedLeft = 0;
     int minimisedAnchorTop = 0;

@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "database/Database.h"
 #include "platform/Platform.h"
+#include "reading/ReadingSession.h"
 
 #include <QDir>
 #include <QSqlDatabase>
@@ -13,8 +14,9 @@
 #include <algorithm>
 #include <cmath>
 
-Places::Places(AppState& state, Platform& platformRef, Peers peers)
-    : st(state), platform(platformRef), database(peers.database)
+Places::Places(AppState& state, const ReadingSession& sessionRef, Platform& platformRef,
+               Peers peers)
+    : st(state), session(sessionRef), platform(platformRef), database(peers.database)
 {
 }
 
@@ -27,7 +29,7 @@ void Places::TextChosen(const QString& path)
 
 std::optional<Place> Places::PlaceAtStart()
 {
-    if (st.clipboardMode || !m_identity)
+    if (session.isClipboard() || !m_identity)
         return std::nullopt;
     if (m_offered)
         return std::nullopt;
@@ -40,7 +42,7 @@ std::optional<Place> Places::PlaceAtStart()
     });
     // Read to its end, or never past its beginning: nothing to go on from.
     if (!place || place->charsRead <= 0 || place->percent >= 100 ||
-        place->charsRead >= st.fileLength)
+        place->charsRead >= session.length())
         return std::nullopt;
     return place;
 }
@@ -49,15 +51,15 @@ Place Places::currentPlace() const
 {
     Place place;
     place.keptOn = platform.localDate();
-    const qint64 length = st.fileLength;
-    if (st.textEnded) {
+    const qint64 length = session.length();
+    if (session.ended()) {
         place.charsRead = length;
         place.percent = 100;
         return place;
     }
     // What the source has given out, less the characters carried over and not yet shown.
-    const double given = std::nearbyint(st.percentRead * static_cast<double>(length) / 100);
-    const qint64 carried = st.carryTail.toUcs4().size();
+    const double given = std::nearbyint(session.percentRead() * static_cast<double>(length) / 100);
+    const qint64 carried = session.carry().toUcs4().size();
     place.charsRead = std::clamp<qint64>(static_cast<qint64>(given) - carried, 0, length);
     place.percent =
         length > 0 ? 100.0 * static_cast<double>(place.charsRead) / static_cast<double>(length) : 0;
@@ -67,7 +69,8 @@ Place Places::currentPlace() const
 void Places::KeepPlace()
 {
     // A text chosen but not read on leaves the place it had.
-    if (!m_identity || st.clipboardMode || !st.loggedIn || (st.percentRead <= 0 && !st.textEnded))
+    if (!m_identity || session.isClipboard() || !st.loggedIn ||
+        (session.percentRead() <= 0 && !session.ended()))
         return;
     const Place place = currentPlace();
     database.transaction([&](QSqlDatabase& db) {

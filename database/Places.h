@@ -13,6 +13,7 @@
 struct AppState;
 class Database;
 class Platform;
+class ReadingSession;
 
 // A place kept for every text file and book a user reads, beside the last file the profile
 // keeps: where reading stopped, offered again when the user comes back to it. Files are known
@@ -22,7 +23,7 @@ public:
     struct Peers {
         Database& database;
     };
-    Places(AppState& state, Platform& platformRef, Peers peers);
+    Places(AppState& state, const ReadingSession& session, Platform& platformRef, Peers peers);
 
     // A file became the text; what it is known by is taken now, while it is the file read.
     void TextChosen(const QString& path);
@@ -42,6 +43,7 @@ public:
 
 private:
     AppState& st;
+    const ReadingSession& session;
     Platform& platform;
     Database& database;
     QString m_path;

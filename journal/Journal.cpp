@@ -7,12 +7,15 @@
 #include "core/Texts.h"
 #include "journal/JournalStore.h"
 #include "platform/Platform.h"
-#include "sources/FileChooser.h"
+#include "reading/ReadingSession.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
-Journal::Journal(AppState& state, Platform& platformRef, Peers peers, StoreOpener opener)
-    : st(state), platform(platformRef), chooser(peers.chooser), m_opener(std::move(opener))
+Journal::Journal(AppState& state, const ReadingSession& sessionRef, Platform& platformRef,
+                 StoreOpener opener)
+    : st(state), platform(platformRef), session(sessionRef), m_opener(std::move(opener))
 {
 }
 
@@ -28,10 +31,11 @@ qint64 Journal::tenthsNow() const
 JournalRecorder::Setting Journal::setting() const
 {
     JournalRecorder::Setting s;
-    s.symbols = st.randomMode ? st.randomSymbols : st.fixedSymbols;
-    s.intervalMs = st.randomMode ? st.randomInterval : st.fixedInterval;
-    s.mode = st.randomMode ? JournalEntry::Mode::Accidental : JournalEntry::Mode::Fixed;
-    s.textName = st.clipboardMode ? Texts::clipboardLabel.translated() : chooser.selectedFileName();
+    s.symbols = session.symbols();
+    s.intervalMs = session.interval();
+    s.mode = session.isRandom() ? JournalEntry::Mode::Accidental : JournalEntry::Mode::Fixed;
+    s.textName = session.isClipboard() ? Texts::clipboardLabel.translated()
+                                       : QFileInfo(session.path()).fileName();
     return s;
 }
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 struct AppState;
-class FileChooser;
+class ReadingSession;
 class JournalStore;
 class Platform;
 
@@ -21,12 +21,10 @@ class Platform;
 // is said once; reading then goes on without a journal.
 class Journal {
 public:
-    struct Peers {
-        FileChooser& chooser; // the name of the text
-    };
     // Opens the store at its first use; nothing, with the reason, when it cannot be used.
     using StoreOpener = std::function<std::unique_ptr<JournalStore>(QString& why)>;
-    Journal(AppState& state, Platform& platformRef, Peers peers, StoreOpener opener);
+    Journal(AppState& state, const ReadingSession& session, Platform& platformRef,
+            StoreOpener opener);
     ~Journal();
 
     // The reading timers started: a run opens.
@@ -52,7 +50,7 @@ private:
 
     AppState& st;
     Platform& platform;
-    FileChooser& chooser;
+    const ReadingSession& session;
     StoreOpener m_opener;
     std::unique_ptr<JournalStore> m_store;
     bool m_failed = false;

@@ -3,11 +3,11 @@
 
 #include "journal/SpeedTips.h"
 
-#include "core/AppState.h"
 #include "core/Texts.h"
 #include "journal/Speed.h"
 #include "reading/ParameterControls.h"
-#include "sources/FileChooser.h"
+#include "reading/ReadingParameters.h"
+#include "reading/ReadingSession.h"
 #include "sources/TextDecoder.h"
 #include "widgets/ClickLabel.h"
 
@@ -26,8 +26,8 @@ constexpr qint64 sampleBytes = 64 * 1024;
 constexpr qsizetype sampleChars = 64 * 1024;
 } // namespace
 
-SpeedTips::SpeedTips(const ParameterControls& controls, const AppState& state, Peers peers)
-    : ui(controls), st(state), chooser(peers.chooser)
+SpeedTips::SpeedTips(const ParameterControls& controls, const ReadingSession& sessionRef)
+    : ui(controls), session(sessionRef)
 {
 }
 
@@ -48,24 +48,30 @@ bool SpeedTips::eventFilter(QObject* watched, QEvent* event)
 
 double SpeedTips::wordLength()
 {
-    if (!st.textReady)
+    if (!session.hasText())
         return Speed::standardWordLength;
     QString key;
     QString sample;
-    if (st.clipboardMode) {
-        key = QStringLiteral("clipboard:") + QString::number(qHash(st.clipboardText));
+    if (session.isClipboard()) {
+        key = QStringLiteral("clipboard:") + QString::number(qHash(session.clipboardText()));
         if (key != m_sampled)
-            sample = st.clipboardText.left(sampleChars);
+            sample = session.clipboardText().left(sampleChars);
+    } else if (!session.beginning().isNull()) {
+        // A book's text was read whole: its words, not its file's bytes.
+        const QString& beginning = session.beginning();
+        key = session.path() + QStringLiteral("\ntext:") + QString::number(qHash(beginning));
+        if (key != m_sampled)
+            sample = beginning.left(sampleChars);
     } else {
-        const QString path = QDir(chooser.folder()).filePath(chooser.selectedFileName());
-        key = path + QLatin1Char('\n') + QString::number(st.fileSizeBytes);
+        const QString& path = session.path();
+        key = path + QLatin1Char('\n') + QString::number(session.sizeInBytes());
         if (key != m_sampled) {
             QFile file(path);
             if (file.open(QIODevice::ReadOnly)) {
                 QByteArray bytes = file.read(sampleBytes);
                 if (const auto mark = TextDecoder::detectMark(bytes))
                     bytes.remove(0, mark->size);
-                TextDecoder decoder(st.file1.encoding());
+                TextDecoder decoder(session.textFile().encoding());
                 decoder.decode(bytes, TextDecoder::noLimit, sample);
             }
         }
@@ -79,8 +85,16 @@ double SpeedTips::wordLength()
 
 QString SpeedTips::tip()
 {
-    const int symbols = ui.HScroll2->value();
-    const int interval = ui.HScroll1->value();
+    // A value being typed tells its own speed; until it is one the bar can take, the bar's.
+    const auto value = [](const QLineEdit* box, const QScrollBar* bar) {
+        int typed = 0;
+        if (box->isVisible() &&
+            ReadingParameters::parseTypedValue(box->text(), bar->minimum(), bar->maximum(), &typed))
+            return typed;
+        return bar->value();
+    };
+    const int symbols = value(ui.Text2, ui.HScroll2);
+    const int interval = value(ui.Text4, ui.HScroll1);
     const auto rounded = [](double v) {
         return QString::number(static_cast<qint64>(std::lround(v)));
     };

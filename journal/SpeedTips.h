@@ -6,9 +6,8 @@
 #include <QObject>
 #include <QString>
 
-struct AppState;
 struct ParameterControls;
-class FileChooser;
+class ReadingSession;
 
 // The speed the amount of symbols and the time of demonstration mean, as the tooltip of their
 // value labels and entry boxes: characters a minute, and words a minute at the open text's own
@@ -17,10 +16,7 @@ class FileChooser;
 class SpeedTips : public QObject {
     Q_OBJECT
 public:
-    struct Peers {
-        FileChooser& chooser; // where the open text is
-    };
-    SpeedTips(const ParameterControls& controls, const AppState& state, Peers peers);
+    SpeedTips(const ParameterControls& controls, const ReadingSession& session);
 
     // Puts the tooltips on the value labels and the entry boxes.
     void setUp();
@@ -34,8 +30,7 @@ protected:
 
 private:
     const ParameterControls& ui;
-    const AppState& st;
-    FileChooser& chooser;
+    const ReadingSession& session;
     QString m_sampled; // the text whose word length is known, by its path and size
     double m_sampledLength = 0;
 };

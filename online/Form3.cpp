@@ -6,7 +6,7 @@
 #include "online/OnlineSettings.h"
 #include "platform/Platform.h"
 #include "reading/ReadingControls.h"
-#include "reading/TextFieldPlacement.h"
+#include "reading/ReadingSession.h"
 #include "ui/Panels.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"
@@ -50,7 +50,7 @@ QString captionFor(int ticks)
 Form3::Form3(QWidget& ownerRef, Platform& platformRef, const ReadingControls& readingControls,
              Peers peers)
     : SecondaryWindow(ownerRef, platformRef, "Form3", captionFor(0)), readingUi(readingControls),
-      panels(peers.panels), placement(peers.placement)
+      panels(peers.panels), session(peers.session)
 {
     // A caption for the countdown, and no buttons at all.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -119,7 +119,7 @@ void Form3::Timer1Timer()
         readingUi.Text1->setVisible(true);
         owner.activateWindow();
         if (!bannerClicked)
-            placement.StartReadingIfTextFieldStop();
+            session.resume(ReadingSession::Pause::Dialog);
         return;
     }
     setWindowTitle(captionFor(displayTicks));

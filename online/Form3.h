@@ -8,7 +8,7 @@
 class ClickLabel;
 class Panels;
 class Platform;
-class TextFieldPlacement;
+class ReadingSession;
 struct ReadingControls;
 class QTimer;
 
@@ -21,7 +21,7 @@ public:
     // At its end the banner gives the main window back and lets a paused drag go on.
     struct Peers {
         Panels& panels;
-        TextFieldPlacement& placement;
+        ReadingSession& session; // the reading paused for the banner goes on after it
     };
     Form3(QWidget& ownerRef, Platform& platformRef, const ReadingControls& readingControls,
           Peers peers);
@@ -58,7 +58,7 @@ private:
 
     const ReadingControls& readingUi; // the reading field comes back at the end
     Panels& panels;
-    TextFieldPlacement& placement;
+    ReadingSession& session;
     bool m_ending = false;
     int m_picture = 0; // the picture on display, 1 to 4
 };

@@ -3,7 +3,6 @@
 
 #include "online/Form4.h"
 
-#include "app/SecondaryWindows.h"
 #include "core/AppState.h"
 #include "core/Texts.h"
 #include "online/UpdateCheck.h"
@@ -32,7 +31,7 @@ template <typename T> T* make(QWidget* parent, const char* name)
 
 Form4::Form4(QWidget& ownerRef, Platform& platformRef, AppState& state, Peers peers)
     : SecondaryWindow(ownerRef, platformRef, "Form4", QString()), st(state), layout(peers.layout),
-      updates(peers.updates), windows(peers.windows)
+      updates(peers.updates)
 {
     setMouseTracking(true);
 
@@ -118,7 +117,6 @@ void Form4::Label2Click()
 
 void Form4::closeEvent(QCloseEvent* e)
 {
-    windows.UnloadForms();
     // Days without a time mean at exit, a time without days every day.
     UpdateRules::completeOnClose(st.updateChecks, st.l2c);
     e->accept();

@@ -11,7 +11,6 @@
 class ClickLabel;
 class Layout;
 class Platform;
-class SecondaryWindows;
 class UpdateCheck;
 class QCheckBox;
 class QGroupBox;
@@ -24,9 +23,8 @@ class Form4 : public SecondaryWindow {
     Q_OBJECT
 public:
     struct Peers {
-        Layout& layout;            // lays the window out
-        UpdateCheck& updates;      // the check by hand
-        SecondaryWindows& windows; // the way back when it closes
+        Layout& layout;       // lays the window out
+        UpdateCheck& updates; // the check by hand
     };
     Form4(QWidget& ownerRef, Platform& platformRef, AppState& state, Peers peers);
     ~Form4() override;
@@ -70,5 +68,4 @@ private:
     AppState& st;
     Layout& layout;
     UpdateCheck& updates;
-    SecondaryWindows& windows;
 };

@@ -9,6 +9,7 @@
 #include "profile/ProfileRecord.h"
 #include "profile/ProfileRecords.h"
 #include "profile/ProfileSettings.h"
+#include "reading/ReadingSession.h"
 #include "ui/FaceName.h"
 #include "ui/FontCustomisation.h"
 #include "ui/MainControls.h"
@@ -213,21 +214,34 @@ template <auto control> constexpr ProfileSetting fontOf(const R::Record& r, QStr
                               }}};
 }
 
-// A reading parameter, taken as stored.
-template <auto parameter> constexpr ProfileSetting parameterOf(const R::Record& r, int S::*m)
+// A reading parameter of a mode, taken as stored.
+template <bool random, bool interval> void setParameter(ReadingSession& session, int v)
 {
-    return {r, Field<int>{m, [](const SettingsOwner& f) { return f.st.*parameter; },
+    if constexpr (interval)
+        session.setValues(random, session.symbols(random), v);
+    else
+        session.setValues(random, v, session.interval(random));
+}
+
+template <bool random, bool interval>
+constexpr ProfileSetting parameterOf(const R::Record& r, int S::*m)
+{
+    return {r, Field<int>{m,
+                          [](const SettingsOwner& f) {
+                              return interval ? f.session.interval(random)
+                                              : f.session.symbols(random);
+                          },
                           [](const SettingsOwner& f, const int& v) {
-                              f.st.*parameter = v;
+                              setParameter<random, interval>(f.session, v);
                               return true;
                           }}};
 }
 
 constexpr ProfileSetting fixedIntervalSetting()
 {
-    ProfileSetting s = parameterOf<&AppState::fixedInterval>(R::fixedInterval, &S::fixedInterval);
+    ProfileSetting s = parameterOf<false, true>(R::fixedInterval, &S::fixedInterval);
     std::get<Field<int>>(s.field).set = [](const SettingsOwner& f, const int& v) {
-        f.st.fixedInterval = v;
+        setParameter<false, true>(f.session, v);
         // 0 is no profile at all, and neither is a time the bar cannot show.
         if (v == 0 || v < f.ui.HScroll1->minimum() || v > f.ui.HScroll1->maximum())
             return false;
@@ -251,11 +265,11 @@ constexpr ProfileSetting readingFieldSize()
 
 constexpr std::array<ProfileSetting, 22> settingsTable{
     fixedIntervalSetting(),
-    parameterOf<&AppState::randomInterval>(R::randomInterval, &S::randomInterval),
+    parameterOf<true, true>(R::randomInterval, &S::randomInterval),
     readingFieldSize(),
-    parameterOf<&AppState::fixedSymbols>(R::fixedSymbols, &S::fixedSymbols),
+    parameterOf<false, false>(R::fixedSymbols, &S::fixedSymbols),
     textColourOf<&MainControls::Frame1>(R::hintColour, &S::hintColour),
-    parameterOf<&AppState::randomSymbols>(R::randomSymbols, &S::randomSymbols),
+    parameterOf<true, false>(R::randomSymbols, &S::randomSymbols),
     fontOf<&MainControls::Frame1>(R::hintFont, &S::hintFont),
     fontOf<&MainControls::Text1>(R::text1Font, &S::text1Font),
     fontOf<&MainControls::Drive1>(R::drive1Font, &S::drive1Font),
@@ -327,14 +341,15 @@ bool ProfileSetting::same(const ProfileSettings& a, const ProfileSettings& b) co
     return std::visit([&](const auto& fd) { return a.*fd.member == b.*fd.member; }, field);
 }
 
-ProfileFile::ProfileFile(const MainControls& controls, AppState& state, Platform& platformRef)
-    : ui(controls), st(state), platform(platformRef)
+ProfileFile::ProfileFile(const MainControls& controls, AppState& state, ReadingSession& sessionRef,
+                         Platform& platformRef)
+    : ui(controls), st(state), session(sessionRef), platform(platformRef)
 {
 }
 
 ProfileSettings ProfileFile::currentSettings() const
 {
-    return ProfileSettings::capture(ui, st);
+    return ProfileSettings::capture(ui, session);
 }
 
 bool ProfileFile::isUsableName(const QString& name)
@@ -449,7 +464,7 @@ bool ProfileFile::apply(const QByteArray& c)
     // The first that cannot be put back ends the reading; those before it stay.
     const auto putBack = [&](std::span<const ProfileSetting> settings) {
         for (const ProfileSetting& setting : settings) {
-            if (!setting.putBack({ui, st}, record(c, setting.record)))
+            if (!setting.putBack({ui, session}, record(c, setting.record)))
                 return false;
         }
         return true;
@@ -488,7 +503,7 @@ void ProfileFile::DataRecordWrite()
     if (!content)
         return;
     QByteArray& c = *content;
-    const ProfileSettings s = ProfileSettings::capture(ui, st);
+    const ProfileSettings s = ProfileSettings::capture(ui, session);
     for (const ProfileSetting& setting : settingsTable)
         put(c, setting.record, setting.bytes(s));
     // The update settings follow in the same content, so the settings and they land together.
@@ -504,8 +519,8 @@ void ProfileFile::RecordReadInformation()
     const Value last = st.lastFileName ? Value(*st.lastFileName) : Value(Empty{});
     if (put(*content, R::lastFileName, tagged(last))) {
         // Read from the clipboard, the last text file keeps its own share.
-        st.savedPercent =
-            st.clipboardMode ? st.lastFilePercent.value_or(st.percentRead) : st.percentRead;
+        st.savedPercent = session.isClipboard() ? st.lastFilePercent.value_or(session.percentRead())
+                                                : session.percentRead();
         put(*content, R::savedPercent, tagged(st.savedPercent));
     }
     store(*content);

@@ -12,6 +12,7 @@
 #include <optional>
 
 class Platform;
+class ReadingSession;
 struct MainControls;
 struct ProfileSettings;
 struct AppState;
@@ -22,7 +23,8 @@ struct AppState;
 // a profile.
 class ProfileFile {
 public:
-    ProfileFile(const MainControls& controls, AppState& state, Platform& platformRef);
+    ProfileFile(const MainControls& controls, AppState& state, ReadingSession& session,
+                Platform& platformRef);
 
     // Puts back every stored value in the file's order. False when there is no usable profile:
     // the user is then new and the file is gone, but values put back before the fault stay.
@@ -73,5 +75,6 @@ private:
 
     const MainControls& ui; // the controls whose colours and faces are kept
     AppState& st;
+    ReadingSession& session;
     Platform& platform;
 };

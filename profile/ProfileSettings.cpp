@@ -7,11 +7,11 @@
 
 // The table itself lives with the reader and the writer, which share its conversions.
 
-ProfileSettings ProfileSettings::capture(const MainControls& ui, AppState& st)
+ProfileSettings ProfileSettings::capture(const MainControls& ui, ReadingSession& session)
 {
     ProfileSettings s;
     for (const ProfileSetting& setting : settingsTable)
-        setting.capture({ui, st}, s);
+        setting.capture({ui, session}, s);
     return s;
 }
 

@@ -14,13 +14,13 @@
 #include <optional>
 #include <variant>
 
-struct AppState;
 struct MainControls;
+class ReadingSession;
 
-// Where the settings live: the window's controls and the reading parameters of the state.
+// Where the settings live: the window's controls and the reading parameters of the session.
 struct SettingsOwner {
     const MainControls& ui;
-    AppState& st;
+    ReadingSession& session;
 };
 
 // The values of the settings records, one member for each record of the settings group under
@@ -51,7 +51,7 @@ struct ProfileSettings {
     qint32 indicationColour = 0;
     QString indicationFont;
 
-    static ProfileSettings capture(const MainControls& ui, AppState& st);
+    static ProfileSettings capture(const MainControls& ui, ReadingSession& session);
 
     bool operator==(const ProfileSettings& other) const;
 };

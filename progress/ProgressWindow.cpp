@@ -3,7 +3,6 @@
 
 #include "progress/ProgressWindow.h"
 
-#include "app/SecondaryWindows.h"
 #include "core/Texts.h"
 #include "journal/Journal.h"
 #include "journal/JournalCsv.h"
@@ -74,7 +73,7 @@ QString whole(double v)
 
 ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers peers)
     : SecondaryWindow(ownerRef, platformRef, "FormProgress", Texts::menuProgress.translated()),
-      journal(peers.journal), windows(peers.windows)
+      journal(peers.journal)
 {
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
@@ -209,7 +208,6 @@ void ProgressWindow::ExportClick()
 
 void ProgressWindow::closeEvent(QCloseEvent* e)
 {
-    windows.UnloadForms();
     e->accept();
     Q_EMIT unloaded();
 }

@@ -7,7 +7,6 @@
 #include "widgets/SecondaryWindow.h"
 
 class Journal;
-class SecondaryWindows;
 class QChart;
 class QChartView;
 class QLabel;
@@ -23,7 +22,6 @@ public:
 
     struct Peers {
         Journal& journal;
-        SecondaryWindows& windows; // the way back when it closes
     };
     ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers peers);
     ~ProgressWindow() override;
@@ -52,7 +50,6 @@ private:
     void draw();
 
     Journal& journal;
-    SecondaryWindows& windows;
     JournalEntries m_entries;
     JournalDays::ChartData m_chart;
     JournalDays::Totals m_totals;

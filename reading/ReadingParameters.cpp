@@ -8,12 +8,8 @@
 #include "core/Texts.h"
 #include "platform/Platform.h"
 #include "reading/ParameterControls.h"
-#include "reading/ReadingControls.h"
-#include "reading/ReadingLoop.h"
-#include "reading/ReadingStatistics.h"
+#include "reading/ReadingSession.h"
 #include "reading/TextFieldPlacement.h"
-#include "sources/FileChooser.h"
-#include "ui/Panels.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Panel.h"
 #include "widgets/TwipGeometry.h"
@@ -21,18 +17,18 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QScrollBar>
-#include <QTimer>
+#include <QSignalBlocker>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
-ReadingParameters::ReadingParameters(const ParameterControls& controls,
-                                     const ReadingControls& readingControls, QWidget& windowRef,
-                                     AppState& state, Platform& platformRef, Peers peers)
-    : ui(controls), readingUi(readingControls), window(windowRef), st(state), platform(platformRef),
-      reading(peers.reading), placement(peers.placement), statistics(peers.statistics),
-      panels(peers.panels), chooser(peers.chooser)
+ReadingParameters::ReadingParameters(const ParameterControls& controls, QWidget& windowRef,
+                                     AppState& state, ReadingSession& sessionRef,
+                                     Platform& platformRef, Peers peers)
+    : ui(controls), window(windowRef), st(state), session(sessionRef), platform(platformRef),
+      placement(peers.placement)
 {
 }
 
@@ -45,22 +41,14 @@ void ReadingParameters::ScrollBarsChangeValue()
     ui.Text2->setText(symbols);
     ui.Label6->setCaption(interval);
     ui.Text4->setText(interval);
-    if (st.randomMode) {
-        st.randomSymbols = ui.HScroll2->value();
-        st.randomInterval = ui.HScroll1->value();
-    } else {
-        st.fixedSymbols = ui.HScroll2->value();
-        st.fixedInterval = ui.HScroll1->value();
-    }
-    readingUi.Timer1->setInterval(st.randomMode ? st.randomInterval : st.fixedInterval);
+    session.setParameters(ui.HScroll2->value(), ui.HScroll1->value());
     placement.TopPositionOfTextField();
     placement.RememberTextFieldPosition();
 }
 
 void ReadingParameters::ManualChangeOfScrollBarsValue()
 {
-    reading.StopTimer();
-    st.percentBase = st.percentRead;
+    session.pause(ReadingSession::Pause::Window);
 }
 
 void ReadingParameters::Text2Change()
@@ -70,18 +58,6 @@ void ReadingParameters::Text2Change()
         ui.Text2->setText(QString::number(ui.HScroll2->value()));
     }
     ManualChangeOfScrollBarsValue();
-}
-
-void ReadingParameters::Text2Text3PressEnter()
-{
-    if (st.textReady) {
-        if (st.textEnded)
-            statistics.CancelTimeOfReading();
-        panels.HideFrames();
-        reading.StartReading();
-    } else {
-        chooser.IfNoFileWasChosen();
-    }
 }
 
 void ReadingParameters::Label2Click()
@@ -146,10 +122,10 @@ bool ReadingParameters::parseTypedValue(const QString& text, int minimum, int ma
     return true;
 }
 
-bool ReadingParameters::takeTypedValue(QLineEdit* box, QScrollBar* bar)
+bool ReadingParameters::takeTypedValue(const QString& typed, QScrollBar* bar)
 {
     int value = 0;
-    if (!parseTypedValue(box->text(), bar->minimum(), bar->maximum(), &value))
+    if (!parseTypedValue(typed, bar->minimum(), bar->maximum(), &value))
         return false;
     bar->setValue(value); // the bar's change handling carries it everywhere
     return true;
@@ -157,22 +133,44 @@ bool ReadingParameters::takeTypedValue(QLineEdit* box, QScrollBar* bar)
 
 void ReadingParameters::CheckIfText2Text3IsNumeric()
 {
-    if (!takeTypedValue(ui.Text2, ui.HScroll2)) {
-        (st.randomMode ? st.randomSymbols : st.fixedSymbols) = ui.HScroll2->value();
+    // Both are read before either is taken: a bar's change rewrites both boxes.
+    const QString symbols = ui.Text2->text();
+    const QString interval = ui.Text4->text();
+    if (!takeTypedValue(symbols, ui.HScroll2)) {
+        session.setValues(session.isRandom(), ui.HScroll2->value(), session.interval());
         platform.messageBox(Texts::wrongSymbols.translated(), Platform::OkCritical,
                             Texts::error.translated());
         const QString v = QString::number(ui.HScroll2->value());
         ui.Label2->setCaption(v);
         ui.Text2->setText(v);
     }
-    if (!takeTypedValue(ui.Text4, ui.HScroll1)) {
-        int& interval = st.randomMode ? st.randomInterval : st.fixedInterval;
-        interval = ui.HScroll1->value();
+    if (!takeTypedValue(interval, ui.HScroll1)) {
+        session.setInterval(ui.HScroll1->value());
         platform.messageBox(Texts::wrongTime.translated(), Platform::OkCritical,
                             Texts::error.translated());
         const QString v = QString::number(ui.HScroll1->value());
         ui.Label6->setCaption(v);
         ui.Text4->setText(v);
-        readingUi.Timer1->setInterval(interval);
     }
+}
+
+void ReadingParameters::stepInterval(int direction)
+{
+    if (!session.isRunning())
+        return;
+    QScrollBar* bar = ui.HScroll1;
+    const int ms = std::clamp(session.interval() + direction * bar->singleStep(), bar->minimum(),
+                              bar->maximum());
+    if (ms == session.interval())
+        return;
+    session.setInterval(ms);
+    // The bar and the box show the new time without their change pausing the reading.
+    const QString shown = QString::number(ms);
+    {
+        const QSignalBlocker quietBar(bar);
+        const QSignalBlocker quietBox(ui.Text4);
+        bar->setValue(ms);
+        ui.Text4->setText(shown);
+    }
+    ui.Label6->setCaption(shown);
 }

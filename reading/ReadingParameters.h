@@ -7,12 +7,8 @@
 
 struct AppState;
 struct ParameterControls;
-struct ReadingControls;
-class FileChooser;
-class Panels;
 class Platform;
-class ReadingLoop;
-class ReadingStatistics;
+class ReadingSession;
 class TextFieldPlacement;
 class QWidget;
 class QLineEdit;
@@ -21,16 +17,12 @@ class QScrollBar;
 // The amount of symbols and the time of demonstration: scroll bars, value labels, entry boxes.
 class ReadingParameters {
 public:
-    // A change of a parameter pauses the loop, which checks the typed values as it starts.
+    // A new amount resizes the field.
     struct Peers {
-        ReadingLoop& reading;
         TextFieldPlacement& placement;
-        ReadingStatistics& statistics;
-        Panels& panels;
-        FileChooser& chooser;
     };
-    ReadingParameters(const ParameterControls& controls, const ReadingControls& readingControls,
-                      QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers);
+    ReadingParameters(const ParameterControls& controls, QWidget& windowRef, AppState& state,
+                      ReadingSession& session, Platform& platformRef, Peers peers);
 
     // A bar moved: labels and boxes follow, the mode keeps the value.
     void ScrollBarsChangeValue();
@@ -38,8 +30,6 @@ public:
     void ManualChangeOfScrollBarsValue();
     // Typing in the amount box pauses reading.
     void Text2Change();
-    // Enter in an entry box starts reading, or asks for a text.
-    void Text2Text3PressEnter();
     // Opens the amount entry box in place of its value label.
     void Label2Click();
     // Opens the time entry box in place of its value label.
@@ -52,23 +42,22 @@ public:
     void Label2Label6VisibleTrue();
     // Takes the typed values, or reports a wrong one and keeps the bar.
     void CheckIfText2Text3IsNumeric();
+    // A key while reading: the time of demonstration one step of its bar shorter (-1) or
+    // longer (+1); the reading goes on.
+    void stepInterval(int direction);
 
     // A typed value as the scroll bar would take it: a number in the user's locale, rounded
     // half to even, inside the bar's range and 16 bits. False for anything else.
     static bool parseTypedValue(const QString& text, int minimum, int maximum, int* value);
 
 private:
-    bool takeTypedValue(QLineEdit* box, QScrollBar* bar);
+    static bool takeTypedValue(const QString& typed, QScrollBar* bar);
     static void focusBox(QLineEdit* box);
 
     const ParameterControls& ui;
-    const ReadingControls& readingUi; // the chunk timer
-    QWidget& window;                  // its caption
+    QWidget& window; // its caption
     AppState& st;
+    ReadingSession& session;
     Platform& platform;
-    ReadingLoop& reading;
     TextFieldPlacement& placement;
-    ReadingStatistics& statistics;
-    Panels& panels;
-    FileChooser& chooser;
 };

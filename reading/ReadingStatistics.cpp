@@ -3,10 +3,10 @@
 
 #include "reading/ReadingStatistics.h"
 
-#include "app/SecondaryWindows.h"
 #include "core/AppState.h"
 #include "core/Texts.h"
 #include "platform/Platform.h"
+#include "reading/ReadingSession.h"
 #include "reading/StatisticsControls.h"
 #include "ui/Panels.h"
 #include "widgets/ClickLabel.h"
@@ -14,8 +14,8 @@
 #include <cmath>
 
 ReadingStatistics::ReadingStatistics(const StatisticsControls& controls, AppState& state,
-                                     Platform& platformRef, Peers peers)
-    : ui(controls), st(state), platform(platformRef), windows(peers.windows), panels(peers.panels)
+                                     ReadingSession& sessionRef, Platform& platformRef, Peers peers)
+    : ui(controls), st(state), session(sessionRef), platform(platformRef), panels(peers.panels)
 {
 }
 
@@ -55,7 +55,7 @@ void ReadingStatistics::Timer3Timer()
         showTime(st.totalTenths, st.totalMinutes);
     // The banner comes last, once the time shown is up to date.
     if (st.bannerTicks == st.bannerDue) {
-        windows.ShowBanner();
+        Q_EMIT bannerDue();
         platform.reseedRandom();
         st.bannerDue = static_cast<int>(platform.nextRandom() * 1200 + 1) + 3000;
         st.bannerTicks = 0;
@@ -67,8 +67,7 @@ void ReadingStatistics::ClickOnTimeIndications()
     st.timeViewCount += 1;
     if (totalView()) {
         showTime(st.totalTenths, st.totalMinutes);
-        ui.Label3->setCaption(QString::number(static_cast<qint64>(st.charsRead)) +
-                              Texts::symbols.translated());
+        showCharsRead();
         ui.Label10->setCaption(Texts::totalReadingTime.translated());
     } else {
         ui.Label10->setCaption(Texts::textReadingTime.translated());
@@ -90,12 +89,14 @@ void ReadingStatistics::ClickOnReadInformation()
 void ReadingStatistics::ChangeReadInformation()
 {
     if (st.amountViewCount % 2 != 0)
-        ui.Label3->setCaption(QString::number(static_cast<qint64>(std::floor(
-                                  st.percentRead / 100 * static_cast<double>(st.fileLength)))) +
-                              Texts::symbols.translated());
+        ui.Label3->setCaption(
+            QString::number(static_cast<qint64>(
+                std::floor(session.percentRead() / 100 * static_cast<double>(session.length())))) +
+            Texts::symbols.translated());
     else
-        ui.Label3->setCaption(QString::number(static_cast<qint64>(std::floor(st.percentRead))) +
-                              Texts::percent.translated());
+        ui.Label3->setCaption(
+            QString::number(static_cast<qint64>(std::floor(session.percentRead()))) +
+            Texts::percent.translated());
 }
 
 void ReadingStatistics::CancelTimeOfReading()
@@ -107,8 +108,19 @@ void ReadingStatistics::CancelTimeOfReading()
     }
     st.textTenths = 0;
     st.textMinutes = 0;
-    st.percentBase = 0;
-    st.percentRead = 0;
-    st.chunkCount = 0;
-    st.textEnded = false;
+    session.resetProgress();
+}
+
+void ReadingStatistics::showCharsRead()
+{
+    ui.Label3->setCaption(QString::number(static_cast<qint64>(session.charsRead())) +
+                          Texts::symbols.translated());
+}
+
+void ReadingStatistics::ShowAmountRead()
+{
+    if (totalView())
+        showCharsRead();
+    else
+        ChangeReadInformation();
 }

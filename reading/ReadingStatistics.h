@@ -3,22 +3,23 @@
 
 #pragma once
 
+#include <QObject>
+
 struct AppState;
 struct StatisticsControls;
 class Panels;
 class Platform;
-class SecondaryWindows;
-struct AppState;
+class ReadingSession;
 
 // Reading time and amount read, for the current text and for the whole run.
-class ReadingStatistics {
+class ReadingStatistics : public QObject {
+    Q_OBJECT
 public:
     struct Peers {
-        SecondaryWindows& windows; // the banner's countdown runs on the total time
         Panels& panels;
     };
-    ReadingStatistics(const StatisticsControls& controls, AppState& state, Platform& platformRef,
-                      Peers peers);
+    ReadingStatistics(const StatisticsControls& controls, AppState& state, ReadingSession& session,
+                      Platform& platformRef, Peers peers);
 
     // Counts reading time for the text and the run; shows the text's.
     void Timer2Timer();
@@ -31,16 +32,23 @@ public:
     void ClickOnReadInformation();
     // Shows the amount read in the current view.
     void ChangeReadInformation();
+    // The amount read after a chunk, in the view the panel is in.
+    void ShowAmountRead();
     // A new text: its time and amount start from zero.
     void CancelTimeOfReading();
+
+Q_SIGNALS:
+    // The countdown to the next sponsor banner ran out.
+    void bannerDue();
 
 private:
     bool totalView() const;
     void showTime(int tenths, int minutes);
+    void showCharsRead();
 
     const StatisticsControls& ui;
     AppState& st;
+    ReadingSession& session;
     Platform& platform;
-    SecondaryWindows& windows;
     Panels& panels;
 };

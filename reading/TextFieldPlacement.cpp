@@ -7,8 +7,7 @@
 #include "core/Texts.h"
 #include "reading/ParameterControls.h"
 #include "reading/ReadingControls.h"
-#include "reading/ReadingLoop.h"
-#include "reading/ReadingParameters.h"
+#include "reading/ReadingSession.h"
 #include "ui/DesignSizes.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"
@@ -25,22 +24,23 @@ namespace D = DesignSizes;
 
 TextFieldPlacement::TextFieldPlacement(const ReadingControls& controls,
                                        const ParameterControls& parameterControls,
-                                       QWidget& windowRef, AppState& state, Peers peers)
+                                       QWidget& windowRef, AppState& state,
+                                       ReadingSession& sessionRef)
     : ui(controls), parametersUi(parameterControls), window(windowRef), st(state),
-      reading(peers.reading), parameters(peers.parameters)
+      session(sessionRef)
 {
 }
 
 void TextFieldPlacement::TopPositionOfTextField()
 {
     const double oldHeight = G::height(ui.Text1);
-    st.lineCount = reading.symbols() / D::lineSymbols + 1;
-    const double height = st.lineCount * double(D::lineHeight);
+    m_lineCount = session.symbols() / D::lineSymbols + 1;
+    const double height = m_lineCount * double(D::lineHeight);
     G::setHeight(ui.Text1, height);
     ui.Text1->setText(QString());
     // The field grows or shrinks about its vertical middle.
     G::setTop(ui.Text1, G::top(ui.Text1) - (height - oldHeight) / 2);
-    if (st.randomMode)
+    if (session.isRandom())
         Text1TopLeft();
     else
         TextFieldMove();
@@ -48,7 +48,7 @@ void TextFieldPlacement::TopPositionOfTextField()
 
 void TextFieldPlacement::Text1TopLeft()
 {
-    G::setTop(ui.Text1, st.scaleY * (D::centreMiddle - st.lineCount * D::lineHeight / 2.0));
+    G::setTop(ui.Text1, st.scaleY * (D::centreMiddle - m_lineCount * D::lineHeight / 2.0));
     G::setLeft(ui.Text1, st.scaleX * D::fieldLeft);
 }
 
@@ -70,7 +70,7 @@ void TextFieldPlacement::TextFieldMove()
 
 void TextFieldPlacement::RememberTextFieldPosition()
 {
-    if (st.randomMode)
+    if (session.isRandom())
         return;
     st.fixedTop = G::top(ui.Text1);
     st.fixedLeft = G::left(ui.Text1);
@@ -78,61 +78,54 @@ void TextFieldPlacement::RememberTextFieldPosition()
 
 void TextFieldPlacement::Label7Click()
 {
-    st.modeSwitchCount += 1;
-    parameters.IndicationsOfScrollBarsValue();
+    m_modeSwitches += 1;
+    ReadingSession::SavedPair& saved = session.saved;
+    QScrollBar* time = parametersUi.HScroll1;
+    QScrollBar* amount = parametersUi.HScroll2;
     // Time first, amount second: each assignment runs the bars' change handling.
-    if (st.modeSwitchCount % 2 != 0) {
-        st.randomMode = true;
-        st.savedFixedInterval = parametersUi.HScroll1->value();
+    if (m_modeSwitches % 2 != 0) {
+        session.setMode(true);
+        saved.fixedInterval = time->value();
         // A stored value outside the bar's range would be clamped by the bar without a change
         // event, and the mode would read with a value the bar does not show.
-        st.randomInterval = std::clamp(st.randomInterval, parametersUi.HScroll1->minimum(),
-                                       parametersUi.HScroll1->maximum());
-        parametersUi.HScroll1->setValue(st.randomInterval);
-        st.savedFixedSymbols = parametersUi.HScroll2->value();
-        st.savedRandomSymbols = std::clamp(st.savedRandomSymbols, parametersUi.HScroll2->minimum(),
-                                           parametersUi.HScroll2->maximum());
-        st.randomSymbols = st.savedRandomSymbols;
-        parametersUi.HScroll2->setValue(st.savedRandomSymbols);
-        ui.Timer1->setInterval(st.randomInterval);
+        const int interval = std::clamp(session.interval(true), time->minimum(), time->maximum());
+        session.setValues(true, session.symbols(true), interval);
+        time->setValue(interval);
+        saved.fixedSymbols = amount->value();
+        saved.randomSymbols = std::clamp(saved.randomSymbols, amount->minimum(), amount->maximum());
+        session.setValues(true, saved.randomSymbols, session.interval(true));
+        amount->setValue(saved.randomSymbols);
         ui.Label7->setCaption(Texts::accidentalPosition.translated());
     } else {
-        st.randomMode = false;
+        session.setMode(false);
         TopPositionOfTextField();
-        if (!st.textEnded) {
+        if (!session.ended()) {
             G::setTop(ui.Text1, st.fixedTop);
             G::setLeft(ui.Text1, st.fixedLeft);
         }
         TextFieldMove();
         ui.Label7->setCaption(Texts::fixedPosition.translated());
-        st.savedRandomSymbols = parametersUi.HScroll2->value();
-        parametersUi.HScroll1->setValue(st.savedFixedInterval);
-        if (st.savedFixedSymbols > parametersUi.HScroll2->maximum())
-            st.savedFixedSymbols = parametersUi.HScroll2->maximum();
-        parametersUi.HScroll2->setValue(st.savedFixedSymbols);
+        saved.randomSymbols = amount->value();
+        time->setValue(saved.fixedInterval);
+        saved.fixedSymbols = std::min(saved.fixedSymbols, amount->maximum());
+        amount->setValue(saved.fixedSymbols);
     }
 }
 
 void TextFieldPlacement::StopReadingIfTextFieldMoves()
 {
-    if (ui.Timer1->isActive()) {
-        st.pausedByDrag = true;
-        reading.StopTimer();
-    }
+    session.pause(ReadingSession::Pause::Drag);
 }
 
 void TextFieldPlacement::StartReadingIfTextFieldStop()
 {
-    if (st.pausedByDrag) {
-        reading.StartReading();
-        st.pausedByDrag = false;
-    }
+    session.resume(ReadingSession::Pause::Drag);
 }
 
 void TextFieldPlacement::Text1MouseMove(QPoint fieldPixels)
 {
-    st.grabX = static_cast<float>(G::fromPixelsX(fieldPixels.x()));
-    st.grabY = static_cast<float>(G::fromPixelsY(fieldPixels.y()));
+    m_grab = {static_cast<float>(G::fromPixelsX(fieldPixels.x())),
+              static_cast<float>(G::fromPixelsY(fieldPixels.y()))};
 }
 
 TextFieldPlacement::Target TextFieldPlacement::targetAt(QPoint global, QPointF* twips) const
@@ -165,12 +158,12 @@ void TextFieldPlacement::DragDrop(QPoint global)
     QPointF at;
     switch (targetAt(global, &at)) {
     case Target::Window:
-        G::setTop(ui.Text1, at.y() - st.grabY);
-        G::setLeft(ui.Text1, at.x() - st.grabX);
+        G::setTop(ui.Text1, at.y() - m_grab.y());
+        G::setLeft(ui.Text1, at.x() - m_grab.x());
         break;
     case Target::Field:
-        G::setTop(ui.Text1, G::top(ui.Text1) - st.grabY + at.y());
-        G::setLeft(ui.Text1, G::left(ui.Text1) - st.grabX + at.x());
+        G::setTop(ui.Text1, G::top(ui.Text1) - m_grab.y() + at.y());
+        G::setLeft(ui.Text1, G::left(ui.Text1) - m_grab.x() + at.x());
         break;
     case Target::Other: return; // the field stays, and the reading stays paused
     }

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 
 struct ParameterControls;
 struct ReadingControls;
-class ReadingLoop;
-class ReadingParameters;
+class ReadingSession;
 class QWidget;
 struct AppState;
 
@@ -16,13 +16,8 @@ struct AppState;
 // between the two.
 class TextFieldPlacement {
 public:
-    // Moving the field pauses the loop; the loop moves the field in accidental mode.
-    struct Peers {
-        ReadingLoop& reading;
-        ReadingParameters& parameters;
-    };
     TextFieldPlacement(const ReadingControls& controls, const ParameterControls& parameterControls,
-                       QWidget& windowRef, AppState& state, Peers peers);
+                       QWidget& windowRef, AppState& state, ReadingSession& session);
 
     // Field height from the amount of symbols, about its middle.
     void TopPositionOfTextField();
@@ -32,12 +27,16 @@ public:
     void TextFieldMove();
     // Keeps the fixed mode's place for the next switch.
     void RememberTextFieldPosition();
-    // The fixed/accidental switch, each mode keeping its own parameters.
+    // The fixed/accidental switch, each mode keeping its own parameters (the entry boxes are
+    // closed first).
     void Label7Click();
     // Pauses reading while the field is dragged.
     void StopReadingIfTextFieldMoves();
     // Resumes reading once the drag is over.
     void StartReadingIfTextFieldStop();
+
+    // Lines of the field, as the amount of symbols asks.
+    int lineCount() const { return m_lineCount; }
 
     // Pointer moves over the field keep the grip point of a drag to come.
     void Text1MouseMove(QPoint fieldPixels);
@@ -53,6 +52,8 @@ private:
     const ParameterControls& parametersUi; // the amount and time bars
     QWidget& window;                       // its width bounds the field
     AppState& st;
-    ReadingLoop& reading;
-    ReadingParameters& parameters;
+    ReadingSession& session;
+    int m_lineCount = 0;
+    int m_modeSwitches = 0;
+    QPointF m_grab; // where in the field a drag took it, in twips
 };

@@ -6,14 +6,16 @@
 #include "core/AppState.h"
 #include "database/Places.h"
 #include "platform/Platform.h"
+#include "reading/ReadingSession.h"
 #include "reading/ReadingStatistics.h"
 #include "sources/FileChooser.h"
 
 #include <QFile>
 
-ClipboardText::ClipboardText(AppState& state, Platform& platformRef, Peers peers)
-    : st(state), platform(platformRef), statistics(peers.statistics), chooser(peers.chooser),
-      places(peers.places)
+ClipboardText::ClipboardText(AppState& state, ReadingSession& sessionRef, Platform& platformRef,
+                             Peers peers)
+    : st(state), session(sessionRef), platform(platformRef), statistics(peers.statistics),
+      chooser(peers.chooser), places(peers.places)
 {
 }
 
@@ -27,24 +29,20 @@ void ClipboardText::Label14Click()
     places.TextDropped();
     // The last text file keeps its place: the exit stores what was read of it, not of this.
     if (!st.lastFilePercent)
-        st.lastFilePercent = st.percentRead;
-    st.carryTail.clear();
-    st.charsBase = st.charsRead;
+        st.lastFilePercent = session.percentRead();
     statistics.CancelTimeOfReading();
-    st.clipboardText = platform.clipboardText();
-    st.file3.close();
+    const QString text = platform.clipboardText();
+    session.clipboardFile().close();
     QFile::remove(filePath());
     {
         // UTF-8 keeps every character of the clipboard; the mark tells the text source so
         // whatever the text holds. An empty clipboard gives an empty file.
         QFile file(filePath());
-        if (file.open(QIODevice::WriteOnly) && !st.clipboardText.isEmpty())
-            file.write("\xEF\xBB\xBF" + st.clipboardText.toUtf8());
+        if (file.open(QIODevice::WriteOnly) && !text.isEmpty())
+            file.write("\xEF\xBB\xBF" + text.toUtf8());
     }
-    st.file3.open(filePath());
-    st.fileLength = st.file3.length();
-    st.fileSizeBytes = st.file3.sizeInBytes();
-    st.clipboardMode = true;
-    st.textReady = true;
+    TextSource copy;
+    copy.open(filePath());
+    session.openClipboard(text, std::move(copy));
     chooser.ShowTextInformation();
 }

@@ -9,6 +9,7 @@ struct AppState;
 class FileChooser;
 class Places;
 class Platform;
+class ReadingSession;
 class ReadingStatistics;
 
 // Reading what is on the clipboard: the text goes through the clipboard file, which is then
@@ -20,7 +21,7 @@ public:
         FileChooser& chooser;
         Places& places;
     };
-    ClipboardText(AppState& state, Platform& platformRef, Peers peers);
+    ClipboardText(AppState& state, ReadingSession& session, Platform& platformRef, Peers peers);
 
     // Takes the clipboard's text, rewrites the clipboard file and opens it as the text.
     void Label14Click();
@@ -29,6 +30,7 @@ public:
 
 private:
     AppState& st;
+    ReadingSession& session;
     Platform& platform;
     ReadingStatistics& statistics;
     FileChooser& chooser;

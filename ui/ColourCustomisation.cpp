@@ -5,7 +5,7 @@
 
 #include "core/AppState.h"
 #include "platform/Platform.h"
-#include "reading/ReadingLoop.h"
+#include "reading/ReadingSession.h"
 #include "ui/MainControls.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ControlColours.h"
@@ -25,8 +25,8 @@
 
 ColourCustomisation::ColourCustomisation(const MainControls& controls, QWidget& mainWindow,
                                          AppState& state, Platform& platformRef,
-                                         ReadingLoop& readingLoop)
-    : ui(controls), window(mainWindow), st(state), platform(platformRef), reading(readingLoop)
+                                         ReadingSession& readingSession)
+    : ui(controls), window(mainWindow), st(state), platform(platformRef), reading(readingSession)
 {
 }
 
@@ -46,7 +46,7 @@ qint32 ColourCustomisation::ChooseColorDialog()
 
 void ColourCustomisation::List2Click()
 {
-    reading.StartOfList();
+    reading.pause(ReadingSession::Pause::Picker);
     const qint32 colour = ChooseColorDialog();
     // A refused colour ends the click here: the groups keep theirs and reading stays paused.
     if (colour != Platform::noColour && !setChosen(ui.List2->currentRow(), colour))
@@ -54,7 +54,7 @@ void ColourCustomisation::List2Click()
     IndicationsColor();
     ColorOfHelp();
     FrameColor();
-    reading.EndOfList();
+    reading.resume(ReadingSession::Pause::Picker);
 }
 
 bool ColourCustomisation::setChosen(int item, qint32 colour)

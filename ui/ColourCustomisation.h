@@ -7,7 +7,7 @@
 
 class QWidget;
 class Platform;
-class ReadingLoop;
+class ReadingSession;
 struct AppState;
 struct MainControls;
 
@@ -17,7 +17,7 @@ struct MainControls;
 class ColourCustomisation {
 public:
     ColourCustomisation(const MainControls& controls, QWidget& mainWindow, AppState& state,
-                        Platform& platformRef, ReadingLoop& readingLoop);
+                        Platform& platformRef, ReadingSession& readingSession);
 
     // The colour picker with this run's custom colours, which it keeps only on OK; -1 when
     // cancelled.
@@ -39,5 +39,5 @@ private:
     QWidget& window; // the picker's parent
     AppState& st;
     Platform& platform;
-    ReadingLoop& reading;
+    ReadingSession& reading; // paused while a picker is open
 };

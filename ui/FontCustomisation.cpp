@@ -4,7 +4,7 @@
 #include "ui/FontCustomisation.h"
 
 #include "platform/Platform.h"
-#include "reading/ReadingLoop.h"
+#include "reading/ReadingSession.h"
 #include "ui/FaceName.h"
 #include "ui/MainControls.h"
 #include "widgets/ClickLabel.h"
@@ -18,14 +18,14 @@
 #include <QListWidget>
 
 FontCustomisation::FontCustomisation(const MainControls& controls, QWidget& mainWindow,
-                                     Platform& platformRef, ReadingLoop& readingLoop)
-    : ui(controls), window(mainWindow), platform(platformRef), reading(readingLoop)
+                                     Platform& platformRef, ReadingSession& readingSession)
+    : ui(controls), window(mainWindow), platform(platformRef), reading(readingSession)
 {
 }
 
 void FontCustomisation::List1Click()
 {
-    reading.StartOfList();
+    reading.pause(ReadingSession::Pause::Picker);
     if (const auto chosen = platform.chooseFont(&window)) {
         // Only the face is taken, whole; sizes and styles stay with the controls.
         const QString face = FaceName::picked(*chosen);
@@ -36,7 +36,7 @@ void FontCustomisation::List1Click()
         for (QWidget* w : objects)
             setFace(w, face);
     }
-    reading.EndOfList();
+    reading.resume(ReadingSession::Pause::Picker);
 }
 
 std::vector<QWidget*> FontCustomisation::objectsOf(int item) const

@@ -9,7 +9,7 @@
 
 class QWidget;
 class Platform;
-class ReadingLoop;
+class ReadingSession;
 struct MainControls;
 
 // Typefaces chosen from the font list, and the two groups that follow a leading control: the
@@ -17,7 +17,7 @@ struct MainControls;
 class FontCustomisation {
 public:
     FontCustomisation(const MainControls& controls, QWidget& mainWindow, Platform& platformRef,
-                      ReadingLoop& readingLoop);
+                      ReadingSession& readingSession);
 
     // The picker's face for what the chosen item names.
     void List1Click();
@@ -37,5 +37,5 @@ private:
     const MainControls& ui;
     QWidget& window; // the picker's parent
     Platform& platform;
-    ReadingLoop& reading;
+    ReadingSession& reading; // paused while a picker is open
 };

@@ -4,12 +4,11 @@
 #include "ui/Layout.h"
 
 #include "app/Form2.h"
-#include "app/SecondaryWindows.h"
 #include "core/AppState.h"
 #include "online/Form4.h"
 #include "platform/Platform.h"
-#include "reading/ReadingLoop.h"
 #include "reading/ReadingParameters.h"
+#include "reading/ReadingSession.h"
 #include "reading/ReadingStatistics.h"
 #include "ui/LayoutGeometry.h"
 #include "ui/MainControls.h"
@@ -53,10 +52,11 @@ QString nameOf(std::string_view n)
 } // namespace
 
 Layout::Layout(const MainControls& controls, QMainWindow& mainWindow, AppState& state,
-               Platform& platformRef, Peers peers)
-    : ui(controls), window(mainWindow), st(state), platform(platformRef), reading(peers.reading),
+               ReadingSession& sessionRef, Platform& platformRef, Peers peers)
+    : ui(controls), window(mainWindow), st(state), session(sessionRef), platform(platformRef),
       panels(peers.panels), parameters(peers.parameters), statistics(peers.statistics),
-      windows(peers.windows)
+      helpWindow(std::move(peers.helpWindow)), updateWindow(std::move(peers.updateWindow)),
+      secondaryOpen(std::move(peers.secondaryOpen))
 {
 }
 
@@ -145,7 +145,7 @@ void Layout::applyToWindow(QWidget* window, std::string_view name,
 
 void Layout::ResizeForm2()
 {
-    Form2* form = windows.form2();
+    Form2* form = helpWindow();
     if (!form)
         return;
     // The window's sizes are its outer ones; the frame of the design's window took this much.
@@ -159,7 +159,7 @@ void Layout::ResizeForm2()
 
 void Layout::ResizeForm4()
 {
-    Form4* form = windows.form4();
+    Form4* form = updateWindow();
     if (!form)
         return;
     // Fonts first: the centred captions are placed by the widths they then have.
@@ -190,13 +190,11 @@ void Layout::ResizeForm4()
 void Layout::FormResize()
 {
     const bool minimised = window.windowState() & Qt::WindowMinimized;
-    if (ui.Timer1->isActive() && minimised) {
-        reading.StopTimer();
-        st.pausedByMinimise = true;
-    }
+    if (minimised)
+        session.pause(ReadingSession::Pause::Minimise);
     if (minimised) {
         st.animationDelay = 1;
-        st.timerWasRunning = false;
+        session.setInterrupted(false);
         panels.ShownHiddenFrames();
         st.minimisedTop = LayoutGeometry::roundHalfEven(st.fixedTop);
         st.minimisedLeft = LayoutGeometry::roundHalfEven(st.fixedLeft);
@@ -215,7 +213,7 @@ void Layout::FormResize()
         G::setTwipsPerPixel(platform.twipsPerPixelX(), platform.twipsPerPixelY());
         ResizeInterface();
         panels.ShowFrames();
-        if (!st.randomMode && st.loggedIn) {
+        if (!session.isRandom() && st.loggedIn) {
             if (st.minimisedAnchorTop != 0)
                 G::setTop(ui.Text1,
                           double(st.minimisedTop) * G::top(ui.Label7) / st.minimisedAnchorTop);
@@ -239,14 +237,13 @@ void Layout::FormResize()
             st.fixedLeft = static_cast<float>(double(st.minimisedLeft) * G::left(ui.Label7) /
                                               st.minimisedAnchorLeft);
     }
-    if (st.pausedByMinimise) {
-        if (st.textEnded)
+    if (session.isHeldBy(ReadingSession::Pause::Minimise)) {
+        if (session.ended())
             statistics.CancelTimeOfReading();
-        st.pausedByMinimise = false;
-        reading.StartReading();
+        session.resume(ReadingSession::Pause::Minimise);
     }
     // A secondary window still open keeps the elements hidden until it closes.
-    if (!ui.Timer1->isActive() && st.loggedIn && ui.Label9->isHidden() && !windows.openWindow())
+    if (!ui.Timer1->isActive() && st.loggedIn && ui.Label9->isHidden() && !secondaryOpen())
         panels.ShowAllElements();
     if (st.loggedIn && !ui.Label9->isHidden())
         parameters.IndicationsOfScrollBarsValue();

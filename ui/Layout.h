@@ -7,6 +7,7 @@
 
 #include <QSizeF>
 
+#include <functional>
 #include <string_view>
 
 class QWidget;
@@ -14,26 +15,28 @@ class QWidget;
 class QMainWindow;
 struct AppState;
 struct MainControls;
+class Form2;
+class Form4;
 class Panels;
 class Platform;
-class ReadingLoop;
 class ReadingParameters;
+class ReadingSession;
 class ReadingStatistics;
-class SecondaryWindows;
 
 // The screen-proportional layout: every place and size scaled from the 1024 x 768 design.
 class Layout {
 public:
-    // The layout and the secondary windows call each other: it places them, they ask for it.
+    // The secondary windows it lays out while they are loaded, asked for when it does.
     struct Peers {
-        ReadingLoop& reading;
         Panels& panels;
         ReadingParameters& parameters;
         ReadingStatistics& statistics;
-        SecondaryWindows& windows;
+        std::function<Form2*()> helpWindow;
+        std::function<Form4*()> updateWindow;
+        std::function<bool()> secondaryOpen;
     };
     Layout(const MainControls& controls, QMainWindow& mainWindow, AppState& state,
-           Platform& platformRef, Peers peers);
+           ReadingSession& session, Platform& platformRef, Peers peers);
 
     // Places, sizes and fonts for the screen at hand.
     void ResizeInterface();
@@ -58,10 +61,12 @@ private:
     const MainControls& ui;
     QMainWindow& window; // its controls by name, and whether it is minimised
     AppState& st;
+    ReadingSession& session;
     Platform& platform;
-    ReadingLoop& reading;
     Panels& panels;
     ReadingParameters& parameters;
     ReadingStatistics& statistics;
-    SecondaryWindows& windows;
+    std::function<Form2*()> helpWindow;
+    std::function<Form4*()> updateWindow;
+    std::function<bool()> secondaryOpen;
 };

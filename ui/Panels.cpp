@@ -4,8 +4,8 @@
 #include "ui/Panels.h"
 
 #include "core/AppState.h"
-#include "reading/ReadingLoop.h"
 #include "reading/ReadingParameters.h"
+#include "reading/ReadingSession.h"
 #include "ui/MainControls.h"
 #include "ui/PanelTable.h"
 #include "widgets/ClickLabel.h"
@@ -24,8 +24,9 @@
 
 using G = TwipGeometry;
 
-Panels::Panels(const MainControls& controls, AppState& state, Peers peers)
-    : ui(controls), st(state), reading(peers.reading), parameters(peers.parameters)
+Panels::Panels(const MainControls& controls, AppState& state, ReadingSession& sessionRef,
+               Peers peers)
+    : ui(controls), st(state), session(sessionRef), parameters(peers.parameters)
 {
 }
 
@@ -98,7 +99,7 @@ void Panels::captionClick(int k)
     st.panelState[k] += 1;
     if (PanelTable::isCollapsed(G::height(ui.frames()[k]), st.scaleY) && ui.Timer1->isActive())
         st.panelKeepOpen[k] = true;
-    reading.StopTimer();
+    session.pause(ReadingSession::Pause::Window);
     st.panelStepCount[k] = 0;
     if (st.panelState[k] % 2 != 0)
         showFrame(k);
@@ -125,7 +126,7 @@ void Panels::hideControls(int k)
 void Panels::ShownHiddenFrames()
 {
     // The snapshot taken when reading started from rest stays across interruptions.
-    if (st.timerWasRunning)
+    if (session.interrupted())
         return;
     for (int k = 0; k < AppState::panelCount; ++k)
         st.panelSnapshot[k] = // its own flag, not the window's
@@ -182,8 +183,6 @@ void Panels::ElementClick()
     }
     parameters.IndicationsOfScrollBarsValue();
     ShowAllElements();
-    if (st.randomMode) {
-        reading.StopTimer();
-        st.pausedByDrag = false;
-    }
+    if (session.isRandom())
+        session.pause(ReadingSession::Pause::Window);
 }

@@ -10,20 +10,18 @@
 struct AppState;
 struct MainControls;
 class QWidget;
-class ReadingLoop;
 class ReadingParameters;
+class ReadingSession;
 
 // The six collapsible panels: their stepped animation, the snapshot of open panels taken
 // around a reading, and hiding or showing every element at once.
 class Panels {
 public:
-    // The panels call back the loop and the parameters that open and close them: a caption
-    // click stops the reading, the parameter panel shows its value labels.
+    // A caption click stops the reading; the parameter panel closes its entry boxes.
     struct Peers {
-        ReadingLoop& reading;
         ReadingParameters& parameters;
     };
-    Panels(const MainControls& controls, AppState& state, Peers peers);
+    Panels(const MainControls& controls, AppState& state, ReadingSession& session, Peers peers);
 
     // The opens and caption clicks the events call by the panel's name.
     void ShowFrame1() { showFrame(0); }
@@ -63,7 +61,7 @@ private:
 
     const MainControls& ui;
     AppState& st;
-    ReadingLoop& reading;
+    ReadingSession& session;
     ReadingParameters& parameters;
     EventPass m_pass;
 };

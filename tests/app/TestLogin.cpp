@@ -49,11 +49,11 @@ void TestLogin::newUserGetsTheDefaults()
     Form1& f = *fx.form;
     QVERIFY(f.st.isNewUser);
     QVERIFY(!fx.hasProfile("Anna"));
-    QCOMPARE(f.st.fixedInterval, 100);
-    QCOMPARE(f.st.fixedSymbols, 45);
-    QCOMPARE(f.st.randomInterval, 300);
-    QCOMPARE(f.st.randomSymbols, 30);
-    QCOMPARE(f.st.savedRandomSymbols, 30);
+    QCOMPARE(f.session.interval(false), 100);
+    QCOMPARE(f.session.symbols(false), 45);
+    QCOMPARE(f.session.interval(true), 300);
+    QCOMPARE(f.session.symbols(true), 30);
+    QCOMPARE(f.session.saved.randomSymbols, 30);
     QCOMPARE(f.Text1->font().pointSize(), 12);
     QCOMPARE(f.HScroll1->minimum(), 10);
     QCOMPARE(f.HScroll1->maximum(), 5000);
@@ -115,13 +115,13 @@ void TestLogin::storedAmountAboveTheBarIsLowered()
     // A registered user's file from a larger screen: 1200 symbols.
     MainWindowFixture big;
     big.logIn("Anna");
-    big.form->st.fixedSymbols = 1200;
+    big.form->session.setValues(false, 1200, big.form->session.interval(false));
     big.form->profile.DataRecordWrite();
     fx.putProfile("Anna", big.profile("Anna"));
 
     fx.logIn("Anna");
     QVERIFY(!fx.form->st.isNewUser);
-    QCOMPARE(fx.form->st.fixedSymbols, 900);
+    QCOMPARE(fx.form->session.symbols(false), 900);
     QCOMPARE(fx.form->HScroll2->value(), 900);
     QCOMPARE(fx.form->st.loadedSettings.fixedSymbols, 900);
 }
@@ -162,7 +162,7 @@ void TestLogin::nextRunOffersToContinue()
     QCOMPARE(first.platform.boxes[0].text, QStringLiteral("Register user  <<<  Anna  >>>  ?"));
     QCOMPARE(first.platform.ended, 1);
     QVERIFY(first.form->isHidden());
-    const double percent = first.form->st.percentRead;
+    const double percent = first.form->session.percentRead();
     QVERIFY(percent > 0);
 
     MainWindowFixture second;

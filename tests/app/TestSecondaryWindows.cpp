@@ -136,7 +136,7 @@ void TestSecondaryWindows::helpDuringReadingPausesAndHidesEverything()
     form().HScroll1->setValue(5000); // the real timer stays out of the way
     fx->startReading("frost.txt", longText);
     fx->tick(2);
-    const double percent = form().st.percentRead;
+    const double percent = form().session.percentRead();
     QVERIFY(form().Timer1->isActive());
 
     form().help->trigger();
@@ -161,14 +161,14 @@ void TestSecondaryWindows::helpDuringReadingPausesAndHidesEverything()
     pressEscape();
     QVERIFY(form().isEnabled());
     QVERIFY(form().Timer1->isActive());
-    QVERIFY(!form().st.pausedByDrag);
+    QVERIFY(!form().session.isHeldBy(ReadingSession::Pause::Drag));
     QVERIFY(form().Text1->isVisible());
     for (QWidget* w : std::initializer_list<QWidget*>{form().Label7, form().Label9})
         QVERIFY(w->isVisible());
     for (Panel* p : form().frames())
         QVERIFY(p->isVisible());
     fx->tick();
-    QVERIFY(form().st.percentRead > percent); // the reading goes on from where it stopped
+    QVERIFY(form().session.percentRead() > percent); // the reading goes on from where it stopped
 }
 
 void TestSecondaryWindows::closingHelpGivesBackTheStage_data()
@@ -362,7 +362,7 @@ void TestSecondaryWindows::aboutPausesReadingWhileItIsOpen()
     QVERIFY(!timerRanMeanwhile);
     QVERIFY(!windowHiddenMeanwhile); // the box leaves the window as it is
     QCOMPARE(form().Timer1->isActive(), reading);
-    QVERIFY(!form().st.pausedByDrag);
+    QVERIFY(!form().session.isHeldBy(ReadingSession::Pause::Drag));
 }
 
 void TestSecondaryWindows::ownedByTheMainWindowAndModalToIt_data()

@@ -57,7 +57,10 @@ const std::pair<const char*, std::function<void(Form1&)>> settingChanges[] = {
     {"folder list back", [](Form1& f) { ControlColours::setBackColour(f.Dir1, 0x00123456); }},
     {"file list back", [](Form1& f) { ControlColours::setBackColour(f.File1, 0x00123456); }},
     {"fixed interval", [](Form1& f) { f.HScroll1->setValue(f.HScroll1->value() + 1); }},
-    {"random interval", [](Form1& f) { ++f.st.randomInterval; }},
+    {"random interval",
+     [](Form1& f) {
+         f.session.setValues(true, f.session.symbols(true), f.session.interval(true) + 1);
+     }},
     {"text field size",
      [](Form1& f) {
          QFont font = f.Text1->font();
@@ -66,7 +69,10 @@ const std::pair<const char*, std::function<void(Form1&)>> settingChanges[] = {
      }},
     {"fixed symbols", [](Form1& f) { f.HScroll2->setValue(f.HScroll2->value() + 1); }},
     {"hint colour", [](Form1& f) { ControlColours::setTextColour(f.Frame1, 0x00123456); }},
-    {"random symbols", [](Form1& f) { ++f.st.randomSymbols; }},
+    {"random symbols",
+     [](Form1& f) {
+         f.session.setValues(true, f.session.symbols(true) + 1, f.session.interval(true));
+     }},
     {"hint font", [](Form1& f) { FontCustomisation::setFace(f.Frame1, "Changed Face"); }},
     {"text field font", [](Form1& f) { FontCustomisation::setFace(f.Text1, "Changed Face"); }},
     {"drive list font", [](Form1& f) { FontCustomisation::setFace(f.Drive1, "Changed Face"); }},
@@ -213,7 +219,7 @@ void TestShutdown::registeredChangedNo()
     QCOMPARE(settingsPart(after), settingsPart(before));
     QCOMPARE(updatePart(after), updatePart(before));
     QCOMPARE(readingPart(after).left(rec), *ProfileRecord::tagged(QString("book.txt")));
-    QCOMPARE(readingPart(after).mid(rec), *ProfileRecord::tagged(fx.form->st.percentRead));
+    QCOMPARE(readingPart(after).mid(rec), *ProfileRecord::tagged(fx.form->session.percentRead()));
 }
 
 void TestShutdown::newUserYesWithoutReading()
@@ -279,7 +285,7 @@ void TestShutdown::eachSettingAsksToSave()
     fx.putProfile("Anna", m_registered);
     fx.logIn("Anna", true);
     settingChanges[change].second(*fx.form);
-    const ProfileSettings changed = ProfileSettings::capture(*fx.form, fx.form->st);
+    const ProfileSettings changed = ProfileSettings::capture(*fx.form, fx.form->session);
     fx.platform.answers.enqueue(Platform::AnswerYes);
     fx.closeWindow();
     QCOMPARE(fx.platform.boxes.size(), 1);
@@ -291,7 +297,7 @@ void TestShutdown::eachSettingAsksToSave()
     next.putProfile("Anna", fx.profile("Anna"));
     next.logIn("Anna", true);
     QVERIFY(!next.form->st.isNewUser);
-    QVERIFY(ProfileSettings::capture(*next.form, next.form->st) == changed);
+    QVERIFY(ProfileSettings::capture(*next.form, next.form->session) == changed);
 }
 
 void TestShutdown::unreadableProfileAsksToRegister()
@@ -320,7 +326,7 @@ void TestShutdown::unconfirmedEntryIsNotCompared()
     fx.closeWindow();
     QVERIFY(fx.platform.boxes.isEmpty());
     QVERIFY(f.Text4->isHidden());
-    QCOMPARE(f.st.fixedInterval, 100);
+    QCOMPARE(f.session.interval(false), 100);
 }
 
 QTEST_MAIN(TestShutdown)

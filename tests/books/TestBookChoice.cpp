@@ -90,12 +90,12 @@ Reading TestBookChoice::readThrough(const QString& name, const QByteArray& bytes
     }
     fx.chooseText(name);
     Reading r;
-    r.length = fx.form->st.fileLength;
+    r.length = fx.form->session.length();
     fx.click(fx.form->Label9);
-    for (int i = 0; i < 1000 && !fx.form->st.textEnded; ++i) {
+    for (int i = 0; i < 1000 && !fx.form->session.ended(); ++i) {
         fx.tick();
         r.fields << fx.form->Text1->text();
-        r.percents << fx.form->st.percentRead;
+        r.percents << fx.form->session.percentRead();
     }
     return r;
 }
@@ -169,7 +169,7 @@ void TestBookChoice::captionNamesTheBookAndItsFileSize()
         size > 1024 ? QString::number(size / 1024) + " КБ" : QString::number(size) + " Б";
     QCOMPARE(fx.form->windowTitle(), "Velorn   >>>>   " + shown + "   >>>>   " + unit);
     QCOMPARE(fx.form->st.lastFileName, std::optional<QString>(name));
-    QVERIFY(fx.form->st.textReady);
+    QVERIFY(fx.form->session.hasText());
     QVERIFY(fx.platform.boxes.isEmpty());
 }
 
@@ -214,26 +214,26 @@ void TestBookChoice::damagedBookLeavesTheOpenTextAsItWas()
     fx.tick();
     const QString caption = fx.form->windowTitle();
     const QString field = fx.form->Text1->text();
-    const double percent = fx.form->st.percentRead;
+    const double percent = fx.form->session.percentRead();
 
     fx.chooseText(name);
     QCOMPARE(fx.platform.boxes.size(), 1);
     QCOMPARE(fx.platform.boxes[0].text, reason);
     QCOMPARE(fx.platform.boxes[0].title, QStringLiteral("Ошибка"));
     QCOMPARE(fx.platform.boxes[0].style, int(Platform::OkCritical));
-    QVERIFY(fx.form->st.file1.isOpen());
-    QVERIFY(fx.form->st.textReady);
+    QVERIFY(fx.form->session.textFile().isOpen());
+    QVERIFY(fx.form->session.hasText());
     QCOMPARE(fx.form->st.lastFileName, std::optional<QString>("Open.txt"));
     QCOMPARE(fx.form->chooser.selectedFileName(), QStringLiteral("Open.txt"));
     QCOMPARE(fx.form->windowTitle(), caption);
     QCOMPARE(fx.form->Text1->text(), field);
-    QCOMPARE(fx.form->st.percentRead, percent);
+    QCOMPARE(fx.form->session.percentRead(), percent);
     QVERIFY(!fx.form->Timer1->isActive()); // paused, as any use of the lists pauses it
 
     // The text goes on where it stood.
     fx.click(fx.form->Label9);
     fx.tick();
-    QVERIFY(fx.form->st.percentRead > percent);
+    QVERIFY(fx.form->session.percentRead() > percent);
 }
 
 QTEST_MAIN(TestBookChoice)

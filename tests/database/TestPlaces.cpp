@@ -173,7 +173,7 @@ void TestPlaces::offeredAfterAMove()
     QVERIFY(!bytes.isEmpty());
     const QString first = fx->writeText("Book." + format, bytes);
     chooseIn(folder, "Book." + format);
-    QCOMPARE(form().st.fileLength, qint64(book.size()));
+    QCOMPARE(form().session.length(), qint64(book.size()));
     start();
     fx->tick(move == "to the end" ? 6 : 2);
     if (move != "to the end") {
@@ -214,7 +214,7 @@ void TestPlaces::offeredAfterAMove()
                  "Продолжить чтение файла  <<  " + name.chopped(4) + "  >>  ?");
         QCOMPARE(fx->platform.boxes[0].style, int(Platform::YesNoQuestion));
     }
-    QCOMPARE(form().st.percentRead, percentAtStart);
+    QCOMPARE(form().session.percentRead(), percentAtStart);
     fx->tick();
     QCOMPARE(form().Text1->text(), firstField);
     // Once for each choice: a stop and a start go on without asking.
@@ -248,7 +248,7 @@ void TestPlaces::keptWhenReadingStops()
         start();
     } else if (how == "end") {
         fx->tick(4);
-        QVERIFY(form().st.textEnded);
+        QVERIFY(form().session.ended());
     } else if (how == "another") {
         fx->chooseText("Other.txt");
     } else if (how == "clipboard") {
@@ -256,7 +256,7 @@ void TestPlaces::keptWhenReadingStops()
         if (form().Label14->isHidden())
             fx->click(form().Frame3);
         fx->click(form().Label14);
-        QVERIFY(form().st.clipboardMode);
+        QVERIFY(form().session.isClipboard());
     } else if (how == "close") {
         fx->platform.answers.enqueue(Platform::AnswerYes); // registered
         fx->closeWindow();

@@ -92,9 +92,9 @@ QString run(QByteArrayView bytes)
         return exists ? QStringLiteral("a profile that was not loaded was left behind") : QString();
     if (!exists || bytesOf(path) != bytes.toByteArray())
         return QStringLiteral("reading changed the profile");
-    if (f.st.fixedInterval != f.HScroll1->value())
+    if (f.session.interval(false) != f.HScroll1->value())
         return QStringLiteral("the interval %1 is not on the bar (%2)")
-            .arg(f.st.fixedInterval)
+            .arg(f.session.interval(false))
             .arg(f.HScroll1->value());
     if (!std::isfinite(f.st.savedPercent) || f.st.savedPercent < 0)
         return QStringLiteral("a share read of %1 percent").arg(f.st.savedPercent);

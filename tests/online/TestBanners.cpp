@@ -266,7 +266,7 @@ void TestBanners::mainWindowIsTakenWhileTheBannerRuns()
     QVERIFY(!form().Timer1->isActive());
     QVERIFY(!form().Timer2->isActive());
     QVERIFY(!form().Timer3->isActive());
-    QVERIFY(form().st.pausedByDrag);
+    QVERIFY(form().session.isHeldBy(ReadingSession::Pause::Dialog));
     // Nothing closes, hides or moves the banner before its end.
     QVERIFY(!banner()->close());
     QVERIFY(banner());
@@ -285,11 +285,11 @@ void TestBanners::readingResumesWhereItStoodAfterTheLastTick()
     form().st.bannerDue = 1000;
     fx->tick(4);
     const QString fourth = form().Text1->toPlainText();
-    const qint64 fourthRead = form().st.charsRead;
+    const qint64 fourthRead = form().session.charsRead();
 
     startReading(0.0);
     fx->tick(3);
-    const qint64 read = form().st.charsRead;
+    const qint64 read = form().session.charsRead();
     timer3(1);
     holdBannerTimer();
     const QPointer<Form3> window = banner();
@@ -302,11 +302,11 @@ void TestBanners::readingResumesWhereItStoodAfterTheLastTick()
     QVERIFY(form().Label9->isVisible());
     QVERIFY(form().Timer1->isActive());
     QVERIFY(form().Timer3->isActive());
-    QVERIFY(!form().st.pausedByDrag);
-    QCOMPARE(form().st.charsRead, read);
+    QVERIFY(!form().session.isHeldBy(ReadingSession::Pause::Dialog));
+    QCOMPARE(form().session.charsRead(), read);
     fx->tick();
     QCOMPARE(form().Text1->toPlainText(), fourth);
-    QCOMPARE(form().st.charsRead, fourthRead);
+    QCOMPARE(form().session.charsRead(), fourthRead);
 }
 
 void TestBanners::clickOpensTheSponsorPageAndReadingStaysPaused_data()
@@ -349,7 +349,7 @@ void TestBanners::clickOpensTheSponsorPageAndReadingStaysPaused()
     QVERIFY(form().Label9->isVisible());
     QVERIFY(!form().Timer1->isActive());
     QVERIFY(!form().Timer3->isActive());
-    QVERIFY(form().st.pausedByDrag);
+    QVERIFY(form().session.isHeldBy(ReadingSession::Pause::Dialog));
     QCOMPARE(fx->platform.opened.size(), 1);
 }
 
@@ -358,13 +358,13 @@ void TestBanners::noBannerWithoutASponsorSite()
     qputenv("VELORN_SPONSOR_URL", "");
     startReading(0.0); // due at the first tick
     fx->tick(2);
-    const qint64 read = form().st.charsRead;
+    const qint64 read = form().session.charsRead();
     timer3(1);
     QVERIFY(!banner());
     QVERIFY(form().isEnabled());
     QVERIFY(form().Text1->isVisible());
     QVERIFY(form().Timer1->isActive());
-    QVERIFY(!form().st.pausedByDrag);
+    QVERIFY(!form().session.isHeldBy(ReadingSession::Pause::Dialog));
     // The countdown goes on as before, and shows nothing at its next end either.
     QCOMPARE(form().st.bannerTicks, 0);
     QVERIFY(form().st.bannerDue >= 3001 && form().st.bannerDue <= 4200);
@@ -372,7 +372,7 @@ void TestBanners::noBannerWithoutASponsorSite()
     QVERIFY(!banner());
     QVERIFY(form().Timer1->isActive());
     fx->tick();
-    QVERIFY(form().st.charsRead > read);
+    QVERIFY(form().session.charsRead() > read);
     QVERIFY(fx->platform.opened.isEmpty());
 }
 

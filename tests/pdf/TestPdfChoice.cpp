@@ -58,9 +58,9 @@ Reading readThrough(MainWindowFixture& fx, const QString& name)
 {
     fx.chooseText(name);
     Reading r;
-    r.length = fx.form->st.fileLength;
+    r.length = fx.form->session.length();
     fx.click(fx.form->Label9);
-    for (int i = 0; i < 1000 && !fx.form->st.textEnded; ++i) {
+    for (int i = 0; i < 1000 && !fx.form->session.ended(); ++i) {
         fx.tick();
         r.fields << fx.form->Text1->text();
     }
@@ -96,7 +96,7 @@ private:
     // Every PDF read from now on waits at its first page until release is set.
     void readSlowly()
     {
-        form().chooser.eachPdfPage = [this](int, int) {
+        form().opening.eachPdfPage = [this](int, int) {
             ++pagesRead;
             while (!release.load())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -104,7 +104,7 @@ private:
     }
     void countPages()
     {
-        form().chooser.eachPdfPage = [this](int, int) { ++pagesRead; };
+        form().opening.eachPdfPage = [this](int, int) { ++pagesRead; };
     }
 
     std::unique_ptr<MainWindowFixture> fx;
@@ -151,22 +151,22 @@ void TestPdfChoice::openTextBefore()
     fx->tick();
     captionBefore = form().windowTitle();
     fieldBefore = form().Text1->text();
-    percentBefore = form().st.percentRead;
+    percentBefore = form().session.percentRead();
 }
 
 void TestPdfChoice::verifyTextBeforeStays()
 {
-    QVERIFY(form().st.file1.isOpen());
-    QVERIFY(form().st.textReady);
+    QVERIFY(form().session.textFile().isOpen());
+    QVERIFY(form().session.hasText());
     QCOMPARE(form().st.lastFileName, std::optional<QString>("Open.txt"));
     QCOMPARE(form().chooser.selectedFileName(), QStringLiteral("Open.txt"));
     QCOMPARE(form().windowTitle(), captionBefore);
     QCOMPARE(form().Text1->text(), fieldBefore);
-    QCOMPARE(form().st.percentRead, percentBefore);
+    QCOMPARE(form().session.percentRead(), percentBefore);
     QVERIFY(!form().Timer1->isActive()); // paused, as any use of the lists pauses it
     fx->click(form().Label9);
     fx->tick();
-    QVERIFY(form().st.percentRead > percentBefore);
+    QVERIFY(form().session.percentRead() > percentBefore);
 }
 
 // The PDF's text, heads and feet left out, goes through the rules a text file's does; the
@@ -311,8 +311,8 @@ void TestPdfChoice::anotherFileChosenWhileReading()
     fx->chooseText("b long.pdf");
     QCOMPARE(form().chooser.selectedFileName(), QString("c next one.txt"));
     QCOMPARE(form().st.lastFileName, std::optional<QString>("c next one.txt"));
-    QVERIFY(form().st.file1.isOpen());
-    QCOMPARE(form().st.fileLength, qint64(QByteArray("the next text ").size()));
+    QVERIFY(form().session.textFile().isOpen());
+    QCOMPARE(form().session.length(), qint64(QByteArray("the next text ").size()));
     QVERIFY(form().windowTitle().contains("c next one"));
     QVERIFY(fx->platform.boxes.isEmpty());
 }
@@ -363,7 +363,7 @@ void TestPdfChoice::damagedCacheIsReadAgain()
     fx->writeText("Other.txt", "another text ");
     countPages();
     fx->chooseText("Book.pdf");
-    const qint64 length = form().st.fileLength;
+    const qint64 length = form().session.length();
     const auto identity = BookIdentity::of(path);
     QVERIFY(identity);
     const QString file = PdfCache::fileFor(PdfCache::folder(), *identity);
@@ -396,7 +396,7 @@ void TestPdfChoice::damagedCacheIsReadAgain()
     fx->chooseText("Other.txt");
     fx->chooseText("Book.pdf");
     QCOMPARE(pagesRead.load(), 2);
-    QCOMPARE(form().st.fileLength, length);
+    QCOMPARE(form().session.length(), length);
     QVERIFY(fx->platform.boxes.isEmpty());
     if (damage != "folder")
         QCOMPARE(bytesOf(file), good);

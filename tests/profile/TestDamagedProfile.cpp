@@ -85,7 +85,7 @@ Outcome logInWith(const QByteArray& file)
     Outcome out;
     out.newUser = st.isNewUser;
     out.fileLeft = fx.hasProfile("Anna");
-    out.settings = ProfileSettings::capture(*fx.form, fx.form->st);
+    out.settings = ProfileSettings::capture(*fx.form, fx.form->session);
     out.lastFileName = st.lastFileName;
     out.savedFileName = st.savedFileName;
     out.savedPercent = st.savedPercent;
@@ -212,7 +212,7 @@ void TestDamagedProfile::notARegularFile()
 
     logInAs(fx, "Anna");
     QVERIFY(fx.form->st.isNewUser);
-    QCOMPARE(fx.form->st.fixedInterval, 100);
+    QCOMPARE(fx.form->session.interval(false), 100);
     QVERIFY(fx.form->st.loggedIn);
     fx.form->st.readingStarted = true;
     fx.platform.answers.enqueue(Platform::AnswerYes);
@@ -259,7 +259,7 @@ void TestDamagedProfile::fileThatCannotBeReadIsLeftAlone()
     const AppState& st = fx.form->st;
     QVERIFY(st.loggedIn);
     QVERIFY(st.isNewUser);
-    QCOMPARE(st.fixedInterval, 100);
+    QCOMPARE(fx.form->session.interval(false), 100);
     QCOMPARE(fx.form->HScroll1->value(), 100);
     QCOMPARE(fx.platform.boxes.size(), 1);
     const ScriptedPlatform::Box box = fx.platform.boxes.first();
@@ -274,7 +274,7 @@ void TestDamagedProfile::fileThatCannotBeReadIsLeftAlone()
         ControlColours::setBackColour(fx.form->Text1, 0x00123456);
     fx.form->st.readingStarted = true;
     fx.form->st.lastFileName = QStringLiteral("other.txt");
-    fx.form->st.percentRead = 50;
+    fx.form->session.setProgress(50, fx.form->session.charsRead());
     fx.closeWindow(); // a question here would find no answer queued
     QCOMPARE(fx.platform.boxes.size(), 1);
     QCOMPARE(fx.platform.ended, 1);
@@ -324,7 +324,7 @@ void TestDamagedProfile::faceThatCannotBeStored()
     MainWindowFixture first;
     first.logIn("Anna");
     Form1& f = *first.form;
-    const ProfileSettings design = ProfileSettings::capture(f, f.st);
+    const ProfileSettings design = ProfileSettings::capture(f, f.session);
     FontCustomisation::setFace(f.Text1, QString(37, 'T'));  // 36 fit a tagged record
     FontCustomisation::setFace(f.File1, QString(39, 'F'));  // 38 fit a counted one
     FontCustomisation::setFace(f.Label3, "Noto Sans 中文"); // no byte for it
@@ -334,9 +334,9 @@ void TestDamagedProfile::faceThatCannotBeStored()
     ControlColours::setTextColour(f.File1, 0x00405060);
     f.HScroll1->setValue(250);
     f.HScroll2->setValue(70);
-    f.st.randomInterval = 450;
+    f.session.setValues(true, f.session.symbols(true), 450);
     f.st.updateChecks[2] = true;
-    const ProfileSettings chosen = ProfileSettings::capture(f, f.st);
+    const ProfileSettings chosen = ProfileSettings::capture(f, f.session);
     first.platform.answers.enqueue(Platform::AnswerYes);
     first.closeWindow(); // Yes to the registration
     QCOMPARE(first.platform.boxes.size(), 1);
@@ -351,7 +351,7 @@ void TestDamagedProfile::faceThatCannotBeStored()
     expected.text1Font = QString(36, 'T');
     expected.file1Font = QString(38, 'F');
     expected.indicationFont = design.indicationFont;
-    const ProfileSettings got = ProfileSettings::capture(*second.form, second.form->st);
+    const ProfileSettings got = ProfileSettings::capture(*second.form, second.form->session);
     QCOMPARE(got.hintFont, QString(36, 'H'));
     QCOMPARE(got.text1Font, QString(36, 'T'));
     QCOMPARE(got.file1Font, QString(38, 'F'));

@@ -134,7 +134,7 @@ void TestDataFolderFaults::profileCannotBeReplaced()
         ControlColours::setBackColour(fx.form->Text1, 0x00123456);
     fx.form->st.readingStarted = true;
     fx.form->st.lastFileName = QStringLiteral("other.txt");
-    fx.form->st.percentRead = 50;
+    fx.form->session.setProgress(50, fx.form->session.charsRead());
     if (changed)
         fx.platform.answers.enqueue(Platform::AnswerYes);
 

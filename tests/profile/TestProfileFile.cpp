@@ -71,7 +71,7 @@ void TestProfileFile::putsBackEveryValue()
     Form1& f = *fx.form;
     QVERIFY(!f.st.isNewUser);
     QVERIFY(fx.hasProfile("Anna"));
-    const ProfileSettings s = ProfileSettings::capture(f, f.st);
+    const ProfileSettings s = ProfileSettings::capture(f, f.session);
     QCOMPARE(s.text1Back, 0x00E0E0E0);
     QCOMPARE(s.text1Text, 0x00000080);
     QCOMPARE(s.formBack, 0x00F0FFF0);
@@ -141,12 +141,12 @@ void TestProfileFile::everySettingRoundTrips()
     MainWindowFixture fx;
     logInAs(fx, "Anna");
     Form1& f = *fx.form;
-    const ProfileSettings design = ProfileSettings::capture(f, f.st);
+    const ProfileSettings design = ProfileSettings::capture(f, f.session);
     const QByteArray stored = Stored().bytes().mid(setting.record.offset(), size);
     QVERIFY(setting.bytes(design) != stored);
 
-    QVERIFY(setting.putBack({f, f.st}, stored));
-    const ProfileSettings after = ProfileSettings::capture(f, f.st);
+    QVERIFY(setting.putBack({f, f.session}, stored));
+    const ProfileSettings after = ProfileSettings::capture(f, f.session);
     QCOMPARE(setting.bytes(after), std::optional<QByteArray>(stored));
     QVERIFY(!setting.same(after, design));
     QVERIFY(after != design);
@@ -180,7 +180,7 @@ void TestProfileFile::newUserGetsACompleteFile()
     second.putProfile("Anna", file);
     logInAs(second, "Anna");
     QVERIFY(!second.form->st.isNewUser);
-    QVERIFY(ProfileSettings::capture(*second.form, second.form->st) ==
+    QVERIFY(ProfileSettings::capture(*second.form, second.form->session) ==
             first.form->st.loadedSettings);
     QVERIFY(!second.form->st.lastFileName.has_value());
     QVERIFY(second.form->st.updateChecks[1]);
@@ -262,11 +262,11 @@ void TestProfileFile::readFailures()
     Form1& f = *fx.form;
     QCOMPARE(f.st.isNewUser, !loaded);
     QCOMPARE(fx.hasProfile("Anna"), loaded);
-    QCOMPARE(f.st.fixedInterval, fixedInterval);
+    QCOMPARE(f.session.interval(false), fixedInterval);
     QCOMPARE(f.HScroll1->value(), fixedInterval);
-    QCOMPARE(f.st.randomInterval, randomInterval);
+    QCOMPARE(f.session.interval(true), randomInterval);
     QCOMPARE(float(f.Text1->font().pointSizeF()), fontSize);
-    QCOMPARE(f.st.fixedSymbols, fixedSymbols);
+    QCOMPARE(f.session.symbols(false), fixedSymbols);
     QCOMPARE(ControlColours::textColour(f.Frame1), hintColour);
     QCOMPARE(f.st.savedFileName, savedFileName);
     // The login goes on to the reading field whatever the file held.
@@ -304,7 +304,7 @@ void TestProfileFile::readingInformation()
     logInAs(fx, "Anna");
     Form1& f = *fx.form;
     f.st.lastFileName = QStringLiteral("Война и мир.txt");
-    f.st.percentRead = 33.5;
+    f.session.setProgress(33.5, f.session.charsRead());
     f.profile.RecordReadInformation();
     QByteArray file = fx.profile("Anna");
     QCOMPARE(file.mid(R::lastFileName.offset(), size), *tagged(QStringLiteral("Война и мир.txt")));
@@ -314,7 +314,7 @@ void TestProfileFile::readingInformation()
 
     // A name too long for its record keeps both records as they were.
     f.st.lastFileName = QString(37, 'x');
-    f.st.percentRead = 80;
+    f.session.setProgress(80, f.session.charsRead());
     f.profile.RecordReadInformation();
     QCOMPARE(fx.profile("Anna"), file);
     f.st.lastFileName = QString(36, 'x');
@@ -337,7 +337,7 @@ void readClipboard(MainWindowFixture& fx, const QString& text, int ticks)
         fx.click(f.Frame3); // the label sits in the file panel
     fx.platform.clipboard = text;
     fx.click(f.Label14);
-    QVERIFY(f.st.clipboardMode);
+    QVERIFY(f.session.isClipboard());
     fx.click(f.Label9);
     fx.tick(ticks);
 }
@@ -388,17 +388,17 @@ void TestProfileFile::clipboardKeepsThePlaceInTheLastFile()
     const QString clipboard = QString("word ").repeated(90); // 10 % a tick
     if (Afterwards(afterwards) == Afterwards::ClipboardToItsEnd) {
         readClipboard(fx, clipboard, 11);
-        QVERIFY(f.st.textEnded);
+        QVERIFY(f.session.ended());
     } else {
         readClipboard(fx, clipboard, 5);
-        QCOMPARE(f.st.percentRead, 50.0);
+        QCOMPARE(f.session.percentRead(), 50.0);
     }
     if (Afterwards(afterwards) == Afterwards::AnotherFile) {
         fx.chooseText("other.txt");
         fx.click(f.Label9);
         fx.tick(3);
     }
-    if (ProfileSettings::capture(f, f.st) != f.st.loadedSettings)
+    if (ProfileSettings::capture(f, f.session) != f.st.loadedSettings)
         fx.platform.answers.enqueue(Platform::AnswerNo);
     fx.closeWindow();
     const QByteArray file = fx.profile("Anna");
@@ -506,7 +506,7 @@ void TestProfileFile::namesAreFileNames()
         fx.putProfile("Анна", Stored().bytes());
         logInAs(fx, "Анна");
         QVERIFY(!fx.form->st.isNewUser);
-        QCOMPARE(fx.form->st.fixedInterval, 250);
+        QCOMPARE(fx.form->session.interval(false), 250);
     }
 }
 
@@ -547,7 +547,7 @@ void TestProfileFile::unusableNamesTouchNothing()
     // A pasted line break starts a new paragraph of the field.
     QCOMPARE(fx.form->st.userName, QString(name).replace('\n', QChar::ParagraphSeparator));
     QVERIFY(fx.form->st.isNewUser);
-    QCOMPARE(fx.form->st.fixedInterval, 100);
+    QCOMPARE(fx.form->session.interval(false), 100);
     fx.form->st.readingStarted = true;
     fx.platform.answers.enqueue(Platform::AnswerYes);
     fx.closeWindow(); // Yes to the registration

@@ -102,7 +102,7 @@ void TestReadingLoop::readsToTheEndByTheTimer()
     start();
     QVERIFY(form().Timer1->isActive());
     COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Остановить считывание"));
-    QTRY_VERIFY_WITH_TIMEOUT(form().st.textEnded, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(form().session.ended(), 5000);
 
     QStringList expected = expectedFields(text, 20);
     expected << endNotice;
@@ -110,8 +110,8 @@ void TestReadingLoop::readsToTheEndByTheTimer()
     QCOMPARE(form().Text1->text(), endNotice);
     QVERIFY(!form().Timer1->isActive());
     QVERIFY(!form().Timer2->isActive());
-    QVERIFY(!form().st.textReady);
-    QVERIFY(!form().st.file1.isOpen());
+    QVERIFY(!form().session.hasText());
+    QVERIFY(!form().session.textFile().isOpen());
     QCOMPARE(form().st.lastFileName, std::optional<QString>(QString()));
     COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Начать считывание"));
     QVERIFY(form().Label7->isEnabled());
@@ -164,7 +164,7 @@ void TestReadingLoop::lineBreaksShowAsSpaces()
     fx->tick();
     QCOMPARE(form().Text1->text(), endNotice);
     // The length counts every character of the file, line breaks included.
-    QCOMPARE(form().st.fileLength, qint64(chars.size()));
+    QCOMPARE(form().session.length(), qint64(chars.size()));
 }
 
 void TestReadingLoop::theLastChunkStandsItsTimeBeforeTheNotice()
@@ -178,13 +178,13 @@ void TestReadingLoop::theLastChunkStandsItsTimeBeforeTheNotice()
     fx->tick();
     QCOMPARE(form().Text1->text(), QStringLiteral("ten eleven"));
     QVERIFY(form().Timer1->isActive());
-    QVERIFY(!form().st.textEnded);
-    QCOMPARE(form().st.percentRead, 100.0); // N counted for every chunk would pass the whole
+    QVERIFY(!form().session.ended());
+    QCOMPARE(form().session.percentRead(), 100.0); // N counted for every chunk would pass the whole
     QCOMPARE(form().Label3->caption(), QStringLiteral("100  %"));
     fx->tick();
     QCOMPARE(form().Text1->text(), endNotice);
-    QVERIFY(form().st.textEnded);
-    QCOMPARE(form().st.percentRead, 100.0);
+    QVERIFY(form().session.ended());
+    QCOMPARE(form().session.percentRead(), 100.0);
     QCOMPARE(form().Label3->caption(), QStringLiteral("100  %"));
 }
 
@@ -209,7 +209,7 @@ void TestReadingLoop::startAfterTheEndShowsTheNoticeAgain()
     fx->chooseText("tiny.txt");
     start();
     fx->tick(2);
-    QVERIFY(form().st.textEnded);
+    QVERIFY(form().session.ended());
     form().Text1->setText(QString());
     start();
     QCOMPARE(form().Text1->text(), endNotice);
@@ -283,7 +283,7 @@ void TestReadingLoop::resumeOffer()
                  QStringLiteral("Продолжить чтение файла  <<  Book  >>  ?"));
     QCOMPARE(fx->platform.boxes[0].style, Platform::YesNoQuestion);
     QVERIFY(form().st.resumeAsked);
-    QCOMPARE(form().st.percentRead, percentAtStart);
+    QCOMPARE(form().session.percentRead(), percentAtStart);
     fx->tick();
     QCOMPARE(form().Text1->text(), firstField);
 
@@ -314,7 +314,7 @@ void TestReadingLoop::emptyFileEndsAtTheFirstTick()
     start();
     fx->tick();
     QCOMPARE(form().Text1->text(), endNotice);
-    QCOMPARE(form().st.percentRead, 0.0);
+    QCOMPARE(form().session.percentRead(), 0.0);
     QCOMPARE(form().Label3->caption(), QStringLiteral("0  %"));
 }
 
@@ -324,13 +324,13 @@ void TestReadingLoop::fileThatCannotBeOpenedEndsAtTheFirstTick()
     form().chooser.setFolder(fx->texts.path());
     QFile::remove(path);
     fx->chooseText("gone.txt"); // still listed, but cannot be opened any more
-    QVERIFY(form().st.textReady);
-    QVERIFY(!form().st.file1.isOpen());
+    QVERIFY(form().session.hasText());
+    QVERIFY(!form().session.textFile().isOpen());
     start();
     QVERIFY(form().Timer1->isActive());
     fx->tick();
     QCOMPARE(form().Text1->text(), endNotice);
-    QVERIFY(form().st.textEnded);
+    QVERIFY(form().session.ended());
 }
 
 void TestReadingLoop::accidentalPlacementStaysInsideAndReturnsToTheCentre()
@@ -338,7 +338,7 @@ void TestReadingLoop::accidentalPlacementStaysInsideAndReturnsToTheCentre()
     fx->writeText("jump.txt", QByteArray("jump about ").repeated(40));
     fx->chooseText("jump.txt");
     fx->click(form().Label7);
-    QVERIFY(form().st.randomMode);
+    QVERIFY(form().session.isRandom());
     QCOMPARE(form().HScroll2->value(), 30);
     start();
     QVERIFY(form().Label9->isHidden()); // only the field remains
@@ -383,7 +383,7 @@ void TestReadingLoop::dialogPauseResumesWithoutCentring()
     form().reading.EndOfList();
     QVERIFY(form().Timer1->isActive());
     COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Остановить считывание"));
-    QVERIFY(!form().st.resumeAfterDialog);
+    QVERIFY(!form().session.isHeldBy(ReadingSession::Pause::Picker));
     // Without a running reading, the end of the dialog starts nothing.
     start();
     form().reading.StartOfList();
@@ -406,7 +406,7 @@ void TestReadingLoop::aSecondClickDuringThePanelAnimationIsIgnored()
     start(); // stop; a second click lands while the panel opens step by step
     QVERIFY(clickedInside);
     QVERIFY(!form().Timer1->isActive());
-    QCOMPARE(form().st.startStopCount, 0);
+    QCOMPARE(form().session.isRunning(), 0);
     COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Начать считывание"));
 }
 

@@ -99,8 +99,8 @@ void TestReadingParameters::typedValues()
     typeInto(box, typed);
     QTest::keyClick(box, Qt::Key_Return); // no text chosen: the values are taken all the same
     QCOMPARE(bar->value(), value);
-    QCOMPARE(amount ? form().st.fixedSymbols : form().st.fixedInterval, value);
-    QCOMPARE(form().Timer1->interval(), form().st.fixedInterval);
+    QCOMPARE(amount ? form().session.symbols(false) : form().session.interval(false), value);
+    QCOMPARE(form().Timer1->interval(), form().session.interval(false));
     QCOMPARE(fx->platform.boxes.size(), error ? 1 : 0);
     if (error) {
         COMPARE_TEXT(fx->platform.boxes[0].title, QStringLiteral("Ошибка"));
@@ -137,7 +137,7 @@ void TestReadingParameters::enterStartsReadingWithTheNewValue()
     QTest::keyClick(form().Text2, Qt::Key_Return);
     QVERIFY(form().Timer1->isActive());
     QCOMPARE(form().HScroll2->value(), 20);
-    QCOMPARE(form().st.startStopCount, 1); // the next click of the command stops
+    QCOMPARE(form().session.isRunning(), 1); // the next click of the command stops
     fx->tick();
     QCOMPARE(form().Text1->text(), QStringLiteral("one two three four "));
     fx->click(form().Label9);
@@ -176,11 +176,11 @@ void TestReadingParameters::anyChangePausesReading()
     form().HScroll1->setValue(5000);
     fx->click(form().Label9);
     QVERIFY(form().Timer1->isActive());
-    form().st.percentRead = 12;
+    form().session.setProgress(12, form().session.charsRead());
     form().HScroll2->setValue(60); // a drag of the thumb, one step
     QVERIFY(!form().Timer1->isActive());
-    QCOMPARE(form().st.percentBase, 12.0);
-    QCOMPARE(form().st.lineCount, 2); // the field follows N
+    QCOMPARE(form().session.percentBase(), 12.0);
+    QCOMPARE(form().placement.lineCount(), 2); // the field follows N
     QCOMPARE(form().Label2->caption(), QStringLiteral("60"));
     fx->click(form().Label9);
     QVERIFY(form().Timer1->isActive());

@@ -130,12 +130,12 @@ void TestReadingStatistics::totalCountGoesOnOverTwoTexts()
     form().HScroll2->setValue(10);
     fx->click(form().Label9);
     fx->tick(5); // 50 characters counted
-    QCOMPARE(form().st.charsRead, 50.0);
+    QCOMPARE(form().session.charsRead(), 50.0);
     fx->chooseText("b.txt");
     QCOMPARE(form().Label3->caption(), QStringLiteral("0  %")); // the new text starts from zero
     fx->click(form().Label9);
     fx->tick(3);
-    QCOMPARE(form().st.charsRead, 80.0);
+    QCOMPARE(form().session.charsRead(), 80.0);
     fx->click(form().Label10);
     COMPARE_TEXT(form().Label3->caption(), QStringLiteral("80 знаков"));
 }

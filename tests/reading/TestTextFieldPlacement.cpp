@@ -68,7 +68,7 @@ void TestTextFieldPlacement::heightFollowsTheAmountOfSymbols()
     Form1& f = *fx.form;
     const float middle = G::top(f.Text1) + G::height(f.Text1) / 2;
     f.HScroll2->setValue(n);
-    QCOMPARE(f.st.lineCount, lines);
+    QCOMPARE(f.placement.lineCount(), lines);
     QCOMPARE(G::height(f.Text1), float(lines * DesignSizes::lineHeight));
     QCOMPARE(G::top(f.Text1) + G::height(f.Text1) / 2, middle); // the middle stays
 }
@@ -131,8 +131,8 @@ void TestTextFieldPlacement::modeSwitchThereAndBackRestoresEverything()
     QCOMPARE(f.HScroll1->value(), 300);
     QCOMPARE(f.HScroll2->value(), 30);
     QCOMPARE(f.Timer1->interval(), 300);
-    QCOMPARE(f.st.randomSymbols, 30);
-    QCOMPARE(f.st.fixedSymbols, 60);                           // the fixed pair is left alone
+    QCOMPARE(f.session.symbols(true), 30);
+    QCOMPARE(f.session.symbols(false), 60);                    // the fixed pair is left alone
     QCOMPARE(G::left(f.Text1), float(DesignSizes::fieldLeft)); // centred
     f.HScroll2->setValue(80);
     fx.click(f.Label7);
@@ -157,7 +157,7 @@ void TestTextFieldPlacement::storedAmountAboveTheMaximumComesBackAsTheMaximum()
     f.HScroll2->setMaximum(900); // as after a restore on a smaller screen
     fx.click(f.Label7);
     QCOMPARE(f.HScroll2->value(), 900);
-    QCOMPARE(f.st.fixedSymbols, 900);
+    QCOMPARE(f.session.symbols(false), 900);
 }
 
 void TestTextFieldPlacement::dragPausesAndTheDropResumes()
@@ -178,10 +178,10 @@ void TestTextFieldPlacement::dragPausesAndTheDropResumes()
     QTest::mouseMove(viewport, viewport->mapFrom(f.surface, QPoint(380, 300)));
     QVERIFY(f.Text1->dragging());
     QVERIFY(!f.Timer1->isActive());
-    QVERIFY(f.st.pausedByDrag);
+    QVERIFY(f.session.isHeldBy(ReadingSession::Pause::Drag));
     QTest::mouseMove(viewport, viewport->mapFrom(f.surface, target));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, viewport->mapFrom(f.surface, target));
-    QVERIFY(!f.st.pausedByDrag);
+    QVERIFY(!f.session.isHeldBy(ReadingSession::Pause::Drag));
     QVERIFY(f.Timer1->isActive()); // resumed by the drop
     QCOMPARE(f.Text1->geometry().topLeft(), target - grip);
     QCOMPARE(f.st.fixedTop, G::top(f.Text1));
@@ -212,7 +212,7 @@ void TestTextFieldPlacement::dropElsewhereKeepsThePlaceAndThePause()
     drag(f, QPoint(30, 10), {QPoint(400, 300), onLabel9});
     QCOMPARE(G::rect(f.Text1), place);
     QVERIFY(!f.Timer1->isActive());
-    QVERIFY(f.st.pausedByDrag); // until reading is started again
+    QVERIFY(f.session.isHeldBy(ReadingSession::Pause::Drag)); // until reading is started again
 }
 
 void TestTextFieldPlacement::dropPastTheEdgePullsTheFieldBack_data()
@@ -267,22 +267,22 @@ void TestTextFieldPlacement::storedAccidentalValuesComeIntoTheBarsRange()
     f.HScroll2->setValue(10); // the bar may hold the clamped value already: no change event
     f.HScroll1->setValue(10);
     // What a profile holding such values leaves after the login.
-    f.st.randomSymbols = f.st.savedRandomSymbols = symbols;
-    f.st.randomInterval = interval;
+    f.session.saved.randomSymbols = symbols;
+    f.session.setValues(true, symbols, interval);
     fx.writeText("a.txt", QByteArray("jump about ").repeated(400));
     fx.chooseText("a.txt");
     fx.click(f.Label7);
-    QVERIFY(f.st.randomMode);
+    QVERIFY(f.session.isRandom());
     QCOMPARE(f.HScroll2->value(), std::min(barSymbols, f.HScroll2->maximum()));
-    QCOMPARE(f.st.randomSymbols, f.HScroll2->value());
+    QCOMPARE(f.session.symbols(true), f.HScroll2->value());
     QCOMPARE(f.HScroll1->value(), barInterval);
-    QCOMPARE(f.st.randomInterval, barInterval);
+    QCOMPARE(f.session.interval(true), barInterval);
     QCOMPARE(f.Timer1->interval(), barInterval);
     QCOMPARE(f.Label2->caption(), QString::number(f.HScroll2->value()));
     fx.click(f.Label9);
     fx.tick();
     QVERIFY(!f.Text1->text().isEmpty());
-    QVERIFY(f.st.percentRead > 0);
+    QVERIFY(f.session.percentRead() > 0);
 }
 
 void TestTextFieldPlacement::fixedModeAfterTheEndLeavesTheFieldAtTheNotice()
@@ -298,12 +298,12 @@ void TestTextFieldPlacement::fixedModeAfterTheEndLeavesTheFieldAtTheNotice()
     f.HScroll2->setValue(45);
     fx.startReading("a.txt", "a short text to the end");
     fx.tick(2);
-    QVERIFY(f.st.textEnded);
+    QVERIFY(f.session.ended());
     const QRectF notice = G::rect(f.Text1);
     QCOMPARE(notice.left(), DesignSizes::fieldLeft * f.st.scaleX);
     QCOMPARE(notice.top(), DesignSizes::fieldTop * f.st.scaleY);
     fx.click(f.Label7);
-    QVERIFY(!f.st.randomMode);
+    QVERIFY(!f.session.isRandom());
     QCOMPARE(G::rect(f.Text1), notice); // not back at the remembered place
 }
 

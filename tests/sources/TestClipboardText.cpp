@@ -83,13 +83,13 @@ void TestClipboardText::clipboardTextReadsBackExactly()
     QFETCH(QString, text);
     fx->platform.clipboard = text;
     clickLabel14();
-    QVERIFY(form().st.clipboardMode);
-    QVERIFY(form().st.textReady);
-    QCOMPARE(form().st.clipboardText, text);
-    QCOMPARE(form().st.fileLength, text.toUcs4().size());
+    QVERIFY(form().session.isClipboard());
+    QVERIFY(form().session.hasText());
+    QCOMPARE(form().session.clipboardText(), text);
+    QCOMPARE(form().session.length(), text.toUcs4().size());
     readInOneChunk();
     COMPARE_TEXT(form().Text1->text(), ChunkRule::forField(text));
-    QCOMPARE(form().st.percentRead, 100.0);
+    QCOMPARE(form().session.percentRead(), 100.0);
 }
 
 void TestClipboardText::emptyClipboardShowsNoBytesAndEndsAtOnce()
@@ -138,10 +138,10 @@ void TestClipboardText::secondClickRereadsTheClipboard()
 
     fx->platform.clipboard = QStringLiteral("второй, совсем другой текст");
     clickLabel14();
-    QCOMPARE(form().st.fileLength, 27);
+    QCOMPARE(form().session.length(), 27);
     readInOneChunk();
     COMPARE_TEXT(form().Text1->text(), QStringLiteral("второй, совсем другой текст"));
-    QCOMPARE(form().st.percentRead, 100.0);
+    QCOMPARE(form().session.percentRead(), 100.0);
 }
 
 void TestClipboardText::afterTheEndTheLabelMustBeClickedAgain()
@@ -168,8 +168,8 @@ void TestClipboardText::clipboardFileThatCannotBeWrittenReadsAsEmpty()
     QVERIFY(QDir().mkpath(clipboardFile()));
     fx->platform.clipboard = QStringLiteral("потеряется");
     clickLabel14();
-    QVERIFY(form().st.textReady);
-    QCOMPARE(form().st.fileLength, 0);
+    QVERIFY(form().session.hasText());
+    QCOMPARE(form().session.length(), 0);
     COMPARE_TEXT(form().windowTitle(), clipboardCaption + QStringLiteral("0 Б"));
     fx->click(form().Label9);
     fx->tick();
@@ -207,7 +207,7 @@ void TestClipboardText::copyOfAKilledRunIsRemovedAtStart()
     fx->platform.clipboard = QStringLiteral("личное");
     clickLabel14();
     QVERIFY(QFileInfo(clipboardFile()).isFile());
-    form().st.file3.close();
+    form().session.clipboardFile().close();
     const QString file = clipboardFile();
     fx->form.reset(); // no exit runs
     QVERIFY(QFileInfo(file).isFile());

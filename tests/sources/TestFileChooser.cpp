@@ -234,7 +234,7 @@ void TestFileChooser::folderListOpensOnDoubleClickOrEnter()
     QCOMPARE(form().chooser.folder(), form().Dir1->path());
     QCOMPARE(texts(form().File1), files);
     // Any use of the folder list drops the text; only a new folder clears the caption.
-    QVERIFY(!form().st.textReady);
+    QVERIFY(!form().session.hasText());
     QCOMPARE(form().windowTitle(), stays ? namedCaption : velorn);
     QVERIFY(form().File1->isVisible());
     if (stays)
@@ -292,10 +292,10 @@ void TestFileChooser::captionNamesTheFileAndItsSize()
     fx->logIn("Anna", english);
     fx->chooseText(file);
     QCOMPARE(form().windowTitle(), caption);
-    QVERIFY(form().st.textReady);
-    QVERIFY(!form().st.clipboardMode);
-    QVERIFY(form().st.file1.isOpen());
-    QCOMPARE(form().st.fileLength, length);
+    QVERIFY(form().session.hasText());
+    QVERIFY(!form().session.isClipboard());
+    QVERIFY(form().session.textFile().isOpen());
+    QCOMPARE(form().session.length(), length);
     QCOMPARE(form().st.lastFileName, std::optional<QString>(file));
     QCOMPARE(form().chooser.selectedFileName(), file);
     QVERIFY(!form().Timer1->isActive()); // reading waits for the start command
@@ -324,8 +324,8 @@ void TestFileChooser::movingTheHighlightByKeyboardOpensTheFile()
     QTest::keyClick(form().File1, Qt::Key(key));
     QCOMPARE(form().chooser.selectedFileName(), opened);
     QCOMPARE(form().st.lastFileName, std::optional<QString>(opened));
-    QCOMPARE(form().st.textReady, true);
-    QCOMPARE(form().st.fileLength, QFileInfo(QDir(tree()).filePath(opened)).size());
+    QCOMPARE(form().session.hasText(), true);
+    QCOMPARE(form().session.length(), QFileInfo(QDir(tree()).filePath(opened)).size());
     QVERIFY(form().windowTitle().contains(opened.left(opened.size() - 4)));
 }
 
@@ -334,9 +334,9 @@ void TestFileChooser::fileThatCannotBeOpenedEndsAtTheFirstTick()
     fx->logIn();
     fx->chooseText("chapter 10.txt");
     fx->chooseText("dangling.txt");
-    QVERIFY(form().st.textReady);
-    QVERIFY(!form().st.file1.isOpen());
-    QCOMPARE(form().st.fileLength, qint64(0)); // read as an empty text, not the old one
+    QVERIFY(form().session.hasText());
+    QVERIFY(!form().session.textFile().isOpen());
+    QCOMPARE(form().session.length(), qint64(0)); // read as an empty text, not the old one
     QCOMPARE(form().st.lastFileName, std::optional<QString>("dangling.txt"));
     QVERIFY(fx->platform.boxes.isEmpty());
     form().HScroll1->setValue(5000);
@@ -344,9 +344,9 @@ void TestFileChooser::fileThatCannotBeOpenedEndsAtTheFirstTick()
     QVERIFY(form().Timer1->isActive());
     fx->tick();
     COMPARE_TEXT(form().Text1->text(), QStringLiteral("Конец"));
-    QCOMPARE(form().st.percentRead, 0.0);
+    QCOMPARE(form().session.percentRead(), 0.0);
     QCOMPARE(form().Label3->caption(), QStringLiteral("0  %"));
-    QVERIFY(form().st.textEnded);
+    QVERIFY(form().session.ended());
 }
 
 void TestFileChooser::touchingAListWhileReadingDropsTheText_data()
@@ -376,8 +376,8 @@ void TestFileChooser::touchingAListWhileReadingDropsTheText()
     fx->tick(2);
     for (int i = 0; i < 5; ++i)
         form().statistics.Timer2Timer();
-    QVERIFY(form().st.textTenths > 0 && form().st.percentRead > 0);
-    const double charsRead = form().st.charsRead;
+    QVERIFY(form().st.textTenths > 0 && form().session.percentRead() > 0);
+    const double charsRead = form().session.charsRead();
     const int totalTenths = form().st.totalTenths;
     QVERIFY(charsRead > 0);
 
@@ -391,28 +391,28 @@ void TestFileChooser::touchingAListWhileReadingDropsTheText()
     QVERIFY(!form().Timer2->isActive());
     COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Начать считывание"));
     QCOMPARE(form().st.textTenths, 0);
-    QCOMPARE(form().st.percentRead, 0.0);
-    QCOMPARE(form().st.chunkCount, qint64(0));
+    QCOMPARE(form().session.percentRead(), 0.0);
+    QCOMPARE(form().session.chunkCount(), qint64(0));
     COMPARE_TEXT(form().Label11->caption(), QStringLiteral("0  сек"));
     QCOMPARE(form().Label3->caption(), QStringLiteral("0  %"));
-    QVERIFY(form().st.carryTail.isEmpty());
+    QVERIFY(form().session.carry().isEmpty());
     QCOMPARE(form().Text1->text(), QString());
     // The total goes on: its time is kept and what was read becomes the base of its count.
     QCOMPARE(form().st.totalTenths, totalTenths);
-    QCOMPARE(form().st.charsBase, charsRead);
+    QCOMPARE(form().session.charsBase(), charsRead);
     QCOMPARE(form().Dir1->path(), tree()); // a click only selects
     if (panel < 2) {
-        QVERIFY(!form().st.textReady);
-        QVERIFY(!form().st.file1.isOpen());
+        QVERIFY(!form().session.hasText());
+        QVERIFY(!form().session.textFile().isOpen());
         return;
     }
-    QVERIFY(form().st.textReady);
-    QCOMPARE(form().st.fileLength, qint64(1024));
+    QVERIFY(form().session.hasText());
+    QCOMPARE(form().session.length(), qint64(1024));
     fx->click(form().Label9);
     fx->tick();
     // The amount is worked out in floating point, so it may fall just short of the whole.
     const double expected = charsRead + form().HScroll2->value();
-    QVERIFY(form().st.charsRead <= expected && form().st.charsRead >= expected - 1);
+    QVERIFY(form().session.charsRead() <= expected && form().session.charsRead() >= expected - 1);
 }
 
 void TestFileChooser::choosingADriveOpensItsRoot()

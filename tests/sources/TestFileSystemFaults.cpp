@@ -88,9 +88,9 @@ void TestFileSystemFaults::cleanup()
 QString TestFileSystemFaults::readToTheEnd()
 {
     QString shown;
-    for (int ticks = 0; ticks < textBytes && !form().st.textEnded; ++ticks) {
+    for (int ticks = 0; ticks < textBytes && !form().session.ended(); ++ticks) {
         fx->tick();
-        if (!form().st.textEnded)
+        if (!form().session.ended())
             shown += form().Text1->text();
     }
     return shown;
@@ -157,7 +157,7 @@ void TestFileSystemFaults::textChangedWhileRead()
     }
 
     shown += readToTheEnd();
-    QVERIFY(form().st.textEnded);
+    QVERIFY(form().session.ended());
     COMPARE_TEXT(form().Text1->text(), endNotice);
     QCOMPARE(withoutBlanks(shown), withoutBlanks(expected));
     QVERIFY(fx->platform.boxes.isEmpty());
@@ -188,11 +188,11 @@ void TestFileSystemFaults::namesThatAreNoFiles()
     QVERIFY(QFile::remove(tree() + "/book.txt"));
     QVERIFY(make(tree() + "/book.txt"));
     fx->chooseText("book.txt");
-    QVERIFY(form().st.textReady);
-    QVERIFY(!form().st.file1.isOpen());
+    QVERIFY(form().session.hasText());
+    QVERIFY(!form().session.textFile().isOpen());
     fx->click(form().Label9);
     fx->tick();
-    QVERIFY(form().st.textEnded);
+    QVERIFY(form().session.ended());
     COMPARE_TEXT(form().Text1->text(), endNotice);
     QVERIFY(fx->platform.boxes.isEmpty());
 
@@ -248,10 +248,10 @@ void TestFileSystemFaults::linksThatLoop()
 
     QVERIFY(form().chooser.setFolder(tree()));
     fx->chooseText("loop.txt");
-    QVERIFY(!form().st.file1.isOpen());
+    QVERIFY(!form().session.textFile().isOpen());
     fx->click(form().Label9);
     fx->tick();
-    QVERIFY(form().st.textEnded);
+    QVERIFY(form().session.ended());
     COMPARE_TEXT(form().Text1->text(), endNotice);
     QVERIFY(fx->platform.boxes.isEmpty());
 }
@@ -278,8 +278,8 @@ void TestFileSystemFaults::folderOfAHundredThousandFiles()
     form().File1->scrollToItem(items.first());
     QTest::mouseClick(form().File1->viewport(), Qt::LeftButton, {},
                       form().File1->visualItemRect(items.first()).center());
-    QVERIFY(form().st.file1.isOpen());
-    QCOMPARE(form().st.fileLength, qint64(8));
+    QVERIFY(form().session.textFile().isOpen());
+    QCOMPARE(form().session.length(), qint64(8));
     fx->click(form().Label9);
     fx->tick();
     COMPARE_TEXT(form().Text1->text(), QStringLiteral("read on "));

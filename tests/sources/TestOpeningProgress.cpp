@@ -55,7 +55,7 @@ private:
     // Every count from now on waits at its first piece until release is set.
     void countSlowly()
     {
-        form().chooser.eachCountedPiece = [this] {
+        form().opening.eachCountedPiece = [this] {
             while (!release.load())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         };
@@ -127,8 +127,8 @@ void TestOpeningProgress::progressWhileCountingThenOpened()
         QVERIFY(v >= 0 && v <= Platform::Progress::steps);
     QVERIFY(paints.count > 0);
 
-    QVERIFY(form().st.file1.isOpen());
-    QCOMPARE(form().st.fileLength, slowText.size());
+    QVERIFY(form().session.textFile().isOpen());
+    QCOMPARE(form().session.length(), slowText.size());
     QVERIFY(form().windowTitle().contains("b slow one"));
     QVERIFY(!form().Timer1->isActive());
     QCoreApplication::processEvents(); // the held click arrives now
@@ -143,7 +143,7 @@ void TestOpeningProgress::cancelEndsAsAFailedOpen()
 {
     fx->logIn();
     fx->chooseText("a quick one.txt");
-    QVERIFY(form().st.file1.isOpen());
+    QVERIFY(form().session.textFile().isOpen());
     countSlowly();
     fx->platform.whileProgressOpen = [&] {
         fx->platform.progressCancel = true;
@@ -152,9 +152,9 @@ void TestOpeningProgress::cancelEndsAsAFailedOpen()
     fx->chooseText("b slow one.txt");
     QCOMPARE(fx->platform.progresses.size(), 1);
     QVERIFY(!fx->platform.progresses.first().open);
-    QVERIFY(!form().st.file1.isOpen());
-    QVERIFY(form().st.textReady);
-    QCOMPARE(form().st.fileLength, qint64(0));
+    QVERIFY(!form().session.textFile().isOpen());
+    QVERIFY(form().session.hasText());
+    QCOMPARE(form().session.length(), qint64(0));
     QCOMPARE(form().st.lastFileName, std::optional<QString>("b slow one.txt"));
     QVERIFY(form().windowTitle().endsWith("0 Б"));
     QVERIFY(fx->platform.boxes.isEmpty());
@@ -176,8 +176,8 @@ void TestOpeningProgress::anotherFileChosenWhileCounting()
     fx->chooseText("b slow one.txt");
     QCOMPARE(form().chooser.selectedFileName(), QString("c next one.txt"));
     QCOMPARE(form().st.lastFileName, std::optional<QString>("c next one.txt"));
-    QVERIFY(form().st.file1.isOpen());
-    QCOMPARE(form().st.fileLength, qint64(QByteArray("the next text ").size()));
+    QVERIFY(form().session.textFile().isOpen());
+    QCOMPARE(form().session.length(), qint64(QByteArray("the next text ").size()));
     QVERIFY(form().windowTitle().contains("c next one"));
 }
 
@@ -187,7 +187,7 @@ void TestOpeningProgress::aDialogOverTheWindowTakesItsKeys()
 {
     fx->logIn();
     std::atomic<bool> counting{false};
-    form().chooser.eachCountedPiece = [&] {
+    form().opening.eachCountedPiece = [&] {
         counting = true;
         while (!release.load())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -180,7 +180,7 @@ void TestColourCustomisation::pauseAroundThePicker()
     COMPARE_TEXT(f.Label9->caption(), resumes ? QStringLiteral("Остановить считывание")
                                               : QStringLiteral("Начать считывание"));
     QCOMPARE(Appearance::colours(f) != before, changes);
-    QCOMPARE(f.st.resumeAfterDialog, reading && !resumes);
+    QCOMPARE(f.session.isHeldBy(ReadingSession::Pause::Picker), reading && !resumes);
 }
 
 // The custom colours come to the next picker of the same run only when confirmed, and a new

@@ -70,12 +70,12 @@ void TestLayout::minimiseWhileReadingPausesAndRestoreResumes()
     f.setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();
     QVERIFY(!f.Timer1->isActive());
-    QVERIFY(f.st.pausedByMinimise);
+    QVERIFY(f.session.isHeldBy(ReadingSession::Pause::Minimise));
     QCOMPARE(f.st.animationDelay, 1);
     f.setWindowState(Qt::WindowMaximized);
     QCoreApplication::processEvents();
     QVERIFY(f.Timer1->isActive());
-    QVERIFY(!f.st.pausedByMinimise);
+    QVERIFY(!f.session.isHeldBy(ReadingSession::Pause::Minimise));
     QCOMPARE(f.st.animationDelay, 200);
     COMPARE_TEXT(f.Label9->caption(), QStringLiteral("Остановить считывание"));
 }
@@ -253,10 +253,10 @@ void TestLayout::valueLabelsStayInsideTheirPanels()
     f.st.textTenths = 598;
     f.statistics.Timer2Timer();
     check(f.Label11, "59" + words("  сек", "  sec"));
-    f.st.percentRead = 100;
+    f.session.setProgress(100, f.session.charsRead());
     f.statistics.ChangeReadInformation();
     check(f.Label3, "100  %");
-    f.st.charsRead = 123456789;
+    f.session.setProgress(f.session.percentRead(), 123456789);
     f.statistics.ClickOnTimeIndications();
     check(f.Label3, "123456789" + words(" знаков", " simbols"));
     check(f.Label10, words("Общее время чтения", "Total time of reading"));

@@ -225,7 +225,7 @@ void TestPanels::freeAreaClickInAccidentalModeStopsReading()
     fx->click(form().surface); // the first click shows everything and stops
     QVERIFY(form().Label9->isVisible());
     QVERIFY(!form().Timer1->isActive());
-    QVERIFY(!form().st.pausedByDrag);
+    QVERIFY(!form().session.isHeldBy(ReadingSession::Pause::Drag));
 }
 
 void TestPanels::showAllLeavesCollapsedPanelsEmpty()
@@ -250,16 +250,16 @@ void TestPanels::freeAreaClickEndsAPauseLeftByADrag()
     fx->writeText("a.txt", QByteArray("read me now ").repeated(50));
     fx->chooseText("a.txt");
     fx->click(form().Label7);
-    QVERIFY(form().st.randomMode);
+    QVERIFY(form().session.isRandom());
     form().HScroll1->setValue(5000);
     fx->click(form().Label9);
     QVERIFY(form().Timer1->isActive());
     dragField(QPoint(40, -8)); // over the menu bar, above the window's surface
     QVERIFY(!form().Timer1->isActive());
-    QVERIFY(form().st.pausedByDrag);
+    QVERIFY(form().session.isHeldBy(ReadingSession::Pause::Drag));
     fx->click(form().surface); // shows everything and stops
     QVERIFY(form().Label9->isVisible());
-    QVERIFY(!form().st.pausedByDrag);
+    QVERIFY(!form().session.isHeldBy(ReadingSession::Pause::Drag));
     dragField(QPoint(300, 400)); // a free spot of the window
     QVERIFY(!form().Timer1->isActive());
 }

@@ -1,0 +1,261 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "reading/ReadingSession.h"
+
+#include "reading/ChunkRule.h"
+
+#include <algorithm>
+#include <cmath>
+
+ReadingSession::ReadingSession(QObject* parent) : QObject(parent), m_timer(this)
+{
+    m_timer.setObjectName(QStringLiteral("Timer1"));
+    m_timer.setInterval(10);
+    // Chunks are shown on the millisecond: the precise timer keeps the schedule without drift.
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &ReadingSession::nextChunk);
+}
+
+void ReadingSession::open(TextSource&& text, const QString& path, qint64 sizeInBytes,
+                          QString beginning)
+{
+    m_file = std::move(text);
+    m_path = path;
+    m_beginning = std::move(beginning);
+    m_clipboard = false;
+    m_ready = true;
+    m_length = m_file.length();
+    m_sizeBytes = sizeInBytes;
+    m_history.clear();
+    m_replay = 0;
+    Q_EMIT textChanged();
+}
+
+void ReadingSession::openClipboard(const QString& text, TextSource&& file)
+{
+    m_carry.clear();
+    m_charsBase = m_charsRead;
+    m_clipboardText = text;
+    m_clipboardFile = std::move(file);
+    m_length = m_clipboardFile.length();
+    m_sizeBytes = m_clipboardFile.sizeInBytes();
+    m_clipboard = true;
+    m_ready = true;
+    m_history.clear();
+    m_replay = 0;
+    Q_EMIT textChanged();
+}
+
+void ReadingSession::drop()
+{
+    m_charsBase = m_charsRead;
+    m_ready = false;
+    m_carry.clear();
+    m_clipboardText.clear();
+    m_file.close();
+    m_history.clear();
+    m_replay = 0;
+    Q_EMIT textChanged();
+}
+
+void ReadingSession::setSymbols(int n)
+{
+    setParameters(n, interval());
+}
+
+void ReadingSession::setInterval(int ms)
+{
+    setParameters(symbols(), ms);
+}
+
+void ReadingSession::setParameters(int n, int ms)
+{
+    const bool restart = symbols() != n;
+    (m_random ? m_randomSymbols : m_fixedSymbols) = n;
+    (m_random ? m_randomInterval : m_fixedInterval) = ms;
+    // The share read so far stands; the chunks after count at the new amount.
+    if (restart) {
+        m_percentBase = m_percent;
+        m_chunks = 0;
+    }
+    m_timer.setInterval(interval());
+    Q_EMIT parametersChanged();
+}
+
+void ReadingSession::setMode(bool random)
+{
+    m_random = random;
+    m_timer.setInterval(interval());
+    Q_EMIT parametersChanged();
+}
+
+void ReadingSession::setValues(bool random, int n, int ms)
+{
+    (random ? m_randomSymbols : m_fixedSymbols) = n;
+    (random ? m_randomInterval : m_fixedInterval) = ms;
+    if (random == m_random)
+        m_timer.setInterval(interval());
+}
+
+bool ReadingSession::start()
+{
+    if (!m_ready)
+        return false;
+    m_holds = 0;
+    goOn();
+    return true;
+}
+
+void ReadingSession::goOn()
+{
+    Q_EMIT aboutToStart();
+    m_chunks = 0;
+    m_percentBase = m_percent;
+    const bool wasRunning = isRunning();
+    m_timer.start(interval());
+    if (!wasRunning)
+        Q_EMIT runStateChanged(true);
+}
+
+void ReadingSession::stopTimer()
+{
+    m_timer.stop();
+    Q_EMIT runStateChanged(false);
+}
+
+void ReadingSession::pause(Pause reason)
+{
+    const bool running = isRunning();
+    if (ends(reason)) {
+        m_interrupted = running;
+        m_holds = 0;
+        if (running)
+            stopTimer();
+        return;
+    }
+    if (!running && m_holds == 0)
+        return; // nothing goes that could be held
+    // A picker opened over a held run leaves the note of the interruption alone.
+    if (reason != Pause::Picker && running)
+        m_interrupted = true;
+    m_holds |= bit(reason);
+    if (running)
+        stopTimer();
+}
+
+void ReadingSession::resume(Pause reason)
+{
+    if (!(m_holds & bit(reason)))
+        return;
+    m_holds &= ~bit(reason);
+    if (m_holds != 0)
+        return;
+    if (!m_ready)
+        return;
+    goOn();
+    Q_EMIT resumed(reason);
+}
+
+void ReadingSession::countCharsRead()
+{
+    m_charsRead = std::floor(m_percent / 100 * static_cast<double>(m_length) + m_charsBase);
+}
+
+void ReadingSession::continueFrom(qint64 charsToSkip, double percent)
+{
+    if (charsToSkip > 0)
+        m_file.skip(charsToSkip);
+    m_percent += percent;
+}
+
+void ReadingSession::resetProgress()
+{
+    m_percentBase = 0;
+    m_percent = 0;
+    m_chunks = 0;
+    m_ended = false;
+}
+
+void ReadingSession::setProgress(double percent, double chars)
+{
+    m_percent = percent;
+    m_charsRead = chars;
+}
+
+void ReadingSession::show(const Shown& chunk)
+{
+    m_percent = chunk.percent;
+    m_carry = chunk.carry;
+    m_percentBase = m_percent;
+    m_chunks = 0;
+    countCharsRead();
+    Q_EMIT chunkShown(chunk.text);
+}
+
+void ReadingSession::nextChunk()
+{
+    if (m_replay > 0) {
+        --m_replay;
+        show(m_history[m_history.size() - 1 - m_replay]);
+        return;
+    }
+    const int n = symbols();
+    TextSource& src = source();
+    // The last chunk stood for its full time; now the end takes its place. A source with
+    // nothing left to show ends at once.
+    if (src.atEnd() && m_carry.isEmpty()) {
+        pause(Pause::User);
+        m_ended = true;
+        m_ready = false;
+        m_history.clear();
+        m_replay = 0;
+        countCharsRead();
+        Q_EMIT textEnded();
+        m_file.close();
+        return;
+    }
+    m_chunks += 1;
+    const QString raw = src.isOpen() ? src.read(n) : QString();
+    if (m_length != 0)
+        m_percent = m_percentBase +
+                    100.0 * static_cast<double>(m_chunks) * n / static_cast<double>(m_length);
+    QString own = raw;
+    // Nothing follows the end to carry into: the rest of the text is shown as it stands.
+    QString carry;
+    if (src.atEnd()) {
+        m_percent = 100;
+    } else {
+        TrimmedChunk chunk = ChunkRule::trim(raw, n, n);
+        own = std::move(chunk.shown);
+        carry = std::move(chunk.carry);
+    }
+    const QString shown = m_carry + own;
+    m_carry = carry;
+    m_percent = std::min(m_percent, 100.0);
+    m_history.push_back({shown, m_carry, m_percent});
+    if (m_history.size() > historyLength)
+        m_history.pop_front();
+    countCharsRead();
+    Q_EMIT chunkShown(shown);
+}
+
+void ReadingSession::stepBack()
+{
+    if (!isRunning() || m_history.size() < m_replay + 2)
+        return;
+    ++m_replay;
+    const Shown& chunk = m_history[m_history.size() - 1 - m_replay];
+    // The place of the chunk before it: the next tick shows the chunk after this one again.
+    show(chunk);
+    m_timer.start(interval());
+}
+
+void ReadingSession::stepForward()
+{
+    if (!isRunning())
+        return;
+    nextChunk();
+    if (isRunning())
+        m_timer.start(interval());
+}

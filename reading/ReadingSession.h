@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "sources/TextSource.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <deque>
+
+// One reading run, as a stopwatch is one: the open text, the amount of symbols and the time of
+// demonstration of each mode, whether the run goes and what holds it, how far it has come, and
+// the chunk timer. It knows no widget; the window's views call it and follow its signals.
+class ReadingSession : public QObject {
+    Q_OBJECT
+public:
+    // Why the run does not go. The reader's stop and a change made on the window end the run;
+    // the others hold it, and it goes on by itself once none of them holds it any more.
+    enum class Pause { User, Window, Drag, Minimise, Dialog, Picker };
+    Q_ENUM(Pause)
+
+    explicit ReadingSession(QObject* parent = nullptr);
+
+    // The text: a chosen file (its size in bytes as the caption shows it, and the beginning of
+    // its text when it was read whole, as a book's is) or the clipboard's.
+    void open(TextSource&& text, const QString& path, qint64 sizeInBytes, QString beginning = {});
+    void openClipboard(const QString& text, TextSource&& file);
+    // The text is given up; what was read of it stays counted in the characters read.
+    void drop();
+    bool hasText() const { return m_ready; }
+    bool ended() const { return m_ended; }
+    bool isClipboard() const { return m_clipboard; }
+    // The chosen file's path, and the beginning of a text read whole (null for a text file).
+    const QString& path() const { return m_path; }
+    const QString& beginning() const { return m_beginning; }
+    const QString& clipboardText() const { return m_clipboardText; }
+    qint64 length() const { return m_length; }
+    qint64 sizeInBytes() const { return m_sizeBytes; }
+    // What the next chunk is read from.
+    TextSource& source() { return m_clipboard ? m_clipboardFile : m_file; }
+    TextSource& textFile() { return m_file; }
+    const TextSource& textFile() const { return m_file; }
+    TextSource& clipboardFile() { return m_clipboardFile; }
+    // The text's end was reached and shown; the time and amount of the next start from zero.
+    void clearEnd() { m_ended = false; }
+
+    // The amount of symbols and the time of demonstration of the mode in use.
+    bool isRandom() const { return m_random; }
+    int symbols() const { return m_random ? m_randomSymbols : m_fixedSymbols; }
+    int interval() const { return m_random ? m_randomInterval : m_fixedInterval; }
+    int symbols(bool random) const { return random ? m_randomSymbols : m_fixedSymbols; }
+    int interval(bool random) const { return random ? m_randomInterval : m_fixedInterval; }
+    // A change while the run goes takes effect from the next chunk.
+    void setSymbols(int n);
+    void setInterval(int ms);
+    // Both at once, as the two bars give them: neither is read back before the other is set.
+    void setParameters(int symbols, int ms);
+    void setMode(bool random);
+    // The values each mode had when the other took over, given back at the next switch.
+    struct SavedPair {
+        int fixedInterval = 0;
+        int fixedSymbols = 0;
+        int randomSymbols = 0;
+    };
+    SavedPair saved;
+    // Sets a mode's values without touching the run, as a profile loads them.
+    void setValues(bool random, int symbols, int interval);
+
+    // The run.
+    bool start();
+    void pause(Pause reason);
+    void resume(Pause reason);
+    bool isRunning() const { return m_timer.isActive(); }
+    bool isHeld() const { return !isRunning() && m_holds != 0; }
+    bool isHeldBy(Pause reason) const { return m_holds & bit(reason); }
+    // The last stop stopped a run that went (and was not one begun at rest since).
+    bool interrupted() const { return m_interrupted; }
+    void setInterrupted(bool interrupted) { m_interrupted = interrupted; }
+    // The chunk timer: its interval is the time of demonstration.
+    QTimer* chunkTimer() { return &m_timer; }
+
+    // One chunk back or forward at once; the chunk then stands its full time.
+    void stepBack();
+    void stepForward();
+
+    // How far the run has come.
+    double percentRead() const { return m_percent; }
+    // Characters read of every text of this program run, as the statistics count them.
+    double charsRead() const { return m_charsRead; }
+    qint64 chunkCount() const { return m_chunks; }
+    double percentBase() const { return m_percentBase; }
+    double charsBase() const { return m_charsBase; }
+    const QString& carry() const { return m_carry; }
+    // The amount read counted up to now, for the total view.
+    void countCharsRead();
+    // A place taken up: the share already read, its characters skipped.
+    void continueFrom(qint64 charsToSkip, double percent);
+    // The text's share read starts from zero again.
+    void resetProgress();
+    // Sets the share read and the characters read as a profile or a place left them.
+    void setProgress(double percent, double chars);
+
+    // Reads and shows the next chunk, as the timer does; the end of the text when there is none.
+    void nextChunk();
+
+Q_SIGNALS:
+    // The run went or stopped; held counts as stopped.
+    void runStateChanged(bool running);
+    // Emitted before the run goes, from rest or from a hold, for the views to give their input.
+    void aboutToStart();
+    // A hold is over and the run went on; reason is the last that held it.
+    void resumed(ReadingSession::Pause reason);
+    // A chunk to show: the carry of the one before and this one's own characters.
+    void chunkShown(const QString& shown);
+    // The amount of symbols or the time of demonstration changed.
+    void parametersChanged();
+    // The text opened or dropped.
+    void textChanged();
+    // The last chunk has stood its time: the run stopped and the text is done.
+    void textEnded();
+
+private:
+    static unsigned bit(Pause reason) { return 1U << static_cast<unsigned>(reason); }
+    static bool ends(Pause reason) { return reason == Pause::User || reason == Pause::Window; }
+    void stopTimer();
+    void goOn();
+    struct Shown {
+        QString text;
+        QString carry;
+        double percent = 0;
+    };
+    void show(const Shown& chunk);
+
+    TextSource m_file;
+    TextSource m_clipboardFile;
+    QString m_clipboardText;
+    QString m_path;
+    QString m_beginning;
+    bool m_clipboard = false;
+    bool m_ready = false;
+    bool m_ended = false;
+    qint64 m_length = 0;
+    qint64 m_sizeBytes = 0;
+
+    bool m_random = false;
+    int m_fixedSymbols = 0;
+    int m_fixedInterval = 0;
+    int m_randomSymbols = 0;
+    int m_randomInterval = 0;
+
+    QTimer m_timer;
+    unsigned m_holds = 0;
+    bool m_interrupted = false;
+
+    qint64 m_chunks = 0;
+    double m_percent = 0;
+    double m_percentBase = 0;
+    double m_charsBase = 0;
+    double m_charsRead = 0;
+    QString m_carry;
+    // The chunks shown lately, for a step back; a step forward shows them again before reading on.
+    std::deque<Shown> m_history;
+    std::size_t m_replay = 0; // chunks of the history stepped back over
+    static constexpr std::size_t historyLength = 256;
+};

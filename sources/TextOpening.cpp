@@ -1,0 +1,257 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sources/TextOpening.h"
+
+#include "core/Texts.h"
+#include "database/BookIdentity.h"
+#include "pdf/PdfBook.h"
+#include "pdf/PdfCache.h"
+#include "platform/Platform.h"
+#include "sources/ChooserControls.h"
+#include "widgets/FileList.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// While a text is counted the window takes no input but the file list's, where another file
+// may be chosen: what comes for the rest is held and arrives once the count is over, a close of
+// the window too.
+class InputHold : public QObject {
+public:
+    InputHold(QWidget& window, QWidget* list) : m_window(window), m_list(list)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~InputHold() override
+    {
+        qApp->removeEventFilter(this);
+        for (auto& [target, event] : m_held)
+            if (target)
+                QCoreApplication::postEvent(target, event.release());
+        if (m_close)
+            QMetaObject::invokeMethod(&m_window, &QWidget::close, Qt::QueuedConnection);
+    }
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::Close:
+            if (target != &m_window)
+                return false;
+            e->ignore();
+            m_close = true;
+            return true;
+        case QEvent::Shortcut: {
+            // A dialog's own shortcut (the progress's Escape) is not the main window's.
+            const auto* owner =
+                target->parent() ? qobject_cast<const QWidget*>(target->parent()) : nullptr;
+            if (owner && owner->window() != &m_window)
+                return false;
+            m_held.emplace_back(target, e->clone());
+            return true;
+        }
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel: break;
+        default: return false;
+        }
+        // Only the main window's own input waits: a dialog over it (the progress with its
+        // Cancel, taken by Escape too) is a window of its own.
+        const auto* w = qobject_cast<const QWidget*>(target);
+        if (!w || w->window() != &m_window || w == m_list || m_list->isAncestorOf(w))
+            return false;
+        m_held.emplace_back(target, e->clone());
+        return true;
+    }
+
+private:
+    QWidget& m_window;
+    QWidget* m_list;
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_held;
+    bool m_close = false;
+};
+
+} // namespace
+
+// Work on the opening thread while the window waits: a text counted or a PDF read.
+struct TextOpening::Work {
+    std::function<int()> progress; // 0 .. Platform::Progress::steps
+    std::function<void()> giveUp;
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::atomic<bool> done{false};
+};
+
+TextOpening::TextOpening(QWidget& windowRef, const ChooserControls& chooser, Platform& platformRef)
+    : window(windowRef), chooserUi(chooser), platform(platformRef)
+{
+}
+
+void TextOpening::giveUp()
+{
+    if (m_work)
+        m_work->giveUp();
+}
+
+bool TextOpening::openText(const QString& path, TextSource& into)
+{
+    TextSource source;
+    TextSource::Watch watch;
+    watch.eachPiece = eachCountedPiece;
+    bool opened = false;
+    Work opening;
+    opening.progress = [&watch] {
+        const qint64 size = watch.size.load();
+        const qint64 counted = std::min(watch.counted.load(), size);
+        return size > 0 ? int(counted * Platform::Progress::steps / size) : 0;
+    };
+    opening.giveUp = [&watch] { watch.cancel.store(true); };
+    runOpening(
+        opening, [&] { opened = source.open(path, &watch); },
+        Texts::countingCharacters.translated());
+    if (!opened)
+        return false;
+    into = std::move(source);
+    return true;
+}
+
+void TextOpening::runOpening(Work& opening, const std::function<void()>& work, const QString& what)
+{
+    std::thread worker([&opening, &work] {
+        work();
+        {
+            const std::lock_guard<std::mutex> lock(opening.mutex);
+            opening.done.store(true);
+        }
+        opening.finished.notify_all();
+    });
+    {
+        std::unique_lock<std::mutex> lock(opening.mutex);
+        opening.finished.wait_for(lock, std::chrono::milliseconds(quietWaitMs),
+                                  [&] { return opening.done.load(); });
+    }
+    if (!opening.done.load())
+        waitPainting(opening, what);
+    worker.join();
+}
+
+// Events flow until the work ends; the progress dialog comes when it takes long.
+void TextOpening::waitPainting(Work& opening, const QString& what)
+{
+    m_work = &opening;
+    const InputHold hold(window, chooserUi.File1);
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<Platform::Progress> progress;
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (opening.done.load()) {
+            loop.quit();
+            return;
+        }
+        if (!progress && clock.elapsed() >= progressAfterMs)
+            progress = platform.showProgress(&window, what, Texts::cancelOpening.translated(),
+                                             Texts::openingTitle.translated());
+        if (!progress)
+            return;
+        progress->setValue(opening.progress());
+        if (progress->cancelled())
+            opening.giveUp();
+    });
+    tick.start();
+    loop.exec();
+    tick.stop();
+    progress.reset();
+    m_work = nullptr;
+}
+
+namespace {
+
+QString pdfProblem(PdfBook::Error error)
+{
+    using E = PdfBook::Error;
+    switch (error) {
+    case E::None:
+    case E::Cancelled: break;
+    case E::Unreadable: return Texts::bookCannotOpen.translated();
+    case E::Damaged: return Texts::pdfDamaged.translated();
+    case E::Locked: return Texts::pdfLocked.translated();
+    case E::Empty: return Texts::pdfEmpty.translated();
+    case E::OnlyPictures: return Texts::pdfOnlyPictures.translated();
+    }
+    return {};
+}
+
+} // namespace
+
+// Read through Poppler on the opening thread, as a text is counted; a text read is kept in the
+// cache, so the next opening of the same book reads that instead.
+std::optional<QString> TextOpening::readPdf(const QString& path, QString& problem)
+{
+    std::atomic<bool> cancel{false};
+    std::atomic<int> done{0};
+    std::atomic<int> pages{0};
+    PdfBook::Hooks hooks;
+    hooks.cancelled = [&cancel] { return cancel.load(); };
+    hooks.progress = [&, each = eachPdfPage](int d, int p) {
+        done.store(d);
+        pages.store(p);
+        if (each)
+            each(d, p);
+    };
+    std::optional<QString> text;
+    PdfBook::Error error = PdfBook::Error::None;
+    Work opening;
+    opening.progress = [&] {
+        const int p = pages.load();
+        return p > 0 ? int(qint64(done.load()) * Platform::Progress::steps / p) : 0;
+    };
+    opening.giveUp = [&cancel] { cancel.store(true); };
+    const QString cache = PdfCache::folder();
+    runOpening(
+        opening,
+        [&] {
+            const std::optional<BookIdentity> identity = BookIdentity::of(path);
+            if (identity) {
+                text = PdfCache::find(cache, *identity);
+                if (text)
+                    return;
+            }
+            PdfBook::Result read = PdfBook::read(path, hooks);
+            error = read.error;
+            if (error != PdfBook::Error::None)
+                return;
+            // Kept only under the identity of what was read: a file changed meanwhile is not.
+            if (identity && BookIdentity::of(path) == identity)
+                PdfCache::keep(cache, *identity, read.text);
+            text = std::move(read.text);
+        },
+        Texts::readingPdfPages.translated());
+    problem = text ? QString() : pdfProblem(cancel.load() ? PdfBook::Error::Cancelled : error);
+    return text;
+}

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "sources/TextSource.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+struct ChooserControls;
+class Platform;
+class QWidget;
+
+// Opening a text off the window's thread: a text file counted, a PDF read through Poppler or
+// found in the cache. The window goes on painting and takes no input but the file list's
+// meanwhile; when that takes a while a progress dialog offers Cancel.
+class TextOpening {
+public:
+    TextOpening(QWidget& window, const ChooserControls& chooser, Platform& platform);
+
+    // The text file counted, moved into `into`; false when it cannot be opened, changes while
+    // it is counted, or is given up (Cancel, another file chosen).
+    bool openText(const QString& path, TextSource& into);
+    // The PDF's text, from the cache or read on the opening thread; nothing, with the reason
+    // to show (none when given up), when there is none.
+    std::optional<QString> readPdf(const QString& path, QString& problem);
+    // An opening is under way (another file chosen meanwhile gives it up).
+    bool busy() const { return m_work != nullptr; }
+    void giveUp();
+
+    // Runs on the counting thread after each piece of a text counted; tests slow it down.
+    std::function<void()> eachCountedPiece;
+    // Runs on the opening thread after each page of a PDF read through Poppler (not for a text
+    // found in the cache); tests slow it down and count the readings.
+    std::function<void(int done, int pages)> eachPdfPage;
+    // How long a count goes on before the progress dialog shows, and how long the window waits
+    // for it without taking events at all (most texts are counted by then).
+    static constexpr int progressAfterMs = 300;
+    static constexpr int quietWaitMs = 30;
+
+private:
+    struct Work;
+    void runOpening(Work& work, const std::function<void()>& run, const QString& what);
+    void waitPainting(Work& work, const QString& what);
+
+    QWidget& window;
+    const ChooserControls& chooserUi; // its file list is the one part taking input meanwhile
+    Platform& platform;
+    Work* m_work = nullptr; // the text counted or the PDF read now
+};
