@@ -39,8 +39,8 @@ Form2::Form2(QWidget& ownerRef, Platform& platformRef, Peers peers)
     : SecondaryWindow(ownerRef, platformRef, "Form2", Texts::helpCaption.translated()),
       layout(peers.layout)
 {
-    Text1 = helpBox(this, "Text1", HelpText::russian());
-    Text2 = helpBox(this, "Text2", HelpText::english());
+    Text1 = helpBox(this, "Text1", HelpText::inLanguage(QStringLiteral("ru")));
+    Text2 = helpBox(this, "Text2", HelpText::inLanguage(QStringLiteral("en")));
 }
 
 Form2::~Form2() = default;

@@ -5,13 +5,14 @@
 
 #include <QString>
 
-// The two texts of the help window, broken into lines that fit its box.
+// The texts of the help window, broken into lines that fit its box.
 namespace HelpText {
 // The longest line, in characters; a sub-item's lines, after their tab, are shorter by the
 // room the tab takes.
 inline constexpr int lineLength = 55;
 inline constexpr int subItemLength = 44;
 
-QString russian();
-QString english();
+// The help in `language` ("ru", "en"), whichever language the interface shows: the window
+// shows two side by side. Its words are Texts::help*; the author's site and e-mail end it.
+QString inLanguage(const QString& language);
 } // namespace HelpText

@@ -23,6 +23,15 @@ struct Text {
     {
         return QCoreApplication::translate(context, source, disambiguation);
     }
+    // A text counting `n`, which replaces its %n: the form the chosen language's plural rules
+    // give for n ("1 слово", "2 слова", "5 слов").
+    QString translated(int n) const
+    {
+        return QCoreApplication::translate(context, source, disambiguation, n);
+    }
+    // In `language` ("en", "ru"), whichever language is chosen now; English where the program
+    // has no translation into it.
+    QString inLanguage(const QString& language) const;
     // In English and in each language the program has a translation for.
     QStringList inEveryLanguage() const;
 };
@@ -33,7 +42,9 @@ namespace Texts {
 bool loadTranslation(QTranslator& translator, const QString& language);
 
 // Every text is marked for lupdate in the context "Texts": Text{QT_TRANSLATE_NOOP("Texts", ...)},
-// or with a disambiguation Text QT_TRANSLATE_NOOP3("Texts", ..., "which one").
+// or with a disambiguation Text QT_TRANSLATE_NOOP3("Texts", ..., "which one"). A text counting a
+// number, shown by translated(n), takes QT_TRANSLATE_N_NOOP and %n, so that lupdate gives it
+// the plural forms of every language.
 
 // Window and menus
 inline constexpr Text windowCaption{QT_TRANSLATE_NOOP("Texts", "Velorn")};
@@ -123,22 +134,22 @@ inline constexpr Text weekdays[] = {
     {QT_TRANSLATE_NOOP("Texts", "Sun")}};
 inline constexpr Text checkNow{QT_TRANSLATE_NOOP("Texts", "Check now")};
 
-// The speed tooltip of the reading parameters: characters, then words a minute
-inline constexpr Text speedTip{
-    QT_TRANSLATE_NOOP("Texts", "%1 characters a minute\n%2 words a minute")};
+// The speed tooltip of the reading parameters: characters, then words a minute, a line each
+inline constexpr Text speedTipCharacters{QT_TRANSLATE_N_NOOP("Texts", "%n characters a minute")};
+inline constexpr Text speedTipWords{QT_TRANSLATE_N_NOOP("Texts", "%n words a minute")};
 
 // The progress window; its caption is the menu command's
-inline constexpr Text lastDays{QT_TRANSLATE_NOOP("Texts", "The last 60 days")};
+inline constexpr Text lastDays{QT_TRANSLATE_N_NOOP("Texts", "The last %n days")};
 inline constexpr Text speedChart{QT_TRANSLATE_NOOP("Texts", "Words per minute")};
 inline constexpr Text dayMean{QT_TRANSLATE_NOOP("Texts", "Mean of the day")};
 inline constexpr Text bestRun{QT_TRANSLATE_NOOP("Texts", "Best run")};
 inline constexpr Text minutesChart{QT_TRANSLATE_NOOP("Texts", "Minutes of reading a day")};
-inline constexpr Text totalDays{QT_TRANSLATE_NOOP("Texts", "Days of training: %1")};
-inline constexpr Text totalMinutes{QT_TRANSLATE_NOOP("Texts", "Minutes: %1")};
-inline constexpr Text totalWords{QT_TRANSLATE_NOOP("Texts", "Words: %1")};
-inline constexpr Text bestSpeed{QT_TRANSLATE_NOOP("Texts", "Best speed: %1 words a minute")};
+inline constexpr Text totalDays{QT_TRANSLATE_N_NOOP("Texts", "Days of training: %n")};
+inline constexpr Text totalMinutes{QT_TRANSLATE_N_NOOP("Texts", "Minutes: %n")};
+inline constexpr Text totalWords{QT_TRANSLATE_N_NOOP("Texts", "Words: %n")};
+inline constexpr Text bestSpeed{QT_TRANSLATE_N_NOOP("Texts", "Best speed: %n words a minute")};
 inline constexpr Text noBestSpeed{QT_TRANSLATE_NOOP("Texts", "Best speed: none yet")};
-inline constexpr Text currentRun{QT_TRANSLATE_NOOP("Texts", "Days in a row: %1")};
+inline constexpr Text currentRun{QT_TRANSLATE_N_NOOP("Texts", "Days in a row: %n")};
 inline constexpr Text exportCsv{QT_TRANSLATE_NOOP("Texts", "Export to CSV...")};
 inline constexpr Text exportTitle{QT_TRANSLATE_NOOP("Texts", "Export the journal")};
 inline constexpr Text csvFiles{QT_TRANSLATE_NOOP("Texts", "CSV files (*.csv)")};
@@ -234,5 +245,47 @@ inline constexpr Text fontItems[] = {
     {QT_TRANSLATE_NOOP("Texts", "Text to read")},  {QT_TRANSLATE_NOOP("Texts", "Drive dialog")},
     {QT_TRANSLATE_NOOP("Texts", "Folder dialog")}, {QT_TRANSLATE_NOOP("Texts", "File dialog")},
     {QT_TRANSLATE_NOOP("Texts", "Indications")},   {QT_TRANSLATE_NOOP("Texts", "Help")},
+};
+
+// The help window's text. A block's first line is its lead paragraph, each further line a
+// sub-item under it; a language may give a block more sub-items or fewer than English. The
+// window breaks the paragraphs into lines that fit its box (HelpText).
+inline constexpr Text helpIntroduction{QT_TRANSLATE_NOOP(
+    "Texts", "This program was designed to train mental skills of a human. Using it you will be "
+             "able to read 500 words per minute. The only thing you need is 10 minutes every day "
+             "for 2 months. Regular training will also help you to improve your memory.")};
+inline constexpr Text helpTitle{
+    QT_TRANSLATE_NOOP("Texts", "Main functions of the program Velorn.")};
+inline constexpr Text helpBlocks[] = {
+    {QT_TRANSLATE_NOOP("Texts",
+                       "1. User can save his tunings to his own file. After the language will be "
+                       "chosen you will be asked to enter your name, which will be used to make "
+                       "your data file. In the end of its work program will suggest you two "
+                       "things :\n"
+                       "- Register new user.\n"
+                       "- Save changing in tunings.")},
+    {QT_TRANSLATE_NOOP("Texts", "2. Two regimes of reading are available in this program :\n"
+                                "- In fixed one you will see text field standing in one exact "
+                                "place. It can be draged to any other place.\n"
+                                "- In accidental regime text field changes its position "
+                                "periodically.")},
+    {QT_TRANSLATE_NOOP("Texts", "3. User has an opportunity to read text from the clipboard.")},
+    {QT_TRANSLATE_NOOP("Texts", "4. Program remembers name of the last text file, which can be "
+                                "read in any other time.")},
+    {QT_TRANSLATE_NOOP("Texts",
+                       "5. It is possible to get information about quantity of read text.")},
+    {QT_TRANSLATE_NOOP("Texts", "6. User can change fonts and colors of any object.")},
+    {QT_TRANSLATE_NOOP("Texts", "7. Interface optimizes automatically to different screen sizes.")},
+    {QT_TRANSLATE_NOOP("Texts", "8. Program checks updates on its web site, if it is, user will "
+                                "be asked to download new version of the program.")},
+    {QT_TRANSLATE_NOOP("Texts", "9. Every 5-7 minutes program shows banners for 8 seconds. Click "
+                                "them and you will visit some useful web site.")},
+    {QT_TRANSLATE_NOOP("Texts",
+                       "10. There some other not very important, but useful functions :\n"
+                       "program stops reading if you minimize its window or move text field;\n"
+                       "you can hide all elements of the interface by clicking in free field;\n"
+                       "user can enter time of demonstration and amount of symbols manually by "
+                       "clicking on the numbers near horizontal scroll bars;\n"
+                       "you can see size of the file in a caption of the program;")},
 };
 } // namespace Texts

@@ -95,10 +95,10 @@ QString SpeedTips::tip()
     };
     const int symbols = value(ui.Text2, ui.HScroll2);
     const int interval = value(ui.Text4, ui.HScroll1);
-    const auto rounded = [](double v) {
-        return QString::number(static_cast<qint64>(std::lround(v)));
-    };
-    return Texts::speedTip.translated().arg(
-        rounded(Speed::charsPerMinute(symbols, interval)),
-        rounded(Speed::wordsPerMinute(symbols, interval, wordLength())));
+    const auto rounded = [](double v) { return static_cast<int>(std::lround(v)); };
+    // A line for each number, as each takes its own plural form.
+    return Texts::speedTipCharacters.translated(rounded(Speed::charsPerMinute(symbols, interval))) +
+           QLatin1Char('\n') +
+           Texts::speedTipWords.translated(
+               rounded(Speed::wordsPerMinute(symbols, interval, wordLength())));
 }

@@ -65,9 +65,10 @@ QValueAxis* amountAxis(double maximum)
     return axis;
 }
 
-QString whole(double v)
+// The plural forms take an int; no journal comes near its end, in minutes or in words.
+int whole(double v)
 {
-    return QString::number(static_cast<qint64>(std::lround(v)));
+    return static_cast<int>(std::lround(v));
 }
 } // namespace
 
@@ -160,7 +161,7 @@ void ProgressWindow::draw()
 void ProgressWindow::retranslate()
 {
     setWindowTitle(Texts::menuProgress.translated());
-    Label1->setText(Texts::lastDays.translated());
+    Label1->setText(Texts::lastDays.translated(days));
     QChart* speed = Chart1->chart();
     speed->setTitle(Texts::speedChart.translated());
     const QList<QAbstractSeries*> series = speed->series();
@@ -178,13 +179,13 @@ void ProgressWindow::retranslate()
     minutes->setTitle(Texts::minutesChart.translated());
     minutes->legend()->setVisible(false);
     QStringList totals{
-        Texts::totalDays.translated().arg(m_totals.days),
-        Texts::totalMinutes.translated().arg(whole(m_totals.minutes)),
-        Texts::totalWords.translated().arg(m_totals.words),
+        Texts::totalDays.translated(m_totals.days),
+        Texts::totalMinutes.translated(whole(m_totals.minutes)),
+        Texts::totalWords.translated(static_cast<int>(m_totals.words)),
         m_totals.bestWordsPerMinute
-            ? Texts::bestSpeed.translated().arg(whole(*m_totals.bestWordsPerMinute))
+            ? Texts::bestSpeed.translated(whole(*m_totals.bestWordsPerMinute))
             : Texts::noBestSpeed.translated(),
-        Texts::currentRun.translated().arg(m_totals.currentRun),
+        Texts::currentRun.translated(m_totals.currentRun),
     };
     Label2->setText(totals.join(QStringLiteral("     ")));
     Command1->setText(Texts::exportCsv.translated());

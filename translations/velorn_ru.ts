@@ -385,15 +385,29 @@ Do you want to download it ?</source>
         <source>Progress</source>
         <translation>Прогресс</translation>
     </message>
-    <message>
-        <source>%1 characters a minute
-%2 words a minute</source>
-        <translation>%1 знаков в минуту
-%2 слов в минуту</translation>
+    <message numerus="yes">
+        <source>%n characters a minute</source>
+        <translation>
+            <numerusform>%n знак в минуту</numerusform>
+            <numerusform>%n знака в минуту</numerusform>
+            <numerusform>%n знаков в минуту</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The last 60 days</source>
-        <translation>Последние 60 дней</translation>
+    <message numerus="yes">
+        <source>%n words a minute</source>
+        <translation>
+            <numerusform>%n слово в минуту</numerusform>
+            <numerusform>%n слова в минуту</numerusform>
+            <numerusform>%n слов в минуту</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The last %n days</source>
+        <translation>
+            <numerusform>Последний %n день</numerusform>
+            <numerusform>Последние %n дня</numerusform>
+            <numerusform>Последние %n дней</numerusform>
+        </translation>
     </message>
     <message>
         <source>Words per minute</source>
@@ -411,29 +425,49 @@ Do you want to download it ?</source>
         <source>Minutes of reading a day</source>
         <translation>Минут чтения в день</translation>
     </message>
-    <message>
-        <source>Days of training: %1</source>
-        <translation>Дней тренировки: %1</translation>
+    <message numerus="yes">
+        <source>Days of training: %n</source>
+        <translation>
+            <numerusform>%n день тренировки</numerusform>
+            <numerusform>%n дня тренировки</numerusform>
+            <numerusform>%n дней тренировки</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Minutes: %1</source>
-        <translation>Минут: %1</translation>
+    <message numerus="yes">
+        <source>Minutes: %n</source>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Words: %1</source>
-        <translation>Слов: %1</translation>
+    <message numerus="yes">
+        <source>Words: %n</source>
+        <translation>
+            <numerusform>%n слово</numerusform>
+            <numerusform>%n слова</numerusform>
+            <numerusform>%n слов</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Best speed: %1 words a minute</source>
-        <translation>Лучшая скорость: %1 слов в минуту</translation>
+    <message numerus="yes">
+        <source>Best speed: %n words a minute</source>
+        <translation>
+            <numerusform>Лучшая скорость: %n слово в минуту</numerusform>
+            <numerusform>Лучшая скорость: %n слова в минуту</numerusform>
+            <numerusform>Лучшая скорость: %n слов в минуту</numerusform>
+        </translation>
     </message>
     <message>
         <source>Best speed: none yet</source>
         <translation>Лучшая скорость: пока нет</translation>
     </message>
-    <message>
-        <source>Days in a row: %1</source>
-        <translation>Дней подряд: %1</translation>
+    <message numerus="yes">
+        <source>Days in a row: %n</source>
+        <translation>
+            <numerusform>%n день подряд</numerusform>
+            <numerusform>%n дня подряд</numerusform>
+            <numerusform>%n дней подряд</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export to CSV...</source>
@@ -526,6 +560,72 @@ Do you want to download it ?</source>
     <message>
         <source>Reading the pages of the PDF...</source>
         <translation>Чтение страниц PDF...</translation>
+    </message>
+    <message>
+        <source>This program was designed to train mental skills of a human. Using it you will be able to read 500 words per minute. The only thing you need is 10 minutes every day for 2 months. Regular training will also help you to improve your memory.</source>
+        <translation>Программа разработана для тренировки навыков быстрого чтения и запоминания визуальной информации. Уже через 2 месяца, занимаясь по 10 минут в день, вы сможете читать со скоростью 500 слов в минуту. Регулярные занятия с этой программой позволят развить отличную память и внимание.</translation>
+    </message>
+    <message>
+        <source>Main functions of the program Velorn.</source>
+        <translation>Функции программы Velorn.</translation>
+    </message>
+    <message>
+        <source>1. User can save his tunings to his own file. After the language will be chosen you will be asked to enter your name, which will be used to make your data file. In the end of its work program will suggest you two things :
+- Register new user.
+- Save changing in tunings.</source>
+        <translation>1. Программа позволяет пользователю сохранять все свои настройки в отдельный файл. После того, как будет выбран язык интерфейса, вам будет предложено ввести своё имя, которое будет использовано для создания личного файла настроек. После завершения работы, программа может предложить следующее :
+- Зарегистрировать пользователя.
+- Сохранить изменения в настройках.</translation>
+    </message>
+    <message>
+        <source>2. Two regimes of reading are available in this program :
+- In fixed one you will see text field standing in one exact place. It can be draged to any other place.
+- In accidental regime text field changes its position periodically.</source>
+        <translation>2. Пользователю доступны два режима чтения :
+- В фиксированном режиме текстовое окно находится только в одном месте. Его положение можно изменить, перетащив окно мышкой.
+- В случайном режиме текстовое окно периодически меняет своё положение. Это способствует более эффективному овладению навыками быстрого чтения.</translation>
+    </message>
+    <message>
+        <source>3. User has an opportunity to read text from the clipboard.</source>
+        <translation>3. Возможно читать текст из буфера обмена.</translation>
+    </message>
+    <message>
+        <source>4. Program remembers name of the last text file, which can be read in any other time.</source>
+        <translation>4. Программа запоминает название последнего текстового файла, чтение которого можно будет продолжить в любое время.</translation>
+    </message>
+    <message>
+        <source>5. It is possible to get information about quantity of read text.</source>
+        <translation>5. Во время работы программы пользователь имеет возможность получить информацию о количестве прочитанного :
+- Информация о количестве знаков или процентов текста, прочитанных к настоящему моменту в данном тексте.
+- Информация об общем времени, потраченном на чтение, при этом в поле &quot;прочитано&quot; будет отображаться общее количество прочитанных знаков.</translation>
+    </message>
+    <message>
+        <source>6. User can change fonts and colors of any object.</source>
+        <translation>6. Пользователь может изменять цвета и шрифты видимых объектов.</translation>
+    </message>
+    <message>
+        <source>7. Interface optimizes automatically to different screen sizes.</source>
+        <translation>7. Интерфейс автоматически оптимизируется под различные экранные разрешения.</translation>
+    </message>
+    <message>
+        <source>8. Program checks updates on its web site, if it is, user will be asked to download new version of the program.</source>
+        <translation>8. Программа проверяет наличие обновлений на сайте разработчика, если таковые имеются, пользователю будет предложено скачать новую версию программы.</translation>
+    </message>
+    <message>
+        <source>9. Every 5-7 minutes program shows banners for 8 seconds. Click them and you will visit some useful web site.</source>
+        <translation>9. Через каждые 5-7 минут, программа, в течении 8 секунд, демонстрирует рекламные баннеры, кликнув на которые, пользователь попадёт на сайт рекламодателя.</translation>
+    </message>
+    <message>
+        <source>10. There some other not very important, but useful functions :
+program stops reading if you minimize its window or move text field;
+you can hide all elements of the interface by clicking in free field;
+user can enter time of demonstration and amount of symbols manually by clicking on the numbers near horizontal scroll bars;
+you can see size of the file in a caption of the program;</source>
+        <translation>10. Также программа обладает рядом других менее важных но всё же полезных функций :
+автоматическая приостановка чтения при сворачивании программы и при перетаскивании текстового окна;
+возможность скрыть элементы интерфейса, щёлкнув в чистом поле;
+пользователь может вручную вводить время демонстрации и количество символов, для этого достаточно кликнуть на соответствующие цифры рядом с бегунками;
+программа демонстрирует размер выбранного текстового файла в своём заголовке;</translation>
     </message>
 </context>
 </TS>

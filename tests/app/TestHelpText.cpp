@@ -160,7 +160,8 @@ void TestHelpText::bothTextsAsTheTableHasThem()
     QList<Block> expected;
     for (const Row& row : table())
         expected << (english ? row.english : row.russian);
-    const QString text = english ? HelpText::english() : HelpText::russian();
+    const QString text =
+        HelpText::inLanguage(english ? QStringLiteral("en") : QStringLiteral("ru"));
     QStringList contact;
     const QList<Block> blocks = blocksOf(text, expected, &contact);
     QCOMPARE(blocks.size(), expected.size());

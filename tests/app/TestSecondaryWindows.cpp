@@ -59,6 +59,8 @@ private Q_SLOTS:
     void helpWindowIsLaidOutForTheScreen();
     void helpTextsBeginAndEndAsDesignedAndFitTheBox_data();
     void helpTextsBeginAndEndAsDesignedAndFitTheBox();
+    void bothHelpTextsWhicheverLanguageIsChosen_data();
+    void bothHelpTextsWhicheverLanguageIsChosen();
     void aboutPausesReadingWhileItIsOpen_data();
     void aboutPausesReadingWhileItIsOpen();
     void ownedByTheMainWindowAndModalToIt_data();
@@ -326,6 +328,23 @@ void TestSecondaryWindows::helpTextsBeginAndEndAsDesignedAndFitTheBox()
     for (const QString& line : lines)
         QVERIFY2(lineWidth(box, line) <= room, qPrintable(line));
     QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+}
+
+void TestSecondaryWindows::bothHelpTextsWhicheverLanguageIsChosen_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Russian") << false;
+    QTest::newRow("English") << true;
+}
+
+// The window holds the Russian text and the English one, not the chosen language's twice.
+void TestSecondaryWindows::bothHelpTextsWhicheverLanguageIsChosen()
+{
+    QFETCH(bool, english);
+    fx->logIn("Anna", english);
+    form().help->trigger();
+    QVERIFY(help()->Text1->toPlainText().startsWith("Программа разработана для тренировки"));
+    QVERIFY(help()->Text2->toPlainText().startsWith("This program was designed to train"));
 }
 
 void TestSecondaryWindows::aboutPausesReadingWhileItIsOpen_data()

@@ -56,6 +56,10 @@ void TestSpeedTips::theSpeedOfTheParameters_data()
     QTest::newRow("45 a second") << 45 << 1000 << "2700 знаков в минуту\n450 слов в минуту";
     QTest::newRow("10 in 5 s") << 10 << 5000 << "120 знаков в минуту\n20 слов в минуту";
     QTest::newRow("rounded") << 20 << 700 << "1714 знаков в минуту\n286 слов в минуту";
+    // Each number takes its own plural form.
+    QTest::newRow("121 and 20") << 10 << 4959 << "121 знак в минуту\n20 слов в минуту";
+    QTest::newRow("132 and 22") << 11 << 5000 << "132 знака в минуту\n22 слова в минуту";
+    QTest::newRow("126 and 21") << 10 << 4762 << "126 знаков в минуту\n21 слово в минуту";
 }
 
 void TestSpeedTips::theSpeedOfTheParameters()

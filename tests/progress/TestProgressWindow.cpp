@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "MainWindowFixture.h"
+#include "TextCompare.h"
 
+#include "core/Texts.h"
 #include "journal/JournalCsv.h"
 #include "journal/SqlJournalStore.h"
 #include "progress/ProgressWindow.h"
@@ -60,6 +62,8 @@ private Q_SLOTS:
     void theChartsShowTheLastSixtyDays();
     void theTotalsCoverTheWholeJournal();
     void textsInEnglish();
+    void countsTakeTheRussianPluralForms_data();
+    void countsTakeTheRussianPluralForms();
     void anEmptyJournal();
     void exportWritesTheJournalAsCsv();
     void exportCancelledWritesNothing();
@@ -214,8 +218,8 @@ void TestProgressWindow::theTotalsCoverTheWholeJournal()
     QCOMPARE(w->totals().words, 870);
     QCOMPARE(*w->totals().bestWordsPerMinute, 300.0);
     QCOMPARE(w->totals().currentRun, 3);
-    QCOMPARE(w->Label2->text(), "Дней тренировки: 5     Минут: 6     Слов: 870     Лучшая "
-                                "скорость: 300 слов в минуту     Дней подряд: 3");
+    COMPARE_TEXT(w->Label2->text(), "5 дней тренировки     6 минут     870 слов     Лучшая "
+                                    "скорость: 300 слов в минуту     3 дня подряд");
     QCOMPARE(w->Label1->text(), "Последние 60 дней");
     QCOMPARE(w->Chart1->chart()->title(), "Слов в минуту");
     QCOMPARE(w->Chart2->chart()->title(), "Минут чтения в день");
@@ -242,13 +246,42 @@ void TestProgressWindow::textsInEnglish()
                                 "speed: 300 words a minute     Days in a row: 3");
 }
 
+void TestProgressWindow::countsTakeTheRussianPluralForms_data()
+{
+    QTest::addColumn<int>("n");
+    // The forms of "day", "minute" and "word" for n.
+    QTest::addColumn<QStringList>("forms");
+    QTest::newRow("1") << 1 << QStringList{"день", "минута", "слово"};
+    QTest::newRow("2") << 2 << QStringList{"дня", "минуты", "слова"};
+    QTest::newRow("5") << 5 << QStringList{"дней", "минут", "слов"};
+    QTest::newRow("11") << 11 << QStringList{"дней", "минут", "слов"};
+    QTest::newRow("21") << 21 << QStringList{"день", "минута", "слово"};
+    QTest::newRow("22") << 22 << QStringList{"дня", "минуты", "слова"};
+    QTest::newRow("25") << 25 << QStringList{"дней", "минут", "слов"};
+    QTest::newRow("111") << 111 << QStringList{"дней", "минут", "слов"};
+}
+
+// The windows start in Russian.
+void TestProgressWindow::countsTakeTheRussianPluralForms()
+{
+    QFETCH(int, n);
+    QFETCH(QStringList, forms);
+    const QString number = QString::number(n) + ' ';
+    COMPARE_TEXT(Texts::totalDays.translated(n), number + forms[0] + " тренировки");
+    COMPARE_TEXT(Texts::totalMinutes.translated(n), number + forms[1]);
+    COMPARE_TEXT(Texts::totalWords.translated(n), number + forms[2]);
+    COMPARE_TEXT(Texts::bestSpeed.translated(n),
+                 "Лучшая скорость: " + number + forms[2] + " в минуту");
+    COMPARE_TEXT(Texts::currentRun.translated(n), number + forms[0] + " подряд");
+}
+
 void TestProgressWindow::anEmptyJournal()
 {
     ProgressWindow* w = open(); // before the login: nobody's journal
     QVERIFY(w);
     QVERIFY(w->chartData().meanSegments.isEmpty());
-    QCOMPARE(w->Label2->text(), "Дней тренировки: 0     Минут: 0     Слов: 0     Лучшая "
-                                "скорость: пока нет     Дней подряд: 0");
+    COMPARE_TEXT(w->Label2->text(), "0 дней тренировки     0 минут     0 слов     Лучшая "
+                                    "скорость: пока нет     0 дней подряд");
     QVERIFY(!QFile::exists(fx->dataDir() + "velorn.sqlite"));
 }
 
