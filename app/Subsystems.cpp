@@ -88,6 +88,10 @@ Subsystems::Subsystems(Form1& f)
 
       hover(f, f, f.st),
 
+      database(f.st, f.platform),
+
+      places(f.st, f.session, f.platform, {.database = database}),
+
       // The journal's runs go to the one database; when it cannot be used it has said why.
       journal(f.st, f.session, f.platform,
               [&db = database](QString&) -> std::unique_ptr<JournalStore> {
@@ -96,10 +100,6 @@ Subsystems::Subsystems(Form1& f)
                   return std::make_unique<SqlJournalStore>(db.connection());
               }),
 
-      speedTips(f, f.session),
-
-      database(f.st, f.platform),
-
-      places(f.st, f.session, f.platform, {.database = database})
+      speedTips(f, f.session)
 {
 }

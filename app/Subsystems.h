@@ -55,8 +55,9 @@ struct Subsystems {
     Shutdown shutdown;
     SecondaryWindows windows;
     HoverFeedback hover;
-    Journal journal;
-    SpeedTips speedTips;
+    // Before the journal, so gone after it: its store holds a connection to the database.
     Database database;
     Places places;
+    Journal journal;
+    SpeedTips speedTips;
 };

@@ -28,6 +28,9 @@ private Q_SLOTS:
     void theEntryBoxesKeepTheirSpace();
     void theNameBoxKeepsItsSpace();
     void f1OpensTheHelp();
+    void arrowsSteerTheReading_data();
+    void arrowsSteerTheReading();
+    void arrowsAtRestAreTheLists();
 
 private:
     Form1& form() { return *fx->form; }
@@ -75,6 +78,65 @@ void TestKeys::spaceStartsAndStopsReading()
     press(Qt::Key_Space);
     QVERIFY(!form().Timer1->isActive());
     QCOMPARE(form().Label9->caption(), "Начать считывание");
+}
+
+void TestKeys::arrowsSteerTheReading_data()
+{
+    spaceStartsAndStopsReading_data();
+}
+
+// Up and Down change the time by a step of its bar, Left and Right step through the chunks;
+// the reading goes on all the while.
+void TestKeys::arrowsSteerTheReading()
+{
+    QFETCH(QString, focus);
+    fx->logIn();
+    form().st.bannerDue = std::numeric_limits<int>::max();
+    form().HScroll1->setValue(3000);
+    fx->writeText("a.txt", QByteArray("one two three four five six seven ").repeated(40));
+    fx->chooseText("a.txt");
+    form().findChild<QWidget*>(focus)->setFocus();
+    press(Qt::Key_Space);
+    QVERIFY(form().Timer1->isActive());
+    const int step = form().HScroll1->singleStep();
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    press(Qt::Key_Down);
+    QVERIFY(form().Timer1->isActive());
+    QCOMPARE(form().Timer1->interval(), 3000 - step);
+    QCOMPARE(form().HScroll1->value(), 3000 - step);
+    QCOMPARE(form().Label6->caption(), QString::number(3000 - step));
+    QCOMPARE(form().session.interval(false), 3000 - step);
+
+    press(Qt::Key_Right);
+    const QString first = form().Text1->text();
+    QVERIFY(first.startsWith("one "));
+    press(Qt::Key_Right);
+    const QString second = form().Text1->text();
+    QVERIFY(second != first);
+    press(Qt::Key_Left);
+    QCOMPARE(form().Text1->text(), first);
+    QVERIFY(form().Timer1->isActive());
+    fx->tick();
+    QCOMPARE(form().Text1->text(), second);
+    fx->tick();
+    QVERIFY(form().Text1->text() != second);
+}
+
+void TestKeys::arrowsAtRestAreTheLists()
+{
+    fx->logIn();
+    fx->writeText("a.txt", "one two ");
+    fx->writeText("b.txt", "three four ");
+    fx->chooseText("a.txt");
+    form().File1->setFocus();
+    const int interval = form().HScroll1->value();
+    press(Qt::Key_Down);
+    QCOMPARE(form().chooser.selectedFileName(), "b.txt");
+    press(Qt::Key_Up);
+    QCOMPARE(form().chooser.selectedFileName(), "a.txt");
+    QCOMPARE(form().HScroll1->value(), interval);
+    QVERIFY(!form().Timer1->isActive());
 }
 
 void TestKeys::spaceStopsAccidentalReading()

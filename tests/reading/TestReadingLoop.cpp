@@ -406,7 +406,7 @@ void TestReadingLoop::aSecondClickDuringThePanelAnimationIsIgnored()
     start(); // stop; a second click lands while the panel opens step by step
     QVERIFY(clickedInside);
     QVERIFY(!form().Timer1->isActive());
-    QCOMPARE(form().session.isRunning(), 0);
+    QVERIFY(!form().session.isRunning());
     COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Начать считывание"));
 }
 

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void typedValues();
     void bothBoxesWrongGiveTwoBoxesAmountFirst();
     void enterStartsReadingWithTheNewValue();
+    void enterTakesBothTypedValues();
     void theBoxTakesTheKeyboardWithItsValueSelected_data();
     void theBoxTakesTheKeyboardWithItsValueSelected();
     void anyChangePausesReading();
@@ -137,11 +138,28 @@ void TestReadingParameters::enterStartsReadingWithTheNewValue()
     QTest::keyClick(form().Text2, Qt::Key_Return);
     QVERIFY(form().Timer1->isActive());
     QCOMPARE(form().HScroll2->value(), 20);
-    QCOMPARE(form().session.isRunning(), 1); // the next click of the command stops
+    QVERIFY(form().session.isRunning()); // the next click of the command stops
     fx->tick();
     QCOMPARE(form().Text1->text(), QStringLiteral("one two three four "));
     fx->click(form().Label9);
     QVERIFY(!form().Timer1->isActive());
+}
+
+// The amount's bar, taking its value, rewrites both boxes: the time typed must not be lost.
+void TestReadingParameters::enterTakesBothTypedValues()
+{
+    fx->writeText("a.txt", QByteArray("one two three four five six seven ").repeated(20));
+    fx->chooseText("a.txt");
+    typeInto(form().Text2, "20");
+    typeInto(form().Text4, "300");
+    QTest::keyClick(form().Text4, Qt::Key_Return);
+    QVERIFY(form().Timer1->isActive());
+    QCOMPARE(form().HScroll2->value(), 20);
+    QCOMPARE(form().HScroll1->value(), 300);
+    QCOMPARE(form().Timer1->interval(), 300);
+    QCOMPARE(form().session.symbols(false), 20);
+    QCOMPARE(form().session.interval(false), 300); // what the profile stores
+    QVERIFY(fx->platform.boxes.isEmpty());
 }
 
 void TestReadingParameters::theBoxTakesTheKeyboardWithItsValueSelected_data()
