@@ -31,6 +31,7 @@ private Q_SLOTS:
     void arrowsSteerTheReading_data();
     void arrowsSteerTheReading();
     void arrowsAtRestAreTheLists();
+    void spaceStopsAfterEnterInABox();
 
 private:
     Form1& form() { return *fx->form; }
@@ -136,6 +137,21 @@ void TestKeys::arrowsAtRestAreTheLists()
     press(Qt::Key_Up);
     QCOMPARE(form().chooser.selectedFileName(), "a.txt");
     QCOMPARE(form().HScroll1->value(), interval);
+    QVERIFY(!form().Timer1->isActive());
+}
+
+// Enter in a box starts reading and closes the box: Space then is the switch's again.
+void TestKeys::spaceStopsAfterEnterInABox()
+{
+    fx->logIn();
+    form().st.bannerDue = std::numeric_limits<int>::max();
+    fx->writeText("a.txt", QByteArray("one two three four five six seven ").repeated(40));
+    fx->chooseText("a.txt");
+    fx->click(form().Label6);
+    QTest::keyClicks(form().Text4, "3000");
+    QTest::keyClick(form().Text4, Qt::Key_Return);
+    QVERIFY(form().Timer1->isActive());
+    press(Qt::Key_Space);
     QVERIFY(!form().Timer1->isActive());
 }
 

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Velorn developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The keys and the progress window on a real X server with a window manager: Space starts and
-stops reading through the window manager's keyboard focus, F1 opens the help window; the
+stops reading through the window manager's keyboard focus; while reading, Right and Left step a
+chunk forward and back and Up makes the time shorter without stopping; F1 opens the help window; the
 progress window opens from the menu as a modal window of the main window, keeps the keyboard
 after a click on the main window, and Escape gives the main window back.
 
@@ -19,6 +20,8 @@ import velorn_display as vd  # noqa: E402
 MENU_PROGRAM = (75, 27)  # the English menu bar
 MENU_PROGRESS = (95, 94)
 ON_THE_MAIN_WINDOW = (1000, 740)  # clear of the progress window and of every control
+TIME_VALUE = (980, 111)  # the time of demonstration's value, once the parameters panel is open
+TIME_VALUE_BOX = (940, 100, 60, 24)
 
 
 def check(condition, message):
@@ -50,6 +53,37 @@ def run(s):
     vd.wait_for("a chunk in the field", lambda: s.ink(vd.FIELD_CENTRE, 200, 6), 5)
     s.key("space")
     vd.wait_for("Space to stop reading", lambda: s.grab(vd.COMMAND_BOX) == stopped, 10)
+
+    # A long time of demonstration, typed: each chunk stands three seconds.
+    s.open_panel("parameters")
+    vd.wait_for("the parameters panel", lambda: s.ink(TIME_VALUE, 20, 8), 5)
+    s.click(TIME_VALUE)
+    s.key("ctrl+a")
+    s.type_text("3000")
+    s.key("Return")
+    vd.wait_for("Enter to start reading", lambda: s.grab(vd.COMMAND_BOX) != stopped, 5)
+    s.settled(vd.RIGHT_PANELS)  # the panels close as the reading starts
+    s.key("space")
+    vd.wait_for("Space to stop reading", lambda: s.grab(vd.COMMAND_BOX) == stopped, 10)
+    vd.wait_for("the parameters panel back", lambda: s.ink(TIME_VALUE, 20, 8), 5)
+    time_before = s.settled(TIME_VALUE_BOX)
+    s.key("space")
+    vd.wait_for("Space to start reading again", lambda: s.grab(vd.COMMAND_BOX) != stopped, 5)
+    vd.wait_for("a chunk in the field", lambda: s.ink(vd.FIELD_CENTRE, 200, 6), 5)
+    first = s.grab(vd.READING_FIELD)
+    s.key("Right")
+    vd.wait_for("Right to show the next chunk at once",
+                lambda: s.grab(vd.READING_FIELD) != first, 1.5)
+    s.key("Left")
+    vd.wait_for("Left to show the chunk before again",
+                lambda: s.grab(vd.READING_FIELD) == first, 1.5)
+    for _ in range(5):
+        s.key("Up")
+    check(s.grab(vd.COMMAND_BOX) != stopped, "the arrows stopped the reading")
+    s.key("space")
+    vd.wait_for("Space to stop reading", lambda: s.grab(vd.COMMAND_BOX) == stopped, 10)
+    vd.wait_for("the parameters panel back", lambda: s.ink(TIME_VALUE, 20, 8), 5)
+    check(s.settled(TIME_VALUE_BOX) != time_before, "Up left the time of demonstration as it was")
 
     s.key("F1")
     help_window = vd.wait_for("F1 to open the help", lambda: (s.windows("^Get help$") or [None])[0])
