@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velorn developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "BookFiles.h"
 #include "MainWindowFixture.h"
 
 #include "journal/SpeedTips.h"
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void inEnglish();
     void atTheWordLengthOfTheOpenText();
     void atTheWordLengthOfTheClipboardText();
+    void atTheWordLengthOfTheBooksText();
+    void aValueBeingTypedTellsItsSpeed();
     void eachValueAndEntryBoxShowsItWithoutMoving();
 
 private:
@@ -99,6 +102,34 @@ void TestSpeedTips::atTheWordLengthOfTheOpenText()
     QCOMPARE(form().speedTips.wordLength(), 6.0);
     fx->chooseText("blank.txt");
     QCOMPARE(form().speedTips.wordLength(), 6.0);
+}
+
+// A book's words are those of the text read, not of its zip, XML or PDF bytes.
+void TestSpeedTips::atTheWordLengthOfTheBooksText()
+{
+    fx->logIn();
+    const QString words = QStringLiteral("cat dog owl ").repeated(300);
+    fx->writeText("three.epub",
+                  BookFiles::epub({{"c1", "c1.xhtml", BookFiles::xhtml("<p>" + words + "</p>")}},
+                                  {"c1"}));
+    fx->chooseText("three.epub");
+    QVERIFY(form().session.hasText());
+    QCOMPARE(form().speedTips.wordLength(), 4.0);
+    set(12, 200); // 3600 characters, 900 words a minute
+    QCOMPARE(form().speedTips.tip().split('\n').value(1), QStringLiteral("900 слов в минуту"));
+}
+
+// The box's value counts while it is typed, before Enter takes it.
+void TestSpeedTips::aValueBeingTypedTellsItsSpeed()
+{
+    fx->logIn();
+    set(10, 100);
+    fx->click(form().Label2);
+    QVERIFY(form().Text2->isVisible());
+    form().Text2->setText("20");
+    QCOMPARE(form().speedTips.tip().split('\n').value(0), QStringLiteral("12000 знаков в минуту"));
+    form().Text2->setText("20x"); // not a value yet: the bar's
+    QCOMPARE(form().speedTips.tip().split('\n').value(0), QStringLiteral("6000 знаков в минуту"));
 }
 
 void TestSpeedTips::atTheWordLengthOfTheClipboardText()
