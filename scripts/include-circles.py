@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Velorn developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Prints the include circles of the program's own sources, largest first.
+"""Prints the include circles of the program's own sources, largest first, and the includes that
+run up to the top floor (app/: the window, the composition, the startup) from below it.
 
 A unit is a header and its source together (app/Form1.h with app/Form1.cpp): a circle is a set
 of units that reach each other through their includes. Tests, benchmarks and fuzz targets are
@@ -16,6 +17,7 @@ skip = {"tests", "bench", "build", ".git"}
 include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 units = {}
+upward = []
 for folder, dirs, files in os.walk(root):
     dirs[:] = [d for d in dirs if d not in skip and not d.startswith("build")]
     for name in files:
@@ -23,8 +25,10 @@ for folder, dirs, files in os.walk(root):
             path = os.path.relpath(os.path.join(folder, name), root)
             unit = os.path.splitext(path)[0]
             with open(os.path.join(root, path), encoding="utf-8") as f:
-                units.setdefault(unit, set()).update(
-                    os.path.splitext(i)[0] for i in include.findall(f.read()))
+                found = include.findall(f.read())
+            units.setdefault(unit, set()).update(os.path.splitext(i)[0] for i in found)
+            if not path.startswith("app/"):
+                upward += [f"{path} -> {i}" for i in found if i.startswith("app/")]
 for unit in units:
     units[unit] &= units.keys()
     units[unit].discard(unit)
@@ -64,3 +68,6 @@ circles.sort(key=len, reverse=True)
 print(f"{len(units)} units, {len(circles)} circles")
 for c in circles:
     print(f"{len(c)}: {' '.join(c)}")
+print(f"{len(upward)} includes up to app/ from below it")
+for u in upward:
+    print(f"  {u}")
