@@ -106,6 +106,8 @@ def run(s):
     status = s.program_exit()
     output = s.app.stdout.read().decode(errors="replace")
     check(status == 0, "the program ended with %d:\n%s" % (status, output))
+    # The database's connection is closed before it is removed: no warning at a normal exit.
+    check("still in use" not in output, "a warning at exit:\n" + output)
     profile = os.path.join(s.home, "data", "Velorn", NAME + ".dat")
     check(os.path.isfile(profile), "no profile at " + profile)
     check(os.path.getsize(profile) >= PROFILE_BYTES,
