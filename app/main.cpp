@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velorn developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/CommandLine.h"
 #include "app/Form1.h"
 #include "platform/QtPlatform.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char* argv[])
     // Past a file-size limit a write then fails as a write, and the exit goes on, instead of
     // the kernel ending the process in the middle of a save.
     std::signal(SIGXFSZ, SIG_IGN);
+    if (const std::optional<int> code = CommandLine::run(argc, argv))
+        return *code;
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velorn");
     // Ties the window to its menu entry, as desktops that group windows by it expect.

@@ -169,6 +169,14 @@ inline constexpr Text profileUnreadable{QT_TRANSLATE_NOOP(
 // Followed by the book's file name, a line break and one of the reasons below.
 inline constexpr Text bookUnreadable{QT_TRANSLATE_NOOP("Texts", "This book can't be read: ")};
 inline constexpr Text bookCannotOpen{QT_TRANSLATE_NOOP("Texts", "the file cannot be opened.")};
+// The command line: a text file that velorn --text cannot read, and what --help tells.
+inline constexpr Text textUnreadable{QT_TRANSLATE_NOOP("Texts", "This text can't be read: ")};
+inline constexpr Text usage{QT_TRANSLATE_NOOP(
+    "Texts", "Without options Velorn opens its window: a trainer for speed reading.\n"
+             "  --text FILE  prints the text Velorn would read from FILE (a text file or a book:\n"
+             "               FB2, zipped FB2, EPUB, PDF) in UTF-8, and ends\n"
+             "  --help       prints this help\n"
+             "  --version    prints the version")};
 inline constexpr Text bookDamagedArchive{
     QT_TRANSLATE_NOOP("Texts", "it is not a zip archive, or the archive is damaged.")};
 inline constexpr Text bookDamagedMarkup{

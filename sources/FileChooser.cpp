@@ -145,32 +145,6 @@ void FileChooser::File1Click()
         File1Click();
 }
 
-namespace {
-
-QString bookProblem(const BookText::Result& book)
-{
-    using P = BookText::Problem;
-    const Text* reason = &Texts::bookCannotOpen;
-    switch (book.problem) {
-    case P::None:
-    case P::CannotOpen: break;
-    case P::DamagedArchive: reason = &Texts::bookDamagedArchive; break;
-    case P::DamagedMarkup: reason = &Texts::bookDamagedMarkup; break;
-    case P::UnknownEncoding: reason = &Texts::bookUnknownEncoding; break;
-    case P::NotABook: reason = &Texts::bookNotABook; break;
-    case P::NoPackage: reason = &Texts::bookNoPackage; break;
-    case P::MissingPart: reason = &Texts::bookMissingPart; break;
-    case P::Encrypted: reason = &Texts::bookEncrypted; break;
-    case P::TooLarge: reason = &Texts::bookTooLarge; break;
-    case P::NoText: reason = &Texts::bookNoText; break;
-    }
-    QString text = reason->translated();
-    if (!book.where.isEmpty())
-        text += u'\n' + Texts::bookPart.translated() + book.where;
-    return text;
-}
-
-} // namespace
 // resume offer asks after.
 void FileChooser::showOpenTextInList()
 {
@@ -204,7 +178,7 @@ void FileChooser::openBook(const QString& name)
         if (book.ok())
             text = std::move(book.text);
         else
-            problem = bookProblem(book);
+            problem = TextOpening::bookProblem(book);
     }
     if (!text) {
         session.pause(Pause::Window); // as any use of the lists does

@@ -3,6 +3,7 @@
 
 #include "sources/TextOpening.h"
 
+#include "books/BookText.h"
 #include "core/Texts.h"
 #include "database/BookIdentity.h"
 #include "pdf/PdfBook.h"
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -190,9 +192,30 @@ void TextOpening::waitPainting(Work& opening, const QString& what)
     m_work = nullptr;
 }
 
-namespace {
+QString TextOpening::bookProblem(const BookText::Result& book)
+{
+    using P = BookText::Problem;
+    const Text* reason = &Texts::bookCannotOpen;
+    switch (book.problem) {
+    case P::None:
+    case P::CannotOpen: break;
+    case P::DamagedArchive: reason = &Texts::bookDamagedArchive; break;
+    case P::DamagedMarkup: reason = &Texts::bookDamagedMarkup; break;
+    case P::UnknownEncoding: reason = &Texts::bookUnknownEncoding; break;
+    case P::NotABook: reason = &Texts::bookNotABook; break;
+    case P::NoPackage: reason = &Texts::bookNoPackage; break;
+    case P::MissingPart: reason = &Texts::bookMissingPart; break;
+    case P::Encrypted: reason = &Texts::bookEncrypted; break;
+    case P::TooLarge: reason = &Texts::bookTooLarge; break;
+    case P::NoText: reason = &Texts::bookNoText; break;
+    }
+    QString text = reason->translated();
+    if (!book.where.isEmpty())
+        text += u'\n' + Texts::bookPart.translated() + book.where;
+    return text;
+}
 
-QString pdfProblem(PdfBook::Error error)
+QString TextOpening::pdfProblem(PdfBook::Error error)
 {
     using E = PdfBook::Error;
     switch (error) {
@@ -206,8 +229,6 @@ QString pdfProblem(PdfBook::Error error)
     }
     return {};
 }
-
-} // namespace
 
 // Read through Poppler on the opening thread, as a text is counted; a text read is kept in the
 // cache, so the next opening of the same book reads that instead.
@@ -254,4 +275,39 @@ std::optional<QString> TextOpening::readPdf(const QString& path, QString& proble
         Texts::readingPdfPages.translated());
     problem = text ? QString() : pdfProblem(cancel.load() ? PdfBook::Error::Cancelled : error);
     return text;
+}
+
+bool TextOpening::readWhole(const QString& path, const std::function<void(const QString&)>& sink,
+                            QString& problem)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (!BookText::isBook(name)) {
+        TextSource source;
+        if (!source.open(path)) {
+            problem = Texts::textUnreadable.translated() + name + u'\n' +
+                      Texts::bookCannotOpen.translated();
+            return false;
+        }
+        // In pieces: a large text need not be held whole.
+        constexpr qint64 piece = 1 << 20;
+        while (!source.atEnd())
+            sink(source.read(piece));
+        return true;
+    }
+    if (BookText::formatOf(name) == BookText::Format::Pdf) {
+        PdfBook::Result read = PdfBook::read(path, {});
+        if (read.error != PdfBook::Error::None) {
+            problem = Texts::bookUnreadable.translated() + name + u'\n' + pdfProblem(read.error);
+            return false;
+        }
+        sink(read.text);
+        return true;
+    }
+    const BookText::Result book = BookText::read(path);
+    if (!book.ok()) {
+        problem = Texts::bookUnreadable.translated() + name + u'\n' + bookProblem(book);
+        return false;
+    }
+    sink(book.text);
+    return true;
 }

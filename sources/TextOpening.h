@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "books/BookText.h"
+#include "pdf/PdfBook.h"
 #include "sources/TextSource.h"
 
 #include <QString>
@@ -27,6 +29,14 @@ public:
     // The PDF's text, from the cache or read on the opening thread; nothing, with the reason
     // to show (none when given up), when there is none.
     std::optional<QString> readPdf(const QString& path, QString& problem);
+    // The whole text the program would read from the file, given to `sink` in pieces on this
+    // thread; false, with the reason its error box gives, when there is none.
+    static bool readWhole(const QString& path, const std::function<void(const QString&)>& sink,
+                          QString& problem);
+    // What the error box says of a book or a PDF that cannot be read.
+    static QString bookProblem(const BookText::Result& book);
+    static QString pdfProblem(PdfBook::Error error);
+
     // An opening is under way (another file chosen meanwhile gives it up).
     bool busy() const { return m_work != nullptr; }
     void giveUp();

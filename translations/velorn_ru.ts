@@ -342,6 +342,22 @@ Do you want to download it ?</source>
         <translation>файл не открывается.</translation>
     </message>
     <message>
+        <source>This text can&apos;t be read: </source>
+        <translation>Текст нельзя прочитать: </translation>
+    </message>
+    <message>
+        <source>Without options Velorn opens its window: a trainer for speed reading.
+  --text FILE  prints the text Velorn would read from FILE (a text file or a book:
+               FB2, zipped FB2, EPUB, PDF) in UTF-8, and ends
+  --help       prints this help
+  --version    prints the version</source>
+        <translation>Без параметров Velorn открывает своё окно: тренажёр скорочтения.
+  --text ФАЙЛ  выводит текст, который Velorn прочитал бы из ФАЙЛА (текстового файла или
+               книги: FB2, FB2 в zip, EPUB, PDF), в UTF-8 и завершается
+  --help       выводит эту справку
+  --version    выводит версию</translation>
+    </message>
+    <message>
         <source>it is not a zip archive, or the archive is damaged.</source>
         <translation>это не zip-архив, или архив повреждён.</translation>
     </message>

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/CommandLine.h"
+
+#include "BuildSettings.h"
+#include "core/Texts.h"
+#include "sources/TextOpening.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+void write(std::FILE* to, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
+}
+
+int printText(const QString& path)
+{
+    QString problem;
+    bool ok = TextOpening::readWhole(
+        path, [](const QString& piece) { write(stdout, piece); }, problem);
+    std::fflush(stdout);
+    if (ok)
+        return 0;
+    write(stderr, problem + u'\n');
+    return 1;
+}
+
+} // namespace
+
+std::optional<int> CommandLine::run(int argc, char* argv[])
+{
+    if (argc < 2)
+        return std::nullopt;
+    const QString option = QString::fromLocal8Bit(argv[1]);
+    if (option != QLatin1String("--text") && option != QLatin1String("--help") &&
+        option != QLatin1String("-h") && option != QLatin1String("--version"))
+        return std::nullopt;
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Velorn"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELORN_VERSION));
+    // The messages go in the language of the user's locale: there is no window to choose it.
+    QTranslator texts;
+    if (QLocale().language() == QLocale::Russian &&
+        Texts::loadTranslation(texts, QStringLiteral("ru")))
+        QCoreApplication::installTranslator(&texts);
+    if (option == QLatin1String("--version")) {
+        write(stdout, QStringLiteral("velorn %1\n").arg(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    if (option == QLatin1String("--text") && argc == 3)
+        return printText(QString::fromLocal8Bit(argv[2]));
+    const QString usage = QStringLiteral("usage: velorn [--text FILE | --help | --version]\n\n") +
+                          Texts::usage.translated() + u'\n';
+    const bool asked = option != QLatin1String("--text");
+    write(asked ? stdout : stderr, usage);
+    return asked ? 0 : 2;
+}
