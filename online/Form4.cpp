@@ -28,9 +28,8 @@ QFont secondaryFont()
 }
 } // namespace
 
-Form4::Form4(QWidget& ownerRef, Platform& platformRef, AppState& state, Peers peers)
-    : SecondaryWindow(ownerRef, platformRef, "Form4", QString()), st(state), layout(peers.layout),
-      updates(peers.updates)
+Form4::Form4(QWidget& ownerRef, Platform& platformRef, AppState& state, Peers peerRefs)
+    : SecondaryWindow(ownerRef, platformRef, "Form4", QString()), st(state), peers(peerRefs)
 {
     setMouseTracking(true);
 
@@ -55,7 +54,7 @@ Form4::Form4(QWidget& ownerRef, Platform& platformRef, AppState& state, Peers pe
         connect(all[k], &QCheckBox::clicked, this,
                 [this, k](bool ticked) { st.updateChecks[k] = ticked; });
     connect(Label2, &ClickLabel::clicked, this, [this] { Label2Click(); });
-    connect(Label1, &ClickLabel::clicked, this, [this] { updates.CheckNow(); });
+    connect(Label1, &ClickLabel::clicked, this, [this] { peers.updates.CheckNow(); });
     links.setLabels({Label1, Label2});
     for (ClickLabel* l : {Label1, Label2})
         connect(l, &ClickLabel::mouseMoved, this, [this, l] { links.hover(l); });
@@ -75,7 +74,7 @@ std::array<QCheckBox*, 9> Form4::boxes() const
 
 void Form4::FormLoad()
 {
-    layout.ResizeForm4();
+    peers.layout.ResizeForm4();
     takeOwnersLook();
     LabelName();
     const std::array<QCheckBox*, 9> all = boxes();
@@ -112,7 +111,7 @@ void Form4::Label2Click()
     st.l2c += 1;
     LabelName();
     // The caption's width changed; it stays centred.
-    layout.ResizeForm4();
+    peers.layout.ResizeForm4();
 }
 
 void Form4::closeEvent(QCloseEvent* e)
