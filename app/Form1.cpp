@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ControlColours.h"
+#include "widgets/ControlFactory.h"
 #include "widgets/DriveList.h"
 #include "widgets/FileList.h"
 #include "widgets/FolderList.h"
@@ -37,34 +38,19 @@ namespace D = DesignValues;
 using ControlColours::setBackColour;
 using ControlColours::setTextColour;
 
-void designFont(QWidget* w)
+ClickLabel* label(const ControlFactory& controls, QWidget* parent, const char* name,
+                  const QString& caption, Qt::Alignment align, qint32 colour = D::caption)
 {
-    QFont f(D::face, D::fontSize);
-    w->setFont(f);
-}
-
-// Places and sizes are the layout's: it places every control before the window shows.
-template <typename T> T* make(QWidget* parent, const char* name)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    designFont(w);
-    return w;
-}
-
-ClickLabel* label(QWidget* parent, const char* name, const QString& caption, Qt::Alignment align,
-                  qint32 colour = D::caption)
-{
-    auto* l = make<ClickLabel>(parent, name);
+    auto* l = controls.make<ClickLabel>(parent, name);
     l->setAlignment(align | Qt::AlignVCenter);
     setTextColour(l, colour);
     l->setCaption(caption);
     return l;
 }
 
-Panel* panel(QWidget* parent, const char* name)
+Panel* panel(const ControlFactory& controls, QWidget* parent, const char* name)
 {
-    auto* p = make<Panel>(parent, name);
+    auto* p = controls.make<Panel>(parent, name);
     setBackColour(p, D::panelBack);
     return p;
 }
@@ -119,36 +105,38 @@ void Form1::createControls()
     setBackColour(surface, D::windowBack);
     setCentralWidget(surface);
 
+    // Every control of the main window is in the design font.
+    const ControlFactory controls(QFont(D::face, D::fontSize));
     const qint32 hint = D::hint;
     const qint32 indication = D::indication;
     const auto right = Qt::AlignRight;
     const auto centre = Qt::AlignHCenter;
 
     // Captions in words come from retranslate(); only numbers and the language names stand here.
-    Frame1 = panel(surface, "Frame1");
+    Frame1 = panel(controls, surface, "Frame1");
     setTextColour(Frame1, hint);
-    Drive1 = make<DriveList>(Frame1, "Drive1");
+    Drive1 = controls.make<DriveList>(Frame1, "Drive1");
     setBackColour(Drive1, D::drive1Back);
 
-    Frame2 = panel(surface, "Frame2");
-    Dir1 = make<FolderList>(Frame2, "Dir1");
+    Frame2 = panel(controls, surface, "Frame2");
+    Dir1 = controls.make<FolderList>(Frame2, "Dir1");
     setBackColour(Dir1, D::dir1Back);
 
-    Frame3 = panel(surface, "Frame3");
-    File1 = make<FileList>(Frame3, "File1");
+    Frame3 = panel(controls, surface, "Frame3");
+    File1 = controls.make<FileList>(Frame3, "File1");
     setBackColour(File1, D::file1Back);
     chooser.setUpLists();
-    Label14 = label(Frame3, "Label14", {}, centre);
+    Label14 = label(controls, Frame3, "Label14", {}, centre);
 
-    Frame4 = panel(surface, "Frame4");
-    Label4 = label(Frame4, "Label4", {}, right);
-    HScroll1 = make<QScrollBar>(Frame4, "HScroll1");
-    Label6 = label(Frame4, "Label6", "10", right);
-    Text4 = make<QLineEdit>(Frame4, "Text4");
-    Label5 = label(Frame4, "Label5", {}, right);
-    HScroll2 = make<QScrollBar>(Frame4, "HScroll2");
-    Label2 = label(Frame4, "Label2", "45", right);
-    Text2 = make<QLineEdit>(Frame4, "Text2");
+    Frame4 = panel(controls, surface, "Frame4");
+    Label4 = label(controls, Frame4, "Label4", {}, right);
+    HScroll1 = controls.make<QScrollBar>(Frame4, "HScroll1");
+    Label6 = label(controls, Frame4, "Label6", "10", right);
+    Text4 = controls.make<QLineEdit>(Frame4, "Text4");
+    Label5 = label(controls, Frame4, "Label5", {}, right);
+    HScroll2 = controls.make<QScrollBar>(Frame4, "HScroll2");
+    Label2 = label(controls, Frame4, "Label2", "45", right);
+    Text2 = controls.make<QLineEdit>(Frame4, "Text2");
     for (QScrollBar* bar : {HScroll1, HScroll2})
         bar->setOrientation(Qt::Horizontal);
     // The design values that the labels show; the login sets the real ranges.
@@ -161,30 +149,30 @@ void Form1::createControls()
         setBackColour(box, D::entryBack);
     }
 
-    Frame5 = panel(surface, "Frame5");
-    Label10 = label(Frame5, "Label10", {}, right, indication);
-    Label20 = label(Frame5, "Label20", {}, right);
-    Label11 = label(Frame5, "Label11", {}, right);
-    Label8 = label(Frame5, "Label8", {}, right, indication);
-    Label3 = label(Frame5, "Label3", "0  %", right);
+    Frame5 = panel(controls, surface, "Frame5");
+    Label10 = label(controls, Frame5, "Label10", {}, right, indication);
+    Label20 = label(controls, Frame5, "Label20", {}, right);
+    Label11 = label(controls, Frame5, "Label11", {}, right);
+    Label8 = label(controls, Frame5, "Label8", {}, right, indication);
+    Label3 = label(controls, Frame5, "Label3", "0  %", right);
     setTextColour(Label3, D::indicationText);
 
-    Frame6 = panel(surface, "Frame6");
-    Label17 = label(Frame6, "Label17", {}, right, indication);
-    List2 = make<QListWidget>(Frame6, "List2");
-    Label16 = label(Frame6, "Label16", {}, right, indication);
-    List1 = make<QListWidget>(Frame6, "List1");
+    Frame6 = panel(controls, surface, "Frame6");
+    Label17 = label(controls, Frame6, "Label17", {}, right, indication);
+    List2 = controls.make<QListWidget>(Frame6, "List2");
+    Label16 = label(controls, Frame6, "Label16", {}, right, indication);
+    List1 = controls.make<QListWidget>(Frame6, "List1");
     for (QListWidget* list : std::initializer_list<QListWidget*>{Dir1, File1, List1, List2})
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Text1 = make<ReadingField>(surface, "Text1");
+    Text1 = controls.make<ReadingField>(surface, "Text1");
     setBackColour(Text1, D::text1Back);
-    Label18 = label(surface, "Label18", {}, centre, hint);
-    Label12 = label(surface, "Label12", "Русский", centre, hint);
-    Label13 = label(surface, "Label13", "English", centre, hint);
-    Label7 = label(surface, "Label7", {}, centre);
-    Label9 = label(surface, "Label9", {}, centre);
-    Label1 = label(surface, "Label1", "1", Qt::AlignLeft);
+    Label18 = label(controls, surface, "Label18", {}, centre, hint);
+    Label12 = label(controls, surface, "Label12", "Русский", centre, hint);
+    Label13 = label(controls, surface, "Label13", "English", centre, hint);
+    Label7 = label(controls, surface, "Label7", {}, centre);
+    Label9 = label(controls, surface, "Label9", {}, centre);
+    Label1 = label(controls, surface, "Label1", "1", Qt::AlignLeft);
     Label1->setEnabled(false);
     // Lists, boxes and scroll bars draw their frames and arrows from the colours around them;
     // they stay as designed when the window's background or the hints change colour.

@@ -35,9 +35,9 @@ QPlainTextEdit* helpBox(QWidget* parent, const char* name, const QString& text)
 }
 } // namespace
 
-Form2::Form2(QWidget& ownerRef, Platform& platformRef, Peers peers)
+Form2::Form2(QWidget& ownerRef, Platform& platformRef, Peers peerRefs)
     : SecondaryWindow(ownerRef, platformRef, "Form2", Texts::helpCaption.translated()),
-      layout(peers.layout)
+      peers(peerRefs)
 {
     Text1 = helpBox(this, "Text1", HelpText::inLanguage(QStringLiteral("ru")));
     Text2 = helpBox(this, "Text2", HelpText::inLanguage(QStringLiteral("en")));
@@ -47,7 +47,7 @@ Form2::~Form2() = default;
 
 void Form2::FormLoad()
 {
-    layout.ResizeForm2();
+    peers.layout.ResizeForm2();
     takeOwnersLook();
     centre();
 }

@@ -18,7 +18,7 @@ public:
     struct Peers {
         Layout& layout; // lays the window out
     };
-    Form2(QWidget& ownerRef, Platform& platformRef, Peers peers);
+    Form2(QWidget& ownerRef, Platform& platformRef, Peers peerRefs);
     ~Form2() override;
 
     // Lays the window out and takes the main window's pointer and icon.
@@ -31,5 +31,5 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    Layout& layout;
+    const Peers peers;
 };

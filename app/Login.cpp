@@ -26,11 +26,9 @@
 
 Login::Login(const LoginControls& controls, const ReadingControls& readingControls,
              const ParameterControls& parameterControls, AppState& state,
-             ReadingSession& sessionRef, Platform& platformRef, Peers peers)
+             ReadingSession& sessionRef, Platform& platformRef, Peers peerRefs)
     : ui(controls), readingUi(readingControls), parametersUi(parameterControls), st(state),
-      session(sessionRef), platform(platformRef), profile(peers.profile), colours(peers.colours),
-      fonts(peers.fonts), parameters(peers.parameters), placement(peers.placement),
-      panels(peers.panels), startup(peers.startup), updateSchedule(peers.updateSchedule)
+      session(sessionRef), platform(platformRef), peers(peerRefs)
 {
 }
 
@@ -59,26 +57,26 @@ void Login::Text1KeyPressEnter()
     session.setValues(false, L::fixedSymbols, session.interval(false));
     st.isNewUser = false;
 
-    profile.ReadProfile();
+    peers.profile.ReadProfile();
 
     // A profile saved on a taller screen may ask for more than this one allows. The change
     // handling makes the bars and the parameters agree; the bar may hold the value already,
     // and then it is run all the same.
     const int symbols = std::min(session.symbols(false), parametersUi.HScroll2->maximum());
     if (parametersUi.HScroll2->value() == symbols)
-        parameters.ScrollBarsChangeValue();
+        peers.parameters.ScrollBarsChangeValue();
     else
         parametersUi.HScroll2->setValue(symbols);
 
-    st.loadedSettings = profile.currentSettings();
+    st.loadedSettings = peers.profile.currentSettings();
     session.saved.randomSymbols = session.symbols(true);
 
     st.uiReady = true;
-    fonts.FontOfHelp();
-    panels.ShowAllElements();
-    colours.ColorOfHelp();
-    colours.IndicationsColor();
-    fonts.FontOfIndications();
+    peers.fonts.FontOfHelp();
+    peers.panels.ShowAllElements();
+    peers.colours.ColorOfHelp();
+    peers.colours.IndicationsColor();
+    peers.fonts.FontOfIndications();
 
     ui.Label18->setVisible(false);
     readingUi.Text1->setReadOnly(true);
@@ -87,11 +85,11 @@ void Login::Text1KeyPressEnter()
     st.savePromptShown = false;
     st.loggedIn = true;
 
-    placement.TopPositionOfTextField();
-    placement.RememberTextFieldPosition();
-    colours.FrameColor();
+    peers.placement.TopPositionOfTextField();
+    peers.placement.RememberTextFieldPosition();
+    peers.colours.FrameColor();
 
-    startup.HideCarets();
+    peers.startup.HideCarets();
     readingUi.Text1->viewport()->setCursor(Qt::SizeAllCursor);
 
     platform.reseedRandom();
@@ -99,6 +97,6 @@ void Login::Text1KeyPressEnter()
     ui.Label1->setCaption("3");
 
     // The user's own schedule is known from here on.
-    if (updateSchedule.CheckAtStartDue())
-        updateSchedule.runCheck();
+    if (peers.updateSchedule.CheckAtStartDue())
+        peers.updateSchedule.runCheck();
 }

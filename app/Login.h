@@ -34,7 +34,7 @@ public:
     };
     Login(const LoginControls& controls, const ReadingControls& readingControls,
           const ParameterControls& parameterControls, AppState& state, ReadingSession& session,
-          Platform& platformRef, Peers peers);
+          Platform& platformRef, Peers peerRefs);
 
     // Enter in the name field: logs the user in, once.
     void Text1KeyPressEnter();
@@ -46,12 +46,5 @@ private:
     AppState& st;
     ReadingSession& session;
     Platform& platform;
-    ProfileFile& profile;
-    ColourCustomisation& colours;
-    FontCustomisation& fonts;
-    ReadingParameters& parameters;
-    TextFieldPlacement& placement;
-    Panels& panels;
-    Startup& startup;
-    UpdateSchedule& updateSchedule;
+    const Peers peers;
 };

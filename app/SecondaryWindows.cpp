@@ -29,10 +29,9 @@
 SecondaryWindows::SecondaryWindows(const LoginControls& controls,
                                    const ReadingControls& readingControls, QWidget& windowRef,
                                    AppState& state, ReadingSession& sessionRef,
-                                   Platform& platformRef, Peers peers)
+                                   Platform& platformRef, Peers peerRefs)
     : ui(controls), readingUi(readingControls), window(windowRef), st(state), session(sessionRef),
-      platform(platformRef), layout(peers.layout), panels(peers.panels), startup(peers.startup),
-      updates(peers.updates), journal(peers.journal)
+      platform(platformRef), peers(peerRefs)
 {
 }
 
@@ -96,7 +95,7 @@ void SecondaryWindows::MainWindowActivated()
 
 void SecondaryWindows::MenuClick()
 {
-    panels.HideAllElements();
+    peers.panels.HideAllElements();
     session.pause(ReadingSession::Pause::Dialog);
     readingUi.Text1->setVisible(false);
     window.setEnabled(false);
@@ -113,7 +112,7 @@ void SecondaryWindows::UnloadForms()
         readingUi.Text1->setVisible(true);
         ui.Label18->setVisible(true);
     } else if (stage == QLatin1String("3")) {
-        panels.ShowAllElements();
+        peers.panels.ShowAllElements();
         readingUi.Text1->setVisible(true);
         session.resume(ReadingSession::Pause::Dialog);
     }
@@ -147,7 +146,7 @@ void SecondaryWindows::HelpClick()
 {
     MenuClick();
     if (!m_form2) {
-        m_form2 = new Form2(window, platform, {.layout = layout});
+        m_form2 = new Form2(window, platform, {.layout = peers.layout});
         open(m_form2);
         m_form2->FormLoad();
     }
@@ -156,7 +155,7 @@ void SecondaryWindows::HelpClick()
     text->setVisible(true);
     // Once logged in, the help text shows no caret, as the reading field does not.
     if (st.loggedIn) {
-        startup.HideCarets();
+        peers.startup.HideCarets();
         text->setCursorWidth(0);
     }
     showOnTop(m_form2);
@@ -180,12 +179,13 @@ void SecondaryWindows::UpdchkClick()
 {
     MenuClick();
     if (!m_form4) {
-        m_form4 = new Form4(window, platform, st, {.layout = layout, .updates = updates});
+        m_form4 =
+            new Form4(window, platform, st, {.layout = peers.layout, .updates = peers.updates});
         open(m_form4);
         m_form4->FormLoad();
     }
     // The centred captions follow their new widths.
-    layout.ResizeForm4();
+    peers.layout.ResizeForm4();
     showOnTop(m_form4);
 }
 
@@ -194,7 +194,7 @@ void SecondaryWindows::ProgressClick()
     MenuClick();
     if (!m_progress) {
         // Made anew at each opening: it shows the journal as it stands, the run just paused too.
-        m_progress = new ProgressWindow(window, platform, {.journal = journal});
+        m_progress = new ProgressWindow(window, platform, {.journal = peers.journal});
         open(m_progress);
         m_progress->FormLoad();
     }
@@ -208,7 +208,8 @@ void SecondaryWindows::ShowBanner()
         return;
     MenuClick();
     if (!m_form3) {
-        m_form3 = new Form3(window, platform, readingUi, {.panels = panels, .session = session});
+        m_form3 =
+            new Form3(window, platform, readingUi, {.panels = peers.panels, .session = session});
         // The banner gives the main window back itself, as its time runs out.
         QObject::connect(m_form3, &Form3::unloaded, &window, [this] { m_form3 = nullptr; });
         m_form3->FormLoad();

@@ -37,7 +37,7 @@ public:
     };
     SecondaryWindows(const LoginControls& controls, const ReadingControls& readingControls,
                      QWidget& windowRef, AppState& state, ReadingSession& session,
-                     Platform& platformRef, Peers peers);
+                     Platform& platformRef, Peers peerRefs);
     ~SecondaryWindows();
 
     // Hides the elements, pauses reading and disables the main window for a secondary one.
@@ -83,11 +83,7 @@ private:
     AppState& st;
     ReadingSession& session;
     Platform& platform;
-    Layout& layout;
-    Panels& panels;
-    Startup& startup;
-    UpdateCheck& updates;
-    Journal& journal;
+    const Peers peers;
     QPointer<Form2> m_form2;
     QPointer<Form3> m_form3;
     QPointer<Form4> m_form4;

@@ -18,41 +18,39 @@
 #include <QFile>
 #include <QWidget>
 
-Shutdown::Shutdown(QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers)
-    : window(windowRef), st(state), platform(platformRef), session(peers.session),
-      parameters(peers.parameters), clipboard(peers.clipboard), profile(peers.profile),
-      updateSchedule(peers.updateSchedule), journal(peers.journal), places(peers.places)
+Shutdown::Shutdown(QWidget& windowRef, AppState& state, Platform& platformRef, Peers peerRefs)
+    : window(windowRef), st(state), platform(platformRef), peers(peerRefs)
 {
 }
 
 void Shutdown::FormUnload()
 {
     // A value typed but not confirmed with Enter is neither compared nor saved.
-    parameters.IndicationsOfScrollBarsValue();
+    peers.parameters.IndicationsOfScrollBarsValue();
     ExitFromProgram();
 }
 
 void Shutdown::ExitFromProgram()
 {
-    session.clipboardFile().close();
-    QFile::remove(clipboard.filePath());
+    peers.session.clipboardFile().close();
+    QFile::remove(peers.clipboard.filePath());
     if (!st.loggedIn) {
         endProgram();
         return;
     }
-    session.pause(ReadingSession::Pause::User);
-    places.KeepPlace();
-    if (updateSchedule.CheckAtExitDue())
-        updateSchedule.runCheck();
+    peers.session.pause(ReadingSession::Pause::User);
+    peers.places.KeepPlace();
+    if (peers.updateSchedule.CheckAtExitDue())
+        peers.updateSchedule.runCheck();
     if (st.readingStarted)
-        profile.RecordReadInformation();
-    if (!st.isNewUser && profile.currentSettings() != st.loadedSettings) {
+        peers.profile.RecordReadInformation();
+    if (!st.isNewUser && peers.profile.currentSettings() != st.loadedSettings) {
         st.savePromptShown = true;
         DataRecord(Texts::savePrompt);
         return;
     }
     if (!st.isNewUser)
-        profile.RecordUpdateInformation();
+        peers.profile.RecordUpdateInformation();
     // A file that could not be read stays, so its name is not offered.
     if (st.isNewUser && !st.savePromptShown && !st.profileLeftAlone) {
         DataRecord(Texts::registerPrompt);
@@ -67,12 +65,12 @@ void Shutdown::DataRecord(const Text& question)
     const Platform::Answer answer =
         platform.messageBox(prompt, Platform::YesNoQuestion, Texts::closingTitle.translated());
     if (answer == Platform::AnswerYes) {
-        profile.DataRecordWrite();
+        peers.profile.DataRecordWrite();
         if (st.isNewUser)
-            journal.UserRegistered();
+            peers.journal.UserRegistered();
     } else if (st.isNewUser) {
-        profile.DeleteProfile();
-        places.ForgetUser();
+        peers.profile.DeleteProfile();
+        peers.places.ForgetUser();
     }
     endProgram();
 }

@@ -28,7 +28,7 @@ public:
         Journal& journal; // a new user's runs are kept only when registered
         Places& places;
     };
-    Shutdown(QWidget& windowRef, AppState& state, Platform& platformRef, Peers peers);
+    Shutdown(QWidget& windowRef, AppState& state, Platform& platformRef, Peers peerRefs);
 
     // The close box: an unconfirmed typed value is dropped, then the exit path.
     void FormUnload();
@@ -44,11 +44,5 @@ private:
     QWidget& window; // hidden before the question
     AppState& st;
     Platform& platform;
-    ReadingSession& session;
-    ReadingParameters& parameters;
-    ClipboardText& clipboard;
-    ProfileFile& profile;
-    UpdateSchedule& updateSchedule;
-    Journal& journal;
-    Places& places;
+    const Peers peers;
 };

@@ -20,9 +20,8 @@
 #include <cmath>
 
 Startup::Startup(const ReadingControls& controls, AppState& state, Platform& platformRef,
-                 Peers peers)
-    : ui(controls), st(state), platform(platformRef), clipboard(peers.clipboard),
-      layout(peers.layout), updateSchedule(peers.updateSchedule)
+                 Peers peerRefs)
+    : ui(controls), st(state), platform(platformRef), peers(peerRefs)
 {
 }
 
@@ -31,7 +30,7 @@ void Startup::FormLoad()
     st.dataHome = platform.dataHome();
     QDir().mkpath(st.dataHome + "/Velorn");
     // A run that was killed leaves the clipboard's text behind; it is nobody's to keep.
-    QFile::remove(clipboard.filePath());
+    QFile::remove(peers.clipboard.filePath());
     const double tppX = platform.twipsPerPixelX();
     const double tppY = platform.twipsPerPixelY();
     TwipGeometry::setTwipsPerPixel(tppX, tppY);
@@ -40,11 +39,11 @@ void Startup::FormLoad()
     st.screenWidth = static_cast<int>(std::nearbyint(px.width() * tppX));
     st.animationDelay = 200;
     st.customColors.fill(0);
-    layout.ResizeInterface();
+    peers.layout.ResizeInterface();
     // No user's boxes are known yet, so this finds a check due only once it can; the login
     // applies the same rule with the user's boxes.
-    if (updateSchedule.CheckAtStartDue())
-        updateSchedule.runCheck();
+    if (peers.updateSchedule.CheckAtStartDue())
+        peers.updateSchedule.runCheck();
 }
 
 void Startup::HideCarets()

@@ -18,7 +18,8 @@ public:
         Layout& layout;
         UpdateSchedule& updateSchedule;
     };
-    Startup(const ReadingControls& controls, AppState& state, Platform& platformRef, Peers peers);
+    Startup(const ReadingControls& controls, AppState& state, Platform& platformRef,
+            Peers peerRefs);
 
     // Data folder, screen size, layout; the steps run once, errors skipped.
     void FormLoad();
@@ -29,7 +30,5 @@ private:
     const ReadingControls& ui;
     AppState& st;
     Platform& platform;
-    ClipboardText& clipboard;
-    Layout& layout;
-    UpdateSchedule& updateSchedule;
+    const Peers peers;
 };

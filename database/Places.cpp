@@ -15,8 +15,8 @@
 #include <cmath>
 
 Places::Places(AppState& state, const ReadingSession& sessionRef, Platform& platformRef,
-               Peers peers)
-    : st(state), session(sessionRef), platform(platformRef), database(peers.database)
+               Peers peerRefs)
+    : st(state), session(sessionRef), platform(platformRef), peers(peerRefs)
 {
 }
 
@@ -35,7 +35,7 @@ std::optional<Place> Places::PlaceAtStart()
         return std::nullopt;
     m_offered = true;
     std::optional<Place> place;
-    database.transaction([&](QSqlDatabase& db) {
+    peers.database.transaction([&](QSqlDatabase& db) {
         if (const auto book = PlacesTable::findBook(db, *m_identity, m_path))
             place = PlacesTable::find(db, st.userName, *book);
         return true;
@@ -73,7 +73,7 @@ void Places::KeepPlace()
         (session.percentRead() <= 0 && !session.ended()))
         return;
     const Place place = currentPlace();
-    database.transaction([&](QSqlDatabase& db) {
+    peers.database.transaction([&](QSqlDatabase& db) {
         const auto book = PlacesTable::book(db, *m_identity, m_path);
         return book && PlacesTable::keep(db, st.userName, *book, place);
     });
@@ -88,5 +88,6 @@ void Places::TextDropped()
 
 void Places::ForgetUser()
 {
-    database.transaction([&](QSqlDatabase& db) { return PlacesTable::forget(db, st.userName); });
+    peers.database.transaction(
+        [&](QSqlDatabase& db) { return PlacesTable::forget(db, st.userName); });
 }

@@ -23,7 +23,7 @@ public:
     struct Peers {
         Database& database;
     };
-    Places(AppState& state, const ReadingSession& session, Platform& platformRef, Peers peers);
+    Places(AppState& state, const ReadingSession& session, Platform& platformRef, Peers peerRefs);
 
     // A file became the text; what it is known by is taken now, while it is the file read.
     void TextChosen(const QString& path);
@@ -45,7 +45,7 @@ private:
     AppState& st;
     const ReadingSession& session;
     Platform& platform;
-    Database& database;
+    const Peers peers;
     QString m_path;
     std::optional<BookIdentity> m_identity;
     bool m_offered = false;

@@ -48,9 +48,9 @@ QString captionFor(int ticks)
 } // namespace
 
 Form3::Form3(QWidget& ownerRef, Platform& platformRef, const ReadingControls& readingControls,
-             Peers peers)
+             Peers peerRefs)
     : SecondaryWindow(ownerRef, platformRef, "Form3", captionFor(0)), readingUi(readingControls),
-      panels(peers.panels), session(peers.session)
+      peers(peerRefs)
 {
     // A caption for the countdown, and no buttons at all.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -115,11 +115,11 @@ void Form3::Timer1Timer()
         close();
         Q_EMIT unloaded();
         owner.setEnabled(true);
-        panels.ShowAllElements();
+        peers.panels.ShowAllElements();
         readingUi.Text1->setVisible(true);
         owner.activateWindow();
         if (!bannerClicked)
-            session.resume(ReadingSession::Pause::Dialog);
+            peers.session.resume(ReadingSession::Pause::Dialog);
         return;
     }
     setWindowTitle(captionFor(displayTicks));

@@ -24,7 +24,7 @@ public:
         ReadingSession& session; // the reading paused for the banner goes on after it
     };
     Form3(QWidget& ownerRef, Platform& platformRef, const ReadingControls& readingControls,
-          Peers peers);
+          Peers peerRefs);
     ~Form3() override;
 
     // The sponsors and the ticks a banner runs.
@@ -57,8 +57,7 @@ private:
     void showPicture(int picture);
 
     const ReadingControls& readingUi; // the reading field comes back at the end
-    Panels& panels;
-    ReadingSession& session;
+    const Peers peers;
     bool m_ending = false;
     int m_picture = 0; // the picture on display, 1 to 4
 };

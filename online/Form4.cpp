@@ -11,6 +11,7 @@
 #include "ui/DesignFont.h"
 #include "ui/Layout.h"
 #include "widgets/ClickLabel.h"
+#include "widgets/ControlFactory.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,36 +19,34 @@
 #include <QKeyEvent>
 
 namespace {
-template <typename T> T* make(QWidget* parent, const char* name)
+// The window's controls are in the design face at the secondary windows' size.
+QFont secondaryFont()
 {
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
     QFont font(QString::fromLatin1(DesignFont::face));
     font.setPointSizeF(DesignFont::secondarySize);
-    w->setFont(font);
-    return w;
+    return font;
 }
 } // namespace
 
-Form4::Form4(QWidget& ownerRef, Platform& platformRef, AppState& state, Peers peers)
-    : SecondaryWindow(ownerRef, platformRef, "Form4", QString()), st(state), layout(peers.layout),
-      updates(peers.updates)
+Form4::Form4(QWidget& ownerRef, Platform& platformRef, AppState& state, Peers peerRefs)
+    : SecondaryWindow(ownerRef, platformRef, "Form4", QString()), st(state), peers(peerRefs)
 {
     setMouseTracking(true);
 
-    Label2 = make<ClickLabel>(this, "Label2");
-    Frame1 = make<QGroupBox>(this, "Frame1");
-    Check1 = make<QCheckBox>(Frame1, "Check1");
-    Check2 = make<QCheckBox>(Frame1, "Check2");
-    Frame2 = make<QGroupBox>(this, "Frame2");
-    Check3 = make<QCheckBox>(Frame2, "Check3");
-    Check4 = make<QCheckBox>(Frame2, "Check4");
-    Check5 = make<QCheckBox>(Frame2, "Check5");
-    Check6 = make<QCheckBox>(Frame2, "Check6");
-    Check7 = make<QCheckBox>(Frame2, "Check7");
-    Check8 = make<QCheckBox>(Frame2, "Check8");
-    Check9 = make<QCheckBox>(Frame2, "Check9");
-    Label1 = make<ClickLabel>(this, "Label1");
+    const ControlFactory controls(secondaryFont());
+    Label2 = controls.make<ClickLabel>(this, "Label2");
+    Frame1 = controls.make<QGroupBox>(this, "Frame1");
+    Check1 = controls.make<QCheckBox>(Frame1, "Check1");
+    Check2 = controls.make<QCheckBox>(Frame1, "Check2");
+    Frame2 = controls.make<QGroupBox>(this, "Frame2");
+    Check3 = controls.make<QCheckBox>(Frame2, "Check3");
+    Check4 = controls.make<QCheckBox>(Frame2, "Check4");
+    Check5 = controls.make<QCheckBox>(Frame2, "Check5");
+    Check6 = controls.make<QCheckBox>(Frame2, "Check6");
+    Check7 = controls.make<QCheckBox>(Frame2, "Check7");
+    Check8 = controls.make<QCheckBox>(Frame2, "Check8");
+    Check9 = controls.make<QCheckBox>(Frame2, "Check9");
+    Label1 = controls.make<ClickLabel>(this, "Label1");
     retranslate();
 
     const std::array<QCheckBox*, 9> all = boxes();
@@ -55,7 +54,7 @@ Form4::Form4(QWidget& ownerRef, Platform& platformRef, AppState& state, Peers pe
         connect(all[k], &QCheckBox::clicked, this,
                 [this, k](bool ticked) { st.updateChecks[k] = ticked; });
     connect(Label2, &ClickLabel::clicked, this, [this] { Label2Click(); });
-    connect(Label1, &ClickLabel::clicked, this, [this] { updates.CheckNow(); });
+    connect(Label1, &ClickLabel::clicked, this, [this] { peers.updates.CheckNow(); });
     links.setLabels({Label1, Label2});
     for (ClickLabel* l : {Label1, Label2})
         connect(l, &ClickLabel::mouseMoved, this, [this, l] { links.hover(l); });
@@ -75,7 +74,7 @@ std::array<QCheckBox*, 9> Form4::boxes() const
 
 void Form4::FormLoad()
 {
-    layout.ResizeForm4();
+    peers.layout.ResizeForm4();
     takeOwnersLook();
     LabelName();
     const std::array<QCheckBox*, 9> all = boxes();
@@ -112,7 +111,7 @@ void Form4::Label2Click()
     st.l2c += 1;
     LabelName();
     // The caption's width changed; it stays centred.
-    layout.ResizeForm4();
+    peers.layout.ResizeForm4();
 }
 
 void Form4::closeEvent(QCloseEvent* e)

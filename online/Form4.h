@@ -26,7 +26,7 @@ public:
         Layout& layout;       // lays the window out
         UpdateCheck& updates; // the check by hand
     };
-    Form4(QWidget& ownerRef, Platform& platformRef, AppState& state, Peers peers);
+    Form4(QWidget& ownerRef, Platform& platformRef, AppState& state, Peers peerRefs);
     ~Form4() override;
 
     // Lays the window out, takes the main window's pointer and icon, shows the state and ticks
@@ -66,6 +66,5 @@ private:
     void Label2Click();
 
     AppState& st;
-    Layout& layout;
-    UpdateCheck& updates;
+    const Peers peers;
 };

@@ -72,9 +72,9 @@ int whole(double v)
 }
 } // namespace
 
-ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers peers)
+ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers peerRefs)
     : SecondaryWindow(ownerRef, platformRef, "FormProgress", Texts::menuProgress.translated()),
-      journal(peers.journal)
+      peers(peerRefs)
 {
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
@@ -101,7 +101,7 @@ ProgressWindow::~ProgressWindow() = default;
 
 void ProgressWindow::FormLoad()
 {
-    m_entries = journal.entries();
+    m_entries = peers.journal.entries();
     const QDate today = platform.localDate();
     m_chart =
         JournalDays::chartData(JournalDays::perDay(m_entries, today.addDays(1 - days), today));

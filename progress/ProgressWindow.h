@@ -23,7 +23,7 @@ public:
     struct Peers {
         Journal& journal;
     };
-    ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers peers);
+    ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers peerRefs);
     ~ProgressWindow() override;
 
     // Reads the journal, draws it, sizes and centres the window.
@@ -49,7 +49,7 @@ protected:
 private:
     void draw();
 
-    Journal& journal;
+    const Peers peers;
     JournalEntries m_entries;
     JournalDays::ChartData m_chart;
     JournalDays::Totals m_totals;

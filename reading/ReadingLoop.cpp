@@ -27,10 +27,8 @@
 using Pause = ReadingSession::Pause;
 
 ReadingLoop::ReadingLoop(const ReadingControls& controls, AppState& state,
-                         ReadingSession& sessionRef, Platform& platformRef, Peers peers)
-    : ui(controls), st(state), session(sessionRef), platform(platformRef), chooser(peers.chooser),
-      panels(peers.panels), placement(peers.placement), parameters(peers.parameters),
-      statistics(peers.statistics), places(peers.places)
+                         ReadingSession& sessionRef, Platform& platformRef, Peers peerRefs)
+    : ui(controls), st(state), session(sessionRef), platform(platformRef), peers(peerRefs)
 {
 }
 
@@ -43,35 +41,35 @@ bool ReadingLoop::fieldShowsNotice() const
 
 void ReadingLoop::Label9Click()
 {
-    parameters.IndicationsOfScrollBarsValue();
+    peers.parameters.IndicationsOfScrollBarsValue();
     if (!session.isRandom())
-        placement.RememberTextFieldPosition();
+        peers.placement.RememberTextFieldPosition();
     if (m_switchBusy)
         return;
     m_switchBusy = true;
     if (!session.hasText()) {
-        chooser.IfNoFileWasChosen();
+        peers.chooser.IfNoFileWasChosen();
     } else {
         st.readingStarted = true;
         if (!session.isRunning()) {
-            panels.ShownHiddenFrames();
+            peers.panels.ShownHiddenFrames();
             if (!session.isRandom())
-                panels.HideFrames();
+                peers.panels.HideFrames();
             if (session.ended())
-                statistics.CancelTimeOfReading();
-            const std::optional<Place> place = places.PlaceAtStart();
+                peers.statistics.CancelTimeOfReading();
+            const std::optional<Place> place = peers.places.PlaceAtStart();
             // The last file the profile keeps is offered by its own rule, once a run.
-            const bool lastFile = st.savedFileName == chooser.selectedFileName();
+            const bool lastFile = st.savedFileName == peers.chooser.selectedFileName();
             if (!session.isClipboard() && !st.resumeAsked && lastFile)
                 ResumeOffer();
             else if (place && !lastFile)
                 OfferPlace(*place);
-            chooser.ShowTextInformation();
+            peers.chooser.ShowTextInformation();
             StartReading();
         } else {
             session.pause(Pause::User);
-            places.KeepPlace();
-            panels.ShowFrames();
+            peers.places.KeepPlace();
+            peers.panels.ShowFrames();
         }
     }
     m_switchBusy = false;
@@ -81,11 +79,11 @@ void ReadingLoop::Text2Text3PressEnter()
 {
     if (session.hasText()) {
         if (session.ended())
-            statistics.CancelTimeOfReading();
-        panels.HideFrames();
+            peers.statistics.CancelTimeOfReading();
+        peers.panels.HideFrames();
         StartReading();
     } else {
-        chooser.IfNoFileWasChosen();
+        peers.chooser.IfNoFileWasChosen();
     }
 }
 
@@ -99,7 +97,7 @@ bool ReadingLoop::askToContinue(double percent)
         title += QString::number(static_cast<qint64>(
                      std::floor(static_cast<double>(session.length()) * percent / 100))) +
                  Texts::resumeSymbols.translated();
-    const QString name = chooser.selectedFileName();
+    const QString name = peers.chooser.selectedFileName();
     const QString question = Texts::resumeQuestion.translated() + BookText::shownName(name) +
                              Texts::resumeQuestionEnd.translated();
     return platform.messageBox(question, Platform::YesNoQuestion, title) == Platform::AnswerYes;
@@ -133,8 +131,8 @@ void ReadingLoop::StartReading()
 void ReadingLoop::afterStart(bool boxesStayOpen)
 {
     if (!boxesStayOpen)
-        parameters.IndicationsOfScrollBarsValue();
-    placement.TopPositionOfTextField();
+        peers.parameters.IndicationsOfScrollBarsValue();
+    peers.placement.TopPositionOfTextField();
     st.panelsOpenedOnce = true;
 }
 
@@ -144,7 +142,7 @@ void ReadingLoop::runStateChanged(bool running)
     if (running) {
         ui.Label9->setCaption(Texts::stopReading.translated());
         if (session.isRandom())
-            panels.HideAllElements();
+            peers.panels.HideAllElements();
         ui.Timer2->start();
         ui.Timer3->start();
         return;
@@ -153,7 +151,7 @@ void ReadingLoop::runStateChanged(bool running)
     ui.Timer3->stop();
     ui.Label9->setCaption(Texts::startReading.translated());
     if (session.isRandom() && !fieldShowsNotice())
-        placement.Text1TopLeft();
+        peers.placement.Text1TopLeft();
 }
 
 void ReadingLoop::resumed(Pause reason)
@@ -179,16 +177,16 @@ void ReadingLoop::chunkShown(const QString& shown)
             ui.Text1,
             (DesignSizes::accidentalWidth * st.scaleX - TwipGeometry::width(ui.Text1)) * r2);
     }
-    statistics.ShowAmountRead();
+    peers.statistics.ShowAmountRead();
 }
 
 void ReadingLoop::StopReading()
 {
-    places.TextDropped();
-    chooser.IfNoFileWasChosen();
+    peers.places.TextDropped();
+    peers.chooser.IfNoFileWasChosen();
     ui.Text1->setText(Texts::endNotice.translated());
     // The end of the clipboard's text is not the end of the last text file.
     if (!session.isClipboard())
         st.lastFileName = QString();
-    statistics.ShowAmountRead();
+    peers.statistics.ShowAmountRead();
 }

@@ -32,7 +32,7 @@ public:
         Places& places;
     };
     ReadingLoop(const ReadingControls& ui, AppState& st, ReadingSession& session,
-                Platform& platform, Peers peers);
+                Platform& platform, Peers peerRefs);
 
     // The start/stop switch.
     void Label9Click();
@@ -69,11 +69,6 @@ private:
     AppState& st;
     ReadingSession& session;
     Platform& platform;
-    FileChooser& chooser;
-    Panels& panels;
-    TextFieldPlacement& placement;
-    ReadingParameters& parameters;
-    ReadingStatistics& statistics;
-    Places& places;
+    const Peers peers;
     bool m_switchBusy = false; // the panel animations of a start let other clicks through
 };

@@ -26,9 +26,9 @@
 
 ReadingParameters::ReadingParameters(const ParameterControls& controls, QWidget& windowRef,
                                      AppState& state, ReadingSession& sessionRef,
-                                     Platform& platformRef, Peers peers)
+                                     Platform& platformRef, Peers peerRefs)
     : ui(controls), window(windowRef), st(state), session(sessionRef), platform(platformRef),
-      placement(peers.placement)
+      peers(peerRefs)
 {
 }
 
@@ -42,8 +42,8 @@ void ReadingParameters::ScrollBarsChangeValue()
     ui.Label6->setCaption(interval);
     ui.Text4->setText(interval);
     session.setParameters(ui.HScroll2->value(), ui.HScroll1->value());
-    placement.TopPositionOfTextField();
-    placement.RememberTextFieldPosition();
+    peers.placement.TopPositionOfTextField();
+    peers.placement.RememberTextFieldPosition();
 }
 
 void ReadingParameters::ManualChangeOfScrollBarsValue()

@@ -22,7 +22,7 @@ public:
         TextFieldPlacement& placement;
     };
     ReadingParameters(const ParameterControls& controls, QWidget& windowRef, AppState& state,
-                      ReadingSession& session, Platform& platformRef, Peers peers);
+                      ReadingSession& session, Platform& platformRef, Peers peerRefs);
 
     // A bar moved: labels and boxes follow, the mode keeps the value.
     void ScrollBarsChangeValue();
@@ -59,5 +59,5 @@ private:
     AppState& st;
     ReadingSession& session;
     Platform& platform;
-    TextFieldPlacement& placement;
+    const Peers peers;
 };

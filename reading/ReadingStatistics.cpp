@@ -14,8 +14,9 @@
 #include <cmath>
 
 ReadingStatistics::ReadingStatistics(const StatisticsControls& controls, AppState& state,
-                                     ReadingSession& sessionRef, Platform& platformRef, Peers peers)
-    : ui(controls), st(state), session(sessionRef), platform(platformRef), panels(peers.panels)
+                                     ReadingSession& sessionRef, Platform& platformRef,
+                                     Peers peerRefs)
+    : ui(controls), st(state), session(sessionRef), platform(platformRef), peers(peerRefs)
 {
 }
 
@@ -79,7 +80,7 @@ void ReadingStatistics::ClickOnTimeIndications()
 void ReadingStatistics::ClickOnReadInformation()
 {
     if (totalView()) {
-        panels.ClickFrame5();
+        peers.panels.ClickFrame5();
         return;
     }
     st.amountViewCount += 1;

@@ -19,7 +19,7 @@ public:
         Panels& panels;
     };
     ReadingStatistics(const StatisticsControls& controls, AppState& state, ReadingSession& session,
-                      Platform& platformRef, Peers peers);
+                      Platform& platformRef, Peers peerRefs);
 
     // Counts reading time for the text and the run; shows the text's.
     void Timer2Timer();
@@ -50,5 +50,5 @@ private:
     AppState& st;
     ReadingSession& session;
     Platform& platform;
-    Panels& panels;
+    const Peers peers;
 };

@@ -13,9 +13,8 @@
 #include <QFile>
 
 ClipboardText::ClipboardText(AppState& state, ReadingSession& sessionRef, Platform& platformRef,
-                             Peers peers)
-    : st(state), session(sessionRef), platform(platformRef), statistics(peers.statistics),
-      chooser(peers.chooser), places(peers.places)
+                             Peers peerRefs)
+    : st(state), session(sessionRef), platform(platformRef), peers(peerRefs)
 {
 }
 
@@ -26,11 +25,11 @@ QString ClipboardText::filePath() const
 
 void ClipboardText::Label14Click()
 {
-    places.TextDropped();
+    peers.places.TextDropped();
     // The last text file keeps its place: the exit stores what was read of it, not of this.
     if (!st.lastFilePercent)
         st.lastFilePercent = session.percentRead();
-    statistics.CancelTimeOfReading();
+    peers.statistics.CancelTimeOfReading();
     const QString text = platform.clipboardText();
     session.clipboardFile().close();
     QFile::remove(filePath());
@@ -44,5 +43,5 @@ void ClipboardText::Label14Click()
     TextSource copy;
     copy.open(filePath());
     session.openClipboard(text, std::move(copy));
-    chooser.ShowTextInformation();
+    peers.chooser.ShowTextInformation();
 }

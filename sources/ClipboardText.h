@@ -21,7 +21,7 @@ public:
         FileChooser& chooser;
         Places& places;
     };
-    ClipboardText(AppState& state, ReadingSession& session, Platform& platformRef, Peers peers);
+    ClipboardText(AppState& state, ReadingSession& session, Platform& platformRef, Peers peerRefs);
 
     // Takes the clipboard's text, rewrites the clipboard file and opens it as the text.
     void Label14Click();
@@ -32,7 +32,5 @@ private:
     AppState& st;
     ReadingSession& session;
     Platform& platform;
-    ReadingStatistics& statistics;
-    FileChooser& chooser;
-    Places& places;
+    const Peers peers;
 };

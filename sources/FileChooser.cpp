@@ -36,11 +36,9 @@ using Pause = ReadingSession::Pause;
 FileChooser::FileChooser(const ChooserControls& controls, const ReadingControls& readingControls,
 
                          QWidget& windowRef, AppState& state, ReadingSession& sessionRef,
-                         Platform& platformRef, Peers peers)
+                         Platform& platformRef, Peers peerRefs)
     : ui(controls), readingUi(readingControls), window(windowRef), st(state), session(sessionRef),
-      platform(platformRef), opening(peers.opening), panels(peers.panels),
-      parameters(peers.parameters), statistics(peers.statistics), placement(peers.placement),
-      places(peers.places)
+      platform(platformRef), peers(peerRefs)
 {
 }
 
@@ -76,8 +74,8 @@ void FileChooser::showFolderAndFilePanels()
 {
     if (st.panelBusy)
         return;
-    panels.ShowFrame2();
-    panels.ShowFrame3();
+    peers.panels.ShowFrame2();
+    peers.panels.ShowFrame3();
 }
 
 void FileChooser::Drive1Change()
@@ -102,7 +100,7 @@ void FileChooser::Dir1Change()
 {
     ui.File1->setTexts(ui.Dir1->path(), ui.Dir1->texts());
     if (!st.panelBusy)
-        panels.ShowFrame3();
+        peers.panels.ShowFrame3();
     window.setWindowTitle(Texts::windowCaption.translated());
 }
 
@@ -110,7 +108,7 @@ void FileChooser::Dir1Click()
 {
     DriveFolderFileDialogClick();
     if (!st.panelBusy)
-        panels.ShowFrame3();
+        peers.panels.ShowFrame3();
 }
 
 void FileChooser::File1Click()
@@ -118,9 +116,9 @@ void FileChooser::File1Click()
     const QString name = selectedFileName();
     if (name.isEmpty())
         return;
-    if (opening.busy()) {
+    if (peers.opening.busy()) {
         // The opening under way ends as a file that cannot be opened; then this choice runs.
-        opening.giveUp();
+        peers.opening.giveUp();
         m_chooseAgain = true;
         return;
     }
@@ -136,10 +134,10 @@ void FileChooser::File1Click()
     // A file that cannot be opened is read as an empty one: the first tick finds it ended.
     const QString path = QDir(ui.Dir1->path()).filePath(name);
     TextSource text;
-    opening.openText(path, text);
+    peers.opening.openText(path, text);
     const qint64 size = text.sizeInBytes();
     session.open(std::move(text), path, size);
-    places.TextChosen(path);
+    peers.places.TextChosen(path);
     ShowTextInformation();
     if (std::exchange(m_chooseAgain, false))
         File1Click();
@@ -172,7 +170,7 @@ void FileChooser::openBook(const QString& name)
         // pauses it.
         wasRunning = session.isRunning();
         session.pause(Pause::Window);
-        text = opening.readPdf(path, problem);
+        text = peers.opening.readPdf(path, problem);
     } else {
         BookText::Result book = BookText::read(path);
         if (book.ok())
@@ -200,19 +198,19 @@ void FileChooser::openBook(const QString& name)
     QString beginning = text->left(beginningLength);
     source.openText(std::move(*text));
     session.open(std::move(source), path, QFileInfo(path).size(), std::move(beginning));
-    places.TextChosen(path);
+    peers.places.TextChosen(path);
     ShowTextInformation();
 }
 
 void FileChooser::DriveFolderFileDialogClick()
 {
-    places.TextDropped();
-    opening.giveUp();
-    statistics.CancelTimeOfReading();
+    peers.places.TextDropped();
+    peers.opening.giveUp();
+    peers.statistics.CancelTimeOfReading();
     session.pause(Pause::Window);
     session.drop();
-    parameters.IndicationsOfScrollBarsValue();
-    placement.TopPositionOfTextField();
+    peers.parameters.IndicationsOfScrollBarsValue();
+    peers.placement.TopPositionOfTextField();
 }
 
 void FileChooser::ShowTextInformation()
@@ -232,22 +230,22 @@ void FileChooser::ShowTextInformation()
 
 void FileChooser::IfNoFileWasChosen()
 {
-    parameters.CheckIfText2Text3IsNumeric();
+    peers.parameters.CheckIfText2Text3IsNumeric();
     TwipGeometry::setLeft(readingUi.Text1, DesignSizes::fieldLeft * st.scaleX);
     TwipGeometry::setHeight(readingUi.Text1, DesignSizes::lineHeight);
     TwipGeometry::setTop(readingUi.Text1, DesignSizes::fieldTop * st.scaleY);
     readingUi.Text1->setText(
         (session.ended() ? Texts::endNotice : Texts::chooseFileNotice).translated());
-    panels.ShowAllElements();
+    peers.panels.ShowAllElements();
     if (!st.panelsOpenedOnce) {
-        panels.ShowFrame1();
-        panels.ShowFrame2();
-        panels.ShowFrame3();
-        panels.ShowFrame4();
+        peers.panels.ShowFrame1();
+        peers.panels.ShowFrame2();
+        peers.panels.ShowFrame3();
+        peers.panels.ShowFrame4();
         st.panelsOpenedOnce = true;
     }
-    panels.ShowFrames();
-    parameters.Text2Text4VisibleFalse();
+    peers.panels.ShowFrames();
+    peers.parameters.Text2Text4VisibleFalse();
     if (!readingUi.Label9->isHidden())
-        parameters.IndicationsOfScrollBarsValue();
+        peers.parameters.IndicationsOfScrollBarsValue();
 }

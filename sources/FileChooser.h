@@ -36,7 +36,7 @@ public:
     };
     FileChooser(const ChooserControls& controls, const ReadingControls& readingControls,
                 QWidget& windowRef, AppState& state, ReadingSession& session, Platform& platformRef,
-                Peers peers);
+                Peers peerRefs);
 
     // Fills the three lists for the start: the drives, the home folder and its texts. Raises
     // none of their events.
@@ -81,11 +81,6 @@ private:
     AppState& st;
     ReadingSession& session;
     Platform& platform;
-    TextOpening& opening;
-    Panels& panels;
-    ReadingParameters& parameters;
-    ReadingStatistics& statistics;
-    TextFieldPlacement& placement;
-    Places& places;
+    const Peers peers;
     bool m_chooseAgain = false; // a file was chosen while another was opened
 };

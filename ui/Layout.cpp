@@ -52,11 +52,9 @@ QString nameOf(std::string_view n)
 } // namespace
 
 Layout::Layout(const MainControls& controls, QMainWindow& mainWindow, AppState& state,
-               ReadingSession& sessionRef, Platform& platformRef, Peers peers)
+               ReadingSession& sessionRef, Platform& platformRef, Peers peerRefs)
     : ui(controls), window(mainWindow), st(state), session(sessionRef), platform(platformRef),
-      panels(peers.panels), parameters(peers.parameters), statistics(peers.statistics),
-      helpWindow(std::move(peers.helpWindow)), updateWindow(std::move(peers.updateWindow)),
-      secondaryOpen(std::move(peers.secondaryOpen))
+      peers(std::move(peerRefs))
 {
 }
 
@@ -145,7 +143,7 @@ void Layout::applyToWindow(QWidget* window, std::string_view name,
 
 void Layout::ResizeForm2()
 {
-    Form2* form = helpWindow();
+    Form2* form = peers.helpWindow();
     if (!form)
         return;
     // The window's sizes are its outer ones; the frame of the design's window took this much.
@@ -159,7 +157,7 @@ void Layout::ResizeForm2()
 
 void Layout::ResizeForm4()
 {
-    Form4* form = updateWindow();
+    Form4* form = peers.updateWindow();
     if (!form)
         return;
     // Fonts first: the centred captions are placed by the widths they then have.
@@ -195,7 +193,7 @@ void Layout::FormResize()
     if (minimised) {
         st.animationDelay = 1;
         session.setInterrupted(false);
-        panels.ShownHiddenFrames();
+        peers.panels.ShownHiddenFrames();
         st.minimisedTop = LayoutGeometry::roundHalfEven(st.fixedTop);
         st.minimisedLeft = LayoutGeometry::roundHalfEven(st.fixedLeft);
         st.minimisedAnchorTop = LayoutGeometry::roundHalfEven(G::top(ui.Label7));
@@ -212,7 +210,7 @@ void Layout::FormResize()
     if (height != st.screenHeight || width != st.screenWidth) {
         G::setTwipsPerPixel(platform.twipsPerPixelX(), platform.twipsPerPixelY());
         ResizeInterface();
-        panels.ShowFrames();
+        peers.panels.ShowFrames();
         if (!session.isRandom() && st.loggedIn) {
             if (st.minimisedAnchorTop != 0)
                 G::setTop(ui.Text1,
@@ -239,12 +237,12 @@ void Layout::FormResize()
     }
     if (session.isHeldBy(ReadingSession::Pause::Minimise)) {
         if (session.ended())
-            statistics.CancelTimeOfReading();
+            peers.statistics.CancelTimeOfReading();
         session.resume(ReadingSession::Pause::Minimise);
     }
     // A secondary window still open keeps the elements hidden until it closes.
-    if (!ui.Timer1->isActive() && st.loggedIn && ui.Label9->isHidden() && !secondaryOpen())
-        panels.ShowAllElements();
+    if (!ui.Timer1->isActive() && st.loggedIn && ui.Label9->isHidden() && !peers.secondaryOpen())
+        peers.panels.ShowAllElements();
     if (st.loggedIn && !ui.Label9->isHidden())
-        parameters.IndicationsOfScrollBarsValue();
+        peers.parameters.IndicationsOfScrollBarsValue();
 }

@@ -36,7 +36,7 @@ public:
         std::function<bool()> secondaryOpen;
     };
     Layout(const MainControls& controls, QMainWindow& mainWindow, AppState& state,
-           ReadingSession& session, Platform& platformRef, Peers peers);
+           ReadingSession& session, Platform& platformRef, Peers peerRefs);
 
     // Places, sizes and fonts for the screen at hand.
     void ResizeInterface();
@@ -63,10 +63,5 @@ private:
     AppState& st;
     ReadingSession& session;
     Platform& platform;
-    Panels& panels;
-    ReadingParameters& parameters;
-    ReadingStatistics& statistics;
-    std::function<Form2*()> helpWindow;
-    std::function<Form4*()> updateWindow;
-    std::function<bool()> secondaryOpen;
+    const Peers peers;
 };

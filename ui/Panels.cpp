@@ -25,8 +25,8 @@
 using G = TwipGeometry;
 
 Panels::Panels(const MainControls& controls, AppState& state, ReadingSession& sessionRef,
-               Peers peers)
-    : ui(controls), st(state), session(sessionRef), parameters(peers.parameters)
+               Peers peerRefs)
+    : ui(controls), st(state), session(sessionRef), peers(peerRefs)
 {
 }
 
@@ -120,7 +120,7 @@ void Panels::hideControls(int k)
         control(k, name)->setVisible(false);
     // The parameter panel's entry boxes close with it, their values going to the labels.
     if (k == parameterPanel)
-        parameters.Text2Text4VisibleFalse();
+        peers.parameters.Text2Text4VisibleFalse();
 }
 
 void Panels::ShownHiddenFrames()
@@ -181,7 +181,7 @@ void Panels::ElementClick()
         HideAllElements();
         return;
     }
-    parameters.IndicationsOfScrollBarsValue();
+    peers.parameters.IndicationsOfScrollBarsValue();
     ShowAllElements();
     if (session.isRandom())
         session.pause(ReadingSession::Pause::Window);

@@ -21,7 +21,7 @@ public:
     struct Peers {
         ReadingParameters& parameters;
     };
-    Panels(const MainControls& controls, AppState& state, ReadingSession& session, Peers peers);
+    Panels(const MainControls& controls, AppState& state, ReadingSession& session, Peers peerRefs);
 
     // The opens and caption clicks the events call by the panel's name.
     void ShowFrame1() { showFrame(0); }
@@ -62,6 +62,6 @@ private:
     const MainControls& ui;
     AppState& st;
     ReadingSession& session;
-    ReadingParameters& parameters;
+    const Peers peers;
     EventPass m_pass;
 };

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Velorn developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "../profile/StoredProfile.h"
 #include "LocalHttpServer.h"
 #include "MainWindowFixture.h"
+#include "StoredProfile.h"
 
 #include "online/OnlineSettings.h"
 #include "online/UpdateRules.h"
