@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "BookFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The program's own command line, run as a reader runs it: no window, nothing of the user's
+// touched.
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void printsTheTextItWouldRead_data();
+    void printsTheTextItWouldRead();
+    void aFileItCannotReadGivesTheBoxsReason_data();
+    void aFileItCannotReadGivesTheBoxsReason();
+    void helpAndVersion();
+
+private:
+    struct Run {
+        int code = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+    Run velorn(const QStringList& arguments, const QString& language = QStringLiteral("C.UTF-8"));
+    QString write(const QString& name, const QByteArray& bytes);
+    std::unique_ptr<QTemporaryDir> home;
+};
+
+void TestCommandLine::init()
+{
+    home = std::make_unique<QTemporaryDir>();
+    QVERIFY(home->isValid());
+}
+
+TestCommandLine::Run TestCommandLine::velorn(const QStringList& arguments, const QString& language)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // No display at all: the command must not need one.
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("HOME"), home->path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home->filePath("data"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home->filePath("cache"));
+    env.insert(QStringLiteral("LANG"), language);
+    env.insert(QStringLiteral("LC_ALL"), language);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VELORN_PROGRAM), arguments);
+    if (!p.waitForFinished(60000))
+        return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+QString TestCommandLine::write(const QString& name, const QByteArray& bytes)
+{
+    const QString path = home->filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+void TestCommandLine::printsTheTextItWouldRead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const QString russian = QStringLiteral("Мороз и солнце;\nдень чудесный!\n");
+    QTest::newRow("a text file in UTF-8") << "poem.txt" << russian.toUtf8() << russian;
+    QTest::newRow("a text file in windows-1251, its lines kept")
+        << "poem.txt"
+        << QByteArray("\xCC\xEE\xF0\xEE\xE7 \xE8 \xF1\xEE\xEB\xED\xF6\xE5;\r\n\xE4\xE5\xED\xFC "
+                      "\xF7\xF3\xE4\xE5\xF1\xED\xFB\xE9!\r\n")
+        << QStringLiteral("Мороз и солнце;\r\nдень чудесный!\r\n");
+    QTest::newRow("an FB2") << "poem.fb2"
+                            << BookFiles::fb2(QStringLiteral("<section><p>Мороз и солнце</p>"
+                                                             "<p>день чудесный</p></section>"))
+                            << QStringLiteral("Мороз и солнце\nдень чудесный\n");
+    QTest::newRow("an EPUB") << "poem.epub"
+                             << BookFiles::epub(
+                                    {{"c1", "c1.xhtml", BookFiles::xhtml("<p>Frost and sun</p>")}},
+                                    {"c1"})
+                             << QStringLiteral("Frost and sun\n");
+}
+
+void TestCommandLine::printsTheTextItWouldRead()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const QString path = write(name, bytes);
+    const Run run = velorn({QStringLiteral("--text"), path});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.code, 0);
+    QCOMPARE(QString::fromUtf8(run.out).trimmed(), text.trimmed());
+    // Neither a profile, nor the database, nor a cache.
+    QVERIFY(!QDir(home->filePath("data")).exists());
+    QVERIFY(!QDir(home->filePath("cache")).exists());
+}
+
+void TestCommandLine::aFileItCannotReadGivesTheBoxsReason_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no such text")
+        << "none.txt" << QByteArray() << "C.UTF-8"
+        << "This text can't be read: none.txt\nthe file cannot be opened.";
+    QTest::newRow("no such book, in Russian")
+        << "none.epub" << QByteArray() << "ru_RU.UTF-8"
+        << "Книгу нельзя прочитать: none.epub\nфайл не открывается.";
+    QTest::newRow("a damaged archive")
+        << "broken.epub" << QByteArray("PK\x03\x04 not a zip") << "C.UTF-8"
+        << "This book can't be read: broken.epub\n";
+}
+
+void TestCommandLine::aFileItCannotReadGivesTheBoxsReason()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, language);
+    QFETCH(QString, reason);
+    const QString path = bytes.isNull() ? home->filePath(name) : write(name, bytes);
+    const Run run = velorn({QStringLiteral("--text"), path}, language);
+    QCOMPARE(run.code, 1);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(QString::fromUtf8(run.err).startsWith(reason), run.err.constData());
+}
+
+void TestCommandLine::helpAndVersion()
+{
+    const Run version = velorn({QStringLiteral("--version")});
+    QCOMPARE(version.code, 0);
+    QVERIFY(version.out.startsWith("velorn "));
+    const Run help = velorn({QStringLiteral("--help")});
+    QCOMPARE(help.code, 0);
+    QVERIFY(help.out.contains("--text FILE"));
+    const Run wrong = velorn({QStringLiteral("--text")});
+    QCOMPARE(wrong.code, 2);
+    QVERIFY(wrong.err.startsWith("usage: velorn"));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "TestCommandLine.moc"
