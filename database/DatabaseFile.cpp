@@ -4,6 +4,8 @@
 #include "database/DatabaseFile.h"
 
 #include <QAtomicInt>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -113,6 +115,17 @@ DatabaseFile::Fault DatabaseFile::open(const QString& path)
     close();
     m_lastFault = Fault::None;
     m_detail.clear();
+    // SQLite follows a link, even a dangling one, and would make the file wherever it points.
+    const QFileInfo info(path);
+    if (info.isSymLink() || (info.exists() && !info.isFile()))
+        return fail(Fault::CannotOpen, QStringLiteral("not a regular file"));
+    // A file that cannot be written (read-only, immutable) is refused before SQLite opens it:
+    // it would leave its log files beside it, unable to take them away again.
+    if (info.exists()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite))
+            return fail(Fault::CannotOpen, file.errorString());
+    }
     // The connection and its queries are gone before it may be removed.
     const std::optional<std::pair<Fault, QString>> fault =
         [&]() -> std::optional<std::pair<Fault, QString>> {

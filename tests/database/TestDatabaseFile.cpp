@@ -8,6 +8,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -68,6 +70,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir dir;
+    QTemporaryDir outside; // where a link in the data folder may point
     QString path() const { return dir.filePath("velorn.sqlite"); }
 };
 
@@ -76,6 +79,8 @@ void TestDatabaseFile::init()
     DatabaseFile::busyTimeoutMs = 50;
     QDir(dir.path()).removeRecursively();
     QVERIFY(QDir().mkpath(dir.path()));
+    QDir(outside.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(outside.path()));
 }
 
 void TestDatabaseFile::aNewFileHoldsTheSchema()
@@ -111,6 +116,9 @@ void TestDatabaseFile::faults_data()
     QTest::newRow("no data folder") << "no folder" << int(Fault::CannotOpen);
     QTest::newRow("read-only file") << "read-only file" << int(Fault::CannotOpen);
     QTest::newRow("read-only folder") << "read-only folder" << int(Fault::CannotOpen);
+    QTest::newRow("an immutable file") << "immutable" << int(Fault::CannotOpen);
+    QTest::newRow("a dangling link") << "dangling link" << int(Fault::CannotOpen);
+    QTest::newRow("a link to a database") << "link" << int(Fault::CannotOpen);
 }
 
 // Each fault is told apart, the file is left byte for byte as it was, and once the fault is
@@ -124,6 +132,11 @@ void TestDatabaseFile::faults()
     if (readOnly && ::geteuid() == 0)
         QSKIP("this user writes into read-only files and folders");
     QSqlDatabase other;
+    QString mutableAgain; // the immutable file is made writable again however the test ends
+    const auto release = qScopeGuard([&] {
+        if (!mutableAgain.isEmpty())
+            QProcess::execute("chattr", {"-i", mutableAgain});
+    });
     if (kind == "garbage") {
         QVERIFY(writeFile(target, QByteArray("not a database at all ").repeated(300)));
     } else if (kind == "damaged page") {
@@ -154,7 +167,18 @@ void TestDatabaseFile::faults()
         QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
     } else if (kind == "read-only folder") {
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    } else if (kind == "immutable") {
+        makeDatabase(target);
+        if (QProcess::execute("chattr", {"+i", target}) != 0)
+            QSKIP("this file system keeps no immutable flag");
+        mutableAgain = target;
+    } else if (kind == "dangling link") {
+        QVERIFY(QFile::link(outside.filePath("elsewhere.sqlite"), target));
+    } else if (kind == "link") {
+        makeDatabase(outside.filePath("elsewhere.sqlite"));
+        QVERIFY(QFile::link(outside.filePath("elsewhere.sqlite"), target));
     }
+    const QStringList outsideBefore = QDir(outside.path()).entryList(QDir::Files);
     const QStringList filesBefore =
         QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     const QByteArray before = bytesOf(target);
@@ -171,11 +195,12 @@ void TestDatabaseFile::faults()
     // file, which it cannot take away again. Nothing else is added, nothing removed.
     QStringList filesAfter = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     QStringList filesThen = filesBefore;
-    if (kind == "locked" || kind == "read-only file")
+    if (kind == "locked")
         for (QStringList* files : {&filesAfter, &filesThen})
             files->removeIf(
                 [](const QString& f) { return f.endsWith("-wal") || f.endsWith("-shm"); });
     QCOMPARE(filesAfter, filesThen);
+    QCOMPARE(QDir(outside.path()).entryList(QDir::Files), outsideBefore);
 
     if (kind == "locked") {
         QVERIFY(QSqlQuery(other).exec("ROLLBACK"));
