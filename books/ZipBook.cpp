@@ -7,11 +7,23 @@
 #include <quazipfile.h>
 #include <quazipfileinfo.h>
 
+#include <quacrc32.h>
+
 #include <algorithm>
+#include <limits>
 
 namespace {
 constexpr qint64 pieceSize = 256 * 1024;
+
+// What `packed` bytes may unpack to, without overflow for sizes a file claims.
+qint64 boundFor(quint64 packed)
+{
+    constexpr quint64 most = quint64(std::numeric_limits<qint64>::max()) / ZipBook::ratio;
+    const qint64 times =
+        packed > most ? std::numeric_limits<qint64>::max() : qint64(packed) * ZipBook::ratio;
+    return std::max(ZipBook::ratioFloor, times);
 }
+} // namespace
 
 ZipBook::ZipBook(QIODevice& device) : m_device(device) {}
 
@@ -25,6 +37,7 @@ bool ZipBook::open()
     for (const QString& name : m_zip->getFileNameList())
         if (!name.endsWith(u'/'))
             m_names << name;
+    m_index = QSet<QString>(m_names.cbegin(), m_names.cend());
     return m_zip->getZipError() == UNZ_OK;
 }
 
@@ -33,8 +46,10 @@ qint64 ZipBook::sizeHint(const QString& name)
     QuaZipFileInfo64 info;
     if (!m_zip->setCurrentFile(name, QuaZip::csSensitive) || !m_zip->getCurrentFileInfo(&info))
         return 0;
-    const qint64 bound = std::max(ratioFloor, qint64(info.compressedSize) * ratio);
-    return std::clamp<qint64>(qint64(info.uncompressedSize), 0, bound);
+    const qint64 claimed = info.uncompressedSize > quint64(std::numeric_limits<qint64>::max())
+                               ? std::numeric_limits<qint64>::max()
+                               : qint64(info.uncompressedSize);
+    return std::clamp<qint64>(claimed, 0, std::min(boundFor(info.compressedSize), maxArchiveBytes));
 }
 
 ZipBook::Read ZipBook::stream(const QString& name, const Take& take)
@@ -49,9 +64,11 @@ ZipBook::Read ZipBook::stream(const QString& name, const Take& take)
     QuaZipFile file(m_zip.get());
     if (!file.open(QIODevice::ReadOnly))
         return Read::Damaged;
-    // What a packed byte may unpack to: text packs to a fifth or a tenth, seldom less.
-    const qint64 bound = std::max(ratioFloor, qint64(info.compressedSize) * ratio);
+    // What a packed byte may unpack to: text packs to a fifth or a tenth, seldom less. The
+    // bytes packed are those taken from the archive so far, not what its header claims.
+    const qint64 start = m_device.pos();
     qint64 entryBytes = 0;
+    QuaCrc32 crc;
     QByteArray piece(pieceSize, Qt::Uninitialized);
     for (;;) {
         const qint64 got = file.read(piece.data(), pieceSize);
@@ -59,14 +76,18 @@ ZipBook::Read ZipBook::stream(const QString& name, const Take& take)
             return Read::Damaged;
         entryBytes += got;
         m_unpacked += got;
-        if (entryBytes > bound || m_unpacked > maxArchiveBytes)
+        const qint64 packed = std::max<qint64>(0, m_device.pos() - start);
+        if (entryBytes > boundFor(quint64(packed)) || m_unpacked > maxArchiveBytes)
             return Read::TooLarge;
         if (got == 0) {
             file.close();
-            if (file.getZipError() != UNZ_OK)
+            // The check sum of what was unpacked: the library checks it only when the size
+            // the header claims came out.
+            if (file.getZipError() != UNZ_OK || crc.value() != info.crc)
                 return Read::Damaged;
             return take(QByteArrayView(), true) ? Read::Ok : Read::Stopped;
         }
+        crc.update(QByteArray::fromRawData(piece.constData(), qsizetype(got)));
         if (!take(QByteArrayView(piece.constData(), got), false))
             return Read::Stopped;
     }

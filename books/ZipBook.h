@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -33,7 +34,7 @@ public:
     bool open();
     // The files' names, folders left out.
     const QStringList& names() const { return m_names; }
-    bool has(const QString& name) const { return m_names.contains(name); }
+    bool has(const QString& name) const { return m_index.contains(name); }
     // What the entry claims to unpack to, bounded as its reading is; 0 when unknown.
     qint64 sizeHint(const QString& name);
 
@@ -48,5 +49,6 @@ private:
     QIODevice& m_device;
     std::unique_ptr<QuaZip> m_zip;
     QStringList m_names;
+    QSet<QString> m_index; // a book of many parts asks after each of them
     qint64 m_unpacked = 0; // over all entries read so far
 };

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "BookFiles.h"
+#include "books/ZipBook.h"
+
+#include <QBuffer>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+// Every local and central header of the archive claims other sizes or another check sum.
+QByteArray forged(QByteArray zip, std::optional<quint32> packed, std::optional<quint32> unpacked,
+                  std::optional<quint32> crc)
+{
+    const auto patch = [&](const QByteArray& signature, int crcAt) {
+        for (qsizetype at = zip.indexOf(signature); at >= 0; at = zip.indexOf(signature, at + 4)) {
+            uchar* p = reinterpret_cast<uchar*>(zip.data() + at + crcAt);
+            if (crc)
+                qToLittleEndian(*crc, p);
+            if (packed)
+                qToLittleEndian(*packed, p + 4);
+            if (unpacked)
+                qToLittleEndian(*unpacked, p + 8);
+        }
+    };
+    patch(QByteArray("PK\x03\x04", 4), 14);
+    patch(QByteArray("PK\x01\x02", 4), 16);
+    return zip;
+}
+
+ZipBook::Read readOnly(const QByteArray& zip, QByteArray* out = nullptr)
+{
+    QBuffer device;
+    device.setData(zip);
+    device.open(QIODevice::ReadOnly);
+    ZipBook book(device);
+    if (!book.open())
+        return ZipBook::Read::Damaged;
+    QByteArray bytes;
+    const ZipBook::Read r = book.readAll(QStringLiteral("a.txt"), bytes, qint64(1) << 32);
+    if (out)
+        *out = bytes;
+    return r;
+}
+} // namespace
+
+// The archive's headers are the file's word, which a hostile file gives falsely.
+class TestZipBook : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theHeadersAreNotTrusted_data();
+    void theHeadersAreNotTrusted();
+    void aBookOfManyPartsKnowsEachAtOnce();
+};
+
+void TestZipBook::theHeadersAreNotTrusted_data()
+{
+    QTest::addColumn<QByteArray>("zip");
+    QTest::addColumn<int>("read");
+    // 40 MB of one letter pack to some 40 KB: far more than a text's ratio.
+    const QByteArray bomb = BookFiles::zip({{"a.txt", QByteArray(40 << 20, 'a')}});
+    const QByteArray text = BookFiles::zip({{"a.txt", QByteArray("some text, ").repeated(500)}});
+    QTest::newRow("as it is") << text << int(ZipBook::Read::Ok);
+    QTest::newRow("a bomb as it is") << bomb << int(ZipBook::Read::TooLarge);
+    QTest::newRow("a bomb claiming 4 GB packed")
+        << forged(bomb, 0xFFFFFFF0U, std::nullopt, std::nullopt) << int(ZipBook::Read::TooLarge);
+    QTest::newRow("a wrong check sum")
+        << forged(text, std::nullopt, std::nullopt, 0x12345678U) << int(ZipBook::Read::Damaged);
+    QTest::newRow("a wrong check sum and more unpacked than there is")
+        << forged(text, std::nullopt, 1U << 20, 0x12345678U) << int(ZipBook::Read::Damaged);
+}
+
+void TestZipBook::theHeadersAreNotTrusted()
+{
+    QFETCH(QByteArray, zip);
+    QFETCH(int, read);
+    QCOMPARE(int(readOnly(zip)), read);
+}
+
+void TestZipBook::aBookOfManyPartsKnowsEachAtOnce()
+{
+    QList<BookFiles::Entry> entries;
+    for (int k = 0; k < 2000; ++k)
+        entries.append({QStringLiteral("part%1.xhtml").arg(k), QByteArray::number(k)});
+    QBuffer device;
+    device.setData(BookFiles::zip(entries));
+    device.open(QIODevice::ReadOnly);
+    ZipBook book(device);
+    QVERIFY(book.open());
+    QCOMPARE(book.names().size(), 2000);
+    QVERIFY(book.has(QStringLiteral("part1999.xhtml")));
+    QVERIFY(!book.has(QStringLiteral("PART1999.xhtml")));
+    QByteArray bytes;
+    QCOMPARE(book.readAll(QStringLiteral("part1234.xhtml"), bytes, 100), ZipBook::Read::Ok);
+    QCOMPARE(bytes, QByteArray("1234"));
+}
+
+QTEST_GUILESS_MAIN(TestZipBook)
+#include "TestZipBook.moc"
