@@ -5,6 +5,7 @@
 
 #include "pdf/PdfText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace PdfTextInput {
@@ -51,6 +52,17 @@ QList<QList<bool>> plainCount(const QList<Page>& pages)
             ofPage << PdfText::withoutNumbers(PdfText::withPlainLetters(line.text));
         keys.append(ofPage);
     }
+    QList<QList<bool>> edges;
+    for (const Page& page : pages)
+        edges.append(PdfText::edgeLines(page));
+    // Whether page q has an edge line of this key at this height.
+    auto atEdge = [&](int q, const QString& key, double y) {
+        for (int o = 0; o < pages.at(q).size(); ++o)
+            if (edges.at(q).at(o) && keys.at(q).at(o) == key &&
+                std::abs(middle(pages.at(q).at(o)) - y) <= PdfText::samePlace)
+                return true;
+        return false;
+    };
     QList<QList<bool>> running;
     for (int p = 0; p < count; ++p) {
         const Page& page = pages.at(p);
@@ -82,6 +94,23 @@ QList<QList<bool>> plainCount(const QList<Page>& pages)
             }
             marks[l] = (onPages >= 3 && 2 * onPages > count) ||
                        (onSide >= 3 && 2 * onSide > ofSide[p % 2]);
+            const bool letter =
+                std::any_of(key.begin(), key.end(), [](QChar c) { return c.isLetter(); });
+            if (!marks[l] && edges.at(p).at(l) && letter) {
+                // The pages of this run: from p on both sides while the next one within
+                // runGap carries the line too.
+                int inRun = 1;
+                for (const int step : {-1, 1}) {
+                    int last = p;
+                    for (int q = p + step;
+                         q >= 0 && q < count && std::abs(q - last) <= PdfText::runGap; q += step)
+                        if (atEdge(q, key, middle(page.at(l)))) {
+                            last = q;
+                            ++inRun;
+                        }
+                }
+                marks[l] = inRun >= 3;
+            }
         }
         for (const int l : {top, bottom})
             if (l >= 0 && PdfText::isBarePageNumber(page.at(l).text))

@@ -103,7 +103,7 @@ void TestPdfBook::text_data()
         << "The trainer helps the recognition of whole words.";
     QTest::newRow("a hyphenated compound stays")
         << Pages{{column({"It is a well-known method for", "Jean-", "Paul and others."})}}
-        << "It is a well-known method for\nJean-\nPaul and others.";
+        << "It is a well-known method for\nJean-Paul and others.";
     QTest::newRow("Russian, hyphenated")
         << Pages{{column({u"Быстрое чтение требует распо-"_qs, u"знавания слов целиком."_qs})}}
         << u"Быстрое чтение требует распознавания слов целиком."_qs;
