@@ -440,12 +440,32 @@ bool readsAsRussian(const QString& text)
     qsizetype vowelCount = 0;
     qsizetype words = 0;
     qsizetype commonWords = 0;
+    qsizetype oddWords = 0;
     QString word;
+    // Russian has no word of consonants alone but its prepositions, none that opens with ь, ъ
+    // or ы, none with a letter thrice in a row or five consonants running.
+    auto isOdd = [&](const QString& w) {
+        if (w.front() == u'ь' || w.front() == u'ъ' || w.front() == u'ы')
+            return true;
+        int consonants = 0;
+        bool vowel = false;
+        for (qsizetype i = 0; i < w.size(); ++i) {
+            if (i >= 2 && w.at(i) == w.at(i - 1) && w.at(i) == w.at(i - 2))
+                return true;
+            const bool isVowel = vowels.contains(w.at(i));
+            vowel = vowel || isVowel;
+            consonants = isVowel ? 0 : consonants + 1;
+            if (consonants >= 5)
+                return true;
+        }
+        return !vowel && w != u"в" && w != u"к" && w != u"с";
+    };
     auto endWord = [&] {
         if (word.isEmpty())
             return;
         ++words;
         commonWords += common.contains(word);
+        oddWords += isOdd(word);
         word.clear();
     };
     for (const QChar c : text) {
@@ -466,6 +486,8 @@ bool readsAsRussian(const QString& text)
         return false;
     const double vowelShare = double(vowelCount) / double(cyrillic);
     if (vowelShare < 0.36 || vowelShare > 0.56)
+        return false;
+    if (5 * oddWords > words)
         return false;
     return words < 8 || 100 * commonWords >= 8 * words;
 }

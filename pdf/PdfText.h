@@ -88,8 +88,8 @@ Letters recoverLetters(QList<Page>& pages);
 // they are.
 QString recoded(const QString& text, Letters codePage);
 
-// Whether a text reads as Russian: mostly Cyrillic letters, a vowel share of Russian and,
-// in a longer text, enough of its commonest short words.
+// Whether a text reads as Russian: mostly Cyrillic letters, a vowel share of Russian, few
+// words that Russian cannot have and, in a longer text, enough of its commonest short words.
 bool readsAsRussian(const QString& text);
 
 } // namespace PdfText

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +50,20 @@ Pages bookWithHeads(int pages, QString* body)
     return book;
 }
 
+const QStringList russianLines{u"Автор этой книги учит читать быстро."_qs,
+                               u"Он пишет, что глаз видит слово целиком,"_qs,
+                               u"и это можно тренировать каждый день."_qs};
+
+QList<QByteArray> encoded(const QStringList& lines, const char* codec)
+{
+    QList<QByteArray> out;
+    for (const QString& line : lines) {
+        QStringEncoder encode(codec);
+        out.append(encode(line));
+    }
+    return out;
+}
+
 } // namespace
 
 class TestPdfBook : public QObject {
@@ -59,6 +74,7 @@ private Q_SLOTS:
     void text();
     void faults_data();
     void faults();
+    void unmappedFonts();
     void encryptedByQpdf();
     void progressAndCancel();
 
@@ -191,6 +207,27 @@ void TestPdfBook::faults()
     const PdfBook::Result result = PdfBook::read(path);
     QCOMPARE(PdfBook::name(result.error), PdfBook::name(error));
     QCOMPARE(result.text, QString());
+}
+
+void TestPdfBook::unmappedFonts()
+{
+    for (const char* codec : {"windows-1251", "KOI8-R"}) {
+        const QString path = fixture(QStringLiteral("unmapped-%1.pdf").arg(codec),
+                                     PdfFixture::unmappedFont(encoded(russianLines, codec)));
+        QVERIFY(!path.isEmpty());
+        const PdfBook::Result read = PdfBook::read(path);
+        QCOMPARE(PdfBook::name(read.error), PdfBook::name(Error::None));
+        QCOMPARE(read.text, russianLines.join(u'\n'));
+    }
+    // Codes of letters that make no Russian in either code page.
+    const QString noise =
+        fixture("noise.pdf", PdfFixture::unmappedFont({"\xdf\xdf\xdf \xd7\xd7 \xfe\xfe\xfe "
+                                                       "\xc6\xc6\xc6 \xdb\xdb \xd9\xd9\xd9 "
+                                                       "\xc7\xc7 \xff\xff \xc0\xc0\xc0"}));
+    QVERIFY(!noise.isEmpty());
+    const PdfBook::Result read = PdfBook::read(noise);
+    QCOMPARE(PdfBook::name(read.error), PdfBook::name(Error::HiddenLetters));
+    QCOMPARE(read.text, QString());
 }
 
 void TestPdfBook::encryptedByQpdf()
