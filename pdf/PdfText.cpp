@@ -108,29 +108,45 @@ QList<bool> edgeLines(const Page& page)
 
 Page lines(const QList<Word>& words)
 {
+    // Sized exactly, not grown: a long book keeps all its pages' lines until its running heads
+    // are known, and grown strings and lists would hold half as much again unused.
     Page page;
-    Line line;
-    bool open = false;
-    for (const Word& word : words) {
-        line.text += word.text;
-        line.box = open ? line.box.united(word.box) : word.box;
-        open = true;
-        if (word.endsLine) {
-            page.append(line);
-            line = {};
-            open = false;
-        } else if (word.spaceAfter) {
-            line.text += u' ';
+    page.reserve(
+        std::count_if(words.begin(), words.end(), [](const Word& w) { return w.endsLine; }) + 1);
+    qsizetype from = 0;
+    while (from < words.size()) {
+        qsizetype to = from;
+        qsizetype size = 0;
+        for (;; ++to) {
+            const Word& word = words.at(to);
+            size += word.text.size() + (word.spaceAfter && !word.endsLine ? 1 : 0);
+            if (word.endsLine || to + 1 == words.size())
+                break;
         }
+        Line line;
+        line.text.reserve(size);
+        for (qsizetype i = from; i <= to; ++i) {
+            const Word& word = words.at(i);
+            line.text += word.text;
+            line.box = i == from ? word.box : line.box.united(word.box);
+            if (word.spaceAfter && !word.endsLine)
+                line.text += u' ';
+        }
+        page.append(std::move(line));
+        from = to + 1;
     }
-    if (open)
-        page.append(line);
+    page.squeeze();
     return page;
 }
 
 QString withPlainLetters(const QString& text)
 {
     static const char16_t* const letters[] = {u"ff", u"fi", u"fl", u"ffi", u"ffl", u"st", u"st"};
+    // Most lines have neither: they stay shared with the page rather than copied.
+    if (std::none_of(text.begin(), text.end(), [](QChar c) {
+            return (c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06) || c == QChar(softHyphen);
+        }))
+        return text;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
@@ -300,10 +316,11 @@ bool isDashChar(QChar c)
     return c == u'-' || c == u'\u2010';
 }
 
-// How often each word stands within a line of the running text, in lower case.
-QHash<QString, int> wordCounts(const QStringList& lines)
+// How often each of `forms` (in lower case) stands as a word within a line of the running
+// text. Only the forms asked for are counted, in one buffer: a book has a million words.
+void countWords(const QStringList& lines, QHash<QString, int>& forms)
 {
-    QHash<QString, int> counts;
+    QString word;
     for (const QString& line : lines) {
         qsizetype at = 0;
         while (at < line.size()) {
@@ -313,19 +330,30 @@ QHash<QString, int> wordCounts(const QStringList& lines)
             while (at < line.size() && isWordChar(line.at(at)))
                 ++at;
             // A word cut at the line's end is not a word of the book.
-            if (at > from && !(at == line.size() && isDashChar(line.at(at - 1))))
-                ++counts[line.mid(from, at - from).toLower()];
+            if (at == from || (at == line.size() && isDashChar(line.at(at - 1))))
+                continue;
+            word.resize(at - from);
+            for (qsizetype i = from; i < at; ++i)
+                word[i - from] = line.at(i).toLower();
+            const auto it = forms.find(word);
+            if (it != forms.end())
+                ++*it;
         }
     }
-    return counts;
 }
 
 enum class Join { No, DropHyphen, KeepHyphen };
 
+// Whether a line ends in a hyphen that may break a word going on in the next line.
+bool mayBreak(const QString& text, const QString& next)
+{
+    return text.size() >= 2 && isDashChar(text.back()) && text.at(text.size() - 2).isLetter() &&
+           next.front().isLetter();
+}
+
 Join hyphenJoin(const QString& text, const QString& next, const QHash<QString, int>& counts)
 {
-    if (text.size() < 2 || !isDashChar(text.back()) || !text.at(text.size() - 2).isLetter() ||
-        !next.front().isLetter())
+    if (!mayBreak(text, next))
         return Join::No;
     const QString first = lastWord(text);
     const QString second = firstWord(next);
@@ -369,8 +397,20 @@ QString bookText(const QList<Page>& pages)
         }
     }
 
-    const QHash<QString, int> counts = wordCounts(kept);
+    QHash<QString, int> counts;
+    qsizetype size = 0;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        size += kept.at(i).size() + 1;
+        if (i + 1 < kept.size() && mayBreak(kept.at(i), kept.at(i + 1))) {
+            const QString head = lastWord(kept.at(i)).toLower();
+            const QString tail = firstWord(kept.at(i + 1)).toLower();
+            counts.insert(head + tail, 0);
+            counts.insert(head + u'-' + tail, 0);
+        }
+    }
+    countWords(kept, counts);
     QString out;
+    out.reserve(size);
     for (qsizetype i = 0; i < kept.size(); ++i) {
         const QString& text = kept.at(i);
         out += text;
