@@ -347,8 +347,8 @@ enum class Join { No, DropHyphen, KeepHyphen };
 // Whether a line ends in a hyphen that may break a word going on in the next line.
 bool mayBreak(const QString& text, const QString& next)
 {
-    return text.size() >= 2 && isDashChar(text.back()) && text.at(text.size() - 2).isLetter() &&
-           next.front().isLetter();
+    return text.size() >= 2 && isDashChar(text.back()) &&
+           text.at(text.size() - 2).isLetterOrNumber() && next.front().isLetterOrNumber();
 }
 
 Join hyphenJoin(const QString& text, const QString& next, const QHash<QString, int>& counts)
@@ -358,6 +358,9 @@ Join hyphenJoin(const QString& text, const QString& next, const QHash<QString, i
     const QString first = lastWord(text);
     const QString second = firstWord(next);
     if (first.startsWith(u"--") || first.contains(u'-') || first.contains(u'\u2010'))
+        return Join::KeepHyphen;
+    // "32-bit", "CMAC-64", "34.11-2012": no word is broken in two at a digit.
+    if (first.back().isDigit() || next.front().isDigit())
         return Join::KeepHyphen;
     const QString head = first.toLower();
     const QString tail = second.toLower();

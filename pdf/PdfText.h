@@ -67,9 +67,10 @@ QString withoutLeader(const QString& text);
 // markers, dot leaders and their page numbers left out, one line to a line. A word broken by a
 // hyphen at a line end is joined: without the hyphen when the next line goes on in lower case,
 // or when both halves are capitals ("INCLUD-", "ING"); with it before a capital
-// ("Marquardt-Levenberg"), when the first half holds a hyphen or begins with "--", before the
-// Russian particles -то, -либо, -нибудь, -ка, in из-за and из-под, and when the book writes
-// the word with its hyphen more often than without. A soft hyphen always joins.
+// ("Marquardt-Levenberg") or next to a digit ("32-bit"), when the first half holds a hyphen or
+// begins with "--", before the Russian particles -то, -либо, -нибудь, -ка, in из-за and из-под,
+// and when the book writes the word with its hyphen more often than without. A soft hyphen
+// always joins.
 QString bookText(const QList<Page>& pages);
 
 // The letters of fonts that have no Unicode map: a PDF made so often gives Cyrillic text as

@@ -225,7 +225,9 @@ void TestPdfText::hyphens_data()
         << Pages{page({u"на место, на мес-"_qs, u"то"_qs})} << u"на место, на место"_qs;
     QTest::newRow("из-за, из-под") << Pages{page({u"из-"_qs, u"за стола, из-"_qs, u"под него"_qs})}
                                    << u"из-за стола, из-под него"_qs;
-    QTest::newRow("a digit goes on") << Pages{page({"page-", "12 more"})} << "page-\n12 more";
+    QTest::newRow("a digit goes on") << Pages{page({"for CMAC-", "64 and 32-", "bit values"})}
+                                     << "for CMAC-64 and 32-bit values";
+    QTest::newRow("a sign goes on") << Pages{page({"see page-", "(12)"})} << "see page-\n(12)";
     QTest::newRow("continuation markers")
         << Pages{page({"int a;", "(continues on next page)"}),
                  page({"(continued from previous page)", "int b;"})}
