@@ -136,6 +136,30 @@ void TestPdfBook::text_data()
     QTest::newRow("two columns") << Pages{{column(left, 60) + column(right, 330)}}
                                  << left.join(u'\n') + u'\n' + right.join(u'\n');
 
+    // A contents page and eleven of prose, the last five a chapter with a head of its own on
+    // its three right pages: on neither most pages nor most right ones.
+    Pages chapter;
+    QStringList chapterBody;
+    chapter.append({column({"Contents", "Exceptions . . . . . . . . . . 7"})});
+    chapterBody << "Contents"
+                << "Exceptions";
+    for (int p = 1; p < 12; ++p) {
+        QStringList lines{PdfFixture::sentence(p), PdfFixture::sentence(p + 20)};
+        if (p == 8) {
+            lines.back().chop(1);
+            lines.back() += " and reme-";
+        }
+        if (p == 9)
+            lines.front().prepend("mbers it. ");
+        chapterBody << lines;
+        QList<Placed> texts = column(lines);
+        if (p >= 7 && p % 2 == 1)
+            texts.append({"CHAPTER 10. EXCEPTIONS", QPointF(360, 40), 9});
+        chapter.append({texts});
+    }
+    QTest::newRow("a chapter's head, leaders, a word over a page break")
+        << chapter << chapterBody.join(u'\n').replace("reme-\nmbers", "remembers");
+
     QTest::newRow("a page with no text")
         << Pages{{column({"Before the picture."})}, {{}, true}, {column({"After the picture."})}}
         << "Before the picture.\nAfter the picture.";
