@@ -180,6 +180,27 @@ QString run(QByteArrayView input)
             return QStringLiteral("U+%1 left in the text").arg(c.unicode(), 4, 16, QChar(u'0'));
     if (text.startsWith(u'\n') || text.endsWith(u'\n') || text.contains(QStringLiteral("\n\n")))
         return QStringLiteral("an empty line in the text");
+    // Letters read anew: only a book of mostly U+00C0..U+00FF, with none of them left after.
+    QList<Page> anew = pages;
+    const PdfText::Letters letters = PdfText::recoverLetters(anew);
+    const bool recoded =
+        letters == PdfText::Letters::Windows1251 || letters == PdfText::Letters::Koi8r;
+    for (int i = 0; i < pages.size(); ++i) {
+        for (int l = 0; l < pages.at(i).size(); ++l) {
+            const QString& was = pages.at(i).at(l).text;
+            const QString& now = anew.at(i).at(l).text;
+            if (!recoded && now != was)
+                return QStringLiteral("page %1, line %2 changed by no code page")
+                    .arg(i + 1)
+                    .arg(l + 1);
+            if (recoded && (now != PdfText::recoded(was, letters) ||
+                            std::any_of(now.begin(), now.end(), [](QChar c) {
+                                return c.unicode() >= 0xC0 && c.unicode() <= 0xFF;
+                            })))
+                return QStringLiteral("page %1, line %2 recoded wrongly").arg(i + 1).arg(l + 1);
+        }
+    }
+
     QString all;
     for (const Page& page : pages)
         for (const PdfText::Line& line : page)
