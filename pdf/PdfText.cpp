@@ -271,9 +271,10 @@ QList<QList<bool>> runningLines(const QList<Page>& pages)
 
 QString withoutLeader(const QString& text)
 {
-    // Four dots or more, spaced or not, then page numbers ("12", "xii", "12, 15-17") if any.
+    // Five dots or more (four end many a sentence), spaced or not, then page numbers ("12", "xii",
+    // "12, 15-17") if any.
     static const QRegularExpression leader(
-        QStringLiteral("\\s*(?:[.\u2026]\\s?){4,}\\s*(?:(?:\\d+|[ivxlcdm]+|[IVXLCDM]+)(?:\\s*[,"
+        QStringLiteral("\\s*(?:[.\u2026]\\s?){5,}\\s*(?:(?:\\d+|[ivxlcdm]+|[IVXLCDM]+)(?:\\s*[,"
                        "\u2013-]\\s*\\d+)*)?\\s*$"));
     const QRegularExpressionMatch match = leader.match(text);
     if (!match.hasMatch())

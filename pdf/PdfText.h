@@ -59,7 +59,7 @@ QList<QList<bool>> runningLines(const QList<Page>& pages);
 // lowest line with some text.
 QList<bool> edgeLines(const Page& page);
 
-// A line of contents or of an index without its dot leader (". . . ." or "....") and the page
+// A line of contents or of an index without its dot leader (". . . . ." or ".....") and the page
 // numbers after it; other lines as they are.
 QString withoutLeader(const QString& text);
 

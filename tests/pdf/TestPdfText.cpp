@@ -320,7 +320,9 @@ void TestPdfText::leaders_data()
                                  << "apt-get,";
     QTest::newRow("no page number") << "Contents . . . . ."
                                     << "Contents";
-    QTest::newRow("ellipses") << u"Intro \u2026\u2026\u2026\u2026 3"_qs << "Intro";
+    QTest::newRow("ellipses") << u"Intro \u2026\u2026\u2026\u2026\u2026 3"_qs << "Intro";
+    QTest::newRow("four dots end a sentence") << "and it stopped...."
+                                              << "and it stopped....";
     QTest::newRow("an ellipsis stays") << "and so on..."
                                        << "and so on...";
     QTest::newRow("a spaced ellipsis stays") << "and so on . . . then"
