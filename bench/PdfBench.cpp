@@ -7,6 +7,10 @@
 // opening of a text file of that text.
 //
 //   bench_pdf [pages ...]     (default: 50 500)
+//   bench_pdf --read book.pdf [text.txt]
+//
+// The second form reads one real PDF as the first opening does, for comparing its time, memory
+// and text with another program's (pdftotext); the text goes to text.txt if named.
 //
 // Every page has a running head, a numbered foot, a bare page number and 44 lines of prose, one
 // line in eleven broken with a hyphen; the text read must be exactly the prose, joined, or the
@@ -72,6 +76,24 @@ QList<PdfFixture::Page> book(int pages, QString* text)
     return out;
 }
 
+int readOne(const QString& path, const QString& textPath)
+{
+    const auto start = Clock::now();
+    const PdfBook::Result read = PdfBook::read(path);
+    const double seconds = secondsSince(start);
+    std::printf("%s: %d pages, %.3f s, %lld characters, %s\n", qPrintable(path), read.pages,
+                seconds, static_cast<long long>(read.text.size()), PdfBook::name(read.error));
+    if (!textPath.isEmpty()) {
+        QFile out(textPath);
+        const QByteArray bytes = read.text.toUtf8();
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+            std::fprintf(stderr, "bench_pdf: cannot write %s\n", qPrintable(textPath));
+            return 1;
+        }
+    }
+    return read.error == PdfBook::Error::None ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -79,6 +101,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc >= 3 && QByteArray(argv[1]) == "--read")
+        return readOne(QString::fromLocal8Bit(argv[2]),
+                       argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString());
     QList<int> sizes;
     for (int i = 1; i < argc; ++i)
         sizes.append(QByteArray(argv[i]).toInt());

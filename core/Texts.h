@@ -209,6 +209,8 @@ inline constexpr Text pdfLocked{QT_TRANSLATE_NOOP("Texts", "This PDF needs a pas
 inline constexpr Text pdfDamaged{
     QT_TRANSLATE_NOOP("Texts", "This PDF is damaged and cannot be read")};
 inline constexpr Text pdfEmpty{QT_TRANSLATE_NOOP("Texts", "This PDF holds no text")};
+inline constexpr Text pdfHiddenLetters{
+    QT_TRANSLATE_NOOP("Texts", "This PDF's fonts hide its letters")};
 
 // The database of the places and the journal: followed by its path, a line break and the
 // system's reason.

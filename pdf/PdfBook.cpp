@@ -118,7 +118,10 @@ Result read(const QString& path, const Hooks& hooks)
     Result result;
     result.error = pages.error;
     result.pages = int(pages.pages.size());
-    if (pages.error == Error::None)
+    if (pages.error == Error::None &&
+        PdfText::recoverLetters(pages.pages) == PdfText::Letters::Hidden)
+        result.error = Error::HiddenLetters;
+    if (result.error == Error::None)
         result.text = PdfText::bookText(pages.pages);
     // What the rules leave out (heads, feet, page numbers) may be all there is.
     if (result.error == Error::None && result.text.trimmed().isEmpty())
@@ -135,6 +138,7 @@ const char* name(Error error)
     case Error::Locked: return "locked";
     case Error::Empty: return "empty";
     case Error::OnlyPictures: return "only pictures";
+    case Error::HiddenLetters: return "hidden letters";
     case Error::Cancelled: return "cancelled";
     }
     return "?";

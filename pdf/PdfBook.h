@@ -15,11 +15,12 @@ namespace PdfBook {
 
 enum class Error {
     None,
-    Unreadable,   // the file cannot be read at all
-    Damaged,      // not a PDF Poppler can make sense of
-    Locked,       // it needs a password to open
-    Empty,        // no pages, or nothing on them
-    OnlyPictures, // pages, but no text on any of them (scanned pages)
+    Unreadable,    // the file cannot be read at all
+    Damaged,       // not a PDF Poppler can make sense of
+    Locked,        // it needs a password to open
+    Empty,         // no pages, or nothing on them
+    OnlyPictures,  // pages, but no text on any of them (scanned pages)
+    HiddenLetters, // text in fonts without a Unicode map, in no code page the rules know
     Cancelled,
 };
 

@@ -3,10 +3,14 @@
 
 #include "PdfText.h"
 
+#include "sources/CodePage.h"
+
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace PdfText {
@@ -36,33 +40,113 @@ double middle(const Line& line)
     return line.box.center().y();
 }
 
+bool hasLetter(const QString& s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// Lines a PDF made by Sphinx puts where a listing or a table goes on over a page break.
+bool isContinuationMarker(const QString& text)
+{
+    const QString s = text.simplified();
+    return s == u"(continued from previous page)" || s == u"(continues on next page)";
+}
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'-' || c == u'\u2010';
+}
+
+// A chapter's running head: on this page and on others of the same run at the same height,
+// at their edges. `places` holds one key's edge places ordered by page.
+struct EdgePlace {
+    double y;
+    int page;
+    int line;
+};
+
+bool inRun(const std::vector<EdgePlace>& places, size_t at)
+{
+    const EdgePlace& here = places[at];
+    std::vector<int> pages; // in order, as the places are
+    for (const EdgePlace& place : places)
+        if (std::abs(place.y - here.y) <= samePlace &&
+            (pages.empty() || pages.back() != place.page))
+            pages.push_back(place.page);
+    const auto it = std::find(pages.begin(), pages.end(), here.page);
+    auto first = it;
+    while (first != pages.begin() && *first - *(first - 1) <= runGap)
+        --first;
+    auto last = it;
+    while (last + 1 != pages.end() && *(last + 1) - *last <= runGap)
+        ++last;
+    return last - first + 1 >= fewestRepeats;
+}
+
 } // namespace
+
+QList<bool> edgeLines(const Page& page)
+{
+    QList<bool> edge(page.size(), false);
+    double top = 0;
+    double bottom = 0;
+    bool any = false;
+    for (const Line& line : page) {
+        if (line.text.trimmed().isEmpty())
+            continue;
+        top = any ? std::min(top, middle(line)) : middle(line);
+        bottom = any ? std::max(bottom, middle(line)) : middle(line);
+        any = true;
+    }
+    for (int l = 0; l < page.size(); ++l) {
+        const double y = middle(page.at(l));
+        edge[l] = !page.at(l).text.trimmed().isEmpty() &&
+                  (std::abs(y - top) <= samePlace || std::abs(y - bottom) <= samePlace);
+    }
+    return edge;
+}
 
 Page lines(const QList<Word>& words)
 {
+    // Sized exactly, not grown: a long book keeps all its pages' lines until its running heads
+    // are known, and grown strings and lists would hold half as much again unused.
     Page page;
-    Line line;
-    bool open = false;
-    for (const Word& word : words) {
-        line.text += word.text;
-        line.box = open ? line.box.united(word.box) : word.box;
-        open = true;
-        if (word.endsLine) {
-            page.append(line);
-            line = {};
-            open = false;
-        } else if (word.spaceAfter) {
-            line.text += u' ';
+    page.reserve(
+        std::count_if(words.begin(), words.end(), [](const Word& w) { return w.endsLine; }) + 1);
+    qsizetype from = 0;
+    while (from < words.size()) {
+        qsizetype to = from;
+        qsizetype size = 0;
+        for (;; ++to) {
+            const Word& word = words.at(to);
+            size += word.text.size() + (word.spaceAfter && !word.endsLine ? 1 : 0);
+            if (word.endsLine || to + 1 == words.size())
+                break;
         }
+        Line line;
+        line.text.reserve(size);
+        for (qsizetype i = from; i <= to; ++i) {
+            const Word& word = words.at(i);
+            line.text += word.text;
+            line.box = i == from ? word.box : line.box.united(word.box);
+            if (word.spaceAfter && !word.endsLine)
+                line.text += u' ';
+        }
+        page.append(std::move(line));
+        from = to + 1;
     }
-    if (open)
-        page.append(line);
+    page.squeeze();
     return page;
 }
 
 QString withPlainLetters(const QString& text)
 {
     static const char16_t* const letters[] = {u"ff", u"fi", u"fl", u"ffi", u"ffl", u"st", u"st"};
+    // Most lines have neither: they stay shared with the page rather than copied.
+    if (std::none_of(text.begin(), text.end(), [](QChar c) {
+            return (c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06) || c == QChar(softHyphen);
+        }))
+        return text;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
@@ -111,9 +195,11 @@ QList<QList<bool>> runningLines(const QList<Page>& pages)
         int line;
     };
     QHash<QString, std::vector<Place>> byText;
+    QHash<QString, std::vector<EdgePlace>> atEdges;
     for (int p = 0; p < count; ++p) {
         const Page& page = pages.at(p);
         running[p].fill(false, page.size());
+        const QList<bool> edge = edgeLines(page);
         int top = -1;
         int bottom = -1;
         for (int l = 0; l < page.size(); ++l) {
@@ -121,6 +207,8 @@ QList<QList<bool>> runningLines(const QList<Page>& pages)
             if (key.isEmpty())
                 continue;
             byText[key].push_back({middle(page.at(l)), p, l});
+            if (edge.at(l) && hasLetter(key))
+                atEdges[key].push_back({middle(page.at(l)), p, l});
             if (top < 0 || middle(page.at(l)) < middle(page.at(top)))
                 top = l;
             if (bottom < 0 || middle(page.at(l)) > middle(page.at(bottom)))
@@ -171,46 +259,312 @@ QList<QList<bool>> runningLines(const QList<Page>& pages)
         while (lo < hi)
             add(places[lo++], -1);
     }
+    for (const std::vector<EdgePlace>& places : std::as_const(atEdges)) {
+        if (places.size() < size_t(fewestRepeats))
+            continue;
+        for (size_t i = 0; i < places.size(); ++i)
+            if (!running[places[i].page][places[i].line] && inRun(places, i))
+                running[places[i].page][places[i].line] = true;
+    }
     return running;
 }
+
+QString withoutLeader(const QString& text)
+{
+    // Five dots or more (four end many a sentence), spaced or not, then page numbers ("12", "xii",
+    // "12, 15-17") if any.
+    static const QRegularExpression leader(
+        QStringLiteral("\\s*(?:[.\u2026]\\s?){5,}\\s*(?:(?:\\d+|[ivxlcdm]+|[IVXLCDM]+)(?:\\s*[,"
+                       "\u2013-]\\s*\\d+)*)?\\s*$"));
+    const QRegularExpressionMatch match = leader.match(text);
+    if (!match.hasMatch())
+        return text;
+    return text.left(match.capturedStart());
+}
+
+namespace {
+
+// The word a line ends in, its hyphen at the end left out ("--gen-" gives "--gen").
+QString lastWord(const QString& line)
+{
+    qsizetype from = line.size() - 1;
+    while (from > 0 && isWordChar(line.at(from - 1)))
+        --from;
+    return line.mid(from, line.size() - 1 - from);
+}
+
+QString firstWord(const QString& line)
+{
+    qsizetype to = 0;
+    while (to < line.size() && isWordChar(line.at(to)))
+        ++to;
+    return line.left(to);
+}
+
+bool allCapitals(const QString& word)
+{
+    int letters = 0;
+    for (const QChar c : word) {
+        if (c.isLetter() && !c.isUpper())
+            return false;
+        letters += c.isLetter();
+    }
+    return letters >= 2;
+}
+
+bool isDashChar(QChar c)
+{
+    return c == u'-' || c == u'\u2010';
+}
+
+// How often each of `forms` (in lower case) stands as a word within a line of the running
+// text. Only the forms asked for are counted, in one buffer: a book has a million words.
+void countWords(const QStringList& lines, QHash<QString, int>& forms)
+{
+    QString word;
+    for (const QString& line : lines) {
+        qsizetype at = 0;
+        while (at < line.size()) {
+            while (at < line.size() && !isWordChar(line.at(at)))
+                ++at;
+            const qsizetype from = at;
+            while (at < line.size() && isWordChar(line.at(at)))
+                ++at;
+            // A word cut at the line's end is not a word of the book.
+            if (at == from || (at == line.size() && isDashChar(line.at(at - 1))))
+                continue;
+            word.resize(at - from);
+            for (qsizetype i = from; i < at; ++i)
+                word[i - from] = line.at(i).toLower();
+            const auto it = forms.find(word);
+            if (it != forms.end())
+                ++*it;
+        }
+    }
+}
+
+enum class Join { No, DropHyphen, KeepHyphen };
+
+// Whether a line ends in a hyphen that may break a word going on in the next line.
+bool mayBreak(const QString& text, const QString& next)
+{
+    return text.size() >= 2 && isDashChar(text.back()) &&
+           text.at(text.size() - 2).isLetterOrNumber() && next.front().isLetterOrNumber();
+}
+
+Join hyphenJoin(const QString& text, const QString& next, const QHash<QString, int>& counts)
+{
+    if (!mayBreak(text, next))
+        return Join::No;
+    const QString first = lastWord(text);
+    const QString second = firstWord(next);
+    if (first.startsWith(u"--") || first.contains(u'-') || first.contains(u'\u2010'))
+        return Join::KeepHyphen;
+    // "32-bit", "CMAC-64", "34.11-2012": no word is broken in two at a digit.
+    if (first.back().isDigit() || next.front().isDigit())
+        return Join::KeepHyphen;
+    const QString head = first.toLower();
+    const QString tail = second.toLower();
+    if (head == u"из" && (tail == u"за" || tail == u"под"))
+        return Join::KeepHyphen;
+    const int joined = counts.value(head + tail);
+    const int hyphened = counts.value(head + u'-' + tail);
+    if (hyphened > joined)
+        return Join::KeepHyphen;
+    static const QSet<QString> particles{u"то"_qs, u"либо"_qs, u"нибудь"_qs, u"ка"_qs};
+    if (particles.contains(tail) && joined == 0)
+        return Join::KeepHyphen;
+    if (next.front().isLower())
+        return Join::DropHyphen;
+    return allCapitals(first) && allCapitals(second) ? Join::DropHyphen : Join::KeepHyphen;
+}
+
+} // namespace
 
 QString bookText(const QList<Page>& pages)
 {
     const QList<QList<bool>> running = runningLines(pages);
-    struct Kept {
-        QString text;
-        bool softBreak;
-    };
-    QList<Kept> kept;
+    QStringList kept;
+    QList<bool> softBreaks;
     for (int p = 0; p < pages.size(); ++p) {
         for (int l = 0; l < pages.at(p).size(); ++l) {
             if (running.at(p).at(l))
                 continue;
             const QString raw = pages.at(p).at(l).text.trimmed();
-            QString text = withPlainLetters(raw).trimmed();
+            if (isContinuationMarker(raw))
+                continue;
+            QString text = withoutLeader(withPlainLetters(raw)).trimmed();
             if (text.isEmpty())
                 continue;
-            const bool softBreak = raw.endsWith(QChar(softHyphen)) && text.back().isLetter();
-            kept.append({std::move(text), softBreak});
+            softBreaks.append(raw.endsWith(QChar(softHyphen)) && text.back().isLetter());
+            kept.append(std::move(text));
         }
     }
 
-    QString out;
+    QHash<QString, int> counts;
+    qsizetype size = 0;
     for (qsizetype i = 0; i < kept.size(); ++i) {
-        const QString& text = kept.at(i).text;
+        size += kept.at(i).size() + 1;
+        if (i + 1 < kept.size() && mayBreak(kept.at(i), kept.at(i + 1))) {
+            const QString head = lastWord(kept.at(i)).toLower();
+            const QString tail = firstWord(kept.at(i + 1)).toLower();
+            counts.insert(head + tail, 0);
+            counts.insert(head + u'-' + tail, 0);
+        }
+    }
+    countWords(kept, counts);
+    QString out;
+    out.reserve(size);
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const QString& text = kept.at(i);
         out += text;
         if (i + 1 == kept.size())
             break;
-        const QChar next = kept.at(i + 1).text.front();
-        const bool hyphenBreak = text.size() >= 2 &&
-                                 (text.back() == u'-' || text.back() == u'\u2010') &&
-                                 text.at(text.size() - 2).isLetter() && next.isLower();
-        if (hyphenBreak)
-            out.chop(1);
-        else if (!kept.at(i).softBreak)
-            out += u'\n';
+        switch (hyphenJoin(text, kept.at(i + 1), counts)) {
+        case Join::DropHyphen: out.chop(1); break;
+        case Join::KeepHyphen: break;
+        case Join::No:
+            if (!softBreaks.at(i))
+                out += u'\n';
+            break;
+        }
     }
     return out;
+}
+
+namespace {
+
+char16_t koi8r(uchar byte)
+{
+    // KOI8-R's letters; its other upper codes draw boxes, no letter of a book.
+    static const char16_t letters[] = u"юабцдефгхийклмнопярстужвьызшэщчъ"
+                                      u"ЮАБЦДЕФГХИЙКЛМНОПЯРСТУЖВЬЫЗШЭЩЧЪ";
+    if (byte >= 0xC0)
+        return letters[byte - 0xC0];
+    if (byte == 0xA3)
+        return u'ё';
+    if (byte == 0xB3)
+        return u'Ё';
+    return 0xFFFD;
+}
+
+// Enough of the text to judge its letters by.
+constexpr qsizetype sampleSize = 200'000;
+
+} // namespace
+
+QString recoded(const QString& text, Letters codePage)
+{
+    if (codePage != Letters::Windows1251 && codePage != Letters::Koi8r)
+        return text;
+    QString out = text;
+    for (QChar& c : out) {
+        if (c.unicode() < 0x80 || c.unicode() > 0xFF)
+            continue;
+        const auto byte = uchar(c.unicode());
+        c = codePage == Letters::Windows1251 ? CodePage::windows1251(byte) : koi8r(byte);
+    }
+    return out;
+}
+
+bool readsAsRussian(const QString& text)
+{
+    static const QSet<QString> common{
+        u"и"_qs,   u"в"_qs,      u"не"_qs,    u"на"_qs,   u"я"_qs,   u"что"_qs,  u"он"_qs,
+        u"с"_qs,   u"а"_qs,      u"как"_qs,   u"это"_qs,  u"по"_qs,  u"но"_qs,   u"к"_qs,
+        u"у"_qs,   u"из"_qs,     u"за"_qs,    u"то"_qs,   u"от"_qs,  u"о"_qs,    u"же"_qs,
+        u"так"_qs, u"все"_qs,    u"вы"_qs,    u"мы"_qs,   u"ты"_qs,  u"для"_qs,  u"бы"_qs,
+        u"да"_qs,  u"его"_qs,    u"она"_qs,   u"они"_qs,  u"был"_qs, u"было"_qs, u"ее"_qs,
+        u"её"_qs,  u"нет"_qs,    u"вот"_qs,   u"уже"_qs,  u"ли"_qs,  u"если"_qs, u"или"_qs,
+        u"еще"_qs, u"ещё"_qs,    u"при"_qs,   u"без"_qs,  u"до"_qs,  u"где"_qs,  u"их"_qs,
+        u"мне"_qs, u"только"_qs, u"когда"_qs, u"даже"_qs, u"чем"_qs, u"так"_qs,  u"этот"_qs};
+    static const QString vowels = u"аеёиоуыэюя"_qs;
+    qsizetype letters = 0;
+    qsizetype cyrillic = 0;
+    qsizetype vowelCount = 0;
+    qsizetype words = 0;
+    qsizetype commonWords = 0;
+    qsizetype oddWords = 0;
+    QString word;
+    // Russian has no word of consonants alone but its prepositions, none that opens with ь, ъ
+    // or ы, none with a letter thrice in a row or five consonants running.
+    auto isOdd = [&](const QString& w) {
+        if (w.front() == u'ь' || w.front() == u'ъ' || w.front() == u'ы')
+            return true;
+        int consonants = 0;
+        bool vowel = false;
+        for (qsizetype i = 0; i < w.size(); ++i) {
+            if (i >= 2 && w.at(i) == w.at(i - 1) && w.at(i) == w.at(i - 2))
+                return true;
+            const bool isVowel = vowels.contains(w.at(i));
+            vowel = vowel || isVowel;
+            consonants = isVowel ? 0 : consonants + 1;
+            if (consonants >= 5)
+                return true;
+        }
+        return !vowel && w != u"в" && w != u"к" && w != u"с";
+    };
+    auto endWord = [&] {
+        if (word.isEmpty())
+            return;
+        ++words;
+        commonWords += common.contains(word);
+        oddWords += isOdd(word);
+        word.clear();
+    };
+    for (const QChar c : text) {
+        if (!c.isLetter()) {
+            endWord();
+            continue;
+        }
+        ++letters;
+        const QChar lower = c.toLower();
+        if (lower.unicode() >= 0x0430 && lower.unicode() <= 0x045F) {
+            ++cyrillic;
+            vowelCount += vowels.contains(lower);
+        }
+        word += lower;
+    }
+    endWord();
+    if (letters == 0 || 10 * cyrillic < 9 * letters)
+        return false;
+    const double vowelShare = double(vowelCount) / double(cyrillic);
+    if (vowelShare < 0.36 || vowelShare > 0.56)
+        return false;
+    if (5 * oddWords > words)
+        return false;
+    return words < 8 || 100 * commonWords >= 8 * words;
+}
+
+Letters recoverLetters(QList<Page>& pages)
+{
+    QString sample;
+    for (const Page& page : pages) {
+        for (const Line& line : page) {
+            sample += line.text;
+            sample += u'\n';
+        }
+        if (sample.size() >= sampleSize)
+            break;
+    }
+    qsizetype letters = 0;
+    qsizetype upperLatin1 = 0;
+    for (const QChar c : sample) {
+        const bool high = c.unicode() >= 0xC0 && c.unicode() <= 0xFF;
+        letters += c.isLetter() || high;
+        upperLatin1 += high;
+    }
+    if (2 * upperLatin1 <= letters)
+        return Letters::AsRead;
+    for (const Letters codePage : {Letters::Windows1251, Letters::Koi8r}) {
+        if (!readsAsRussian(recoded(sample, codePage)))
+            continue;
+        for (Page& page : pages)
+            for (Line& line : page)
+                line.text = recoded(line.text, codePage);
+        return codePage;
+    }
+    return Letters::Hidden;
 }
 
 } // namespace PdfText

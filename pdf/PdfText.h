@@ -44,15 +44,53 @@ QString withoutNumbers(const QString& text);
 // Whether a line holds only a page number ("17", "- 17 -", "xii").
 bool isBarePageNumber(const QString& text);
 
+// Pages apart by at most this many still make one run of pages for a chapter's running head:
+// left and right pages often carry heads of their own.
+inline constexpr int runGap = 2;
+
 // For each page, for each line: whether it is a running head or foot (the same text, or the
 // same apart from its numbers, at the same height on most pages, or on most pages of the same
-// side, left or right, in a book of a few pages or more), or a bare page number as the first
-// or last line of its page.
+// side, left or right, in a book of a few pages or more), a line with a letter at a page's top
+// or bottom edge that stands so, at that edge, on three pages or more of one run (pages at most
+// runGap apart: a chapter's head), or a bare page number as the first or last line of its page.
 QList<QList<bool>> runningLines(const QList<Page>& pages);
 
-// The book's text: the pages in order without their running lines, one line to a line, with a
-// word broken by a hyphen at a line end joined when the next line goes on in lower case (and
-// always when broken by a soft hyphen).
+// Whether a line is at its page's top or bottom edge: within samePlace of its highest or
+// lowest line with some text.
+QList<bool> edgeLines(const Page& page);
+
+// A line of contents or of an index without its dot leader (". . . . ." or ".....") and the page
+// numbers after it; other lines as they are.
+QString withoutLeader(const QString& text);
+
+// The book's text: the pages in order without their running lines and Sphinx's continuation
+// markers, dot leaders and their page numbers left out, one line to a line. A word broken by a
+// hyphen at a line end is joined: without the hyphen when the next line goes on in lower case,
+// or when both halves are capitals ("INCLUD-", "ING"); with it before a capital
+// ("Marquardt-Levenberg") or next to a digit ("32-bit"), when the first half holds a hyphen or
+// begins with "--", before the Russian particles -то, -либо, -нибудь, -ка, in из-за and из-под,
+// and when the book writes the word with its hyphen more often than without. A soft hyphen
+// always joins.
 QString bookText(const QList<Page>& pages);
+
+// The letters of fonts that have no Unicode map: a PDF made so often gives Cyrillic text as
+// the Latin-1 letters of the same codes ("Àâòîð" for "Автор").
+enum class Letters {
+    AsRead,      // letters as they are
+    Windows1251, // mostly U+00C0..U+00FF that read as Russian in code page 1251
+    Koi8r,       // the same in KOI8-R
+    Hidden,      // mostly U+00C0..U+00FF that read as no language
+};
+
+// What the letters of the pages are, and the pages read anew when they can be.
+Letters recoverLetters(QList<Page>& pages);
+
+// Each character U+0080..U+00FF as the byte of its code read in the code page; others as
+// they are.
+QString recoded(const QString& text, Letters codePage);
+
+// Whether a text reads as Russian: mostly Cyrillic letters, a vowel share of Russian, few
+// words that Russian cannot have and, in a longer text, enough of its commonest short words.
+bool readsAsRussian(const QString& text);
 
 } // namespace PdfText

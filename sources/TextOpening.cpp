@@ -226,6 +226,7 @@ QString TextOpening::pdfProblem(PdfBook::Error error)
     case E::Locked: return Texts::pdfLocked.translated();
     case E::Empty: return Texts::pdfEmpty.translated();
     case E::OnlyPictures: return Texts::pdfOnlyPictures.translated();
+    case E::HiddenLetters: return Texts::pdfHiddenLetters.translated();
     }
     return {};
 }

@@ -518,6 +518,10 @@ Do you want to download it ?</source>
         <translation>Этот PDF содержит только изображения страниц</translation>
     </message>
     <message>
+        <source>This PDF&apos;s fonts hide its letters</source>
+        <translation>Шрифты этого PDF скрывают его буквы</translation>
+    </message>
+    <message>
         <source>This PDF needs a password to open</source>
         <translation>Этот PDF открывается только с паролем</translation>
     </message>

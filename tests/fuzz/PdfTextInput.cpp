@@ -5,6 +5,7 @@
 
 #include "pdf/PdfText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace PdfTextInput {
@@ -51,6 +52,17 @@ QList<QList<bool>> plainCount(const QList<Page>& pages)
             ofPage << PdfText::withoutNumbers(PdfText::withPlainLetters(line.text));
         keys.append(ofPage);
     }
+    QList<QList<bool>> edges;
+    for (const Page& page : pages)
+        edges.append(PdfText::edgeLines(page));
+    // Whether page q has an edge line of this key at this height.
+    auto atEdge = [&](int q, const QString& key, double y) {
+        for (int o = 0; o < pages.at(q).size(); ++o)
+            if (edges.at(q).at(o) && keys.at(q).at(o) == key &&
+                std::abs(middle(pages.at(q).at(o)) - y) <= PdfText::samePlace)
+                return true;
+        return false;
+    };
     QList<QList<bool>> running;
     for (int p = 0; p < count; ++p) {
         const Page& page = pages.at(p);
@@ -82,6 +94,23 @@ QList<QList<bool>> plainCount(const QList<Page>& pages)
             }
             marks[l] = (onPages >= 3 && 2 * onPages > count) ||
                        (onSide >= 3 && 2 * onSide > ofSide[p % 2]);
+            const bool letter =
+                std::any_of(key.begin(), key.end(), [](QChar c) { return c.isLetter(); });
+            if (!marks[l] && edges.at(p).at(l) && letter) {
+                // The pages of this run: from p on both sides while the next one within
+                // runGap carries the line too.
+                int inRun = 1;
+                for (const int step : {-1, 1}) {
+                    int last = p;
+                    for (int q = p + step;
+                         q >= 0 && q < count && std::abs(q - last) <= PdfText::runGap; q += step)
+                        if (atEdge(q, key, middle(page.at(l)))) {
+                            last = q;
+                            ++inRun;
+                        }
+                }
+                marks[l] = inRun >= 3;
+            }
         }
         for (const int l : {top, bottom})
             if (l >= 0 && PdfText::isBarePageNumber(page.at(l).text))
@@ -151,6 +180,27 @@ QString run(QByteArrayView input)
             return QStringLiteral("U+%1 left in the text").arg(c.unicode(), 4, 16, QChar(u'0'));
     if (text.startsWith(u'\n') || text.endsWith(u'\n') || text.contains(QStringLiteral("\n\n")))
         return QStringLiteral("an empty line in the text");
+    // Letters read anew: only a book of mostly U+00C0..U+00FF, with none of them left after.
+    QList<Page> anew = pages;
+    const PdfText::Letters letters = PdfText::recoverLetters(anew);
+    const bool recoded =
+        letters == PdfText::Letters::Windows1251 || letters == PdfText::Letters::Koi8r;
+    for (int i = 0; i < pages.size(); ++i) {
+        for (int l = 0; l < pages.at(i).size(); ++l) {
+            const QString& was = pages.at(i).at(l).text;
+            const QString& now = anew.at(i).at(l).text;
+            if (!recoded && now != was)
+                return QStringLiteral("page %1, line %2 changed by no code page")
+                    .arg(i + 1)
+                    .arg(l + 1);
+            if (recoded && (now != PdfText::recoded(was, letters) ||
+                            std::any_of(now.begin(), now.end(), [](QChar c) {
+                                return c.unicode() >= 0xC0 && c.unicode() <= 0xFF;
+                            })))
+                return QStringLiteral("page %1, line %2 recoded wrongly").arg(i + 1).arg(l + 1);
+        }
+    }
+
     QString all;
     for (const Page& page : pages)
         for (const PdfText::Line& line : page)

@@ -221,6 +221,17 @@ def pdftexts():
     pdftext("blank-pages.txt", 13, 8, ["", "   \n\t", "one line", ""])
     pdftext("one-line.txt", 13, 0, ["17"])
     write("pdftext", "settings-only.txt", bytes([3, 4]))
+    # A chapter's head on its right pages only, over a run of pages; leaders; hyphens the book
+    # writes; letters of a font without a Unicode map.
+    pdftext("chapter-heads.txt", 13, 10, [
+        "\n".join((["CHAPTER 10. EXCEPTIONS"] if p % 2 and p > 2 else []) +
+                  [body[p % 3], "a para-" if p == 4 else "graph %d" % p]) for p in range(9)])
+    pdftext("leaders-and-hyphens.txt", 13, 11, [
+        "Contents\nHandling . . . . . . 17\nIndex....... xii\n(continues on next page)",
+        "(continued from previous page)\nrun apt-get, then apt-\nget; day-to-\nday; --gen-\n"
+        "suppressions=yes; INCLUD-\nING; Marquardt-\nLevenberg; 32-\nbit; кто-\nто; из-\nза"])
+    pdftext("latin1-letters.txt", 13, 12, ["\u00c0\u00e2\u00f2\u00ee\u00f0 \u00fd\u00f2\u00ee\u00e9",
+                                           "\u00df\u00df\u00df \u00d7\u00d7"])
 
 
 profiles()

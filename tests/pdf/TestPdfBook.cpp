@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +50,20 @@ Pages bookWithHeads(int pages, QString* body)
     return book;
 }
 
+const QStringList russianLines{u"Автор этой книги учит читать быстро."_qs,
+                               u"Он пишет, что глаз видит слово целиком,"_qs,
+                               u"и это можно тренировать каждый день."_qs};
+
+QList<QByteArray> encoded(const QStringList& lines, const char* codec)
+{
+    QList<QByteArray> out;
+    for (const QString& line : lines) {
+        QStringEncoder encode(codec);
+        out.append(encode(line));
+    }
+    return out;
+}
+
 } // namespace
 
 class TestPdfBook : public QObject {
@@ -59,6 +74,7 @@ private Q_SLOTS:
     void text();
     void faults_data();
     void faults();
+    void unmappedFonts();
     void encryptedByQpdf();
     void progressAndCancel();
 
@@ -103,7 +119,7 @@ void TestPdfBook::text_data()
         << "The trainer helps the recognition of whole words.";
     QTest::newRow("a hyphenated compound stays")
         << Pages{{column({"It is a well-known method for", "Jean-", "Paul and others."})}}
-        << "It is a well-known method for\nJean-\nPaul and others.";
+        << "It is a well-known method for\nJean-Paul and others.";
     QTest::newRow("Russian, hyphenated")
         << Pages{{column({u"Быстрое чтение требует распо-"_qs, u"знавания слов целиком."_qs})}}
         << u"Быстрое чтение требует распознавания слов целиком."_qs;
@@ -119,6 +135,30 @@ void TestPdfBook::text_data()
     }
     QTest::newRow("two columns") << Pages{{column(left, 60) + column(right, 330)}}
                                  << left.join(u'\n') + u'\n' + right.join(u'\n');
+
+    // A contents page and eleven of prose, the last five a chapter with a head of its own on
+    // its three right pages: on neither most pages nor most right ones.
+    Pages chapter;
+    QStringList chapterBody;
+    chapter.append({column({"Contents", "Exceptions . . . . . . . . . . 7"})});
+    chapterBody << "Contents"
+                << "Exceptions";
+    for (int p = 1; p < 12; ++p) {
+        QStringList lines{PdfFixture::sentence(p), PdfFixture::sentence(p + 20)};
+        if (p == 8) {
+            lines.back().chop(1);
+            lines.back() += " and reme-";
+        }
+        if (p == 9)
+            lines.front().prepend("mbers it. ");
+        chapterBody << lines;
+        QList<Placed> texts = column(lines);
+        if (p >= 7 && p % 2 == 1)
+            texts.append({"CHAPTER 10. EXCEPTIONS", QPointF(360, 40), 9});
+        chapter.append({texts});
+    }
+    QTest::newRow("a chapter's head, leaders, a word over a page break")
+        << chapter << chapterBody.join(u'\n').replace("reme-\nmbers", "remembers");
 
     QTest::newRow("a page with no text")
         << Pages{{column({"Before the picture."})}, {{}, true}, {column({"After the picture."})}}
@@ -191,6 +231,27 @@ void TestPdfBook::faults()
     const PdfBook::Result result = PdfBook::read(path);
     QCOMPARE(PdfBook::name(result.error), PdfBook::name(error));
     QCOMPARE(result.text, QString());
+}
+
+void TestPdfBook::unmappedFonts()
+{
+    for (const char* codec : {"windows-1251", "KOI8-R"}) {
+        const QString path = fixture(QStringLiteral("unmapped-%1.pdf").arg(codec),
+                                     PdfFixture::unmappedFont(encoded(russianLines, codec)));
+        QVERIFY(!path.isEmpty());
+        const PdfBook::Result read = PdfBook::read(path);
+        QCOMPARE(PdfBook::name(read.error), PdfBook::name(Error::None));
+        QCOMPARE(read.text, russianLines.join(u'\n'));
+    }
+    // Codes of letters that make no Russian in either code page.
+    const QString noise =
+        fixture("noise.pdf", PdfFixture::unmappedFont({"\xdf\xdf\xdf \xd7\xd7 \xfe\xfe\xfe "
+                                                       "\xc6\xc6\xc6 \xdb\xdb \xd9\xd9\xd9 "
+                                                       "\xc7\xc7 \xff\xff \xc0\xc0\xc0"}));
+    QVERIFY(!noise.isEmpty());
+    const PdfBook::Result read = PdfBook::read(noise);
+    QCOMPARE(PdfBook::name(read.error), PdfBook::name(Error::HiddenLetters));
+    QCOMPARE(read.text, QString());
 }
 
 void TestPdfBook::encryptedByQpdf()

@@ -205,6 +205,8 @@ void TestPdfChoice::faultGivesItsBoxAndLeavesTheOpenText_data()
                                 << "Этот PDF открывается только с паролем";
     QTest::newRow("damaged") << "damaged"
                              << "Этот PDF повреждён, его нельзя прочитать";
+    QTest::newRow("fonts that hide the letters") << "hidden"
+                                                 << "Шрифты этого PDF скрывают его буквы";
     QTest::newRow("a link to no file") << "link"
                                        << "файл не открывается.";
 }
@@ -229,6 +231,9 @@ void TestPdfChoice::faultGivesItsBoxAndLeavesTheOpenText()
                                      "> /U <" + QByteArray(64, 'c') + "> >>"},
                                 "/Encrypt 4 0 R /ID [<0123456789abcdef0123456789abcdef>"
                                 " <0123456789abcdef0123456789abcdef>]"));
+    } else if (kind == "hidden") {
+        fx->writeText(name, PdfFixture::unmappedFont({"\xdf\xdf\xdf \xd7\xd7 \xfe\xfe\xfe "
+                                                      "\xc6\xc6\xc6 \xdb\xdb \xd9\xd9\xd9"}));
     } else if (kind == "damaged") {
         QByteArray whole = bytesOf(writePdf("Whole.pdf", prose(2)));
         QVERIFY(QFile::remove(fx->texts.filePath("Whole.pdf")));

@@ -3,6 +3,7 @@
 
 #include "pdf/PdfText.h"
 
+#include <QStringEncoder>
 #include <QTest>
 
 using PdfText::Line;
@@ -40,6 +41,7 @@ QList<Page> bookWithHeads(int pages, const QString& foot)
 } // namespace
 
 using Pages = QList<Page>;
+Q_DECLARE_METATYPE(PdfText::Letters)
 
 class TestPdfText : public QObject {
     Q_OBJECT
@@ -51,6 +53,14 @@ private Q_SLOTS:
     void barePageNumbers();
     void bookText_data();
     void bookText();
+    void hyphens_data();
+    void hyphens();
+    void chapterHeads_data();
+    void chapterHeads();
+    void leaders_data();
+    void leaders();
+    void hiddenLetters_data();
+    void hiddenLetters();
 };
 
 void TestPdfText::wordsMakeLines()
@@ -121,7 +131,7 @@ void TestPdfText::bookText_data()
         << Pages{page({"The machine learns recog-", "nition of words."})}
         << "The machine learns recognition of words.";
     QTest::newRow("hyphen at a line end, a capital goes on")
-        << Pages{page({"written by Jean-", "Paul Sartre"})} << "written by Jean-\nPaul Sartre";
+        << Pages{page({"written by Jean-", "Paul Sartre"})} << "written by Jean-Paul Sartre";
     QTest::newRow("compound within a line stays")
         << Pages{page({"a well-known method", "stays"})} << "a well-known method\nstays";
     QTest::newRow("a dash after a blank stays")
@@ -185,6 +195,186 @@ void TestPdfText::bookText()
     QFETCH(Pages, pages);
     QFETCH(QString, text);
     QCOMPARE(PdfText::bookText(pages), text);
+}
+
+void TestPdfText::hyphens_data()
+{
+    QTest::addColumn<Pages>("pages");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the book writes it with a hyphen")
+        << Pages{page({"Run apt-get to install; then apt-", "get again."})}
+        << "Run apt-get to install; then apt-get again.";
+    QTest::newRow("the book writes it joined more often")
+        << Pages{page({"an online shop, online help and on-line", "forms, then on-", "line again"})}
+        << "an online shop, online help and on-line\nforms, then online again";
+    QTest::newRow("a hyphen in the first half")
+        << Pages{page({"our day-to-", "day work"})} << "our day-to-day work";
+    QTest::newRow("an option") << Pages{page({"valgrind --gen-", "suppressions=yes"})}
+                               << "valgrind --gen-suppressions=yes";
+    QTest::newRow("a capital goes on")
+        << Pages{page({"the Marquardt-", "Levenberg method"})} << "the Marquardt-Levenberg method";
+    QTest::newRow("an all-capitals word")
+        << Pages{page({"ALL THE WORDS INCLUD-", "ING THESE"})} << "ALL THE WORDS INCLUDING THESE";
+    QTest::newRow("Russian particle -то")
+        << Pages{page({u"пришёл кто-"_qs, u"то из них"_qs})} << u"пришёл кто-то из них"_qs;
+    QTest::newRow("Russian particle -нибудь")
+        << Pages{page({u"скажи что-"_qs, u"нибудь"_qs})} << u"скажи что-нибудь"_qs;
+    QTest::newRow("Russian particles -либо, -ка")
+        << Pages{page({u"где-"_qs, u"либо, дай-"_qs, u"ка"_qs})} << u"где-либо, дай-ка"_qs;
+    QTest::newRow("a particle's letters the book writes joined")
+        << Pages{page({u"на место, на мес-"_qs, u"то"_qs})} << u"на место, на место"_qs;
+    QTest::newRow("из-за, из-под") << Pages{page({u"из-"_qs, u"за стола, из-"_qs, u"под него"_qs})}
+                                   << u"из-за стола, из-под него"_qs;
+    QTest::newRow("a digit goes on") << Pages{page({"for CMAC-", "64 and 32-", "bit values"})}
+                                     << "for CMAC-64 and 32-bit values";
+    QTest::newRow("a sign goes on") << Pages{page({"see page-", "(12)"})} << "see page-\n(12)";
+    QTest::newRow("continuation markers")
+        << Pages{page({"int a;", "(continues on next page)"}),
+                 page({"(continued from previous page)", "int b;"})}
+        << "int a;\nint b;";
+}
+
+void TestPdfText::hyphens()
+{
+    QFETCH(Pages, pages);
+    QFETCH(QString, text);
+    QCOMPARE(PdfText::bookText(pages), text);
+}
+
+void TestPdfText::chapterHeads_data()
+{
+    QTest::addColumn<Pages>("pages");
+    QTest::addColumn<QString>("text");
+    // Two chapters of seven pages, each with its own head on the right pages after its first
+    // and a section's head on the left ones, and a word broken over a page break.
+    const QStringList heads{"CHAPTER 10. EXCEPTIONS", "10.2. Handling", "CHAPTER 11. CLASSES",
+                            "11.1. Members"};
+    Pages book;
+    QStringList expected;
+    for (int p = 0; p < 14; ++p) {
+        const int chapter = p / 7;
+        QStringList lines;
+        if (p % 7 != 0)
+            lines << "30:" + heads.at(2 * chapter + (p % 2 ? 0 : 1));
+        QString body = QStringLiteral("Body of page %1 goes on").arg(QChar(u'a' + p));
+        if (p == 3)
+            body += " with a para-";
+        if (p == 4)
+            body.prepend("graph here: ");
+        lines << body;
+        expected << body;
+        book.append(page(lines));
+    }
+    QTest::newRow("heads of one chapter")
+        << book << expected.join(u'\n').replace("para-\ngraph", "paragraph");
+
+    Pages twice;
+    for (int p = 0; p < 6; ++p)
+        twice.append(page({p == 1 || p == 4 ? "30:Once in a while" : "30:Text",
+                           QStringLiteral("Line %1").arg(QChar(u'a' + p))}));
+    QTest::newRow("a line on two pages of a run stays")
+        << twice
+        << "Line a\nOnce in a while\nLine b\nLine c\nLine d\nOnce in a while\nLine e\nLine f";
+
+    Pages spread;
+    for (int p = 0; p < 9; ++p)
+        spread.append(page({p % 3 == 0 ? "30:Far apart" : "30:Other",
+                            QStringLiteral("%1:Text %2").arg(60 + 14 * p).arg(p)}));
+    QTest::newRow("pages too far apart are no run")
+        << spread
+        << "Far apart\nText 0\nText 1\nText 2\nFar apart\nText 3\nText 4\nText 5\n"
+           "Far apart\nText 6\nText 7\nText 8";
+
+    Pages middle;
+    for (int p = 0; p < 4; ++p)
+        middle.append(page({"Top of the page", QStringLiteral("A line %1").arg(QChar(u'a' + p)),
+                            "The same line", QStringLiteral("End %1").arg(QChar(u'a' + p))}));
+    for (const QString& last : QStringList{"Last page", "Last page but more", "Last page at last",
+                                           "Last page, truly", "Done"})
+        middle.append(page({last}));
+    QTest::newRow("a repeated line inside the page stays")
+        << middle
+        << "A line a\nThe same line\nEnd a\nA line b\nThe same line\nEnd b\nA line c\n"
+           "The same line\nEnd c\nA line d\nThe same line\nEnd d\nLast page\n"
+           "Last page but more\nLast page at last\nLast page, truly\nDone";
+}
+
+void TestPdfText::chapterHeads()
+{
+    QFETCH(Pages, pages);
+    QFETCH(QString, text);
+    QCOMPARE(PdfText::bookText(pages), text);
+}
+
+void TestPdfText::leaders_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("spaced dots") << "1.2 Handling . . . . . . . . 17"
+                                 << "1.2 Handling";
+    QTest::newRow("close dots") << "Exceptions.......... 120"
+                                << "Exceptions";
+    QTest::newRow("roman page") << "Preface . . . . . . xii"
+                                << "Preface";
+    QTest::newRow("index pages") << "apt-get, ......... 12, 15-17"
+                                 << "apt-get,";
+    QTest::newRow("no page number") << "Contents . . . . ."
+                                    << "Contents";
+    QTest::newRow("ellipses") << u"Intro \u2026\u2026\u2026\u2026\u2026 3"_qs << "Intro";
+    QTest::newRow("four dots end a sentence") << "and it stopped...."
+                                              << "and it stopped....";
+    QTest::newRow("an ellipsis stays") << "and so on..."
+                                       << "and so on...";
+    QTest::newRow("a spaced ellipsis stays") << "and so on . . . then"
+                                             << "and so on . . . then";
+    QTest::newRow("dots inside the line stay") << "a .... b c"
+                                               << "a .... b c";
+}
+
+void TestPdfText::leaders()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, kept);
+    QCOMPARE(PdfText::withoutLeader(line), kept);
+    QCOMPARE(PdfText::bookText({page({line})}), kept);
+}
+
+void TestPdfText::hiddenLetters_data()
+{
+    using PdfText::Letters;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Letters>("letters");
+    QTest::addColumn<QString>("read");
+    const QString russian = u"Автор этой книги учит читать быстро. Он пишет, что глаз "
+                            u"видит слово целиком, и это можно тренировать каждый день "
+                            u"без труда, если не спешить и не бросать на полпути."_qs;
+    auto asLatin1 = [](const QString& text, const char* codec) {
+        QStringEncoder encode(codec);
+        return QString::fromLatin1(QByteArray(encode(text)));
+    };
+    QTest::newRow("code page 1251")
+        << asLatin1(russian, "windows-1251") << Letters::Windows1251 << russian;
+    QTest::newRow("KOI8-R") << asLatin1(russian, "KOI8-R") << Letters::Koi8r << russian;
+    QTest::newRow("a short head") << u"Àâòîð"_qs << Letters::Windows1251 << u"Автор"_qs;
+    QTest::newRow("Latin-1 noise")
+        << u"Ëþæ Ïðñ ÿÿÿ ÞÞÞ Ýóâ ÆÆÆ ÛÛÛ ÙÙÙ ××× ÷÷÷ ßßß ÇÇÇ ÎÎÎ"_qs << Letters::Hidden
+        << u"Ëþæ Ïðñ ÿÿÿ ÞÞÞ Ýóâ ÆÆÆ ÛÛÛ ÙÙÙ ××× ÷÷÷ ßßß ÇÇÇ ÎÎÎ"_qs;
+    QTest::newRow("French stays") << u"Le cœur a ses raisons, été, où, déjà"_qs << Letters::AsRead
+                                  << u"Le cœur a ses raisons, été, où, déjà"_qs;
+    QTest::newRow("Russian stays") << russian << Letters::AsRead << russian;
+}
+
+void TestPdfText::hiddenLetters()
+{
+    QFETCH(QString, text);
+    QFETCH(PdfText::Letters, letters);
+    QFETCH(QString, read);
+    QList<Page> pages{page(text.split(u' '))};
+    QCOMPARE(int(PdfText::recoverLetters(pages)), int(letters));
+    QStringList lines;
+    for (const Line& line : pages.first())
+        lines << line.text;
+    QCOMPARE(lines.join(u' '), read);
 }
 
 QTEST_GUILESS_MAIN(TestPdfText)

@@ -60,6 +60,21 @@ QByteArray handmade(const QList<QByteArray>& objects, const QByteArray& trailerE
     return pdf;
 }
 
+QByteArray unmappedFont(const QList<QByteArray>& lines)
+{
+    QByteArray content = "BT /F1 12 Tf 60 760 Td 16 TL";
+    for (const QByteArray& line : lines)
+        content += " (" + line + ") '";
+    content += " ET";
+    return handmade(
+        {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 5 0 R "
+         ">> >> /Contents 4 0 R >>",
+         "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content +
+             "\nendstream",
+         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"});
+}
+
 QString sentence(int n)
 {
     static const char* const subjects[] = {"The reader",   "A quick eye",  "Every student",

@@ -29,6 +29,10 @@ QString write(const QString& path, const QList<Page>& pages);
 // cross-reference table and `trailerExtra` added to the trailer dictionary.
 QByteArray handmade(const QList<QByteArray>& objects, const QByteArray& trailerExtra = {});
 
+// One page of lines in Helvetica by its WinAnsi codes, with no Unicode map: what a reader of
+// the PDF gets is the Latin-1 letters of the bytes.
+QByteArray unmappedFont(const QList<QByteArray>& lines);
+
 // Ordinary prose, a different sentence for every n.
 QString sentence(int n);
 
