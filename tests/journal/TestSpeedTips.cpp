@@ -109,9 +109,9 @@ void TestSpeedTips::atTheWordLengthOfTheBooksText()
 {
     fx->logIn();
     const QString words = QStringLiteral("cat dog owl ").repeated(300);
-    fx->writeText("three.epub",
-                  BookFiles::epub({{"c1", "c1.xhtml", BookFiles::xhtml("<p>" + words + "</p>")}},
-                                  {"c1"}));
+    fx->writeText(
+        "three.epub",
+        BookFiles::epub({{"c1", "c1.xhtml", BookFiles::xhtml("<p>" + words + "</p>")}}, {"c1"}));
     fx->chooseText("three.epub");
     QVERIFY(form().session.hasText());
     QCOMPARE(form().speedTips.wordLength(), 4.0);
