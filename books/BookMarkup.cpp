@@ -327,7 +327,7 @@ void XhtmlMarkup::character(char32_t c)
     BookMarkup::character(c);
 }
 
-char32_t XhtmlMarkup::namedEntity(QByteArrayView name)
+std::u32string_view XhtmlMarkup::namedEntity(QByteArrayView name)
 {
     return htmlEntity(name);
 }

@@ -179,7 +179,7 @@ void TestBookChoice::damagedBookLeavesTheOpenTextAsItWas_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
     QTest::newRow("damaged XML")
-        << "Broken.fb2" << BookFiles::fb2("<p>open</section>")
+        << "Broken.fb2" << BookFiles::fb2("<p>open</p>").chopped(20)
         << "Книгу нельзя прочитать: Broken.fb2\nеё разметка повреждена (ошибка в XML).";
     QTest::newRow("damaged zip")
         << "Broken.fb2.zip" << QByteArray("PK\x03\x04 no archive")
