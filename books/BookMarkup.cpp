@@ -32,7 +32,8 @@ bool isHeading(QByteArrayView n)
 } // namespace
 
 BookMarkup::BookMarkup(QString& out, qint64 limit)
-    : m_out(out), m_limit(limit), m_decoder(QStringDecoder::Utf8)
+    : m_out(out), m_limit(limit),
+      m_decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)
 {
 }
 
@@ -84,7 +85,8 @@ bool BookMarkup::declaration(QByteArrayView attributes)
     const QByteArrayView name = attribute(attributes, "encoding");
     if (name.isEmpty() || m_forced)
         return true;
-    m_decoder = QStringDecoder(name.toByteArray().constData());
+    m_decoder =
+        QStringDecoder(name.toByteArray().constData(), QStringDecoder::Flag::ConvertInitialBom);
     if (!m_decoder.isValid()) {
         m_unknownEncoding = true;
         return false;

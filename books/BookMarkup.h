@@ -39,6 +39,8 @@ protected:
 private:
     QString& m_out;
     qint64 m_limit;
+    // The document's own mark is taken off before; a U+FEFF its text starts with is a
+    // character, not a mark that would leave an empty line.
     QStringDecoder m_decoder;
     QStringDecoder m_utf16; // a UTF-16 document is read as UTF-8
     QString m_heldSurrogate;

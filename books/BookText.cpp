@@ -285,21 +285,22 @@ Result readEpub(QIODevice& device)
         read = zip.stream(
             path, [&](QByteArrayView piece, bool last) { return markup.read(piece, last); });
         if (read == ZipBook::Read::Stopped && problemOf(markup) == Problem::DamagedMarkup) {
-            // Not XML: read again as a browser reads it. One too large for that keeps what
-            // came before its fault.
+            // Not XML: read again as a browser reads it. One too large or too tangled for that
+            // keeps what came before its fault.
             if (damaged.isEmpty())
                 damaged = path;
             QByteArray bytes;
             read = zip.readAll(path, bytes, maxHtmlPartBytes);
-            if (read == ZipBook::Read::TooLarge) {
+            if (read != ZipBook::Read::Ok && read != ZipBook::Read::TooLarge)
+                return failed(problemOf(read), path);
+            const HtmlPart html(read == ZipBook::Read::Ok ? QByteArrayView(bytes) : "");
+            if (read == ZipBook::Read::TooLarge || html.tooTangled()) {
                 markup.finishPart();
                 continue;
             }
-            if (read != ZipBook::Read::Ok)
-                return failed(problemOf(read), path);
             r.text.truncate(before);
-            XhtmlMarkup html(r.text, maxTextChars);
-            if (!readHtmlPart(bytes, html))
+            XhtmlMarkup tree(r.text, maxTextChars);
+            if (!html.read(tree))
                 return failed(Problem::TooLarge, path);
             continue;
         }

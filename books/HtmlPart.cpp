@@ -11,7 +11,11 @@
 
 #include <gumbo.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -94,11 +98,63 @@ bool isAddress(const GumboElement& e)
     return e.tag == GUMBO_TAG_UNKNOWN && nameOf(e).contains('@') && e.original_tag.length > 0;
 }
 
+// What the parser's work grows with: the depth of the open elements summed over the start
+// tags, counted as the parser would nest them, roughly: void elements, those that close their
+// like (p, li, td, a ...) and end tags that close nothing add no depth.
+qint64 nestingWork(QByteArrayView utf8)
+{
+    static const std::unordered_set<std::string> flat{
+        "area", "base",  "basefont", "bgsound", "br",    "col",   "embed",  "frame",    "hr",
+        "img",  "input", "keygen",   "link",    "meta",  "param", "source", "track",    "wbr",
+        "p",    "li",    "dt",       "dd",      "tr",    "td",    "th",     "option",   "optgroup",
+        "rb",   "rt",    "rp",       "rtc",     "thead", "tbody", "tfoot",  "colgroup", "caption",
+        "a",    "nobr",  "html",     "head",    "body"};
+    std::unordered_map<std::string, qint64> open;
+    qint64 depth = 0;
+    qint64 work = 0;
+    const char* p = utf8.data();
+    const char* const end = p + utf8.size();
+    std::string name;
+    while ((p = static_cast<const char*>(std::memchr(p, '<', size_t(end - p))))) {
+        ++p;
+        const bool closing = p < end && *p == '/';
+        if (closing)
+            ++p;
+        name.clear();
+        while (p < end && (std::isalnum(static_cast<unsigned char>(*p)) || *p == ':' || *p == '-' ||
+                           *p == '_'))
+            name += char(std::tolower(static_cast<unsigned char>(*p++)));
+        if (name.empty() || flat.count(name))
+            continue;
+        if (closing) {
+            const auto o = open.find(name);
+            if (o != open.end() && o->second > 0) {
+                --o->second;
+                --depth;
+            }
+        } else {
+            ++open[name];
+            work += ++depth;
+        }
+    }
+    return work;
+}
+
+// Some tens of millions: a second's parsing at most; a chapter of a book needs a few million.
+constexpr qint64 maxNestingWork = 50'000'000;
+
 } // namespace
 
-bool readHtmlPart(QByteArrayView bytes, XhtmlMarkup& markup)
+HtmlPart::HtmlPart(QByteArrayView bytes)
+    : m_utf8(toUtf8(bytes)), m_tangled(nestingWork(m_utf8) > maxNestingWork)
 {
-    const QByteArray utf8 = toUtf8(bytes);
+}
+
+bool HtmlPart::read(XhtmlMarkup& markup) const
+{
+    if (m_tangled)
+        return false;
+    const QByteArray& utf8 = m_utf8;
     Blocks blocks;
     GumboOptions options = kGumboDefaultOptions;
     options.allocator = allocate;

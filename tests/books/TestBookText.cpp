@@ -380,6 +380,10 @@ void TestBookText::faultyMarkupIsReadPastIt_data()
                    .encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1251\"?>"
                                           "<html><body><p>Привет & пока</body></html>"))))
         << QStringLiteral("Before\nПривет & пока\nAfter\n");
+    QTest::newRow("EPUB part nested past reading keeps the text before its fault")
+        << Format::Epub
+        << withBroken(chapter("<p>kept</p><p>a & b</p>" + QString("<div>c").repeated(12000)))
+        << QStringLiteral("Before\nkept\na\nAfter\n");
     QTest::newRow("EPUB whose only part is damaged")
         << Format::Epub
         << BookFiles::epub({{"c1", "c1.xhtml", "<html><body><p>open</body></html>"}}, {"c1"})
@@ -429,7 +433,7 @@ void TestBookText::wellFormedPartReadsTheSameAsHtml()
     xml.finishPart();
     QString html;
     XhtmlMarkup tree(html, BookText::maxTextChars);
-    QVERIFY(readHtmlPart(part, tree));
+    QVERIFY(HtmlPart(part).read(tree));
     QVERIFY(!strict.trimmed().isEmpty());
     QCOMPARE(html, strict);
 }

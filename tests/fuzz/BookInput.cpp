@@ -96,16 +96,19 @@ QString runHtml(QByteArrayView input)
         return QStringLiteral("strict reading in pieces of %1 differs").arg(piece);
 
     // The HTML reading takes anything, the same every time, and flows its text.
-    QString html;
-    XhtmlMarkup tree(html, BookText::maxTextChars);
-    if (!readHtmlPart(part, tree))
+    QString text;
+    XhtmlMarkup tree(text, BookText::maxTextChars);
+    const HtmlPart html(part);
+    if (html.tooTangled())
+        return QStringLiteral("a small part too tangled to read");
+    if (!html.read(tree))
         return QStringLiteral("HTML reading past the bound");
     QString again;
     XhtmlMarkup treeAgain(again, BookText::maxTextChars);
-    readHtmlPart(part, treeAgain);
-    if (again != html)
+    HtmlPart(part).read(treeAgain);
+    if (again != text)
         return QStringLiteral("HTML reading differs the second time");
-    const QString flow = flowFault(html);
+    const QString flow = flowFault(text);
     if (!flow.isEmpty())
         return QStringLiteral("HTML reading: %1").arg(flow);
 
@@ -120,7 +123,7 @@ QString runHtml(QByteArrayView input)
     if (epub.ok()) {
         if (wellFormed)
             inOne.finishPart();
-        if (epub.text != (wellFormed ? whole : html))
+        if (epub.text != (wellFormed ? whole : text))
             return QStringLiteral("the book's text is not its part's");
     }
     return QString();
