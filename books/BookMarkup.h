@@ -71,12 +71,15 @@ protected:
     void character(char32_t c) override;
 
 private:
+    void endLoose();
+
     int m_skip = 0;      // depth inside a left-out element
     int m_textDepth = 0; // depth inside a paragraph-like element
     int m_bodies = 0;
     bool m_inBody = false;
     bool m_rootSeen = false;
     bool m_notFictionBook = false;
+    bool m_loose = false; // in text outside any paragraph
 };
 
 // One XHTML part of an EPUB: the body's text, blocks ending a line; head, scripts, styles and

@@ -193,6 +193,14 @@ void TestBookText::bookGivesItsText_data()
         << QStringLiteral("<a> & — П <raw> \n");
     QTest::newRow("FB2 in UTF-16 with a mark")
         << Format::Fb2 << utf16Fb2() << QStringLiteral("Ünïcode — 𝄞\n");
+    QTest::newRow("FB2 with text outside paragraphs, as converters write it")
+        << Format::Fb2
+        << BookFiles::fb2("<title>Loose title</title>\n  <section><a l:href=\"#\">Top  link</a>\n"
+                          "<p>Para\ngraph</p>\n  &#169; <a l:href=\"#\">Copyright</a> 2023,\n  "
+                          "<emphasis>all</emphasis> rights<a l:href=\"#n1\" type=\"note\">1</a>."
+                          "\n<empty-line/>&amp; more\n</section>")
+        << QStringLiteral("Loose title\nTop link\nPara\ngraph\n© Copyright 2023, all rights."
+                          "\n& more\n");
     QTest::newRow("FB2 in UTF-8 with a mark")
         << Format::Fb2 << QByteArray("\xEF\xBB\xBF") + BookFiles::fb2("<p>marked</p>")
         << QStringLiteral("marked\n");
@@ -302,6 +310,10 @@ void TestBookText::fb2TextDoesNotDependOnTheReadingPieces_data()
                                   << novelText;
     QTest::newRow("UTF-8") << BookFiles::fb2(poemBody) << poemText;
     QTest::newRow("UTF-16") << utf16Fb2() << QStringLiteral("Ünïcode — 𝄞\n");
+    QTest::newRow("text outside paragraphs")
+        << BookFiles::fb2("<section>\n  loose &#169; <a>link</a>  text\n<p>p</p> tail &amp;\n"
+                          "</section>")
+        << QStringLiteral("loose © link text\np\ntail &\n");
     QTest::newRow("faults read past")
         << BookFiles::fb2("<section><p>a < b & c &nbsp; <x@y> 3<4</section><p>d<emphasis>e</p>"
                           "</b><p>AT&T;&amp;&#1055;</p>",
