@@ -69,6 +69,13 @@ bool MarkupScanner::fail()
     return false;
 }
 
+void MarkupScanner::popOpen()
+{
+    if (m_counting)
+        --m_openCount[m_open.back()];
+    m_open.pop_back();
+}
+
 const char* MarkupScanner::literal(const char* p)
 {
     if (!m_recovering || m_open.empty()) {
@@ -233,8 +240,11 @@ const char* MarkupScanner::tag(const char* p, const char* end, bool last)
     const char* close = nullptr;
     for (const char* c = p + 1; c < end; ++c) {
         if (quote) {
+            // XML has no '<' in a value, so a tag's scan never passes the next '<'.
             if (*c == quote)
                 quote = 0;
+            else if (*c == '<')
+                return literal(p);
         } else if (*c == '"' || *c == '\'') {
             quote = *c;
         } else if (*c == '>') {
@@ -261,19 +271,25 @@ const char* MarkupScanner::tag(const char* p, const char* end, bool last)
                 return nullptr;
             }
             ++m_recovered;
-            const auto open = std::find_if(m_open.rbegin(), m_open.rend(), [&](const auto& o) {
-                return name == QByteArrayView(o);
-            });
-            if (open == m_open.rend())
+            if (!m_counting) {
+                // From the first fault on, a count of the open elements by name tells at once
+                // whether an end tag closes any: a search down the stack for each would take
+                // the square of the depth.
+                m_counting = true;
+                for (const std::string& o : m_open)
+                    ++m_openCount[o];
+            }
+            const auto open = m_openCount.find(std::string(name.data(), size_t(name.size())));
+            if (open == m_openCount.end() || open->second == 0)
                 return close + 1; // closes nothing
             // The elements left open inside it end here, innermost first.
             while (name != QByteArrayView(m_open.back())) {
-                const std::string inner = std::move(m_open.back());
-                m_open.pop_back();
+                const std::string inner = m_open.back();
+                popOpen();
                 endTag(QByteArrayView(inner));
             }
         }
-        m_open.pop_back();
+        popOpen();
         endTag(name);
         if (m_open.empty())
             m_rootClosed = true;
@@ -295,12 +311,14 @@ const char* MarkupScanner::tag(const char* p, const char* end, bool last)
         return literal(p);
     const QByteArrayView name(n, e - n);
     m_open.emplace_back(name.data(), size_t(name.size()));
+    if (m_counting)
+        ++m_openCount[m_open.back()];
     if (!startTag(name, QByteArrayView(e, attrEnd - e))) {
         fail();
         return nullptr;
     }
     if (empty) {
-        m_open.pop_back();
+        popOpen();
         endTag(name);
         if (m_open.empty())
             m_rootClosed = true;

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // A strict, streaming reader of XML in an ASCII-compatible encoding, for the markup of books.
@@ -60,6 +61,7 @@ private:
     bool fail();
     // Where the markup breaks: the literal character, when recovering, else a failure.
     const char* literal(const char* p);
+    void popOpen();
 
     QByteArray m_tail;
     std::vector<std::string> m_open;
@@ -70,4 +72,6 @@ private:
     bool m_failed = false;
     bool m_recovering = false;
     qint64 m_recovered = 0;
+    std::unordered_map<std::string, qint64> m_openCount; // kept from the first fault on
+    bool m_counting = false;
 };

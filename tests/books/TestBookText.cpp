@@ -359,6 +359,14 @@ void TestBookText::faultyMarkupIsReadPastIt_data()
     QTest::newRow("FB2 with crossed tags")
         << Format::Fb2 << BookFiles::fb2("<p>text<emphasis>a</p></emphasis><p>b</p>")
         << QStringLiteral("texta\nb\n");
+    QTest::newRow("FB2 with a thousand tags left open and end tags closing nothing")
+        << Format::Fb2
+        << BookFiles::fb2("<section>" + QString("<p>a<emphasis>").repeated(1000) +
+                          QString("</x>").repeated(1000) + "</section><p>b</p>")
+        << QString("a").repeated(1000) + "\nb\n";
+    QTest::newRow("FB2 with a '<' in an attribute's value")
+        << Format::Fb2 << BookFiles::fb2("<p>a <a l:href=\"x<y\">link</a> b</p>")
+        << QStringLiteral("a <a l:href=\"x<y\">link b\n");
     QTest::newRow("zipped FB2 with an end tag that closes nothing")
         << Format::ZippedFb2 << zippedFb2(BookFiles::fb2("<p>a</b></p><p>b</p>"))
         << QStringLiteral("a\nb\n");
