@@ -284,9 +284,11 @@ Result readEpub(QIODevice& device)
         XhtmlMarkup markup(r.text, maxTextChars);
         read = zip.stream(
             path, [&](QByteArrayView piece, bool last) { return markup.read(piece, last); });
-        if (read == ZipBook::Read::Stopped && problemOf(markup) == Problem::DamagedMarkup) {
-            // Not XML: read again as a browser reads it. One too large or too tangled for that
-            // keeps what came before its fault.
+        const Problem problem = read == ZipBook::Read::Stopped ? problemOf(markup) : Problem::None;
+        if (problem == Problem::DamagedMarkup || problem == Problem::UnknownEncoding) {
+            // Not XML, or in an encoding Qt does not know: read again as a browser reads it
+            // (in UTF-8, for the latter). One too large or too tangled for that keeps what
+            // came before its fault.
             if (damaged.isEmpty())
                 damaged = path;
             QByteArray bytes;

@@ -404,6 +404,11 @@ void TestBookText::faultyMarkupIsReadPastIt_data()
         << Format::Epub
         << withBroken(chapter("<p>kept</p><p>a & b</p>" + QString("<div>c").repeated(12000)))
         << QStringLiteral("Before\nkept\na\nAfter\n");
+    QTest::newRow("EPUB part in an encoding no one knows, read as UTF-8")
+        << Format::Epub
+        << withBroken("<?xml version=\"1.0\" encoding=\"x-no-such\"?><html><body><p>Ünï</p>"
+                      "</body></html>")
+        << QStringLiteral("Before\nÜnï\nAfter\n");
     QTest::newRow("EPUB whose only part is damaged")
         << Format::Epub
         << BookFiles::epub({{"c1", "c1.xhtml", "<html><body><p>open</body></html>"}}, {"c1"})
