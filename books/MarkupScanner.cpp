@@ -82,7 +82,6 @@ const char* MarkupScanner::literal(const char* p)
         fail();
         return nullptr;
     }
-    ++m_recovered;
     characters(QByteArrayView(p, 1));
     return p + 1;
 }
@@ -270,7 +269,6 @@ const char* MarkupScanner::tag(const char* p, const char* end, bool last)
                 fail();
                 return nullptr;
             }
-            ++m_recovered;
             if (!m_counting) {
                 // From the first fault on, a count of the open elements by name tells at once
                 // whether an end tag closes any: a search down the stack for each would take

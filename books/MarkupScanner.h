@@ -28,8 +28,6 @@ public:
     // open inside its own and one that closes nothing is dropped. Nothing cut off, no text
     // outside the root, no unknown encoding is let through.
     void setRecovering(bool on) { m_recovering = on; }
-    // Faults read past so far.
-    qint64 recovered() const { return m_recovered; }
     // Byte offset where the markup broke, for the message.
     qint64 failedAt() const { return m_failedAt; }
 
@@ -71,7 +69,6 @@ private:
     bool m_rootClosed = false;
     bool m_failed = false;
     bool m_recovering = false;
-    qint64 m_recovered = 0;
     std::unordered_map<std::string, qint64> m_openCount; // kept from the first fault on
     bool m_counting = false;
 };
