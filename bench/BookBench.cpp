@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How soon a book is ready to read: its text gathered and the reading source opened over it.
-// A 3 MB FB2 and a 1 MB EPUB (median of 5 openings), then a large FB2 read once for the speed
-// and the memory it costs beyond its text.
+// A 3 MB FB2, a 1 MB EPUB and one whose every part is read as HTML (median of 5 openings), then a
+// large FB2 read once for the speed and the memory it costs beyond its text.
 //
 //   bench_book [MiB]
 //
@@ -88,7 +88,9 @@ void writeFb2(const QString& path, qint64 bytes)
     file.write(encode(QStringLiteral("</section></body></FictionBook>\n")));
 }
 
-QByteArray makeEpub(qint64 packedBytes)
+// broken: each chapter ends in a bare '&', so that it is read twice, strictly up to there
+// and then as HTML.
+QByteArray makeEpub(qint64 packedBytes, bool broken = false)
 {
     Prose prose;
     QList<BookFiles::Part> parts;
@@ -97,6 +99,8 @@ QByteArray makeEpub(qint64 packedBytes)
         QString body = QStringLiteral("<h1>Глава</h1>\n");
         for (int i = 0; i < 150; ++i)
             body += prose.paragraph();
+        if (broken)
+            body += QStringLiteral("<p>Том & Джерри</p>\n");
         const QString id = QStringLiteral("c%1").arg(chapter);
         parts.append({id, id + QStringLiteral(".xhtml"), BookFiles::xhtml(body)});
         spine << id;
@@ -148,6 +152,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString fb2 = dir.filePath("book.fb2");
     const QString epub = dir.filePath("book.epub");
+    const QString broken = dir.filePath("broken.epub");
     const QString large = dir.filePath("large.fb2");
     writeFb2(fb2, 3'000'000);
     {
@@ -155,11 +160,16 @@ int main(int argc, char** argv)
         if (!f.open(QIODevice::WriteOnly))
             return 1;
         f.write(makeEpub(1'000'000));
+        QFile b(broken);
+        if (!b.open(QIODevice::WriteOnly))
+            return 1;
+        b.write(makeEpub(1'000'000, true));
     }
     std::printf("| book                       | MB       | characters | ready ms |\n");
     std::printf("|----------------------------|----------|------------|----------|\n");
     row("FB2, windows-1251", fb2);
     row("EPUB 3, deflated", epub);
+    row("EPUB 3, parts not XML", broken);
 
     writeFb2(large, largeMiB * 1024 * 1024);
     {

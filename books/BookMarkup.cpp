@@ -5,6 +5,7 @@
 
 #include "books/HtmlEntities.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -32,7 +33,8 @@ bool isHeading(QByteArrayView n)
 } // namespace
 
 BookMarkup::BookMarkup(QString& out, qint64 limit)
-    : m_out(out), m_limit(limit), m_decoder(QStringDecoder::Utf8)
+    : m_out(out), m_limit(limit),
+      m_decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)
 {
 }
 
@@ -84,7 +86,8 @@ bool BookMarkup::declaration(QByteArrayView attributes)
     const QByteArrayView name = attribute(attributes, "encoding");
     if (name.isEmpty() || m_forced)
         return true;
-    m_decoder = QStringDecoder(name.toByteArray().constData());
+    m_decoder =
+        QStringDecoder(name.toByteArray().constData(), QStringDecoder::Flag::ConvertInitialBom);
     if (!m_decoder.isValid()) {
         m_unknownEncoding = true;
         return false;
@@ -211,8 +214,12 @@ bool Fb2Markup::startTag(QByteArrayView name, QByteArrayView attributes)
         return true;
     }
     static constexpr std::array<const char*, 3> leftOut{"description", "binary", "stylesheet"};
+    static constexpr std::array<const char*, 8> inlines{
+        "a", "emphasis", "strong", "style", "sub", "sup", "code", "strikethrough"};
     static constexpr std::array<const char*, 7> paragraphs{"p",  "v",  "subtitle", "text-author",
                                                            "td", "th", "date"};
+    if (m_loose && !isOneOf(n, inlines))
+        endLoose();
     if (n == "body") {
         if (++m_bodies > 1)
             m_skip = 1;
@@ -241,6 +248,10 @@ void Fb2Markup::endTag(QByteArrayView name)
     const QByteArrayView n = localName(name);
     static constexpr std::array<const char*, 7> paragraphs{"p",  "v",  "subtitle", "text-author",
                                                            "td", "th", "date"};
+    static constexpr std::array<const char*, 8> inlines{
+        "a", "emphasis", "strong", "style", "sub", "sup", "code", "strikethrough"};
+    if (m_loose && !isOneOf(n, inlines))
+        endLoose();
     if (n == "body") {
         m_inBody = false;
     } else if (m_textDepth > 0 && isOneOf(n, paragraphs)) {
@@ -253,14 +264,43 @@ void Fb2Markup::endTag(QByteArrayView name)
 
 void Fb2Markup::characters(QByteArrayView bytes)
 {
-    if (m_skip == 0)
+    if (m_skip != 0)
+        return;
+    if (m_textDepth > 0) {
         keepBytes(bytes);
+        return;
+    }
+    // Text a section holds outside any paragraph, as some converters write it, is a line of its
+    // own; the blanks between the elements are not.
+    if (!m_inBody)
+        return;
+    if (!m_loose) {
+        if (std::all_of(bytes.begin(), bytes.end(), isSpace))
+            return;
+        m_loose = true;
+        gathering = true;
+    }
+    flowBytes(bytes);
 }
 
 void Fb2Markup::character(char32_t c)
 {
-    if (m_skip == 0)
-        BookMarkup::character(c);
+    if (m_skip != 0)
+        return;
+    if (m_textDepth == 0 && m_inBody && !m_loose) {
+        if (c == ' ' || c == '\n' || c == '\t' || c == '\r')
+            return;
+        m_loose = true;
+        gathering = true;
+    }
+    BookMarkup::character(c);
+}
+
+void Fb2Markup::endLoose()
+{
+    lineEnd();
+    m_loose = false;
+    gathering = false;
 }
 
 bool XhtmlMarkup::startTag(QByteArrayView name, QByteArrayView)
@@ -327,7 +367,7 @@ void XhtmlMarkup::character(char32_t c)
     BookMarkup::character(c);
 }
 
-char32_t XhtmlMarkup::namedEntity(QByteArrayView name)
+std::u32string_view XhtmlMarkup::namedEntity(QByteArrayView name)
 {
     return htmlEntity(name);
 }

@@ -39,6 +39,8 @@ protected:
 private:
     QString& m_out;
     qint64 m_limit;
+    // The document's own mark is taken off before; a U+FEFF its text starts with is a
+    // character, not a mark that would leave an empty line.
     QStringDecoder m_decoder;
     QStringDecoder m_utf16; // a UTF-16 document is read as UTF-8
     QString m_heldSurrogate;
@@ -55,9 +57,11 @@ private:
 
 // FictionBook 2: the main body (the first) in order; the description, the other bodies (notes,
 // comments) and the binaries are left out.
+// A fault of the markup (a bare '&' or '<', a tag left open) is read past: the book is one
+// document, and what stands after the fault is as much the book's as what stands before.
 class Fb2Markup : public BookMarkup {
 public:
-    using BookMarkup::BookMarkup;
+    Fb2Markup(QString& out, qint64 limit) : BookMarkup(out, limit) { setRecovering(true); }
     bool notFictionBook() const { return m_notFictionBook; }
 
 protected:
@@ -67,12 +71,15 @@ protected:
     void character(char32_t c) override;
 
 private:
+    void endLoose();
+
     int m_skip = 0;      // depth inside a left-out element
     int m_textDepth = 0; // depth inside a paragraph-like element
     int m_bodies = 0;
     bool m_inBody = false;
     bool m_rootSeen = false;
     bool m_notFictionBook = false;
+    bool m_loose = false; // in text outside any paragraph
 };
 
 // One XHTML part of an EPUB: the body's text, blocks ending a line; head, scripts, styles and
@@ -86,13 +93,18 @@ public:
         lineEnd();
         flush();
     }
+    // The same handlers for a part read by the HTML parser (books/HtmlPart), its text in UTF-8
+    // and its references resolved.
+    void htmlStart(QByteArrayView name) { startTag(name, {}); }
+    void htmlEnd(QByteArrayView name) { endTag(name); }
+    void htmlText(QByteArrayView utf8) { characters(utf8); }
 
 protected:
     bool startTag(QByteArrayView name, QByteArrayView attributes) override;
     void endTag(QByteArrayView name) override;
     void characters(QByteArrayView bytes) override;
     void character(char32_t c) override;
-    char32_t namedEntity(QByteArrayView name) override;
+    std::u32string_view namedEntity(QByteArrayView name) override;
 
 private:
     int m_skip = 0;

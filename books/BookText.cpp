@@ -4,6 +4,7 @@
 #include "books/BookText.h"
 
 #include "books/BookMarkup.h"
+#include "books/HtmlPart.h"
 #include "books/ZipBook.h"
 
 #include <QDir>
@@ -21,6 +22,8 @@ namespace {
 
 // The package's own files are small; a larger one is no book's.
 constexpr qint64 maxPackageBytes = 16 * 1024 * 1024;
+// A part read as HTML is held whole, with its tree: a chapter is far smaller.
+constexpr qint64 maxHtmlPartBytes = 64 * 1024 * 1024;
 
 Result failed(Problem problem, const QString& where = QString())
 {
@@ -251,6 +254,7 @@ Result readEpub(QIODevice& device)
     }
 
     QStringList parts;
+    QSet<QString> named; // a file the spine names again, by another fragment or id, is read once
     qint64 hint = 0;
     for (const QString& id : package.spine) {
         const auto item = package.manifest.constFind(id);
@@ -265,23 +269,53 @@ Result readEpub(QIODevice& device)
         if (!mediaType.isEmpty() && mediaType != u"application/xhtml+xml" &&
             mediaType != u"text/html")
             continue;
+        if (named.contains(path))
+            continue;
+        named << path;
         parts << path;
         hint += zip.sizeHint(path);
     }
 
     Result r;
     r.text.reserve(reserveFor(hint));
+    QString damaged; // the first part read as HTML, for the message when none gave text
     for (const QString& path : parts) {
+        const qsizetype before = r.text.size();
         XhtmlMarkup markup(r.text, maxTextChars);
         read = zip.stream(
             path, [&](QByteArrayView piece, bool last) { return markup.read(piece, last); });
+        const Problem problem = read == ZipBook::Read::Stopped ? problemOf(markup) : Problem::None;
+        if (problem == Problem::DamagedMarkup || problem == Problem::UnknownEncoding) {
+            // Not XML, or in an encoding Qt does not know: read again as a browser reads it
+            // (in UTF-8, for the latter). One too large or too tangled for that keeps what
+            // came before its fault.
+            if (damaged.isEmpty())
+                damaged = path;
+            QByteArray bytes;
+            read = zip.readAll(path, bytes, maxHtmlPartBytes);
+            if (read != ZipBook::Read::Ok && read != ZipBook::Read::TooLarge)
+                return failed(problemOf(read), path);
+            const HtmlPart html(read == ZipBook::Read::Ok ? QByteArrayView(bytes) : "");
+            if (read == ZipBook::Read::TooLarge || html.tooTangled()) {
+                markup.finishPart();
+                continue;
+            }
+            r.text.truncate(before);
+            XhtmlMarkup tree(r.text, maxTextChars);
+            if (!html.read(tree))
+                return failed(Problem::TooLarge, path);
+            continue;
+        }
         if (read == ZipBook::Read::Stopped)
             return failed(problemOf(markup), path);
         if (read != ZipBook::Read::Ok)
             return failed(problemOf(read), path);
         markup.finishPart();
     }
-    return finished(std::move(r));
+    Result book = finished(std::move(r));
+    if (book.problem == Problem::NoText && !damaged.isEmpty())
+        return failed(Problem::DamagedMarkup, damaged);
+    return book;
 }
 
 } // namespace BookText

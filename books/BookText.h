@@ -10,7 +10,9 @@ class QIODevice;
 
 // The text of a book file: FB2, FB2 in a zip archive (one book in it), EPUB 2 and 3. The text
 // is the book's paragraphs in reading order, each ending a line; what is not the book's text
-// (descriptions, notes, pictures, styles) is left out. A book that cannot be read tells why.
+// (descriptions, notes, pictures, styles) is left out. A fault of the markup is read past
+// where the book can be read on (an FB2's bare '&' or a tag left open, an EPUB part that is no
+// XML, read as HTML); a book that cannot be read tells why.
 // A PDF is a book by its name too, but its text is read through velorn_pdf, not here.
 namespace BookText {
 
@@ -31,7 +33,8 @@ enum class Problem {
     None,
     CannotOpen,     // the file cannot be read at all
     DamagedArchive, // not a zip archive, or one whose data is broken
-    DamagedMarkup,  // the XML is broken; `where` names the part
+    DamagedMarkup,  // the XML is broken past reading (an FB2 cut off, an EPUB whose broken
+                    // part left it without text); `where` names the part
     UnknownEncoding,
     NotABook,    // no FictionBook root, no FB2 file in the archive, or more than one
     NoPackage,   // an EPUB without container.xml or package document

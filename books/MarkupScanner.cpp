@@ -69,6 +69,23 @@ bool MarkupScanner::fail()
     return false;
 }
 
+void MarkupScanner::popOpen()
+{
+    if (m_counting)
+        --m_openCount[m_open.back()];
+    m_open.pop_back();
+}
+
+const char* MarkupScanner::literal(const char* p)
+{
+    if (!m_recovering || m_open.empty()) {
+        fail();
+        return nullptr;
+    }
+    characters(QByteArrayView(p, 1));
+    return p + 1;
+}
+
 qsizetype MarkupScanner::scan(const char* begin, const char* end, bool last)
 {
     const char* p = begin;
@@ -120,8 +137,7 @@ const char* MarkupScanner::reference(const char* p, const char* end, bool last)
     if (!semi) {
         if (!last && end - p < longest)
             return nullptr;
-        fail();
-        return nullptr;
+        return literal(p);
     }
     const QByteArrayView name(p + 1, semi - p - 1);
     char32_t c = 0;
@@ -144,12 +160,15 @@ const char* MarkupScanner::reference(const char* p, const char* end, bool last)
     } else if (name == "apos") {
         c = '\'';
     } else {
-        c = namedEntity(name);
+        const std::u32string_view named = namedEntity(name);
+        if (!named.empty()) {
+            for (const char32_t one : named)
+                character(one);
+            return semi + 1;
+        }
     }
-    if (c == 0) {
-        fail();
-        return nullptr;
-    }
+    if (c == 0)
+        return literal(p);
     character(c);
     return semi + 1;
 }
@@ -213,24 +232,25 @@ const char* MarkupScanner::tag(const char* p, const char* end, bool last)
             }
             return incomplete();
         }
-        fail();
-        return nullptr;
+        return literal(p);
     }
     // A start or end tag: up to the '>' outside quotes.
     char quote = 0;
     const char* close = nullptr;
     for (const char* c = p + 1; c < end; ++c) {
         if (quote) {
+            // XML has no '<' in a value, so a tag's scan never passes the next '<'.
             if (*c == quote)
                 quote = 0;
+            else if (*c == '<')
+                return literal(p);
         } else if (*c == '"' || *c == '\'') {
             quote = *c;
         } else if (*c == '>') {
             close = c;
             break;
         } else if (*c == '<') {
-            fail();
-            return nullptr;
+            return literal(p);
         }
     }
     if (!close)
@@ -242,42 +262,61 @@ const char* MarkupScanner::tag(const char* p, const char* end, bool last)
             ++e;
         const QByteArrayView name(n, e - n);
         for (const char* c = e; c < close; ++c)
-            if (!isSpace(*c)) {
+            if (!isSpace(*c))
+                return literal(p);
+        if (m_open.empty() || name != QByteArrayView(m_open.back())) {
+            if (!m_recovering || m_open.empty()) {
                 fail();
                 return nullptr;
             }
-        if (m_open.empty() || name != QByteArrayView(m_open.back())) {
-            fail();
-            return nullptr;
+            if (!m_counting) {
+                // From the first fault on, a count of the open elements by name tells at once
+                // whether an end tag closes any: a search down the stack for each would take
+                // the square of the depth.
+                m_counting = true;
+                for (const std::string& o : m_open)
+                    ++m_openCount[o];
+            }
+            const auto open = m_openCount.find(std::string(name.data(), size_t(name.size())));
+            if (open == m_openCount.end() || open->second == 0)
+                return close + 1; // closes nothing
+            // The elements left open inside it end here, innermost first.
+            while (name != QByteArrayView(m_open.back())) {
+                const std::string inner = m_open.back();
+                popOpen();
+                endTag(QByteArrayView(inner));
+            }
         }
-        m_open.pop_back();
+        popOpen();
         endTag(name);
         if (m_open.empty())
             m_rootClosed = true;
         return close + 1;
     }
-    if (!isNameStart(kind) || (m_open.empty() && m_rootClosed)) {
+    if (m_open.empty() && m_rootClosed) {
         fail();
         return nullptr;
     }
+    if (!isNameStart(kind))
+        return literal(p);
     const char* n = p + 1;
     const char* e = n;
     while (e < close && isNameChar(*e))
         ++e;
     const bool empty = close[-1] == '/' && close - 1 >= e;
     const char* attrEnd = empty ? close - 1 : close;
-    if (e < attrEnd && !isSpace(*e)) {
-        fail();
-        return nullptr;
-    }
+    if (e < attrEnd && !isSpace(*e))
+        return literal(p);
     const QByteArrayView name(n, e - n);
     m_open.emplace_back(name.data(), size_t(name.size()));
+    if (m_counting)
+        ++m_openCount[m_open.back()];
     if (!startTag(name, QByteArrayView(e, attrEnd - e))) {
         fail();
         return nullptr;
     }
     if (empty) {
-        m_open.pop_back();
+        popOpen();
         endTag(name);
         if (m_open.empty())
             m_rootClosed = true;

@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // A strict, streaming reader of XML in an ASCII-compatible encoding, for the markup of books.
@@ -21,6 +23,11 @@ public:
     // once the markup is broken or a handler stopped the reading.
     bool feed(QByteArrayView bytes, bool last);
     bool failed() const { return m_failed; }
+    // Read on past what a hand-written file breaks, as its reader would: a '&' that starts no
+    // reference and a '<' that starts no tag are characters, an end tag closes the elements
+    // open inside its own and one that closes nothing is dropped. Nothing cut off, no text
+    // outside the root, no unknown encoding is let through.
+    void setRecovering(bool on) { m_recovering = on; }
     // Byte offset where the markup broke, for the message.
     qint64 failedAt() const { return m_failedAt; }
 
@@ -39,8 +46,9 @@ protected:
     virtual void characters(QByteArrayView bytes) = 0;
     // One character of a reference.
     virtual void character(char32_t c) = 0;
-    // A named reference beyond XML's five; 0 when unknown, which breaks the markup.
-    virtual char32_t namedEntity(QByteArrayView) { return 0; }
+    // The characters of a named reference beyond XML's five; empty when unknown, which breaks
+    // the markup.
+    virtual std::u32string_view namedEntity(QByteArrayView) { return {}; }
 
 private:
     // How far the bytes could be read: the rest waits for more.
@@ -49,6 +57,9 @@ private:
     const char* reference(const char* p, const char* end, bool last);
     const char* tag(const char* p, const char* end, bool last);
     bool fail();
+    // Where the markup breaks: the literal character, when recovering, else a failure.
+    const char* literal(const char* p);
+    void popOpen();
 
     QByteArray m_tail;
     std::vector<std::string> m_open;
@@ -57,4 +68,7 @@ private:
     bool m_started = false; // past the place where the declaration may stand
     bool m_rootClosed = false;
     bool m_failed = false;
+    bool m_recovering = false;
+    std::unordered_map<std::string, qint64> m_openCount; // kept from the first fault on
+    bool m_counting = false;
 };

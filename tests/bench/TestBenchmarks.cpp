@@ -61,9 +61,10 @@ void TestBenchmarks::runsWithSaneFigures_data()
     QTest::newRow("panels") << BENCH_PANELS << QStringList{"1"}
                             << R"(^\| [^|]+ \| +(\S+) \| +(\S+) \| +(\S+) % \|$)" << 5
                             << Groups{1, 2, 3};
-    // The 3 MB FB2 and the 1 MB EPUB: size, characters, ready time; then the large FB2.
+    // The 3 MB FB2, the 1 MB EPUB and the one read as HTML: size, characters, ready time; then
+    // the large FB2.
     QTest::newRow("books") << BENCH_BOOK << QStringList{"2"}
-                           << R"(^\| (?:FB2|EPUB)[^|]*\| +(\S+) \| +(\d+) \| +(\S+) \|$)" << 2
+                           << R"(^\| (?:FB2|EPUB)[^|]*\| +(\S+) \| +(\d+) \| +(\S+) \|$)" << 3
                            << Groups{1, 2, 3};
     QTest::newRow("large book")
         << BENCH_BOOK << QStringList{"2"}

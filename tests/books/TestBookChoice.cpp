@@ -124,6 +124,16 @@ void TestBookChoice::bookReadsAsAFileOfItsText_data()
         QTest::addRow("zipped FB2%s", how)
             << "Book.fb2.zip" << BookFiles::zip({{"Book.fb2", fb2}}) << resume;
         QTest::addRow("EPUB%s", how) << "Book.epub" << epubBook() << resume;
+        QTest::addRow("FB2 with a tag left open%s", how)
+            << "Book.fb2" << QByteArray(fb2).replace("</p></section>", "</section>") << resume;
+        QTest::addRow("EPUB with a part that is no XML%s", how)
+            << "Book.epub"
+            << BookFiles::epub(
+                   {{"b", "b.xhtml", ("<html><body><p>" + chapterTwo + "<br></body>").toUtf8()},
+                    {"a", "a.xhtml",
+                     BookFiles::xhtml("<h2>Глава</h2>\n<p>" + chapterOne + "</p>")}},
+                   {"a", "b"})
+            << resume;
     }
 }
 
@@ -179,7 +189,7 @@ void TestBookChoice::damagedBookLeavesTheOpenTextAsItWas_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
     QTest::newRow("damaged XML")
-        << "Broken.fb2" << BookFiles::fb2("<p>open</section>")
+        << "Broken.fb2" << BookFiles::fb2("<p>open</p>").chopped(20)
         << "Книгу нельзя прочитать: Broken.fb2\nеё разметка повреждена (ошибка в XML).";
     QTest::newRow("damaged zip")
         << "Broken.fb2.zip" << QByteArray("PK\x03\x04 no archive")

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BookFiles.h"
+#include "books/BookMarkup.h"
 #include "books/BookText.h"
+#include "books/HtmlEntities.h"
+#include "books/HtmlPart.h"
 #include "books/ZipBook.h"
 
 #include <QBuffer>
@@ -133,8 +136,15 @@ private Q_SLOTS:
     void namesAndFormats();
     void bookGivesItsText_data();
     void bookGivesItsText();
+    void namedReferences_data();
+    void namedReferences();
+    void entityTableIsWholeAndSorted();
     void fb2TextDoesNotDependOnTheReadingPieces_data();
     void fb2TextDoesNotDependOnTheReadingPieces();
+    void faultyMarkupIsReadPastIt_data();
+    void faultyMarkupIsReadPastIt();
+    void wellFormedPartReadsTheSameAsHtml_data();
+    void wellFormedPartReadsTheSameAsHtml();
     void badBookTellsWhatIsWrong_data();
     void badBookTellsWhatIsWrong();
     void readsAFileByItsName();
@@ -183,6 +193,14 @@ void TestBookText::bookGivesItsText_data()
         << QStringLiteral("<a> & — П <raw> \n");
     QTest::newRow("FB2 in UTF-16 with a mark")
         << Format::Fb2 << utf16Fb2() << QStringLiteral("Ünïcode — 𝄞\n");
+    QTest::newRow("FB2 with text outside paragraphs, as converters write it")
+        << Format::Fb2
+        << BookFiles::fb2("<title>Loose title</title>\n  <section><a l:href=\"#\">Top  link</a>\n"
+                          "<p>Para\ngraph</p>\n  &#169; <a l:href=\"#\">Copyright</a> 2023,\n  "
+                          "<emphasis>all</emphasis> rights<a l:href=\"#n1\" type=\"note\">1</a>."
+                          "\n<empty-line/>&amp; more\n</section>")
+        << QStringLiteral("Loose title\nTop link\nPara\ngraph\n© Copyright 2023, all rights."
+                          "\n& more\n");
     QTest::newRow("FB2 in UTF-8 with a mark")
         << Format::Fb2 << QByteArray("\xEF\xBB\xBF") + BookFiles::fb2("<p>marked</p>")
         << QStringLiteral("marked\n");
@@ -200,6 +218,18 @@ void TestBookText::bookGivesItsText_data()
                                      {"aside", "aside.xhtml", chapter("<p>Aside</p>"), false}};
     QTest::newRow("EPUB item outside the linear reading left out")
         << Format::Epub << BookFiles::epub(withAside, {"c1", "aside"}) << QStringLiteral("Main\n");
+    // One file named by three fragments and one id named twice: each file read once, where
+    // the spine first names it.
+    const QList<BookFiles::Part> fragments{
+        {"o8", "about-manual.xhtml#o8", QByteArray()},
+        {"next", "next.xhtml", chapter("<p>Next</p>")},
+        {"o1", "about-manual.xhtml#o1", QByteArray()},
+        {"whole", "about-manual.xhtml", chapter("<p>About</p>")},
+        {"aside", "aside.xhtml", chapter("<p>Aside</p>"), false}};
+    QTest::newRow("EPUB spine naming one file by three fragments")
+        << Format::Epub
+        << BookFiles::epub(fragments, {"aside", "o8", "next", "o1", "whole", "next"})
+        << QStringLiteral("About\nNext\n");
 }
 
 void TestBookText::bookGivesItsText()
@@ -212,6 +242,66 @@ void TestBookText::bookGivesItsText()
     QCOMPARE(book.text, text);
 }
 
+void TestBookText::namedReferences_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("alpha") << "&alpha;" << QStringLiteral("\u03B1");
+    QTest::newRow("hearts") << "&hearts;" << QStringLiteral("\u2665");
+    QTest::newRow("weierp") << "&weierp;" << QStringLiteral("\u2118");
+    QTest::newRow("image") << "&image;" << QStringLiteral("\u2111");
+    QTest::newRow("real") << "&real;" << QStringLiteral("\u211C");
+    QTest::newRow("nbsp") << "&nbsp;" << QStringLiteral("\u00A0");
+    QTest::newRow("longest name") << "&CounterClockwiseContourIntegral;"
+                                  << QStringLiteral("\u2233");
+    QTest::newRow("beyond the basic plane") << "&Afr;" << QString::fromUcs4(U"\U0001D504", 1);
+    QTest::newRow("two code points: fjlig") << "&fjlig;" << QStringLiteral("fj");
+    QTest::newRow("two code points: NotEqualTilde")
+        << "&NotEqualTilde;" << QStringLiteral("\u2242\u0338");
+    QTest::newRow("two code points: bne") << "&bne;" << QStringLiteral("=\u20E5");
+    QTest::newRow("two code points: ThickSpace")
+        << "&ThickSpace;" << QStringLiteral("\u205F\u200A");
+    QTest::newRow("case tells names apart") << "&Dagger;&dagger;" << QStringLiteral("\u2021\u2020");
+}
+
+void TestBookText::namedReferences()
+{
+    QFETCH(QString, reference);
+    QFETCH(QString, text);
+    // XHTML 1.1, as EPUB 2 parts are: its document type names a DTD that is never read.
+    const QByteArray part =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                       "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" "
+                       "\"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">\n"
+                       "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>T</title>"
+                       "</head><body><p>a%1b</p></body></html>\n")
+            .arg(reference)
+            .toUtf8();
+    const BookText::Result book =
+        readBytes(Format::Epub, BookFiles::epub({{"c1", "c1.xhtml", part}}, {"c1"}, 2));
+    QCOMPARE(book.problem, Problem::None);
+    QCOMPARE(book.text, "a" + text + "b\n");
+}
+
+void TestBookText::entityTableIsWholeAndSorted()
+{
+    // HTML's 2231 names: 2125 with their ';', 106 of them also written without it.
+    QCOMPARE(htmlEntityCount, std::size_t(2125));
+    std::size_t legacy = 0;
+    for (std::size_t i = 0; i < htmlEntityCount; ++i) {
+        legacy += htmlEntityNames[i].legacy;
+        if (i > 0)
+            QVERIFY(htmlEntityNames[i - 1].name < htmlEntityNames[i].name);
+        const std::string_view name = htmlEntityNames[i].name;
+        QCOMPARE(htmlEntity(QByteArrayView(name.data(), qsizetype(name.size()))).data(),
+                 htmlEntityNames[i].text);
+    }
+    QCOMPARE(htmlEntityCount + legacy, std::size_t(2231));
+    QVERIFY(htmlEntity("nosuch").empty());
+    QVERIFY(htmlEntity("").empty());
+    QVERIFY(htmlEntity("amp;").empty());
+}
+
 void TestBookText::fb2TextDoesNotDependOnTheReadingPieces_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -220,6 +310,15 @@ void TestBookText::fb2TextDoesNotDependOnTheReadingPieces_data()
                                   << novelText;
     QTest::newRow("UTF-8") << BookFiles::fb2(poemBody) << poemText;
     QTest::newRow("UTF-16") << utf16Fb2() << QStringLiteral("Ünïcode — 𝄞\n");
+    QTest::newRow("text outside paragraphs")
+        << BookFiles::fb2("<section>\n  loose &#169; <a>link</a>  text\n<p>p</p> tail &amp;\n"
+                          "</section>")
+        << QStringLiteral("loose © link text\np\ntail &\n");
+    QTest::newRow("faults read past")
+        << BookFiles::fb2("<section><p>a < b & c &nbsp; <x@y> 3<4</section><p>d<emphasis>e</p>"
+                          "</b><p>AT&T;&amp;&#1055;</p>",
+                          "windows-1251")
+        << QStringLiteral("a < b & c &nbsp; <x@y> 3<4\nde\nAT&T;&П\n");
 }
 
 void TestBookText::fb2TextDoesNotDependOnTheReadingPieces()
@@ -236,6 +335,134 @@ void TestBookText::fb2TextDoesNotDependOnTheReadingPieces()
     }
 }
 
+void TestBookText::faultyMarkupIsReadPastIt_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    // FB2: the fault is read past, as its reader would read it.
+    QTest::newRow("FB2 with a bare &")
+        << Format::Fb2 << BookFiles::fb2("<p>Tom & Jerry, AT&T; R&D &</p><p>after</p>")
+        << QStringLiteral("Tom & Jerry, AT&T; R&D &\nafter\n");
+    QTest::newRow("FB2 with a reference XML does not know")
+        << Format::Fb2 << BookFiles::fb2("<p>a&nbsp;b &#xZZ; &#;</p>")
+        << QStringLiteral("a&nbsp;b &#xZZ; &#;\n");
+    QTest::newRow("FB2 with a bare <")
+        << Format::Fb2 << BookFiles::fb2("<p>a < b, 3<4, <name@host> and <<</p><p>after</p>")
+        << QStringLiteral("a < b, 3<4, <name@host> and <<\nafter\n");
+    QTest::newRow("FB2 with a missing end tag")
+        << Format::Fb2
+        << BookFiles::fb2(
+               "<section><p>one<emphasis>two</p><p>three</section><p>four</p><p>five</body>")
+        << QStringLiteral("onetwo\nthree\nfour\nfive\n");
+    QTest::newRow("FB2 with crossed tags")
+        << Format::Fb2 << BookFiles::fb2("<p>text<emphasis>a</p></emphasis><p>b</p>")
+        << QStringLiteral("texta\nb\n");
+    QTest::newRow("FB2 with a thousand tags left open and end tags closing nothing")
+        << Format::Fb2
+        << BookFiles::fb2("<section>" + QString("<p>a<emphasis>").repeated(1000) +
+                          QString("</x>").repeated(1000) + "</section><p>b</p>")
+        << QString("a").repeated(1000) + "\nb\n";
+    QTest::newRow("FB2 with a '<' in an attribute's value")
+        << Format::Fb2 << BookFiles::fb2("<p>a <a l:href=\"x<y\">link</a> b</p>")
+        << QStringLiteral("a <a l:href=\"x<y\">link b\n");
+    QTest::newRow("zipped FB2 with an end tag that closes nothing")
+        << Format::ZippedFb2 << zippedFb2(BookFiles::fb2("<p>a</b></p><p>b</p>"))
+        << QStringLiteral("a\nb\n");
+
+    // EPUB: a part that is not XML is read as a browser reads it, among the good ones.
+    const auto withBroken = [](const QByteArray& broken) {
+        return BookFiles::epub({{"c1", "c1.xhtml", chapter("<p>Before</p>")},
+                                {"c2", "c2.xhtml", broken},
+                                {"c3", "c3.xhtml", chapter("<p>After</p>")}},
+                               {"c1", "c2", "c3"});
+    };
+    QTest::newRow("EPUB part with an e-mail address in angle brackets")
+        << Format::Epub
+        << withBroken(chapter("<p>Write to <john@example.org> today.</p><p>Next</p>"))
+        << QStringLiteral("Before\nWrite to <john@example.org> today.\nNext\nAfter\n");
+    QTest::newRow("EPUB part with a bare &")
+        << Format::Epub << withBroken(chapter("<p>Tom & Jerry &copy 2020 &hearts;</p>"))
+        << QStringLiteral("Before\nTom & Jerry \u00A9 2020 \u2665\nAfter\n");
+    QTest::newRow("EPUB part with missing end tags")
+        << Format::Epub
+        << withBroken("<html><head><title>T</title></head><body><p>one<p>two<div>three"
+                      "<script>skip</script></body></html>")
+        << QStringLiteral("Before\none\ntwo\nthree\nAfter\n");
+    QTest::newRow("EPUB part with a bare <")
+        << Format::Epub << withBroken(chapter("<p>3 < 4 and 5 <= 6</p>"))
+        << QStringLiteral("Before\n3 < 4 and 5 <= 6\nAfter\n");
+    QTest::newRow("EPUB part in windows-1251, broken")
+        << Format::Epub
+        << withBroken(QByteArray(
+               QStringEncoder("windows-1251")
+                   .encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1251\"?>"
+                                          "<html><body><p>Привет & пока</body></html>"))))
+        << QStringLiteral("Before\nПривет & пока\nAfter\n");
+    QTest::newRow("EPUB part nested past reading keeps the text before its fault")
+        << Format::Epub
+        << withBroken(chapter("<p>kept</p><p>a & b</p>" + QString("<div>c").repeated(12000)))
+        << QStringLiteral("Before\nkept\na\nAfter\n");
+    QTest::newRow("EPUB part in an encoding no one knows, read as UTF-8")
+        << Format::Epub
+        << withBroken("<?xml version=\"1.0\" encoding=\"x-no-such\"?><html><body><p>Ünï</p>"
+                      "</body></html>")
+        << QStringLiteral("Before\nÜnï\nAfter\n");
+    QTest::newRow("EPUB whose only part is damaged")
+        << Format::Epub
+        << BookFiles::epub({{"c1", "c1.xhtml", "<html><body><p>open</body></html>"}}, {"c1"})
+        << QStringLiteral("open\n");
+}
+
+void TestBookText::faultyMarkupIsReadPastIt()
+{
+    QFETCH(Format, format);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const BookText::Result book = readBytes(format, bytes);
+    QCOMPARE(book.problem, Problem::None);
+    QCOMPARE(book.text, text);
+}
+
+void TestBookText::wellFormedPartReadsTheSameAsHtml_data()
+{
+    QTest::addColumn<QByteArray>("part");
+    QTest::newRow("paragraphs, references, a line break, a script")
+        << chapter("<h1>One</h1>\n<p>First&nbsp;part &mdash; &laquo;quoted&raquo;&#160;&amp; "
+                   "&#x41;&#32;&#10;end.</p><div>Line<br/>broken <b>here</b><img src=\"p.png\" "
+                   "alt=\"picture\"/></div><script>var x = 1;</script>");
+    QTest::newRow("lists, a table, blanks")
+        << chapter("<ul><li>item   one</li><li>item\n  two</li></ul><table><tr><td>a</td>"
+                   "<td>b</td></tr></table>\n  <pre>  kept\n  flowing  </pre>");
+    QTest::newRow("sections, an empty anchor, pictures and formulas left out")
+        << chapter("<section><h2>Title</h2><p>Text<a id=\"n1\"/> on.</p><svg><text>no</text>"
+                   "</svg><math><mi>x</mi></math><blockquote><p>Quote</p></blockquote>"
+                   "<nav><ol><li>Entry</li></ol></nav><aside>Aside</aside></section>");
+    QTest::newRow("windows-1251") << QByteArray(
+        QStringEncoder("windows-1251")
+            .encode(QString::fromUtf8(chapter("<p>Глава &#8212; первая</p><p>Вторая</p>"))
+                        .replace("utf-8", "windows-1251")));
+    QTest::newRow("UTF-16 with a mark") << [] {
+        QStringEncoder encode(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        return QByteArray(encode(QString::fromUtf8(chapter("<p>Ünïcode — 𝄞</p>"))));
+    }();
+}
+
+void TestBookText::wellFormedPartReadsTheSameAsHtml()
+{
+    QFETCH(QByteArray, part);
+    QString strict;
+    XhtmlMarkup xml(strict, BookText::maxTextChars);
+    QVERIFY(xml.read(part, true));
+    xml.finishPart();
+    QString html;
+    XhtmlMarkup tree(html, BookText::maxTextChars);
+    QVERIFY(HtmlPart(part).read(tree));
+    QVERIFY(!strict.trimmed().isEmpty());
+    QCOMPARE(html, strict);
+}
+
 void TestBookText::badBookTellsWhatIsWrong_data()
 {
     QTest::addColumn<Format>("format");
@@ -244,13 +471,8 @@ void TestBookText::badBookTellsWhatIsWrong_data()
     QTest::addColumn<QString>("where");
 
     const QByteArray good = BookFiles::fb2("<p>text</p>");
-    QTest::newRow("FB2 with crossed tags")
-        << Format::Fb2 << BookFiles::fb2("<p>text<emphasis>a</p></emphasis>")
-        << Problem::DamagedMarkup << "";
     QTest::newRow("FB2 cut off") << Format::Fb2 << good.left(good.size() - 20)
                                  << Problem::DamagedMarkup << "";
-    QTest::newRow("FB2 with an unknown reference")
-        << Format::Fb2 << BookFiles::fb2("<p>a&nbsp;b</p>") << Problem::DamagedMarkup << "";
     QTest::newRow("FB2 with text after its end")
         << Format::Fb2 << good + "trailing" << Problem::DamagedMarkup << "";
     QTest::newRow("FB2 in an unknown encoding")
@@ -277,8 +499,8 @@ void TestBookText::badBookTellsWhatIsWrong_data()
                                  << Problem::DamagedArchive << "";
     QTest::newRow("zip whose check sum fails")
         << Format::ZippedFb2 << badChecksum() << Problem::DamagedArchive << "";
-    QTest::newRow("zipped FB2 with damaged XML")
-        << Format::ZippedFb2 << zippedFb2(BookFiles::fb2("<p>a</b>")) << Problem::DamagedMarkup
+    QTest::newRow("zipped FB2 cut off")
+        << Format::ZippedFb2 << zippedFb2(good.left(good.size() - 20)) << Problem::DamagedMarkup
         << "";
 
     QTest::newRow("encrypted EPUB")
@@ -291,9 +513,10 @@ void TestBookText::badBookTellsWhatIsWrong_data()
     QTest::newRow("EPUB without container.xml")
         << Format::Epub << BookFiles::zip({{"mimetype", "application/epub+zip", false}})
         << Problem::NoPackage << "";
-    QTest::newRow("EPUB with a damaged chapter")
+    QTest::newRow("EPUB whose one part is damaged and holds no text")
         << Format::Epub
-        << BookFiles::epub({{"c1", "c1.xhtml", "<html><body><p>open</body></html>"}}, {"c1"})
+        << BookFiles::epub({{"c1", "c1.xhtml", "<html><body><p><img src=\"a.png\"></body></html>"}},
+                           {"c1"})
         << Problem::DamagedMarkup << "OEBPS/c1.xhtml";
     QTest::newRow("zip bomb EPUB")
         << Format::Epub

@@ -3,7 +3,10 @@
 
 #include "BookInput.h"
 
+#include "BookFiles.h"
+#include "books/BookMarkup.h"
 #include "books/BookText.h"
+#include "books/HtmlPart.h"
 #include "sources/TextSource.h"
 
 #include <QBuffer>
@@ -50,7 +53,81 @@ QString check(const BookText::Result& book, const char* what)
     return QString();
 }
 
+// Text as the markup flows it: lines of words parted by single blanks, none empty.
+QString flowFault(const QString& text)
+{
+    if (text.isEmpty())
+        return QString();
+    if (!text.endsWith(u'\n'))
+        return QStringLiteral("the last line has no end");
+    for (const QStringView line : QStringView(text).chopped(1).split(u'\n')) {
+        if (line.isEmpty())
+            return QStringLiteral("an empty line");
+        if (line.startsWith(u' ') || line.endsWith(u' '))
+            return QStringLiteral("a line starts or ends in a blank");
+        if (line.contains(u"  ") || line.contains(u'\t') || line.contains(u'\r'))
+            return QStringLiteral("blanks not run together");
+    }
+    return QString();
+}
+
 } // namespace
+
+QString runHtml(QByteArrayView input)
+{
+    if (input.isEmpty())
+        return QString();
+    const qint64 piece = 1 + static_cast<unsigned char>(input[0]) % 64;
+    const QByteArrayView part = input.sliced(1);
+
+    // The strict reading does not depend on the pieces.
+    QString whole;
+    XhtmlMarkup inOne(whole, BookText::maxTextChars);
+    const bool wellFormed = inOne.read(part, true);
+    QString pieces;
+    XhtmlMarkup inPieces(pieces, BookText::maxTextChars);
+    bool piecesOk = true;
+    for (qsizetype at = 0; piecesOk && at < part.size(); at += piece)
+        piecesOk =
+            inPieces.read(part.sliced(at, std::min<qsizetype>(piece, part.size() - at)), false);
+    if (piecesOk)
+        piecesOk = inPieces.read(QByteArrayView(), true);
+    if (piecesOk != wellFormed || (wellFormed && pieces != whole))
+        return QStringLiteral("strict reading in pieces of %1 differs").arg(piece);
+
+    // The HTML reading takes anything, the same every time, and flows its text.
+    QString text;
+    XhtmlMarkup tree(text, BookText::maxTextChars);
+    const HtmlPart html(part);
+    if (html.tooTangled())
+        return QStringLiteral("a small part too tangled to read");
+    if (!html.read(tree))
+        return QStringLiteral("HTML reading past the bound");
+    QString again;
+    XhtmlMarkup treeAgain(again, BookText::maxTextChars);
+    HtmlPart(part).read(treeAgain);
+    if (again != text)
+        return QStringLiteral("HTML reading differs the second time");
+    const QString flow = flowFault(text);
+    if (!flow.isEmpty())
+        return QStringLiteral("HTML reading: %1").arg(flow);
+
+    // As the one part of a book: the strict text when it is XML, else the HTML text.
+    QBuffer book;
+    book.setData(BookFiles::epub({{"c1", "c1.xhtml", part.toByteArray()}}, {"c1"}));
+    book.open(QIODevice::ReadOnly);
+    const BookText::Result epub = BookText::readEpub(book);
+    const QString problem = check(epub, "EPUB");
+    if (!problem.isEmpty())
+        return problem;
+    if (epub.ok()) {
+        if (wellFormed)
+            inOne.finishPart();
+        if (epub.text != (wellFormed ? whole : text))
+            return QStringLiteral("the book's text is not its part's");
+    }
+    return QString();
+}
 
 QString runFb2(QByteArrayView input)
 {

@@ -9,10 +9,13 @@
 // Any bytes as a book. FB2: the first byte chooses the size of the pieces the document is read
 // in, the rest is the document; the text must not depend on the pieces. Zip: the bytes as an
 // EPUB and as a zipped FB2. Either way a book read has some text and one refused has none.
+// HTML: the first byte chooses the piece size, the rest is an EPUB's XHTML part, read strictly
+// and as HTML, and as the one part of an EPUB.
 namespace BookInput {
 
 // Empty when the program behaved; else what went wrong.
 QString runFb2(QByteArrayView input);
 QString runZip(QByteArrayView input);
+QString runHtml(QByteArrayView input);
 
 } // namespace BookInput

@@ -22,6 +22,7 @@ const QList<std::pair<QString, Target>>& targets()
 {
     static const QList<std::pair<QString, Target>> all{
         {QStringLiteral("fb2"), BookInput::runFb2},
+        {QStringLiteral("html"), BookInput::runHtml},
         {QStringLiteral("pdftext"), PdfTextInput::run},
         {QStringLiteral("profile"), ProfileInput::run},
         {QStringLiteral("text"), TextInput::run},

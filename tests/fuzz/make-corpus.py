@@ -187,10 +187,29 @@ def zips():
         "META-INF/encryption.xml", b'<encryption><EncryptedData><CipherData><CipherReference '
         b'URI="OEBPS/a.xhtml"/></CipherData></EncryptedData></encryption>', True)]))
     write("zip", "epub-damaged.epub", epub(["a"], [("a", "a.xhtml", b"<html><body><p>x</body>")]))
+    write("zip", "epub-broken-part.epub", epub(["a", "c", "b"], parts + [
+        ("c", "c.xhtml", xhtml("<p>mail <a@b.org> & <i>open<p>next"))]))
     write("zip", "fb2.fb2.zip", zipped([("book.fb2", fb2_doc(NOVEL, "windows-1251", NOTES), True)]))
     write("zip", "fb2-stored.fb2.zip", zipped([("book.fb2", fb2_doc("<p>stored</p>"), False)]))
     write("zip", "bomb.fb2.zip", zipped([("book.fb2", b"<FictionBook><body>" + b"<p>a</p>" * 300000
                                           + b"</body></FictionBook>", True)]))
+
+
+def htmls():
+    # The first byte chooses the pieces of the strict reading; the rest is one XHTML part.
+    write("html", "well-formed.xhtml", bytes([5]) + xhtml(
+        "<h1>Один</h1><p>a&nbsp;b&mdash;c<br/>d &fjlig;</p><ul><li>x</li></ul><table><tr><td>1"
+        "</td><td>2</td></tr></table><script>x</script><svg><text>no</text></svg>"))
+    write("html", "email.xhtml", bytes([3]) + xhtml("<p>Write to <john@example.org> today.</p>"))
+    write("html", "bare-amp.xhtml", bytes([7]) + xhtml("<p>Tom & Jerry &copy 2020 &hearts;</p>"))
+    write("html", "open-tags.xhtml", bytes([2]) + b"<html><body><p>one<p>two<b><i>three</b>"
+          b"four</i><table><td>cell<div>five")
+    write("html", "cp1251.xhtml", bytes([9]) + '<?xml version="1.0" encoding="windows-1251"?>'
+          '<html><body><p>Привет & пока</body></html>'.encode("cp1251"))
+    write("html", "utf16.xhtml", bytes([4]) + b"\xFF\xFE" + "<html><body><p>Ünï 😀 &amp x"
+          "</body></html>".encode("utf-16-le"))
+    write("html", "meta-charset.html", bytes([1]) + '<!DOCTYPE html><meta charset="koi8-r">'
+          '<p>Кириллица <b>жирно'.encode("koi8-r"))
 
 
 def pdftext(name, spacing, seed, pages):
@@ -239,4 +258,5 @@ texts()
 versions()
 fb2s()
 zips()
+htmls()
 pdftexts()

@@ -1,0 +1,208 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "books/HtmlPart.h"
+
+#include "books/BookMarkup.h"
+
+#include <QByteArray>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <gumbo.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Gumbo frees its tree by recursion, which a deep enough document overflows; every block it
+// takes is kept here instead and freed at the end without walking the tree.
+struct Blocks {
+    std::unordered_set<void*> live;
+    ~Blocks()
+    {
+        for (void* p : live)
+            std::free(p);
+    }
+};
+
+void* allocate(void* userData, size_t size)
+{
+    void* p = std::malloc(size ? size : 1);
+    if (!p)
+        std::abort();
+    static_cast<Blocks*>(userData)->live.insert(p);
+    return p;
+}
+
+void deallocate(void* userData, void* p)
+{
+    if (p && static_cast<Blocks*>(userData)->live.erase(p))
+        std::free(p);
+}
+
+QByteArray encodingName(QByteArrayView bytes)
+{
+    const QByteArray head = bytes.first(std::min<qsizetype>(bytes.size(), 1024)).toByteArray();
+    static const QRegularExpression declared(
+        QStringLiteral(R"(^\s*<\?xml[^>]*\bencoding\s*=\s*["']([A-Za-z0-9._:-]+))"));
+    static const QRegularExpression meta(
+        QStringLiteral(R"(<meta[^>]*\bcharset\s*=\s*["']?([A-Za-z0-9._:-]+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString text = QString::fromLatin1(head);
+    for (const QRegularExpression* re : {&declared, &meta}) {
+        const QRegularExpressionMatch m = re->match(text);
+        if (m.hasMatch())
+            return m.captured(1).toLatin1();
+    }
+    return QByteArray();
+}
+
+// The part in UTF-8, which Gumbo reads; bytes bad in their encoding become U+FFFD, as they do
+// in the strict reading.
+QByteArray toUtf8(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.sliced(3)).toUtf8();
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+        (bytes.size() >= 2 && (bytes[0] == 0) != (bytes[1] == 0))) {
+        const bool big = bytes.startsWith("\xFE\xFF") || bytes[0] == 0;
+        QStringDecoder utf16(big ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE);
+        return QString(utf16.decode(bytes)).toUtf8();
+    }
+    const QByteArray name = encodingName(bytes);
+    QStringDecoder decoder(name.isEmpty() ? "UTF-8" : name.constData());
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringDecoder::Utf8);
+    return QString(decoder.decode(bytes)).toUtf8();
+}
+
+QByteArrayView nameOf(const GumboElement& e)
+{
+    if (e.tag != GUMBO_TAG_UNKNOWN)
+        return QByteArrayView(gumbo_normalized_tagname(e.tag));
+    GumboStringPiece piece = e.original_tag;
+    gumbo_tag_from_original_text(&piece);
+    return MarkupScanner::localName(QByteArrayView(piece.data, qsizetype(piece.length)));
+}
+
+bool isAddress(const GumboElement& e)
+{
+    return e.tag == GUMBO_TAG_UNKNOWN && nameOf(e).contains('@') && e.original_tag.length > 0;
+}
+
+// What the parser's work grows with: the depth of the open elements summed over the start
+// tags, counted as the parser would nest them, roughly: void elements, those that close their
+// like (p, li, td, a ...) and end tags that close nothing add no depth.
+qint64 nestingWork(QByteArrayView utf8)
+{
+    static const std::unordered_set<std::string> flat{
+        "area", "base",  "basefont", "bgsound", "br",    "col",   "embed",  "frame",    "hr",
+        "img",  "input", "keygen",   "link",    "meta",  "param", "source", "track",    "wbr",
+        "p",    "li",    "dt",       "dd",      "tr",    "td",    "th",     "option",   "optgroup",
+        "rb",   "rt",    "rp",       "rtc",     "thead", "tbody", "tfoot",  "colgroup", "caption",
+        "a",    "nobr",  "html",     "head",    "body"};
+    std::unordered_map<std::string, qint64> open;
+    qint64 depth = 0;
+    qint64 work = 0;
+    const char* p = utf8.data();
+    const char* const end = p + utf8.size();
+    std::string name;
+    while ((p = static_cast<const char*>(std::memchr(p, '<', size_t(end - p))))) {
+        ++p;
+        const bool closing = p < end && *p == '/';
+        if (closing)
+            ++p;
+        name.clear();
+        while (p < end && (std::isalnum(static_cast<unsigned char>(*p)) || *p == ':' || *p == '-' ||
+                           *p == '_'))
+            name += char(std::tolower(static_cast<unsigned char>(*p++)));
+        if (name.empty() || flat.count(name))
+            continue;
+        if (closing) {
+            const auto o = open.find(name);
+            if (o != open.end() && o->second > 0) {
+                --o->second;
+                --depth;
+            }
+        } else {
+            ++open[name];
+            work += ++depth;
+        }
+    }
+    return work;
+}
+
+// Some tens of millions: a second's parsing at most; a chapter of a book needs a few million.
+constexpr qint64 maxNestingWork = 50'000'000;
+
+} // namespace
+
+HtmlPart::HtmlPart(QByteArrayView bytes)
+    : m_utf8(toUtf8(bytes)), m_tangled(nestingWork(m_utf8) > maxNestingWork)
+{
+}
+
+bool HtmlPart::read(XhtmlMarkup& markup) const
+{
+    if (m_tangled)
+        return false;
+    const QByteArray& utf8 = m_utf8;
+    Blocks blocks;
+    GumboOptions options = kGumboDefaultOptions;
+    options.allocator = allocate;
+    options.deallocator = deallocate;
+    options.userdata = &blocks;
+    options.max_errors = 0; // the errors are not read; only the tree is
+    GumboOutput* output = gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size()));
+
+    // Depth first without recursion: an element, then its children, then its end.
+    struct Open {
+        const GumboNode* node;
+        unsigned next;
+        bool element; // the markup was told of it
+    };
+    std::vector<Open> path{{output->document, 0, false}};
+    while (!path.empty() && !markup.tooLarge()) {
+        Open& open = path.back();
+        const GumboVector& children = open.node->type == GUMBO_NODE_DOCUMENT
+                                          ? open.node->v.document.children
+                                          : open.node->v.element.children;
+        if (open.next >= children.length) {
+            if (open.element)
+                markup.htmlEnd(nameOf(open.node->v.element));
+            path.pop_back();
+            continue;
+        }
+        const auto* child = static_cast<const GumboNode*>(children.data[open.next++]);
+        switch (child->type) {
+        case GUMBO_NODE_ELEMENT:
+        case GUMBO_NODE_TEMPLATE:
+            if (isAddress(child->v.element)) {
+                // <name@host> is an e-mail address written bare, no tag: it is kept as the
+                // source shows it, and what the parser put inside it is read as if it were not
+                // there.
+                const GumboStringPiece& tag = child->v.element.original_tag;
+                markup.htmlText(QByteArrayView(tag.data, qsizetype(tag.length)));
+                path.push_back({child, 0, false});
+            } else {
+                markup.htmlStart(nameOf(child->v.element));
+                path.push_back({child, 0, true});
+            }
+            break;
+        case GUMBO_NODE_TEXT:
+        case GUMBO_NODE_WHITESPACE:
+        case GUMBO_NODE_CDATA: markup.htmlText(QByteArrayView(child->v.text.text)); break;
+        default: break; // comments
+        }
+    }
+    markup.finishPart();
+    return !markup.tooLarge();
+}
