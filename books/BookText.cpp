@@ -148,17 +148,56 @@ QString shownName(const QString& fileName)
     return fileName.left(fileName.size() - 4);
 }
 
-Result read(const QString& path)
-{
-    QFile file(path);
-    const Format format = formatOf(path);
-    if (format == Format::PlainText || format == Format::Pdf || !file.open(QIODevice::ReadOnly))
-        return failed(Problem::CannotOpen);
-    switch (format) {
-    case Format::Fb2: return readFb2(file, file.size());
-    case Format::ZippedFb2: return readZippedFb2(file);
-    default: return readEpub(file);
+namespace {
+
+// The book's file as the readers see it, asking the hooks at every piece: a reading given up
+// fails there, whatever reader is at work (the markup's, the archive's, its inflating).
+class WatchedFile final : public QIODevice {
+public:
+    WatchedFile(const QString& path, const Hooks& hooks) : m_file(path), m_hooks(hooks) {}
+    bool open()
+    {
+        return m_file.open(QIODevice::ReadOnly) &&
+               QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
+    bool cancelled() const { return m_hooks.cancelled && m_hooks.cancelled(); }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_file.size(); }
+    bool seek(qint64 pos) override { return QIODevice::seek(pos) && m_file.seek(pos); }
+
+protected:
+    qint64 readData(char* data, qint64 max) override
+    {
+        if (cancelled())
+            return -1;
+        const qint64 got = m_file.read(data, max);
+        if (m_hooks.progress)
+            m_hooks.progress(m_file.pos(), m_file.size());
+        return got;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QFile m_file;
+    const Hooks& m_hooks;
+};
+
+} // namespace
+
+Result read(const QString& path, const Hooks& hooks)
+{
+    WatchedFile file(path, hooks);
+    const Format format = formatOf(path);
+    if (format == Format::PlainText || format == Format::Pdf || !file.open())
+        return failed(Problem::CannotOpen);
+    Result r = [&] {
+        switch (format) {
+        case Format::Fb2: return readFb2(file, file.size());
+        case Format::ZippedFb2: return readZippedFb2(file);
+        default: return readEpub(file);
+        }
+    }();
+    return file.cancelled() ? failed(Problem::Cancelled) : r;
 }
 
 Result readFb2(QIODevice& device, qint64 sizeHint, qint64 blockSize)

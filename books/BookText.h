@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QIODevice;
 
 // The text of a book file: FB2, FB2 in a zip archive (one book in it), EPUB 2 and 3. The text
@@ -42,6 +44,7 @@ enum class Problem {
     Encrypted,   // the EPUB's parts are encrypted (DRM)
     TooLarge,    // unpacks or reads to more than the bounds allow
     NoText,      // nothing readable in it
+    Cancelled,   // given up while it was read
 };
 
 struct Result {
@@ -53,7 +56,12 @@ struct Result {
 
 // Reads the file by its name's format. A plain text is no book, and a PDF is not read here:
 // CannotOpen.
-Result read(const QString& path);
+// Asked between the pieces of the file read: whether to give up, and how far the reading is.
+struct Hooks {
+    std::function<bool()> cancelled;
+    std::function<void(qint64 done, qint64 total)> progress; // bytes of the file
+};
+Result read(const QString& path, const Hooks& hooks = {});
 // The same from a device open for reading. blockSize: how much is read at a time (tests vary
 // it; the text does not depend on it).
 Result readFb2(QIODevice& device, qint64 sizeHint = 0, qint64 blockSize = 1024 * 1024);

@@ -235,6 +235,7 @@ inline constexpr Text countingCharacters{
     QT_TRANSLATE_NOOP("Texts", "Counting the characters of the text...")};
 inline constexpr Text readingPdfPages{
     QT_TRANSLATE_NOOP("Texts", "Reading the pages of the PDF...")};
+inline constexpr Text openingBook{QT_TRANSLATE_NOOP("Texts", "Opening the book...")};
 inline constexpr Text cancelOpening{QT_TRANSLATE_NOOP("Texts", "Cancel")};
 
 // Items of the colour list and the font list, by position

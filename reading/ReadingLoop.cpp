@@ -77,6 +77,10 @@ void ReadingLoop::Label9Click()
 
 void ReadingLoop::Text2Text3PressEnter()
 {
+    // The panels' animation lets other input through: the switch waits for the start.
+    if (m_switchBusy)
+        return;
+    m_switchBusy = true;
     if (session.hasText()) {
         if (session.ended())
             peers.statistics.CancelTimeOfReading();
@@ -85,6 +89,7 @@ void ReadingLoop::Text2Text3PressEnter()
     } else {
         peers.chooser.IfNoFileWasChosen();
     }
+    m_switchBusy = false;
 }
 
 bool ReadingLoop::askToContinue(double percent)

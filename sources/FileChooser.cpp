@@ -162,22 +162,14 @@ void FileChooser::showOpenTextInList()
 void FileChooser::openBook(const QString& name)
 {
     const QString path = QDir(ui.Dir1->path()).filePath(name);
-    std::optional<QString> text;
     QString problem;
-    bool wasRunning = false;
-    if (BookText::formatOf(name) == BookText::Format::Pdf) {
-        // The reading of the open text pauses while the PDF is read, as any use of the lists
-        // pauses it.
-        wasRunning = session.isRunning();
-        session.pause(Pause::Window);
-        text = peers.opening.readPdf(path, problem);
-    } else {
-        BookText::Result book = BookText::read(path);
-        if (book.ok())
-            text = std::move(book.text);
-        else
-            problem = TextOpening::bookProblem(book);
-    }
+    // The reading of the open text pauses while the book is read on the opening thread, as any
+    // use of the lists pauses it.
+    const bool wasRunning = session.isRunning();
+    session.pause(Pause::Window);
+    std::optional<QString> text = BookText::formatOf(name) == BookText::Format::Pdf
+                                      ? peers.opening.readPdf(path, problem)
+                                      : peers.opening.readBook(path, problem);
     if (!text) {
         session.pause(Pause::Window); // as any use of the lists does
         if (m_chooseAgain)

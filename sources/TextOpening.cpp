@@ -199,6 +199,7 @@ QString TextOpening::bookProblem(const BookText::Result& book)
     switch (book.problem) {
     case P::None:
     case P::CannotOpen: break;
+    case P::Cancelled: return {};
     case P::DamagedArchive: reason = &Texts::bookDamagedArchive; break;
     case P::DamagedMarkup: reason = &Texts::bookDamagedMarkup; break;
     case P::UnknownEncoding: reason = &Texts::bookUnknownEncoding; break;
@@ -276,6 +277,36 @@ std::optional<QString> TextOpening::readPdf(const QString& path, QString& proble
         Texts::readingPdfPages.translated());
     problem = text ? QString() : pdfProblem(cancel.load() ? PdfBook::Error::Cancelled : error);
     return text;
+}
+
+std::optional<QString> TextOpening::readBook(const QString& path, QString& problem)
+{
+    std::atomic<bool> cancel{false};
+    std::atomic<qint64> done{0};
+    std::atomic<qint64> total{0};
+    BookText::Hooks hooks;
+    hooks.cancelled = [&cancel] { return cancel.load(); };
+    hooks.progress = [&, each = eachBookPiece](qint64 d, qint64 t) {
+        done.store(d);
+        total.store(t);
+        if (each)
+            each();
+    };
+    BookText::Result book;
+    Work opening;
+    opening.progress = [&] {
+        const qint64 t = total.load();
+        return t > 0 ? int(std::min(done.load(), t) * Platform::Progress::steps / t) : 0;
+    };
+    opening.giveUp = [&cancel] { cancel.store(true); };
+    runOpening(
+        opening, [&] { book = BookText::read(path, hooks); }, Texts::openingBook.translated());
+    if (!book.ok()) {
+        problem = bookProblem(book);
+        return std::nullopt;
+    }
+    problem.clear();
+    return std::move(book.text);
 }
 
 bool TextOpening::readWhole(const QString& path, const std::function<void(const QString&)>& sink,

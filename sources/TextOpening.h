@@ -29,6 +29,9 @@ public:
     // The PDF's text, from the cache or read on the opening thread; nothing, with the reason
     // to show (none when given up), when there is none.
     std::optional<QString> readPdf(const QString& path, QString& problem);
+    // An FB2 or EPUB's text, read on the opening thread; nothing, with the reason to show (none
+    // when given up), when there is none.
+    std::optional<QString> readBook(const QString& path, QString& problem);
     // The whole text the program would read from the file, given to `sink` in pieces on this
     // thread; false, with the reason its error box gives, when there is none.
     static bool readWhole(const QString& path, const std::function<void(const QString&)>& sink,
@@ -46,6 +49,8 @@ public:
     // Runs on the opening thread after each page of a PDF read through Poppler (not for a text
     // found in the cache); tests slow it down and count the readings.
     std::function<void(int done, int pages)> eachPdfPage;
+    // Runs on the opening thread after each piece of a book's file read; tests slow it down.
+    std::function<void()> eachBookPiece;
     // How long a count goes on before the progress dialog shows, and how long the window waits
     // for it without taking events at all (most texts are counted by then).
     static constexpr int progressAfterMs = 300;

@@ -582,6 +582,10 @@ Do you want to download it ?</source>
         <translation>Чтение страниц PDF...</translation>
     </message>
     <message>
+        <source>Opening the book...</source>
+        <translation>Открывается книга...</translation>
+    </message>
+    <message>
         <source>This program was designed to train mental skills of a human. Using it you will be able to read 500 words per minute. The only thing you need is 10 minutes every day for 2 months. Regular training will also help you to improve your memory.</source>
         <translation>Программа разработана для тренировки навыков быстрого чтения и запоминания визуальной информации. Уже через 2 месяца, занимаясь по 10 минут в день, вы сможете читать со скоростью 500 слов в минуту. Регулярные занятия с этой программой позволят развить отличную память и внимание.</translation>
     </message>

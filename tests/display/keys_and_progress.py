@@ -53,6 +53,7 @@ def run(s):
     vd.wait_for("a chunk in the field", lambda: s.ink(vd.FIELD_CENTRE, 200, 6), 5)
     s.key("space")
     vd.wait_for("Space to stop reading", lambda: s.grab(vd.COMMAND_BOX) == stopped, 10)
+    s.settled(vd.RIGHT_PANELS)  # the panels open again step by step
 
     # A long time of demonstration, typed: each chunk stands three seconds.
     s.open_panel("parameters")
@@ -66,6 +67,7 @@ def run(s):
     s.key("space")
     vd.wait_for("Space to stop reading", lambda: s.grab(vd.COMMAND_BOX) == stopped, 10)
     vd.wait_for("the parameters panel back", lambda: s.ink(TIME_VALUE, 20, 8), 5)
+    s.settled(vd.RIGHT_PANELS)
     time_before = s.settled(TIME_VALUE_BOX)
     s.key("space")
     vd.wait_for("Space to start reading again", lambda: s.grab(vd.COMMAND_BOX) != stopped, 5)
@@ -83,6 +85,7 @@ def run(s):
     s.key("space")
     vd.wait_for("Space to stop reading", lambda: s.grab(vd.COMMAND_BOX) == stopped, 10)
     vd.wait_for("the parameters panel back", lambda: s.ink(TIME_VALUE, 20, 8), 5)
+    s.settled(vd.RIGHT_PANELS)
     check(s.settled(TIME_VALUE_BOX) != time_before, "Up left the time of demonstration as it was")
 
     s.key("F1")

@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "BookFiles.h"
+#include "MainWindowFixture.h"
+#include "TextCompare.h"
+
+#include "core/Texts.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/FileList.h"
+#include "widgets/ReadingField.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <limits>
+#include <thread>
+
+// Books are read on the opening thread as texts and PDFs are: the window paints, a long
+// reading shows its progress, and Cancel or another file gives it up.
+class TestBookOpening : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void progressWhileReading_data();
+    void progressWhileReading();
+    void anotherFileChosenWhileReading();
+
+private:
+    Form1& form() { return *fx->form; }
+    void writeBook(const QString& name)
+    {
+        const QString words = QStringLiteral("the book's own words ").repeated(2000);
+        QList<BookFiles::Part> parts;
+        QStringList spine;
+        for (int k = 0; k < 8; ++k) {
+            const QString id = QStringLiteral("c%1").arg(k);
+            parts.append({id, id + ".xhtml", BookFiles::xhtml("<p>" + words + "</p>")});
+            spine << id;
+        }
+        fx->writeText(name, BookFiles::epub(parts, spine));
+    }
+    // Every book read from now on waits at its first piece until release is set.
+    void readSlowly()
+    {
+        form().opening.eachBookPiece = [this] {
+            ++pieces;
+            while (!release.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+    }
+    std::unique_ptr<MainWindowFixture> fx;
+    std::atomic<bool> release{false};
+    std::atomic<int> pieces{0};
+};
+
+void TestBookOpening::init()
+{
+    release = false;
+    pieces = 0;
+    fx = std::make_unique<MainWindowFixture>();
+    fx->logIn();
+    form().st.bannerDue = std::numeric_limits<int>::max();
+}
+
+void TestBookOpening::cleanup()
+{
+    release = true;
+    fx.reset();
+}
+
+void TestBookOpening::progressWhileReading_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("read to the end") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+void TestBookOpening::progressWhileReading()
+{
+    QFETCH(bool, cancel);
+    writeBook("Long.epub");
+    fx->writeText("Open.txt", QByteArray("one two three four five six ").repeated(40));
+    fx->chooseText("Open.txt");
+    fx->click(form().Label9);
+    fx->tick();
+    const QString fieldBefore = form().Text1->text();
+    const QString captionBefore = form().windowTitle();
+    readSlowly();
+    int ticksSeen = 0;
+    fx->platform.whileProgressOpen = [&] {
+        if (++ticksSeen < 3)
+            return;
+        fx->platform.progressCancel = cancel;
+        release = true;
+    };
+    fx->chooseText("Long.epub");
+
+    QCOMPARE(fx->platform.progresses.size(), 1);
+    const auto& shown = fx->platform.progresses.first();
+    COMPARE_TEXT(shown.text, QStringLiteral("Открывается книга..."));
+    COMPARE_TEXT(shown.title, Texts::openingTitle.translated());
+    QVERIFY(!shown.open);
+    for (const int v : shown.values)
+        QVERIFY(v >= 0 && v <= Platform::Progress::steps);
+    QVERIFY(fx->platform.boxes.isEmpty());
+    QVERIFY(!form().Timer1->isActive()); // paused while the book was read
+    if (cancel) {
+        QCOMPARE(form().st.lastFileName, std::optional<QString>("Open.txt"));
+        QCOMPARE(form().chooser.selectedFileName(), QStringLiteral("Open.txt"));
+        QCOMPARE(form().windowTitle(), captionBefore);
+        QCOMPARE(form().Text1->text(), fieldBefore);
+        QVERIFY(form().session.hasText());
+        return;
+    }
+    QCOMPARE(form().st.lastFileName, std::optional<QString>("Long.epub"));
+    fx->click(form().Label9);
+    fx->tick();
+    QVERIFY(form().Text1->text().startsWith("the book"));
+}
+
+// A key in the file list while a book is read gives it up and opens the next file.
+void TestBookOpening::anotherFileChosenWhileReading()
+{
+    writeBook("b long.epub");
+    fx->writeText("c next one.txt", "the next text ");
+    fx->writeText("a quick one.txt", "read me ");
+    fx->chooseText("a quick one.txt");
+    readSlowly();
+    QTimer::singleShot(0, &form(), [&] {
+        QTest::keyClick(form().File1, Qt::Key_Down);
+        release = true;
+    });
+    fx->chooseText("b long.epub");
+    QCOMPARE(form().chooser.selectedFileName(), QString("c next one.txt"));
+    QCOMPARE(form().st.lastFileName, std::optional<QString>("c next one.txt"));
+    QCOMPARE(form().session.length(), qint64(QByteArray("the next text ").size()));
+    QVERIFY(fx->platform.boxes.isEmpty());
+}
+
+QTEST_MAIN(TestBookOpening)
+#include "TestBookOpening.moc"
