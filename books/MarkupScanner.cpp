@@ -47,11 +47,16 @@ bool MarkupScanner::feed(QByteArrayView bytes, bool last)
             m_tail = bytes.sliced(used).toByteArray();
     } else {
         m_tail.append(bytes);
+        if (m_tail.size() > maxConstruct)
+            return fail();
+        if (!last && m_tail.size() < m_rescanAt)
+            return true;
         const QByteArray all = std::exchange(m_tail, QByteArray());
         used = scan(all.data(), all.data() + all.size(), last);
         if (!m_failed && used < all.size())
             m_tail = all.sliced(used);
     }
+    m_rescanAt = 2 * m_tail.size();
     if (m_failed)
         return false;
     if (m_tail.size() > maxConstruct)

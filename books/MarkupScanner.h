@@ -62,6 +62,9 @@ private:
     void popOpen();
 
     QByteArray m_tail;
+    // An unfinished construct is searched again only once the bytes after it have doubled: a
+    // long one costs time in proportion to its length, not to its square.
+    qsizetype m_rescanAt = 0;
     std::vector<std::string> m_open;
     qint64 m_offset = 0;
     qint64 m_failedAt = -1;

@@ -148,6 +148,7 @@ private Q_SLOTS:
     void badBookTellsWhatIsWrong_data();
     void badBookTellsWhatIsWrong();
     void readsAFileByItsName();
+    void aConstructPastTheBoundIsRefusedAsItPassesIt();
 };
 
 void TestBookText::namesAndFormats_data()
@@ -319,6 +320,12 @@ void TestBookText::fb2TextDoesNotDependOnTheReadingPieces_data()
                           "</b><p>AT&T;&amp;&#1055;</p>",
                           "windows-1251")
         << QStringLiteral("a < b & c &nbsp; <x@y> 3<4\nde\nAT&T;&П\n");
+    // Each is searched again only as the bytes after it grow: its end must still be found.
+    QTest::newRow("long constructs over many pieces")
+        << BookFiles::fb2("<section><p>a<!--" + QString(5000, 'c') + "--></p><?pi " +
+                          QString(3000, 'p') + "?><p><![CDATA[" + QString(4000, 'd') +
+                          "]]></p><p title=\"" + QString(6000, 't') + "\">b</p></section>")
+        << QStringLiteral("a\n") + QString(4000, 'd') + QStringLiteral("\nb\n");
 }
 
 void TestBookText::fb2TextDoesNotDependOnTheReadingPieces()
@@ -554,6 +561,20 @@ void TestBookText::readsAFileByItsName()
     QCOMPARE(BookText::read(path).text, poemText);
     QCOMPARE(BookText::read(dir.filePath("missing.epub")).problem, Problem::CannotOpen);
     QCOMPARE(BookText::read(path.chopped(8) + ".txt").problem, Problem::CannotOpen);
+}
+
+// An unfinished comment longer than any book holds: the reading stops where it passes the bound,
+// not at the end of the file.
+void TestBookText::aConstructPastTheBoundIsRefusedAsItPassesIt()
+{
+    QByteArray bytes = BookFiles::fb2("<section><p>a</p></section>");
+    bytes.insert(bytes.indexOf("<section>"), "<!--" + QByteArray(100 << 20, 'c'));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const BookText::Result book = BookText::readFb2(buffer, 0, 1 << 20);
+    QVERIFY(!book.ok());
+    QVERIFY(buffer.pos() < 70 << 20);
 }
 
 QTEST_GUILESS_MAIN(TestBookText)
