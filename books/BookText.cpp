@@ -63,7 +63,7 @@ Problem problemOf(ZipBook::Read read)
     switch (read) {
     case ZipBook::Read::Missing: return Problem::MissingPart;
     case ZipBook::Read::TooLarge: return Problem::TooLarge;
-    case ZipBook::Read::Encrypted: return Problem::Encrypted;
+    case ZipBook::Read::PasswordProtected: return Problem::PasswordProtected;
     default: return Problem::DamagedArchive;
     }
 }
@@ -286,8 +286,10 @@ Result readEpub(QIODevice& device)
         QXmlStreamReader r(xml);
         while (!r.atEnd())
             if (r.readNext() == QXmlStreamReader::StartElement && r.name() == u"CipherReference")
+                // In any letter case: a part named so is no text, whichever file it means.
                 encrypted << resolve(QString(),
-                                     r.attributes().value(QStringLiteral("URI")).toString());
+                                     r.attributes().value(QStringLiteral("URI")).toString())
+                                 .toLower();
         if (r.hasError())
             return failed(Problem::DamagedMarkup, encryptionPath);
     }
@@ -300,7 +302,7 @@ Result readEpub(QIODevice& device)
         if (item == package.manifest.cend())
             return failed(Problem::MissingPart, id);
         const auto& [path, mediaType] = *item;
-        if (encrypted.contains(path))
+        if (encrypted.contains(path.toLower()))
             return failed(Problem::Encrypted);
         if (!zip.has(path))
             return failed(Problem::MissingPart, path);

@@ -38,13 +38,14 @@ enum class Problem {
     DamagedMarkup,  // the XML is broken past reading (an FB2 cut off, an EPUB whose broken
                     // part left it without text); `where` names the part
     UnknownEncoding,
-    NotABook,    // no FictionBook root, no FB2 file in the archive, or more than one
-    NoPackage,   // an EPUB without container.xml or package document
-    MissingPart, // a part the package lists is not in the archive; `where` names it
-    Encrypted,   // the EPUB's parts are encrypted (DRM)
-    TooLarge,    // unpacks or reads to more than the bounds allow
-    NoText,      // nothing readable in it
-    Cancelled,   // given up while it was read
+    NotABook,          // no FictionBook root, no FB2 file in the archive, or more than one
+    NoPackage,         // an EPUB without container.xml or package document
+    MissingPart,       // a part the package lists is not in the archive; `where` names it
+    Encrypted,         // the EPUB's parts are encrypted (DRM)
+    PasswordProtected, // the zip archive's own password protection
+    TooLarge,          // unpacks or reads to more than the bounds allow
+    NoText,            // nothing readable in it
+    Cancelled,         // given up while it was read
 };
 
 struct Result {

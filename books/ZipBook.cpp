@@ -60,7 +60,7 @@ ZipBook::Read ZipBook::stream(const QString& name, const Take& take)
     if (!m_zip->getCurrentFileInfo(&info))
         return Read::Damaged;
     if (info.flags & 1) // the archive's own password protection
-        return Read::Encrypted;
+        return Read::PasswordProtected;
     QuaZipFile file(m_zip.get());
     if (!file.open(QIODevice::ReadOnly))
         return Read::Damaged;

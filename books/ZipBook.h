@@ -23,7 +23,7 @@ public:
     static constexpr qint64 ratioFloor = 1024 * 1024;
     static constexpr qint64 maxArchiveBytes = qint64(1) << 30;
 
-    enum class Read { Ok, Missing, Damaged, TooLarge, Encrypted, Stopped };
+    enum class Read { Ok, Missing, Damaged, TooLarge, PasswordProtected, Stopped };
 
     explicit ZipBook(QIODevice& device);
     ~ZipBook();

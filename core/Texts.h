@@ -191,6 +191,8 @@ inline constexpr Text bookMissingPart{
     QT_TRANSLATE_NOOP("Texts", "a part of the book is missing from the file.")};
 inline constexpr Text bookEncrypted{QT_TRANSLATE_NOOP(
     "Texts", "the book is encrypted (copy protection); only its seller's reader can show it.")};
+inline constexpr Text bookPasswordProtected{
+    QT_TRANSLATE_NOOP("Texts", "its archive is protected by a password.")};
 inline constexpr Text bookTooLarge{QT_TRANSLATE_NOOP(
     "Texts", "it unpacks to more text than a book can have; the file is damaged or hostile.")};
 inline constexpr Text bookNoText{QT_TRANSLATE_NOOP("Texts", "there is no text in it.")};

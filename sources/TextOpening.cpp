@@ -207,6 +207,7 @@ QString TextOpening::bookProblem(const BookText::Result& book)
     case P::NoPackage: reason = &Texts::bookNoPackage; break;
     case P::MissingPart: reason = &Texts::bookMissingPart; break;
     case P::Encrypted: reason = &Texts::bookEncrypted; break;
+    case P::PasswordProtected: reason = &Texts::bookPasswordProtected; break;
     case P::TooLarge: reason = &Texts::bookTooLarge; break;
     case P::NoText: reason = &Texts::bookNoText; break;
     }

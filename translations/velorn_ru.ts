@@ -386,6 +386,10 @@ Do you want to download it ?</source>
         <translation>книга зашифрована (защита от копирования); показать её может только программа её продавца.</translation>
     </message>
     <message>
+        <source>its archive is protected by a password.</source>
+        <translation>его архив защищён паролем.</translation>
+    </message>
+    <message>
         <source>it unpacks to more text than a book can have; the file is damaged or hostile.</source>
         <translation>она распаковывается в больше текста, чем бывает в книге; файл повреждён или вредоносен.</translation>
     </message>

@@ -129,6 +129,16 @@ BookText::Result readBytes(Format format, const QByteArray& bytes)
 
 } // namespace
 
+// The archive's own password protection, as its headers' flag tells it.
+QByteArray passwordProtected(QByteArray zip)
+{
+    for (const auto& [signature, flagAt] :
+         {std::pair(QByteArray("PK\x03\x04", 4), 6), std::pair(QByteArray("PK\x01\x02", 4), 8)})
+        for (qsizetype at = zip.indexOf(signature); at >= 0; at = zip.indexOf(signature, at + 4))
+            zip[at + flagAt] = char(zip[at + flagAt] | 1);
+    return zip;
+}
+
 class TestBookText : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -513,6 +523,11 @@ void TestBookText::badBookTellsWhatIsWrong_data()
     QTest::newRow("encrypted EPUB")
         << Format::Epub << epubOf(3, {{"META-INF/encryption.xml", encryptionXml("OEBPS/c1.xhtml")}})
         << Problem::Encrypted << "";
+    QTest::newRow("encrypted EPUB naming its part in other letters")
+        << Format::Epub << epubOf(3, {{"META-INF/encryption.xml", encryptionXml("oebps/C1.XHTML")}})
+        << Problem::Encrypted << "";
+    QTest::newRow("zip with a password") << Format::ZippedFb2 << passwordProtected(zippedFb2(good))
+                                         << Problem::PasswordProtected << "";
     QTest::newRow("EPUB missing a part's file")
         << Format::Epub << epubWithout("file") << Problem::MissingPart << "OEBPS/c2.xhtml";
     QTest::newRow("EPUB spine naming no item")
