@@ -29,15 +29,21 @@ void quiet(const QString&, const QVariant&) {}
 
 // Whether a book without text shows anything at all on its first pages, drawn coarsely: a
 // scanned book does, one of blank pages does not.
-bool anyInk(const Poppler::Document& document)
+bool anyInk(const Poppler::Document& document, const Hooks& hooks)
 {
     constexpr int looked = 10;
     constexpr double dpi = 12;
+    // A page built to be slow to draw stops drawing when the reading is given up.
+    const QVariant closure = QVariant::fromValue(static_cast<const void*>(&hooks));
     for (int p = 0; p < std::min(looked, document.numPages()); ++p) {
+        if (hooks.cancelled && hooks.cancelled())
+            return false;
         const std::unique_ptr<Poppler::Page> page = document.page(p);
         if (!page)
             continue;
-        const QImage image = page->renderToImage(dpi, dpi).convertToFormat(QImage::Format_RGB32);
+        const QImage image = page->renderToImage(dpi, dpi, -1, -1, -1, -1, Poppler::Page::Rotate0,
+                                                 nullptr, nullptr, askCancelled, closure)
+                                 .convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < image.height(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x)
@@ -106,7 +112,9 @@ Pages readPages(const QString& path, const Hooks& hooks)
         return out;
     }
     if (!anyText) {
-        out = {anyInk(*document) ? Error::OnlyPictures : Error::Empty, {}};
+        const bool ink = anyInk(*document, hooks);
+        const bool given = hooks.cancelled && hooks.cancelled();
+        out = {given ? Error::Cancelled : ink ? Error::OnlyPictures : Error::Empty, {}};
         return out;
     }
     return out;
