@@ -171,8 +171,10 @@ protected:
         if (cancelled())
             return -1;
         const qint64 got = m_file.read(data, max);
+        // The bytes taken so far, not the place: an archive is read from its end first.
+        m_taken += std::max<qint64>(got, 0);
         if (m_hooks.progress)
-            m_hooks.progress(m_file.pos(), m_file.size());
+            m_hooks.progress(std::min(m_taken, m_file.size()), m_file.size());
         return got;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
@@ -180,6 +182,7 @@ protected:
 private:
     QFile m_file;
     const Hooks& m_hooks;
+    qint64 m_taken = 0;
 };
 
 } // namespace
