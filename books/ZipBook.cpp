@@ -15,7 +15,6 @@
 namespace {
 constexpr qint64 pieceSize = 256 * 1024;
 
-// What `packed` bytes may unpack to, without overflow for sizes a file claims.
 qint64 boundFor(quint64 packed)
 {
     constexpr quint64 most = quint64(std::numeric_limits<qint64>::max()) / ZipBook::ratio;
@@ -24,6 +23,11 @@ qint64 boundFor(quint64 packed)
     return std::max(ZipBook::ratioFloor, times);
 }
 } // namespace
+
+qint64 ZipBook::unpackBound(quint64 packed)
+{
+    return boundFor(packed);
+}
 
 ZipBook::ZipBook(QIODevice& device) : m_device(device) {}
 

@@ -25,6 +25,9 @@ public:
 
     enum class Read { Ok, Missing, Damaged, TooLarge, PasswordProtected, Stopped };
 
+    // What `packed` bytes may unpack to, for any size a file may claim (zip64's up to 2^64).
+    static qint64 unpackBound(quint64 packed);
+
     explicit ZipBook(QIODevice& device);
     ~ZipBook();
     ZipBook(const ZipBook&) = delete;

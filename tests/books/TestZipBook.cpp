@@ -8,6 +8,9 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <limits>
+#include <optional>
+
 namespace {
 // Every local and central header of the archive claims other sizes or another check sum.
 QByteArray forged(QByteArray zip, std::optional<quint32> packed, std::optional<quint32> unpacked,
@@ -52,7 +55,31 @@ private Q_SLOTS:
     void theHeadersAreNotTrusted_data();
     void theHeadersAreNotTrusted();
     void aBookOfManyPartsKnowsEachAtOnce();
+    void boundsOfAnySizeAFileClaims_data();
+    void boundsOfAnySizeAFileClaims();
 };
+
+void TestZipBook::boundsOfAnySizeAFileClaims_data()
+{
+    QTest::addColumn<quint64>("packed");
+    QTest::addColumn<qint64>("bound");
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    QTest::newRow("nothing") << quint64(0) << ZipBook::ratioFloor;
+    QTest::newRow("past the floor") << quint64(1 << 20) << (qint64(1) << 20) * ZipBook::ratio;
+    QTest::newRow("the largest that multiplies")
+        << quint64(most / ZipBook::ratio) << most / ZipBook::ratio * ZipBook::ratio;
+    QTest::newRow("one more") << quint64(most / ZipBook::ratio + 1) << most;
+    QTest::newRow("near 2^63") << (quint64(1) << 63) - 1 << most;
+    QTest::newRow("2^64 - 1") << std::numeric_limits<quint64>::max() << most;
+}
+
+// Sizes from the file never overflow, as UBSan checks in the sanitised run.
+void TestZipBook::boundsOfAnySizeAFileClaims()
+{
+    QFETCH(quint64, packed);
+    QFETCH(qint64, bound);
+    QCOMPARE(ZipBook::unpackBound(packed), bound);
+}
 
 void TestZipBook::theHeadersAreNotTrusted_data()
 {
