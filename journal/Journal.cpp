@@ -51,8 +51,10 @@ void Journal::ChunkShown(QStringView shown)
     const JournalRecorder::Setting now = setting();
     // The clock is read on a tick only when the entry splits there.
     const QDateTime at = m_recorder.splitsOn(now) ? platform.localDateTime() : QDateTime();
+    const ReadingSession::ShownParts parts = session.shownParts();
     if (const std::optional<JournalEntry> closed = m_recorder.chunk(
-            at, tenthsNow(), now, JournalRecorder::charsIn(shown), JournalRecorder::wordsIn(shown)))
+            at, tenthsNow(), now, JournalRecorder::charsIn(shown, parts.blankAdded),
+            JournalRecorder::wordsIn(shown, parts.continuesWord)))
         keep(*closed);
 }
 
