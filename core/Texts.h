@@ -156,6 +156,19 @@ inline constexpr Text csvFiles{QT_TRANSLATE_NOOP("Texts", "CSV files (*.csv)")};
 // Followed by the file's path, a line break and the system's reason.
 inline constexpr Text exportFailed{
     QT_TRANSLATE_NOOP("Texts", "The journal could not be written to the file.\n\n")};
+// Followed by the file's path.
+inline constexpr Text exportDone{
+    QT_TRANSLATE_NOOP("Texts", "The journal was written to the file\n\n")};
+inline constexpr Text axisDate{QT_TRANSLATE_NOOP("Texts", "Date")};
+inline constexpr Text axisWordsPerMinute{QT_TRANSLATE_NOOP("Texts", "words a minute")};
+inline constexpr Text axisMinutes{QT_TRANSLATE_NOOP("Texts", "minutes")};
+inline constexpr Text beyondAxis{QT_TRANSLATE_NOOP("Texts", "Beyond the axis")};
+inline constexpr Text totalTime{QT_TRANSLATE_NOOP("Texts", "Reading time: %1")};
+// A time: hours and minutes, minutes alone, less than one minute.
+inline constexpr Text hoursMinutes{QT_TRANSLATE_NOOP("Texts", "%1 h %2 min")};
+inline constexpr Text minutesOnly{QT_TRANSLATE_NOOP("Texts", "%1 min")};
+inline constexpr Text underAMinute{QT_TRANSLATE_NOOP("Texts", "under 1 min")};
+inline constexpr Text runsCount{QT_TRANSLATE_N_NOOP("Texts", "Runs: %n")};
 
 // Error boxes
 inline constexpr Text error{QT_TRANSLATE_NOOP("Texts", "Error")};

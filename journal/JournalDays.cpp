@@ -4,6 +4,7 @@
 #include "journal/JournalDays.h"
 
 #include <QMap>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -16,9 +17,16 @@ std::optional<double> DaySum::meanWordsPerMinute() const
     return static_cast<double>(words) * 600.0 / static_cast<double>(tenths);
 }
 
+bool counts(const JournalEntry& e)
+{
+    return e.tenths >= countedRunMinimumTenths && e.words > 0;
+}
+
 namespace {
 void add(DaySum& day, const JournalEntry& e)
 {
+    if (!counts(e))
+        return;
     day.tenths += e.tenths;
     day.words += e.words;
     day.chars += e.chars;
@@ -68,6 +76,7 @@ Totals totals(const JournalEntries& entries, QDate today)
             t.bestWordsPerMinute =
                 std::max(t.bestWordsPerMinute.value_or(0.0), *day.bestWordsPerMinute);
     }
+    t.tenths = tenths;
     t.minutes = static_cast<double>(tenths) / 600.0;
     const auto trainedOn = [&byDay](QDate d) {
         const auto it = byDay.constFind(d);
@@ -81,27 +90,70 @@ Totals totals(const JournalEntries& entries, QDate today)
     return t;
 }
 
-ChartData chartData(const QList<DaySum>& days)
+QString dayLabel(QDate date, const QLocale& locale)
+{
+    // The short form without its year and the one separator that goes with it.
+    static const QRegularExpression year(QStringLiteral("[^dMy]*y+[^dMy]*"));
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    const QRegularExpressionMatch m = year.match(format);
+    if (m.hasMatch()) {
+        const bool first = m.capturedStart() == 0;
+        const bool last = m.capturedEnd() == format.size();
+        QString kept = m.captured();
+        kept.remove(QLatin1Char('y'));
+        // Between day and month the separator stays once.
+        format.replace(m.capturedStart(), m.capturedLength(),
+                       first || last ? QString() : kept.left(kept.size() / 2));
+    }
+    return locale.toString(date, format.trimmed());
+}
+
+namespace {
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+} // namespace
+
+ChartData chartData(const QList<DaySum>& days, const QLocale& locale)
 {
     ChartData c;
+    QList<double> means;
+    for (const DaySum& day : days)
+        if (const std::optional<double> mean = day.meanWordsPerMinute())
+            means << *mean;
+    const double limit = means.isEmpty() ? 0 : outlierFactor * median(means);
+    const auto within = [limit](double v) { return v <= limit; };
+    for (const DaySum& day : days) {
+        if (const std::optional<double> mean = day.meanWordsPerMinute(); mean && within(*mean))
+            c.maxWordsPerMinute = std::max(c.maxWordsPerMinute, *mean);
+        if (day.bestWordsPerMinute && within(*day.bestWordsPerMinute))
+            c.maxWordsPerMinute = std::max(c.maxWordsPerMinute, *day.bestWordsPerMinute);
+    }
+    c.speedTop = std::max(c.maxWordsPerMinute * 1.1, 1.0);
+    const auto drawn = [&c, &within](double x, double v) {
+        if (within(v))
+            return QPointF(x, v);
+        c.beyond << QPointF(x, v);
+        return QPointF(x, c.speedTop);
+    };
     QList<QPointF> segment;
     for (qsizetype i = 0; i < days.size(); ++i) {
         const DaySum& day = days[i];
         const double x = static_cast<double>(i);
-        c.labels << day.date.toString(QStringLiteral("dd.MM"));
+        c.labels << dayLabel(day.date, locale);
         c.minutes << day.minutes();
         c.maxMinutes = std::max(c.maxMinutes, day.minutes());
         if (const std::optional<double> mean = day.meanWordsPerMinute()) {
-            segment << QPointF(x, *mean);
-            c.maxWordsPerMinute = std::max(c.maxWordsPerMinute, *mean);
+            segment << drawn(x, *mean);
         } else if (!segment.isEmpty()) {
             c.meanSegments << segment;
             segment.clear();
         }
-        if (day.bestWordsPerMinute) {
-            c.best << QPointF(x, *day.bestWordsPerMinute);
-            c.maxWordsPerMinute = std::max(c.maxWordsPerMinute, *day.bestWordsPerMinute);
-        }
+        if (day.bestWordsPerMinute)
+            c.best << drawn(x, *day.bestWordsPerMinute);
     }
     if (!segment.isEmpty())
         c.meanSegments << segment;

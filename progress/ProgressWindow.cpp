@@ -7,6 +7,7 @@
 #include "journal/Journal.h"
 #include "journal/JournalCsv.h"
 #include "platform/Platform.h"
+#include "ui/DesignFont.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -14,7 +15,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDir>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegendMarker>
@@ -22,18 +25,33 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScatterSeries>
+#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <limits>
 
 namespace {
+QFont designFont()
+{
+    QFont font(QString::fromLatin1(DesignFont::face));
+    font.setPointSizeF(DesignFont::secondarySize);
+    return font;
+}
+
 QChartView* chartView(QWidget* parent, const char* name)
 {
     auto* chart = new QChart;
     chart->setBackgroundVisible(false);
     chart->legend()->setAlignment(Qt::AlignTop);
+    chart->legend()->setFont(designFont());
+    QFont title = designFont();
+    title.setBold(true);
+    chart->setTitleFont(title);
     auto* view = new QChartView(chart, parent);
     view->setObjectName(QString::fromLatin1(name));
     view->setRenderHint(QPainter::Antialiasing);
@@ -51,31 +69,50 @@ QCategoryAxis* dayAxis(const QStringList& labels)
     for (qsizetype i = (labels.size() - 1) % 7; i < labels.size(); i += 7)
         axis->append(labels[i], static_cast<double>(i));
     axis->setGridLineVisible(false);
+    axis->setLabelsFont(designFont());
+    axis->setTitleFont(designFont());
     return axis;
 }
 
-QValueAxis* amountAxis(double maximum)
+// top: the axis top as it is; nice: rounded up to a round number.
+QValueAxis* amountAxis(double maximum, double top, bool nice)
 {
     auto* axis = new QValueAxis;
     // At least one unit high: a few seconds of reading still shows as a sliver of a minute.
-    axis->setRange(0, std::max(maximum * 1.1, 1.0));
+    axis->setRange(0, top);
     // Whole numbers, unless the largest is too small for them to tell the lines apart.
     axis->setLabelFormat(maximum < 5 ? QStringLiteral("%.1f") : QStringLiteral("%d"));
-    axis->applyNiceNumbers();
+    if (nice)
+        axis->applyNiceNumbers();
+    axis->setLabelsFont(designFont());
+    axis->setTitleFont(designFont());
     return axis;
 }
 
-// The plural forms take an int; no journal comes near its end, in minutes or in words.
-int whole(double v)
+// A count in the language's plural form, its number grouped as the language groups digits.
+QString counted(const Text& text, qint64 n, const QLocale& locale)
 {
-    return static_cast<int>(std::lround(v));
+    QString s = text.translated(static_cast<int>(std::min<qint64>(n, INT_MAX)));
+    const QString plain = QString::number(n);
+    const qsizetype at = s.indexOf(plain);
+    if (at >= 0)
+        s.replace(at, plain.size(), locale.toString(n));
+    return s;
 }
+
+int dayOf(const QPointF& p)
+{
+    return static_cast<int>(std::lround(p.x()));
+}
+
 } // namespace
 
-ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers peerRefs)
+ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers peerRefs,
+                               QLocale locale)
     : SecondaryWindow(ownerRef, platformRef, "FormProgress", Texts::menuProgress.translated()),
-      peers(peerRefs)
+      peers(peerRefs), m_locale(std::move(locale))
 {
+    setFont(designFont());
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     Chart1 = chartView(this, "Chart1");
@@ -103,8 +140,8 @@ void ProgressWindow::FormLoad()
 {
     m_entries = peers.journal.entries();
     const QDate today = platform.localDate();
-    m_chart =
-        JournalDays::chartData(JournalDays::perDay(m_entries, today.addDays(1 - days), today));
+    m_days = JournalDays::perDay(m_entries, today.addDays(1 - days), today);
+    m_chart = JournalDays::chartData(m_days, m_locale);
     m_totals = JournalDays::totals(m_entries, today);
     draw();
     retranslate();
@@ -118,28 +155,59 @@ void ProgressWindow::draw()
 {
     QChart* speed = Chart1->chart();
     QCategoryAxis* x1 = dayAxis(m_chart.labels);
-    QValueAxis* y1 = amountAxis(m_chart.maxWordsPerMinute);
+    QValueAxis* y1 = amountAxis(m_chart.maxWordsPerMinute, m_chart.speedTop, false);
     speed->addAxis(x1, Qt::AlignBottom);
     speed->addAxis(y1, Qt::AlignLeft);
+    const auto attach = [&](QAbstractSeries* s) {
+        speed->addSeries(s);
+        s->attachAxis(x1);
+        s->attachAxis(y1);
+    };
+    // The best runs first, wider: the day's mean is drawn over them and stays in sight.
+    auto* best = new QScatterSeries;
+    best->append(m_chart.best);
+    best->setMarkerSize(13);
+    best->setColor(QColor(0xd0, 0x70, 0x10));
+    best->setBorderColor(QColor(0xd0, 0x70, 0x10));
+    attach(best);
+    connect(best, &QScatterSeries::hovered, this, [this](const QPointF& p, bool on) {
+        if (on)
+            showTip(dayTip(dayOf(p), m_days.value(dayOf(p)).bestWordsPerMinute));
+    });
     // One line for each stretch of days with training: a day without is a gap, not a zero.
     for (const QList<QPointF>& segment : m_chart.meanSegments) {
         auto* line = new QLineSeries;
         line->append(segment);
         line->setPointsVisible(true);
+        line->setMarkerSize(7);
         QPen pen(QColor(0x1f, 0x5f, 0xa8));
         pen.setWidthF(2.5);
         line->setPen(pen);
-        speed->addSeries(line);
-        line->attachAxis(x1);
-        line->attachAxis(y1);
+        attach(line);
+        connect(line, &QLineSeries::hovered, this, [this](const QPointF& p, bool on) {
+            if (on)
+                showTip(dayTip(dayOf(p)));
+        });
     }
-    auto* best = new QScatterSeries;
-    best->append(m_chart.best);
-    best->setMarkerSize(9);
-    best->setColor(QColor(0xd0, 0x70, 0x10));
-    speed->addSeries(best);
-    best->attachAxis(x1);
-    best->attachAxis(y1);
+    // What lies far above the real days is drawn at the top edge, its true value in its tip.
+    if (!m_chart.beyond.isEmpty()) {
+        auto* beyond = new QScatterSeries;
+        for (const QPointF& p : m_chart.beyond)
+            beyond->append(p.x(), m_chart.speedTop);
+        beyond->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+        beyond->setMarkerSize(12);
+        beyond->setColor(QColor(0xc0, 0x10, 0x10));
+        attach(beyond);
+        connect(beyond, &QScatterSeries::hovered, this, [this](const QPointF& p, bool on) {
+            if (!on)
+                return;
+            for (const QPointF& b : m_chart.beyond)
+                if (dayOf(b) == dayOf(p)) {
+                    showTip(dayTip(dayOf(p), b.y()));
+                    return;
+                }
+        });
+    }
 
     QChart* minutes = Chart2->chart();
     auto* set = new QBarSet(QString());
@@ -150,12 +218,79 @@ void ProgressWindow::draw()
     bars->append(set);
     bars->setBarWidth(0.7);
     minutes->addSeries(bars);
+    connect(set, &QBarSet::hovered, this, [this](bool on, int index) {
+        if (on)
+            showTip(dayTip(index));
+    });
     QCategoryAxis* x2 = dayAxis(m_chart.labels);
-    QValueAxis* y2 = amountAxis(m_chart.maxMinutes);
+    QValueAxis* y2 = amountAxis(m_chart.maxMinutes, std::max(m_chart.maxMinutes * 1.1, 1.0), true);
     minutes->addAxis(x2, Qt::AlignBottom);
     minutes->addAxis(y2, Qt::AlignLeft);
     bars->attachAxis(x2);
     bars->attachAxis(y2);
+}
+
+QString ProgressWindow::duration(qint64 tenths)
+{
+    const qint64 minutes = (tenths + 300) / 600;
+    if (minutes == 0)
+        return tenths > 0 ? Texts::underAMinute.translated()
+                          : Texts::minutesOnly.translated().arg(0);
+    if (minutes < 60)
+        return Texts::minutesOnly.translated().arg(minutes);
+    return Texts::hoursMinutes.translated().arg(minutes / 60).arg(minutes % 60);
+}
+
+QString ProgressWindow::dayTip(int day, std::optional<double> speed) const
+{
+    if (day < 0 || day >= m_days.size())
+        return {};
+    const JournalDays::DaySum& d = m_days[day];
+    if (!speed)
+        speed = d.meanWordsPerMinute();
+    QStringList lines{m_locale.toString(d.date, QLocale::ShortFormat)};
+    if (speed)
+        lines << counted(Texts::speedTipWords, std::llround(*speed), m_locale);
+    lines << duration(d.tenths) << counted(Texts::runsCount, d.runs, m_locale);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ProgressWindow::showTip(const QString& tip)
+{
+    QToolTip::showText(QCursor::pos(), tip, this);
+}
+
+void ProgressWindow::alignCharts()
+{
+    QChart* charts[] = {Chart1->chart(), Chart2->chart()};
+    // Each laid out by itself first, then both given the narrower of the two.
+    qreal left = 0;
+    qreal right = std::numeric_limits<qreal>::max();
+    QRectF areas[2];
+    for (int i = 0; i < 2; ++i) {
+        charts[i]->setPlotArea(QRectF());
+        charts[i]->layout()->invalidate();
+        charts[i]->layout()->activate();
+        areas[i] = charts[i]->plotArea();
+        left = std::max(left, areas[i].left());
+        right = std::min(right, areas[i].right());
+    }
+    if (right <= left)
+        return;
+    for (int i = 0; i < 2; ++i)
+        charts[i]->setPlotArea(QRectF(left, areas[i].top(), right - left, areas[i].height()));
+}
+
+void ProgressWindow::resizeEvent(QResizeEvent* e)
+{
+    SecondaryWindow::resizeEvent(e);
+    QTimer::singleShot(0, this, [this] { alignCharts(); });
+}
+
+void ProgressWindow::showEvent(QShowEvent* e)
+{
+    SecondaryWindow::showEvent(e);
+    QTimer::singleShot(0, this, [this] { alignCharts(); });
 }
 
 void ProgressWindow::retranslate()
@@ -168,24 +303,35 @@ void ProgressWindow::retranslate()
     // The legend names the mean once, for all its stretches, and the best runs.
     bool named = false;
     for (QAbstractSeries* s : series) {
-        const bool isBest = qobject_cast<QScatterSeries*>(s) != nullptr;
-        s->setName(isBest ? Texts::bestRun.translated() : Texts::dayMean.translated());
-        const bool shown = isBest || !named;
-        named = named || !isBest;
+        auto* scatter = qobject_cast<QScatterSeries*>(s);
+        const bool isBeyond =
+            scatter && scatter->markerShape() == QScatterSeries::MarkerShapeTriangle;
+        s->setName(isBeyond  ? Texts::beyondAxis.translated()
+                   : scatter ? Texts::bestRun.translated()
+                             : Texts::dayMean.translated());
+        const bool shown = scatter || !named;
+        named = named || !scatter;
         for (QLegendMarker* m : speed->legend()->markers(s))
             m->setVisible(shown);
+    }
+    for (QChart* chart : {speed, Chart2->chart()}) {
+        chart->axes(Qt::Horizontal).value(0)->setTitleText(Texts::axisDate.translated());
+        chart->axes(Qt::Vertical)
+            .value(0)
+            ->setTitleText(chart == speed ? Texts::axisWordsPerMinute.translated()
+                                          : Texts::axisMinutes.translated());
     }
     QChart* minutes = Chart2->chart();
     minutes->setTitle(Texts::minutesChart.translated());
     minutes->legend()->setVisible(false);
     QStringList totals{
-        Texts::totalDays.translated(m_totals.days),
-        Texts::totalMinutes.translated(whole(m_totals.minutes)),
-        Texts::totalWords.translated(static_cast<int>(m_totals.words)),
+        counted(Texts::totalDays, m_totals.days, m_locale),
+        Texts::totalTime.translated().arg(duration(m_totals.tenths)),
+        counted(Texts::totalWords, m_totals.words, m_locale),
         m_totals.bestWordsPerMinute
-            ? Texts::bestSpeed.translated(whole(*m_totals.bestWordsPerMinute))
+            ? counted(Texts::bestSpeed, std::llround(*m_totals.bestWordsPerMinute), m_locale)
             : Texts::noBestSpeed.translated(),
-        Texts::currentRun.translated(m_totals.currentRun),
+        counted(Texts::currentRun, m_totals.currentRun, m_locale),
     };
     Label2->setText(totals.join(QStringLiteral("     ")));
     Command1->setText(Texts::exportCsv.translated());

@@ -6,6 +6,8 @@
 #include "journal/JournalDays.h"
 #include "widgets/SecondaryWindow.h"
 
+#include <QLocale>
+
 class Journal;
 class QChart;
 class QChartView;
@@ -23,7 +25,8 @@ public:
     struct Peers {
         Journal& journal;
     };
-    ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers peerRefs);
+    // Dates and numbers are shown in `locale`, the interface language's.
+    ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers peerRefs, QLocale locale);
     ~ProgressWindow() override;
 
     // Reads the journal, draws it, sizes and centres the window.
@@ -36,6 +39,11 @@ public:
     // What the charts show, as the journal gave it at the opening.
     const JournalDays::ChartData& chartData() const { return m_chart; }
     const JournalDays::Totals& totals() const { return m_totals; }
+    // What a day's point or bar tells when hovered: its date, the speed given (the mean when
+    // none is), its time and runs.
+    QString dayTip(int day, std::optional<double> speed = std::nullopt) const;
+    // A time of reading: "12 h 35 min", "35 min", "under 1 min".
+    static QString duration(qint64 tenths);
 
     QLabel* Label1 = nullptr;        // the period
     QChartView* Chart1 = nullptr;    // words a minute
@@ -45,12 +53,19 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void draw();
+    void showTip(const QString& tip);
+    // Both charts' plot areas get the same left and right edges, so their days line up.
+    void alignCharts();
 
     const Peers peers;
+    const QLocale m_locale;
     JournalEntries m_entries;
+    QList<JournalDays::DaySum> m_days;
     JournalDays::ChartData m_chart;
     JournalDays::Totals m_totals;
 };

@@ -643,5 +643,53 @@ you can see size of the file in a caption of the program;</source>
 пользователь может вручную вводить время демонстрации и количество символов, для этого достаточно кликнуть на соответствующие цифры рядом с бегунками;
 программа демонстрирует размер выбранного текстового файла в своём заголовке;</translation>
     </message>
+    <message>
+        <source>The journal was written to the file
+
+</source>
+        <translation>Журнал записан в файл
+
+</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>words a minute</source>
+        <translation>слов в минуту</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>минут</translation>
+    </message>
+    <message>
+        <source>Beyond the axis</source>
+        <translation>За краем оси</translation>
+    </message>
+    <message>
+        <source>Reading time: %1</source>
+        <translation>Время чтения: %1</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>under 1 min</source>
+        <translation>меньше 1 мин</translation>
+    </message>
+    <message numerus="yes">
+        <source>Runs: %n</source>
+        <translation>
+            <numerusform>%n подход</numerusform>
+            <numerusform>%n подхода</numerusform>
+            <numerusform>%n подходов</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -45,6 +45,12 @@ private Q_SLOTS:
     void totalsAndTheCurrentRun_data();
     void totalsAndTheCurrentRun();
     void chartDataLeavesGapsForDaysWithoutTraining();
+    void aRunTooShortOrEmptyCountsForNothing_data();
+    void aRunTooShortOrEmptyCountsForNothing();
+    void theSpeedAxisFollowsTheRealDays_data();
+    void theSpeedAxisFollowsTheRealDays();
+    void dayLabelsInTheLanguagesShortForm_data();
+    void dayLabelsInTheLanguagesShortForm();
     void csvRoundTrip();
     void csvLayout();
     void csvFaults_data();
@@ -257,7 +263,8 @@ void TestJournalRules::chartDataLeavesGapsForDaysWithoutTraining()
         entry("2026-12-18T09:00:00", 50, 100), // too short for the best
         entry("2026-12-20T08:00:00", 1200, 300), entry("2026-12-22T08:00:00", 600, 90)};
     const JournalDays::ChartData c = JournalDays::chartData(
-        JournalDays::perDay(entries, QDate(2026, 12, 16), QDate(2026, 12, 22)));
+        JournalDays::perDay(entries, QDate(2026, 12, 16), QDate(2026, 12, 22)),
+        QLocale(QLocale::Russian, QLocale::Russia));
     QCOMPARE(c.labels,
              (QStringList{"16.12", "17.12", "18.12", "19.12", "20.12", "21.12", "22.12"}));
     const QList<QList<QPointF>> segments{
@@ -268,6 +275,96 @@ void TestJournalRules::chartDataLeavesGapsForDaysWithoutTraining()
     QCOMPARE(c.minutes, (QList<double>{0, 1, 650 / 600.0, 0, 2, 0, 1}));
     QCOMPARE(c.maxWordsPerMinute, 220 * 600 / 650.0);
     QCOMPARE(c.maxMinutes, 2.0);
+}
+
+void TestJournalRules::aRunTooShortOrEmptyCountsForNothing_data()
+{
+    QTest::addColumn<qint64>("tenths");
+    QTest::addColumn<qint64>("words");
+    QTest::addColumn<bool>("counts");
+    QTest::newRow("a tenth, nothing shown") << qint64(1) << qint64(0) << false;
+    QTest::newRow("a tenth, three words") << qint64(1) << qint64(3) << false;
+    QTest::newRow("4.9 s") << qint64(49) << qint64(40) << false;
+    QTest::newRow("5 s") << qint64(50) << qint64(40) << true;
+    QTest::newRow("a minute, no word") << qint64(600) << qint64(0) << false;
+    QTest::newRow("a minute") << qint64(600) << qint64(200) << true;
+}
+
+void TestJournalRules::aRunTooShortOrEmptyCountsForNothing()
+{
+    QFETCH(qint64, tenths);
+    QFETCH(qint64, words);
+    QFETCH(bool, counts);
+    // Yesterday a real run; today only the run of the row, beside one of a minute at 200.
+    const JournalEntry run = entry("2026-12-22T09:00:00", tenths, words, words ? words * 6 : 1);
+    QCOMPARE(JournalDays::counts(run), counts);
+    const JournalEntries alone{entry("2026-12-21T08:00:00", 600, 200), run};
+    const JournalDays::Totals t = JournalDays::totals(alone, QDate(2026, 12, 22));
+    QCOMPARE(t.days, counts ? 2 : 1);
+    QCOMPARE(t.currentRun, counts ? 2 : 1);
+    QCOMPARE(t.words, 200 + (counts ? words : 0));
+    const QList<JournalDays::DaySum> days =
+        JournalDays::perDay(alone, QDate(2026, 12, 22), QDate(2026, 12, 22));
+    QCOMPARE(days[0].trained(), counts);
+    QCOMPARE(days[0].runs, counts ? 1 : 0);
+    const JournalEntries beside{entry("2026-12-22T08:00:00", 600, 200), run};
+    const JournalDays::DaySum day =
+        JournalDays::perDay(beside, QDate(2026, 12, 22), QDate(2026, 12, 22))[0];
+    QCOMPARE(*day.meanWordsPerMinute(), counts ? (200 + words) * 600.0 / (600 + tenths) : 200.0);
+}
+
+void TestJournalRules::theSpeedAxisFollowsTheRealDays_data()
+{
+    // One run of a minute a day at the speeds given; the axis top and what lies beyond it.
+    QTest::addColumn<QList<double>>("speeds");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<QList<QPointF>>("beyond");
+    QTest::newRow("none") << QList<double>{} << 1.0 << QList<QPointF>{};
+    QTest::newRow("real days") << QList<double>{200, 250, 300} << 330.0 << QList<QPointF>{};
+    QTest::newRow("one far above") << QList<double>{200, 250, 100000, 300} << 330.0
+                                   << QList<QPointF>{QPointF(2, 100000), QPointF(2, 100000)};
+    QTest::newRow("three times the median is still real")
+        << QList<double>{200, 200, 600} << 660.0 << QList<QPointF>{};
+    QTest::newRow("one day alone") << QList<double>{5000} << 5500.0 << QList<QPointF>{};
+}
+
+void TestJournalRules::theSpeedAxisFollowsTheRealDays()
+{
+    QFETCH(QList<double>, speeds);
+    QFETCH(double, top);
+    QFETCH(QList<QPointF>, beyond);
+    JournalEntries entries;
+    const QDate first(2026, 12, 1);
+    for (qsizetype i = 0; i < speeds.size(); ++i)
+        entries << entry(JournalEntry::isoTime(QDateTime(first.addDays(i), QTime(8, 0))), 600,
+                         static_cast<qint64>(speeds[i]));
+    const JournalDays::ChartData c = JournalDays::chartData(
+        JournalDays::perDay(entries, first,
+                            first.addDays(std::max<qsizetype>(speeds.size(), 1) - 1)),
+        QLocale(QLocale::English));
+    QCOMPARE(c.speedTop, top);
+    QCOMPARE(c.beyond, beyond);
+    // What lies beyond is drawn at the top, the mean and the best alike.
+    for (const QPointF& b : beyond) {
+        QVERIFY(c.best.contains(QPointF(b.x(), top)));
+        QVERIFY(c.meanSegments.first().contains(QPointF(b.x(), top)));
+    }
+}
+
+void TestJournalRules::dayLabelsInTheLanguagesShortForm_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << "05.12";
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "12/5";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "05.12";
+}
+
+void TestJournalRules::dayLabelsInTheLanguagesShortForm()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, label);
+    QCOMPARE(JournalDays::dayLabel(QDate(2026, 12, 5), locale), label);
 }
 
 void TestJournalRules::csvRoundTrip()

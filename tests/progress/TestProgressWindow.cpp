@@ -8,6 +8,7 @@
 #include "journal/JournalCsv.h"
 #include "journal/SqlJournalStore.h"
 #include "progress/ProgressWindow.h"
+#include "ui/DesignFont.h"
 #include "widgets/ClickLabel.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <limits>
 
@@ -65,6 +67,10 @@ private Q_SLOTS:
     void countsTakeTheRussianPluralForms_data();
     void countsTakeTheRussianPluralForms();
     void anEmptyJournal();
+    void hoveringAPointOrBarTellsTheDay();
+    void aRunFarAboveTheRestIsDrawnAtTheTop();
+    void theChartsLineUpAndNameTheirUnits();
+    void largeTotalsInHoursAndGroupedNumbers();
     void exportWritesTheJournalAsCsv();
     void exportCancelledWritesNothing();
     void exportThatCannotBeWrittenSaysSo();
@@ -134,7 +140,9 @@ void TestProgressWindow::itOpensOverTheMainWindowWithReadingPaused()
     form().HScroll1->setValue(5000);
     fx->startReading("a.txt", QByteArray("one two three four five six ").repeated(20));
     QVERIFY(form().Timer1->isActive());
-    for (int i = 0; i < 20; ++i)
+    // Six seconds and words shown: a run of less than five, or with none, counts for no day.
+    fx->tick(3);
+    for (int i = 0; i < 60; ++i)
         form().statistics.Timer2Timer();
     ProgressWindow* w = open();
     QVERIFY(w);
@@ -147,7 +155,7 @@ void TestProgressWindow::itOpensOverTheMainWindowWithReadingPaused()
     QCOMPARE(form().windows.openWindow(), w);
     // The run the window paused is in it already.
     QCOMPARE(w->totals().days, 1);
-    QCOMPARE(w->chartData().minutes.last(), 20 / 600.0);
+    QCOMPARE(w->chartData().minutes.last(), 60 / 600.0);
     w->close();
     QVERIFY(form().isEnabled());
     QVERIFY(form().Timer1->isActive());
@@ -157,6 +165,7 @@ void TestProgressWindow::itOpensOverTheMainWindowWithReadingPaused()
 
 void TestProgressWindow::itClosesByEscape()
 {
+    fx->logIn("Anna");
     ProgressWindow* w = open();
     QVERIFY(w);
     QTest::keyClick(w, Qt::Key_Escape);
@@ -188,14 +197,15 @@ void TestProgressWindow::theChartsShowTheLastSixtyDays()
     QCOMPARE(c.minutes, minutes);
 
     // What the charts draw is that data.
+    // The best runs first, so that the means are drawn over them.
     const QList<QAbstractSeries*> speed = w->Chart1->chart()->series();
     QCOMPARE(speed.size(), 3);
     for (int k = 0; k < 2; ++k) {
-        auto* line = qobject_cast<QLineSeries*>(speed[k]);
+        auto* line = qobject_cast<QLineSeries*>(speed[k + 1]);
         QVERIFY(line);
         QCOMPARE(line->points(), segments[k]);
     }
-    auto* best = qobject_cast<QScatterSeries*>(speed[2]);
+    auto* best = qobject_cast<QScatterSeries*>(speed[0]);
     QVERIFY(best);
     QCOMPARE(best->points(), c.best);
     auto* bars = qobject_cast<QBarSeries*>(w->Chart2->chart()->series().value(0));
@@ -218,15 +228,15 @@ void TestProgressWindow::theTotalsCoverTheWholeJournal()
     QCOMPARE(w->totals().words, 870);
     QCOMPARE(*w->totals().bestWordsPerMinute, 300.0);
     QCOMPARE(w->totals().currentRun, 3);
-    COMPARE_TEXT(w->Label2->text(), "5 дней тренировки     6 минут     870 слов     Лучшая "
-                                    "скорость: 300 слов в минуту     3 дня подряд");
+    COMPARE_TEXT(w->Label2->text(), "5 дней тренировки     Время чтения: 6 мин     870 слов     "
+                                    "Лучшая скорость: 300 слов в минуту     3 дня подряд");
     QCOMPARE(w->Label1->text(), "Последние 60 дней");
     QCOMPARE(w->Chart1->chart()->title(), "Слов в минуту");
     QCOMPARE(w->Chart2->chart()->title(), "Минут чтения в день");
     QCOMPARE(w->Command1->text(), "Экспорт в CSV...");
     const QList<QAbstractSeries*> speed = w->Chart1->chart()->series();
-    QCOMPARE(speed[0]->name(), "Среднее за день");
-    QCOMPARE(speed[2]->name(), "Лучший подход");
+    QCOMPARE(speed[1]->name(), "Среднее за день");
+    QCOMPARE(speed[0]->name(), "Лучший подход");
 }
 
 void TestProgressWindow::textsInEnglish()
@@ -240,10 +250,11 @@ void TestProgressWindow::textsInEnglish()
     QCOMPARE(w->Chart1->chart()->title(), "Words per minute");
     QCOMPARE(w->Chart2->chart()->title(), "Minutes of reading a day");
     QCOMPARE(w->Command1->text(), "Export to CSV...");
-    QCOMPARE(w->Chart1->chart()->series()[0]->name(), "Mean of the day");
-    QCOMPARE(w->Chart1->chart()->series()[2]->name(), "Best run");
-    QCOMPARE(w->Label2->text(), "Days of training: 5     Minutes: 6     Words: 870     Best "
-                                "speed: 300 words a minute     Days in a row: 3");
+    QCOMPARE(w->Chart1->chart()->series()[1]->name(), "Mean of the day");
+    QCOMPARE(w->Chart1->chart()->series()[0]->name(), "Best run");
+    QCOMPARE(w->Label2->text(), "Days of training: 5     Reading time: 6 min     Words: 870     "
+                                "Best speed: 300 words a minute     Days in a row: 3");
+    QCOMPARE(w->chartData().labels.last(), "12/22");
 }
 
 void TestProgressWindow::countsTakeTheRussianPluralForms_data()
@@ -277,12 +288,97 @@ void TestProgressWindow::countsTakeTheRussianPluralForms()
 
 void TestProgressWindow::anEmptyJournal()
 {
-    ProgressWindow* w = open(); // before the login: nobody's journal
+    // Before the login there is nobody's journal: the command is greyed.
+    QVERIFY(!form().progress->isEnabled());
+    form().progress->trigger();
+    QVERIFY(!form().windows.progressWindow());
+    fx->logIn("Anna");
+    QVERIFY(form().progress->isEnabled());
+    ProgressWindow* w = open();
     QVERIFY(w);
     QVERIFY(w->chartData().meanSegments.isEmpty());
-    COMPARE_TEXT(w->Label2->text(), "0 дней тренировки     0 минут     0 слов     Лучшая "
-                                    "скорость: пока нет     0 дней подряд");
+    COMPARE_TEXT(w->Label2->text(), "0 дней тренировки     Время чтения: 0 мин     0 слов     "
+                                    "Лучшая скорость: пока нет     0 дней подряд");
     QVERIFY(!QFile::exists(fx->dataDir() + "velorn.sqlite"));
+}
+
+void TestProgressWindow::hoveringAPointOrBarTellsTheDay()
+{
+    logInRegistered();
+    putJournal(annasJournal);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    const QList<QAbstractSeries*> speed = w->Chart1->chart()->series();
+    auto* line = qobject_cast<QLineSeries*>(speed[2]);
+    QVERIFY(line);
+    Q_EMIT line->hovered(QPointF(58, 150), true);
+    QVERIFY(QToolTip::isVisible());
+    COMPARE_TEXT(QToolTip::text(), "21.12.2026\n150 слов в минуту\n2 мин\n1 подход");
+    auto* best = qobject_cast<QScatterSeries*>(speed[0]);
+    Q_EMIT best->hovered(QPointF(59, 300), true);
+    COMPARE_TEXT(QToolTip::text(), "22.12.2026\n300 слов в минуту\n1 мин\n1 подход");
+    auto* bars = qobject_cast<QBarSeries*>(w->Chart2->chart()->series().value(0));
+    Q_EMIT bars->barSets()[0]->hovered(true, 57);
+    COMPARE_TEXT(QToolTip::text(), "20.12.2026\n200 слов в минуту\n1 мин\n1 подход");
+    // A day without training tells its date and nothing read.
+    COMPARE_TEXT(w->dayTip(0), "24.10.2026\n0 мин\n0 подходов");
+    QToolTip::hideText();
+}
+
+void TestProgressWindow::aRunFarAboveTheRestIsDrawnAtTheTop()
+{
+    logInRegistered(true);
+    putJournal(annasJournal +
+               JournalEntries{entry("Anna", "2026-12-19T08:00:00", 600, 100000),
+                              // Too short to count: a tenth of a second, no day of training.
+                              entry("Anna", "2026-12-18T08:00:00", 1, 3)});
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    const JournalDays::ChartData& c = w->chartData();
+    QCOMPARE(c.beyond, (QList<QPointF>{QPointF(56, 100000), QPointF(56, 100000)}));
+    QVERIFY(c.speedTop < 400);
+    QCOMPARE(c.minutes[55], 0.0);
+    const QList<QAbstractSeries*> speed = w->Chart1->chart()->series();
+    auto* beyond = qobject_cast<QScatterSeries*>(speed.last());
+    QVERIFY(beyond);
+    QCOMPARE(beyond->name(), "Beyond the axis");
+    QCOMPARE(beyond->points().first(), QPointF(56, c.speedTop));
+    Q_EMIT beyond->hovered(beyond->points().first(), true);
+    QCOMPARE(QToolTip::text(), "12/19/26\n100,000 words a minute\n1 min\nRuns: 1");
+    QToolTip::hideText();
+}
+
+void TestProgressWindow::theChartsLineUpAndNameTheirUnits()
+{
+    logInRegistered();
+    putJournal(annasJournal);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    QTRY_COMPARE(w->Chart1->chart()->plotArea().left(), w->Chart2->chart()->plotArea().left());
+    QCOMPARE(w->Chart1->chart()->plotArea().right(), w->Chart2->chart()->plotArea().right());
+    QVERIFY(w->Chart1->chart()->plotArea().width() > 100);
+    QChart* speed = w->Chart1->chart();
+    QCOMPARE(speed->axes(Qt::Vertical)[0]->titleText(), "слов в минуту");
+    QCOMPARE(speed->axes(Qt::Horizontal)[0]->titleText(), "Дата");
+    QCOMPARE(w->Chart2->chart()->axes(Qt::Vertical)[0]->titleText(), "минут");
+    QCOMPARE(w->font().family(), QFont(DesignFont::face).family());
+}
+
+void TestProgressWindow::largeTotalsInHoursAndGroupedNumbers()
+{
+    logInRegistered();
+    // 12 h 35 min in 755 runs of a minute, 218 251 words.
+    JournalEntries many;
+    for (int i = 0; i < 755; ++i)
+        many << entry("Anna", "2026-12-22T08:00:00", 600, i == 0 ? 218251 - 754 * 200 : 200);
+    putJournal(many);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    QVERIFY2(w->Label2->text().contains(QString::fromUtf8("Время чтения: 12 ч 35 мин")),
+             qPrintable(w->Label2->text()));
+    QVERIFY2(w->Label2->text().contains(QString::fromUtf8("218\u00a0251 слов")),
+             qPrintable(w->Label2->text()));
+    QCOMPARE(ProgressWindow::duration(515 * 600), "8 ч 35 мин");
 }
 
 void TestProgressWindow::exportWritesTheJournalAsCsv()
@@ -310,6 +406,7 @@ void TestProgressWindow::exportWritesTheJournalAsCsv()
 
 void TestProgressWindow::exportCancelledWritesNothing()
 {
+    fx->logIn("Anna");
     ProgressWindow* w = open();
     QVERIFY(w);
     fx->platform.savePaths.enqueue(std::nullopt);
@@ -320,6 +417,7 @@ void TestProgressWindow::exportCancelledWritesNothing()
 
 void TestProgressWindow::exportThatCannotBeWrittenSaysSo()
 {
+    fx->logIn("Anna");
     ProgressWindow* w = open();
     QVERIFY(w);
     const QString path = fx->texts.filePath("missing/journal.csv");
