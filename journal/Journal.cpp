@@ -34,7 +34,7 @@ JournalRecorder::Setting Journal::setting() const
     s.symbols = session.symbols();
     s.intervalMs = session.interval();
     s.mode = session.isRandom() ? JournalEntry::Mode::Accidental : JournalEntry::Mode::Fixed;
-    s.textName = session.isClipboard() ? Texts::clipboardLabel.translated()
+    s.textName = session.isClipboard() ? JournalEntry::clipboardName()
                                        : QFileInfo(session.path()).fileName();
     return s;
 }

@@ -55,3 +55,15 @@ QDateTime JournalEntry::fromIsoTime(const QString& text)
         return {};
     return t;
 }
+
+bool JournalEntry::isClipboard(const QString& textName)
+{
+    // The names the clipboard's runs were kept under in the languages of the time.
+    return textName == clipboardName() || textName == QLatin1String("Text from clipboard") ||
+           textName == QStringLiteral("Текст из буфера обмена");
+}
+
+QString JournalEntry::storedName(const QString& textName)
+{
+    return isClipboard(textName) ? clipboardName() : textName;
+}

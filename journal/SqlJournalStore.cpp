@@ -112,7 +112,7 @@ std::optional<JournalEntries> SqlJournalStore::entriesFor(const QString& user,
         e.intervalMs = q.value(5).toInt();
         const std::optional<JournalEntry::Mode> mode =
             JournalEntry::modeFromName(q.value(6).toString());
-        e.textName = q.value(7).toString();
+        e.textName = JournalEntry::storedName(q.value(7).toString());
         // A row written by something else that is not an entry is passed over, not changed.
         if (!e.startedAt.isValid() || !mode)
             continue;

@@ -346,9 +346,14 @@ void ProgressWindow::ExportClick()
     if (!path)
         return;
     QSaveFile file(*path);
-    const QByteArray csv = JournalCsv::write(m_entries);
-    if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit())
+    const QByteArray csv = JournalCsv::write(m_entries, [](const QString& name) {
+        return JournalEntry::isClipboard(name) ? Texts::clipboardLabel.translated() : name;
+    });
+    if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit()) {
+        platform.messageBox(Texts::exportDone.translated() + QDir::toNativeSeparators(*path),
+                            Platform::OkInformation, Texts::exportTitle.translated());
         return;
+    }
     platform.messageBox(Texts::exportFailed.translated() + *path + '\n' + file.errorString(),
                         Platform::OkCritical, Texts::error.translated());
 }

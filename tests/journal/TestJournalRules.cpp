@@ -53,6 +53,10 @@ private Q_SLOTS:
     void dayLabelsInTheLanguagesShortForm();
     void csvRoundTrip();
     void csvLayout();
+    void csvGuardsFormulas_data();
+    void csvGuardsFormulas();
+    void theClipboardHasOneStoredName_data();
+    void theClipboardHasOneStoredName();
     void csvFaults_data();
     void csvFaults();
     void speedOfTheParameters_data();
@@ -389,8 +393,61 @@ void TestJournalRules::csvLayout()
     JournalEntries entries{entry("2026-12-20T08:00:05", 1234, 200)};
     entries[0].textName = "a, b.txt";
     QCOMPARE(JournalCsv::write(entries),
-             QByteArray("started_at,seconds,chars,words,symbols,interval_ms,mode,text_name\r\n"
+             QByteArray("\xEF\xBB\xBF"
+                        "started_at,seconds,chars,words,symbols,interval_ms,mode,text_name\r\n"
                         "2026-12-20T08:00:05,123.4,1200,200,30,500,fixed,\"a, b.txt\"\r\n"));
+}
+
+void TestJournalRules::csvGuardsFormulas_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("cell");
+    QTest::newRow("formula") << "=SUM(1+2).txt" << QByteArray("'=SUM(1+2).txt");
+    QTest::newRow("plus") << "+1.txt" << QByteArray("'+1.txt");
+    QTest::newRow("minus") << "-1.txt" << QByteArray("'-1.txt");
+    QTest::newRow("at") << "@a.txt" << QByteArray("'@a.txt");
+    QTest::newRow("apostrophe before") << "'=a.txt" << QByteArray("''=a.txt");
+    QTest::newRow("apostrophe alone") << "'a.txt" << QByteArray("'a.txt");
+    QTest::newRow("inside") << "a=b.txt" << QByteArray("a=b.txt");
+    QTest::newRow("quoted too") << "=a,b" << QByteArray("\"'=a,b\"");
+}
+
+void TestJournalRules::csvGuardsFormulas()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, cell);
+    JournalEntries entries{entry("2026-12-20T08:00:05", 1234, 200)};
+    entries[0].textName = name;
+    const QByteArray csv = JournalCsv::write(entries);
+    QVERIFY2(csv.endsWith("," + cell + "\r\n"), csv.constData());
+    const auto back = JournalCsv::read(csv, "Anna");
+    QCOMPARE(std::get<JournalEntries>(back), entries);
+}
+
+void TestJournalRules::theClipboardHasOneStoredName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("now") << JournalEntry::clipboardName() << JournalEntry::clipboardName();
+    QTest::newRow("English before") << "Text from clipboard" << JournalEntry::clipboardName();
+    QTest::newRow("Russian before") << "Текст из буфера обмена" << JournalEntry::clipboardName();
+    QTest::newRow("a file") << "Text from clipboard.txt"
+                            << "Text from clipboard.txt";
+}
+
+void TestJournalRules::theClipboardHasOneStoredName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QCOMPARE(JournalEntry::storedName(name), stored);
+    // The CSV gives it in the language asked for, and reads it back as the clipboard.
+    JournalEntries entries{entry("2026-12-20T08:00:05", 1234, 200)};
+    entries[0].textName = name;
+    const QByteArray csv = JournalCsv::write(entries, [](const QString& n) {
+        return JournalEntry::isClipboard(n) ? QStringLiteral("Текст из буфера обмена") : n;
+    });
+    const auto back = JournalCsv::read(csv, "Anna");
+    QCOMPARE(std::get<JournalEntries>(back)[0].textName, stored);
 }
 
 void TestJournalRules::csvFaults_data()

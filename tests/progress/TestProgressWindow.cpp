@@ -401,7 +401,11 @@ void TestProgressWindow::exportWritesTheJournalAsCsv()
     const auto* entries = std::get_if<JournalEntries>(&back);
     QVERIFY(entries);
     QCOMPARE(*entries, annasJournal);
-    QVERIFY(fx->platform.boxes.isEmpty());
+    // Where the file went is said.
+    QCOMPARE(fx->platform.boxes.size(), 1);
+    QCOMPARE(fx->platform.boxes[0].style, int(Platform::OkInformation));
+    QCOMPARE(fx->platform.boxes[0].title, "Экспорт журнала");
+    QCOMPARE(fx->platform.boxes[0].text, "Журнал записан в файл\n\n" + path);
 }
 
 void TestProgressWindow::exportCancelledWritesNothing()
