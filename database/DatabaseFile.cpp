@@ -33,7 +33,12 @@ constexpr std::array version1{
     "CREATE INDEX journal_by_user ON journal(user, started_at)",
 };
 
-constexpr std::array<Migration, 1> migrations{Migration(version1)};
+constexpr std::array version2{
+    // The sums by day are read from this index alone, the table's rows left unread.
+    "CREATE INDEX journal_day_sums ON journal(user, started_at, tenths, words, chars)",
+};
+
+constexpr std::array<Migration, 2> migrations{Migration(version1), Migration(version2)};
 
 // SQLite's primary result codes that tell the faults apart.
 constexpr int sqliteBusy = 5;

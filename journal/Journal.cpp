@@ -111,6 +111,23 @@ JournalEntries Journal::entries()
     return all;
 }
 
+QList<JournalDays::DaySum> Journal::daySums()
+{
+    QList<JournalDays::DaySum> sums;
+    if (!st.loggedIn)
+        return sums;
+    if (!st.isNewUser) {
+        if (JournalStore* s = store()) {
+            QString why;
+            if (std::optional<QList<JournalDays::DaySum>> kept = s->daySums(st.userName, why))
+                sums = *kept;
+            else
+                fail(why);
+        }
+    }
+    return JournalDays::merged(sums, JournalDays::sumByDay(m_waiting));
+}
+
 JournalStore* Journal::store()
 {
     if (m_failed)

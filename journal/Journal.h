@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "journal/JournalDays.h"
 #include "journal/JournalRecorder.h"
 
 #include <QStringView>
@@ -38,6 +39,9 @@ public:
 
     // The user's entries, kept and waiting, oldest first.
     JournalEntries entries();
+    // The user's days of training, kept and waiting, oldest first: summed by the store, so
+    // no entry is read.
+    QList<JournalDays::DaySum> daySums();
     // The reading time counted so far in this program run, in tenths.
     qint64 tenthsNow() const;
 

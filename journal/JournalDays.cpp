@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -35,9 +36,47 @@ void add(DaySum& day, const JournalEntry& e)
     if (speed && e.tenths >= bestRunMinimumTenths)
         day.bestWordsPerMinute = std::max(day.bestWordsPerMinute.value_or(0.0), *speed);
 }
+
+void addDay(DaySum& to, const DaySum& day)
+{
+    to.tenths += day.tenths;
+    to.words += day.words;
+    to.chars += day.chars;
+    to.runs += day.runs;
+    if (day.bestWordsPerMinute)
+        to.bestWordsPerMinute =
+            std::max(to.bestWordsPerMinute.value_or(0.0), *day.bestWordsPerMinute);
+}
 } // namespace
 
-QList<DaySum> perDay(const JournalEntries& entries, QDate first, QDate last)
+QList<DaySum> sumByDay(const JournalEntries& entries)
+{
+    QMap<QDate, DaySum> byDay;
+    for (const JournalEntry& e : entries) {
+        if (!counts(e))
+            continue;
+        DaySum& day = byDay[e.startedAt.date()];
+        day.date = e.startedAt.date();
+        add(day, e);
+    }
+    return byDay.values();
+}
+
+QList<DaySum> merged(const QList<DaySum>& a, const QList<DaySum>& b)
+{
+    if (b.isEmpty())
+        return a;
+    QMap<QDate, DaySum> byDay;
+    for (const QList<DaySum>* list : {&a, &b})
+        for (const DaySum& day : *list) {
+            DaySum& to = byDay[day.date];
+            to.date = day.date;
+            addDay(to, day);
+        }
+    return byDay.values();
+}
+
+QList<DaySum> perDay(const QList<DaySum>& sums, QDate first, QDate last)
 {
     QList<DaySum> days;
     if (!first.isValid() || !last.isValid() || last < first)
@@ -47,43 +86,42 @@ QList<DaySum> perDay(const JournalEntries& entries, QDate first, QDate last)
         day.date = d;
         days.append(day);
     }
-    for (const JournalEntry& e : entries) {
-        const QDate d = e.startedAt.date();
-        if (d < first || d > last)
-            continue;
-        add(days[first.daysTo(d)], e);
-    }
+    // The sums are in order: only those of the period are looked at.
+    const auto from = std::lower_bound(sums.cbegin(), sums.cend(), first,
+                                       [](const DaySum& s, QDate d) { return s.date < d; });
+    for (auto it = from; it != sums.cend() && it->date <= last; ++it)
+        addDay(days[first.daysTo(it->date)], *it);
     return days;
+}
+
+QList<DaySum> perDay(const JournalEntries& entries, QDate first, QDate last)
+{
+    return perDay(sumByDay(entries), first, last);
 }
 
 Totals totals(const JournalEntries& entries, QDate today)
 {
-    QMap<QDate, DaySum> byDay;
-    for (const JournalEntry& e : entries) {
-        DaySum& day = byDay[e.startedAt.date()];
-        day.date = e.startedAt.date();
-        add(day, e);
-    }
+    return totals(sumByDay(entries), today);
+}
+
+Totals totals(const QList<DaySum>& sums, QDate today)
+{
     Totals t;
-    qint64 tenths = 0;
-    for (const DaySum& day : byDay) {
+    QSet<QDate> trained;
+    for (const DaySum& day : sums) {
         if (!day.trained())
             continue;
+        trained.insert(day.date);
         t.days += 1;
-        tenths += day.tenths;
+        t.tenths += day.tenths;
         t.words += day.words;
         if (day.bestWordsPerMinute)
             t.bestWordsPerMinute =
                 std::max(t.bestWordsPerMinute.value_or(0.0), *day.bestWordsPerMinute);
     }
-    t.tenths = tenths;
-    t.minutes = static_cast<double>(tenths) / 600.0;
-    const auto trainedOn = [&byDay](QDate d) {
-        const auto it = byDay.constFind(d);
-        return it != byDay.cend() && it->trained();
-    };
-    QDate d = trainedOn(today) ? today : today.addDays(-1);
-    while (trainedOn(d)) {
+    t.minutes = static_cast<double>(t.tenths) / 600.0;
+    QDate d = trained.contains(today) ? today : today.addDays(-1);
+    while (trained.contains(d)) {
         t.currentRun += 1;
         d = d.addDays(-1);
     }

@@ -35,8 +35,14 @@ struct DaySum {
     std::optional<double> meanWordsPerMinute() const;
 };
 
+// The days with training, oldest first, each the sum of its runs that count.
+QList<DaySum> sumByDay(const JournalEntries& entries);
+// Two such lists as one: the sums of a day found in both are added.
+QList<DaySum> merged(const QList<DaySum>& a, const QList<DaySum>& b);
+
 // One sum for every day from first to last, days without training included (all zero).
 QList<DaySum> perDay(const JournalEntries& entries, QDate first, QDate last);
+QList<DaySum> perDay(const QList<DaySum>& sums, QDate first, QDate last);
 
 struct Totals {
     int days = 0; // days with training
@@ -48,6 +54,7 @@ struct Totals {
     int currentRun = 0;
 };
 Totals totals(const JournalEntries& entries, QDate today);
+Totals totals(const QList<DaySum>& sums, QDate today);
 
 // What the two charts draw for the days of `days` (the last one being today): the day's mean as
 // lines broken where a day has no training (a lone day is a point), the best runs as points,

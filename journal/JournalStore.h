@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "journal/JournalDays.h"
 #include "journal/JournalEntry.h"
 
 #include <optional>
@@ -18,4 +19,8 @@ public:
     // The user's entries started in [from, to), oldest first; an invalid bound is open.
     virtual std::optional<JournalEntries> entriesFor(const QString& user, const QDateTime& from,
                                                      const QDateTime& to, QString& why) = 0;
+    // The user's runs that count, summed by the day they started: the days with training only,
+    // oldest first.
+    virtual std::optional<QList<JournalDays::DaySum>> daySums(const QString& user,
+                                                              QString& why) = 0;
 };

@@ -125,3 +125,47 @@ std::optional<JournalEntries> SqlJournalStore::entriesFor(const QString& user,
     }
     return entries;
 }
+
+std::optional<QList<JournalDays::DaySum>> SqlJournalStore::daySums(const QString& user,
+                                                                   QString& why)
+{
+    // The rules of JournalDays, in SQL: only the runs that count, the best of at least ten
+    // seconds. The day is the date part of the local start time, so no row's time is parsed.
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral(
+            "SELECT substr(started_at, 1, 10) AS day, sum(tenths), sum(words), sum(chars), "
+            "count(*), max(CASE WHEN tenths >= ? THEN words * 600.0 / tenths END) "
+            "FROM journal WHERE user = ? AND tenths >= ? AND words > 0 "
+            "GROUP BY day ORDER BY day"))) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    q.addBindValue(JournalDays::bestRunMinimumTenths);
+    q.addBindValue(user);
+    q.addBindValue(JournalDays::countedRunMinimumTenths);
+    if (!q.exec()) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    QList<JournalDays::DaySum> days;
+    while (q.next()) {
+        JournalDays::DaySum d;
+        d.date = QDate::fromString(q.value(0).toString(), Qt::ISODate);
+        // A row written by something else that is not an entry is passed over.
+        if (!d.date.isValid())
+            continue;
+        d.tenths = q.value(1).toLongLong();
+        d.words = q.value(2).toLongLong();
+        d.chars = q.value(3).toLongLong();
+        d.runs = q.value(4).toInt();
+        if (!q.value(5).isNull())
+            d.bestWordsPerMinute = q.value(5).toDouble();
+        days << d;
+    }
+    if (q.lastError().isValid()) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    return days;
+}

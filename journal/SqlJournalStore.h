@@ -19,6 +19,7 @@ public:
     bool add(const JournalEntries& entries, QString& why) override;
     std::optional<JournalEntries> entriesFor(const QString& user, const QDateTime& from,
                                              const QDateTime& to, QString& why) override;
+    std::optional<QList<JournalDays::DaySum>> daySums(const QString& user, QString& why) override;
 
     // Opens (or creates) the program's database file, checked and migrated as the program opens
     // it. A file that is not such a database is left as it is and gives the reason.

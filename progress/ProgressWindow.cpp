@@ -138,11 +138,11 @@ ProgressWindow::~ProgressWindow() = default;
 
 void ProgressWindow::FormLoad()
 {
-    m_entries = peers.journal.entries();
+    m_sums = peers.journal.daySums();
     const QDate today = platform.localDate();
-    m_days = JournalDays::perDay(m_entries, today.addDays(1 - days), today);
+    m_days = JournalDays::perDay(m_sums, today.addDays(1 - days), today);
     m_chart = JournalDays::chartData(m_days, m_locale);
-    m_totals = JournalDays::totals(m_entries, today);
+    m_totals = JournalDays::totals(m_sums, today);
     draw();
     retranslate();
     const QSize screen = platform.screenPixels();
@@ -346,7 +346,8 @@ void ProgressWindow::ExportClick()
     if (!path)
         return;
     QSaveFile file(*path);
-    const QByteArray csv = JournalCsv::write(m_entries, [](const QString& name) {
+    // The entries themselves only now: the charts and totals need their sums alone.
+    const QByteArray csv = JournalCsv::write(peers.journal.entries(), [](const QString& name) {
         return JournalEntry::isClipboard(name) ? Texts::clipboardLabel.translated() : name;
     });
     if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit()) {
