@@ -111,7 +111,7 @@ JournalEntries Journal::entries()
     return all;
 }
 
-QList<JournalDays::DaySum> Journal::daySums()
+QList<JournalDays::DaySum> Journal::daySums(QDate from)
 {
     QList<JournalDays::DaySum> sums;
     if (!st.loggedIn)
@@ -119,13 +119,30 @@ QList<JournalDays::DaySum> Journal::daySums()
     if (!st.isNewUser) {
         if (JournalStore* s = store()) {
             QString why;
-            if (std::optional<QList<JournalDays::DaySum>> kept = s->daySums(st.userName, why))
+            if (std::optional<QList<JournalDays::DaySum>> kept = s->daySums(st.userName, from, why))
                 sums = *kept;
             else
                 fail(why);
         }
     }
-    return JournalDays::merged(sums, JournalDays::sumByDay(m_waiting));
+    QList<JournalDays::DaySum> waiting = JournalDays::sumByDay(m_waiting);
+    if (from.isValid())
+        waiting.removeIf([from](const JournalDays::DaySum& d) { return d.date < from; });
+    return JournalDays::merged(sums, waiting);
+}
+
+JournalDays::Totals Journal::totals(QDate today)
+{
+    // A new user's runs all wait in memory; a known user's are all in the store.
+    if (!st.loggedIn || st.isNewUser)
+        return JournalDays::totals(m_waiting, today);
+    if (JournalStore* s = store()) {
+        QString why;
+        if (std::optional<JournalDays::Totals> t = s->totals(st.userName, today, why))
+            return *t;
+        fail(why);
+    }
+    return JournalDays::totals(m_waiting, today);
 }
 
 JournalStore* Journal::store()

@@ -39,9 +39,10 @@ public:
 
     // The user's entries, kept and waiting, oldest first.
     JournalEntries entries();
-    // The user's days of training, kept and waiting, oldest first: summed by the store, so
-    // no entry is read.
-    QList<JournalDays::DaySum> daySums();
+    // The user's days of training from `from` on (all when invalid), kept and waiting, oldest
+    // first, and the totals of all of them: summed by the store, so no entry is read.
+    QList<JournalDays::DaySum> daySums(QDate from);
+    JournalDays::Totals totals(QDate today);
     // The reading time counted so far in this program run, in tenths.
     qint64 tenthsNow() const;
 

@@ -126,24 +126,18 @@ std::optional<JournalEntries> SqlJournalStore::entriesFor(const QString& user,
     return entries;
 }
 
-std::optional<QList<JournalDays::DaySum>> SqlJournalStore::daySums(const QString& user,
+std::optional<QList<JournalDays::DaySum>> SqlJournalStore::daySums(const QString& user, QDate from,
                                                                    QString& why)
 {
-    // The rules of JournalDays, in SQL: only the runs that count, the best of at least ten
-    // seconds. The day is the date part of the local start time, so no row's time is parsed.
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral(
-            "SELECT substr(started_at, 1, 10) AS day, sum(tenths), sum(words), sum(chars), "
-            "count(*), max(CASE WHEN tenths >= ? THEN words * 600.0 / tenths END) "
-            "FROM journal WHERE user = ? AND tenths >= ? AND words > 0 "
-            "GROUP BY day ORDER BY day"))) {
+    if (!q.prepare(QStringLiteral("SELECT day, tenths, words, chars, runs, best FROM journal_days "
+                                  "WHERE user = ? AND day >= ? ORDER BY day"))) {
         why = reason(q.lastError());
         return std::nullopt;
     }
-    q.addBindValue(JournalDays::bestRunMinimumTenths);
     q.addBindValue(user);
-    q.addBindValue(JournalDays::countedRunMinimumTenths);
+    q.addBindValue(from.isValid() ? from.toString(Qt::ISODate) : QStringLiteral("0"));
     if (!q.exec()) {
         why = reason(q.lastError());
         return std::nullopt;
@@ -168,4 +162,59 @@ std::optional<QList<JournalDays::DaySum>> SqlJournalStore::daySums(const QString
         return std::nullopt;
     }
     return days;
+}
+
+std::optional<JournalDays::Totals> SqlJournalStore::totals(const QString& user, QDate today,
+                                                           QString& why)
+{
+    JournalDays::Totals t;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    const bool summed =
+        q.prepare(QStringLiteral("SELECT count(*), total(tenths), total(words), max(best) FROM "
+                                 "journal_days WHERE user = ? AND length(day) = 10")) &&
+        (q.addBindValue(user), q.exec()) && q.next();
+    if (!summed) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    t.days = q.value(0).toInt();
+    t.tenths = static_cast<qint64>(q.value(1).toDouble());
+    t.words = static_cast<qint64>(q.value(2).toDouble());
+    t.minutes = static_cast<double>(t.tenths) / 600.0;
+    if (!q.value(3).isNull())
+        t.bestWordsPerMinute = q.value(3).toDouble();
+    q.finish();
+    // The days in a row: walked back from today (or yesterday) until one is missing.
+    QSqlQuery back(m_db);
+    back.setForwardOnly(true);
+    if (!back.prepare(QStringLiteral(
+            "SELECT day FROM journal_days WHERE user = ? AND day <= ? ORDER BY day DESC"))) {
+        why = reason(back.lastError());
+        return std::nullopt;
+    }
+    back.addBindValue(user);
+    back.addBindValue(today.toString(Qt::ISODate));
+    if (!back.exec()) {
+        why = reason(back.lastError());
+        return std::nullopt;
+    }
+    QDate expected = today;
+    while (back.next()) {
+        const QDate day = QDate::fromString(back.value(0).toString(), Qt::ISODate);
+        if (day == expected) {
+            t.currentRun += 1;
+        } else if (t.currentRun == 0 && day == today.addDays(-1)) {
+            t.currentRun = 1; // today has none yet
+            expected = day;
+        } else {
+            break;
+        }
+        expected = expected.addDays(-1);
+    }
+    if (back.lastError().isValid()) {
+        why = reason(back.lastError());
+        return std::nullopt;
+    }
+    return t;
 }

@@ -138,11 +138,12 @@ ProgressWindow::~ProgressWindow() = default;
 
 void ProgressWindow::FormLoad()
 {
-    m_sums = peers.journal.daySums();
     const QDate today = platform.localDate();
+    // The days shown and the totals only: no run of the journal is read.
+    m_sums = peers.journal.daySums(today.addDays(1 - days));
     m_days = JournalDays::perDay(m_sums, today.addDays(1 - days), today);
     m_chart = JournalDays::chartData(m_days, m_locale);
-    m_totals = JournalDays::totals(m_sums, today);
+    m_totals = peers.journal.totals(today);
     draw();
     retranslate();
     const QSize screen = platform.screenPixels();

@@ -64,7 +64,7 @@ private:
 
     const Peers peers;
     const QLocale m_locale;
-    QList<JournalDays::DaySum> m_sums; // every day with training
+    QList<JournalDays::DaySum> m_sums; // the days with training of the period
     QList<JournalDays::DaySum> m_days;
     JournalDays::ChartData m_chart;
     JournalDays::Totals m_totals;

@@ -98,8 +98,8 @@ void TestDatabaseFile::aNewFileHoldsTheSchema()
                               "interval_ms", "mode", "text_name"}));
         QCOMPARE(column(db, "PRAGMA index_info(journal_by_user)", 2),
                  QStringList({"user", "started_at"}));
-        QCOMPARE(column(db, "PRAGMA index_info(journal_day_sums)", 2),
-                 QStringList({"user", "started_at", "tenths", "words", "chars"}));
+        QCOMPARE(column(db, "PRAGMA table_info(journal_days)", 1),
+                 QStringList({"user", "day", "tenths", "words", "chars", "runs", "best"}));
     }
 }
 
@@ -134,7 +134,10 @@ void TestDatabaseFile::aFileOfTheFirstVersionKeepsItsJournal()
     QCOMPARE(column(file.connection(), "PRAGMA user_version"), QStringList{"2"});
     QCOMPARE(column(file.connection(), "SELECT started_at || ' ' || words FROM journal"),
              QStringList{"2026-12-20T08:00:00 200"});
-    QCOMPARE(column(file.connection(), "PRAGMA index_info(journal_day_sums)", 2).size(), 5);
+    // Its days are summed at once.
+    QCOMPARE(column(file.connection(), "SELECT day || ' ' || words || ' ' || runs || ' ' || best "
+                                       "FROM journal_days"),
+             QStringList{"2026-12-20 200 1 200.0"});
 }
 
 void TestDatabaseFile::faults_data()

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void entriesComeBackByUserAndTime();
     void entriesAreAddedAllOrNone();
     void daySumsAreThoseOfTheRules();
+    void aRunTakenAwayIsTakenFromItsDay();
     void aDatabaseWithoutTheTableFails();
     void aClosedDatabaseFails();
     void aFileOfItsOwnIsCreatedInWalMode();
@@ -200,7 +201,7 @@ void TestSqlJournalStore::daySumsAreThoseOfTheRules()
     nothingShown.words = 0;
     entries << tooShort << nothingShown;
     QVERIFY2(store->add(entries, why), qPrintable(why));
-    const std::optional<QList<JournalDays::DaySum>> sums = store->daySums("Anna", why);
+    const std::optional<QList<JournalDays::DaySum>> sums = store->daySums("Anna", {}, why);
     QVERIFY2(sums, qPrintable(why));
     const JournalEntries annas{entries[0], entries[1], entries[2], tooShort, nothingShown};
     const QList<JournalDays::DaySum> expected = JournalDays::sumByDay(annas);
@@ -216,8 +217,45 @@ void TestSqlJournalStore::daySumsAreThoseOfTheRules()
     }
     QCOMPARE(sums->at(0).runs, 2);
     QCOMPARE(*sums->at(0).bestWordsPerMinute, 200.0);
+    const std::optional<QList<JournalDays::DaySum>> later =
+        store->daySums("Anna", QDate(2026, 12, 21), why);
+    QCOMPARE(later->size(), 1);
+    QCOMPARE(later->at(0).date, QDate(2026, 12, 22));
+    for (const QDate today : {QDate(2026, 12, 22), QDate(2026, 12, 23), QDate(2026, 12, 21)}) {
+        const std::optional<JournalDays::Totals> t = store->totals("Anna", today, why);
+        const JournalDays::Totals rules = JournalDays::totals(annas, today);
+        QVERIFY2(t, qPrintable(why));
+        QCOMPARE(t->days, rules.days);
+        QCOMPARE(t->tenths, rules.tenths);
+        QCOMPARE(t->words, rules.words);
+        QCOMPARE(t->bestWordsPerMinute, rules.bestWordsPerMinute);
+        QCOMPARE(t->currentRun, rules.currentRun);
+    }
     const std::optional<JournalEntries> back = store->entriesFor("Anna", {}, {}, why);
     QCOMPARE(back->last().textName, JournalEntry::clipboardName());
+}
+
+void TestSqlJournalStore::aRunTakenAwayIsTakenFromItsDay()
+{
+    DatabaseFile file;
+    QCOMPARE(file.open(dir->filePath("velorn.sqlite")), DatabaseFile::Fault::None);
+    SqlJournalStore store(file.connection());
+    JournalEntries entries{entry("Anna", "2026-12-20T08:00:00"),
+                           entry("Anna", "2026-12-20T09:00:00"),
+                           entry("Anna", "2026-12-21T08:00:00")};
+    entries[1].words = 400; // the day's best
+    QString why;
+    QVERIFY2(store.add(entries, why), qPrintable(why));
+    QSqlQuery remove(file.connection());
+    QVERIFY(remove.exec("DELETE FROM journal WHERE words = 400"));
+    const std::optional<QList<JournalDays::DaySum>> sums = store.daySums("Anna", {}, why);
+    QVERIFY2(sums, qPrintable(why));
+    QCOMPARE(sums->size(), 2);
+    QCOMPARE(sums->at(0).runs, 1);
+    QCOMPARE(sums->at(0).words, 200);
+    QCOMPARE(*sums->at(0).bestWordsPerMinute, 200.0);
+    QVERIFY(remove.exec("DELETE FROM journal WHERE started_at LIKE '2026-12-21%'"));
+    QCOMPARE(store.daySums("Anna", {}, why)->size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSqlJournalStore)
