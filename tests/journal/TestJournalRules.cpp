@@ -51,6 +51,8 @@ private Q_SLOTS:
     void theSpeedAxisFollowsTheRealDays();
     void dayLabelsInTheLanguagesShortForm_data();
     void dayLabelsInTheLanguagesShortForm();
+    void isoTimes_data();
+    void isoTimes();
     void csvRoundTrip();
     void csvLayout();
     void csvGuardsFormulas_data();
@@ -369,6 +371,37 @@ void TestJournalRules::dayLabelsInTheLanguagesShortForm()
     QFETCH(QLocale, locale);
     QFETCH(QString, label);
     QCOMPARE(JournalDays::dayLabel(QDate(2026, 12, 5), locale), label);
+}
+
+void TestJournalRules::isoTimes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("a time") << "2026-12-20T08:00:05" << true;
+    QTest::newRow("midnight") << "2026-01-01T00:00:00" << true;
+    QTest::newRow("the last second") << "2026-12-31T23:59:59" << true;
+    QTest::newRow("short") << "2026-1-2T08:00:05" << false;
+    QTest::newRow("no T") << "2026-12-20 08:00:05" << false;
+    QTest::newRow("no day like it") << "2026-02-30T08:00:05" << false;
+    QTest::newRow("no hour like it") << "2026-12-20T24:00:05" << false;
+    QTest::newRow("letters") << "2026-12-2xT08:00:05" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// Read without a look-up of the zone for each, a start time is the same moment and the same
+// local time as the program gave it.
+void TestJournalRules::isoTimes()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    const QDateTime t = JournalEntry::fromIsoTime(text);
+    QCOMPARE(t.isValid(), valid);
+    if (!valid)
+        return;
+    QCOMPARE(JournalEntry::isoTime(t), text);
+    const QDateTime local = QDateTime::fromString(text, Qt::ISODate);
+    QCOMPARE(t, local);
+    QCOMPARE(t.date(), local.date());
 }
 
 void TestJournalRules::csvRoundTrip()
