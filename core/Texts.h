@@ -168,6 +168,9 @@ inline constexpr Text totalTime{QT_TRANSLATE_NOOP("Texts", "Reading time: %1")};
 inline constexpr Text hoursMinutes{QT_TRANSLATE_NOOP("Texts", "%1 h %2 min")};
 inline constexpr Text minutesOnly{QT_TRANSLATE_NOOP("Texts", "%1 min")};
 inline constexpr Text underAMinute{QT_TRANSLATE_NOOP("Texts", "under 1 min")};
+inline constexpr Text trendLine{QT_TRANSLATE_NOOP("Texts", "Mean of 7 training days")};
+inline constexpr Text wholeJournal{QT_TRANSLATE_NOOP("Texts", "The whole journal")};
+inline constexpr Text periodDays{QT_TRANSLATE_N_NOOP("Texts", "%n days")};
 inline constexpr Text runsCount{QT_TRANSLATE_N_NOOP("Texts", "Runs: %n")};
 
 // Error boxes

@@ -155,7 +155,7 @@ double median(QList<double> values)
 }
 } // namespace
 
-ChartData chartData(const QList<DaySum>& days, const QLocale& locale)
+ChartData chartData(const QList<DaySum>& days, const QLocale& locale, const QList<DaySum>& before)
 {
     ChartData c;
     QList<double> means;
@@ -195,6 +195,26 @@ ChartData chartData(const QList<DaySum>& days, const QLocale& locale)
     }
     if (!segment.isEmpty())
         c.meanSegments << segment;
+
+    QList<DaySum> lately; // the last days with training, up to seven
+    for (qsizetype i = std::max<qsizetype>(0, before.size() - (trendDays - 1)); i < before.size();
+         ++i)
+        if (before[i].trained())
+            lately << before[i];
+    for (qsizetype i = 0; i < days.size(); ++i) {
+        if (!days[i].trained())
+            continue;
+        lately << days[i];
+        if (lately.size() > trendDays)
+            lately.removeFirst();
+        DaySum sum;
+        for (const DaySum& d : lately) {
+            sum.tenths += d.tenths;
+            sum.words += d.words;
+        }
+        const double v = *sum.meanWordsPerMinute();
+        c.trend << QPointF(static_cast<double>(i), within(v) ? v : c.speedTop);
+    }
     return c;
 }
 } // namespace JournalDays

@@ -67,12 +67,18 @@ struct ChartData {
     QList<QList<QPointF>> meanSegments;
     QList<QPointF> best;
     QList<QPointF> beyond; // x and the true speed of what is drawn at the top
+    // The trend: at each day with training, the mean of the last seven days with training up to
+    // it (their words over their reading time), those before the first day included.
+    QList<QPointF> trend;
     QList<double> minutes;
     double maxWordsPerMinute = 0; // the largest speed drawn in the axis
     double speedTop = 1;          // the top of the speed axis
     double maxMinutes = 0;
 };
-ChartData chartData(const QList<DaySum>& days, const QLocale& locale);
+// before: the days with training before the first of `days`, oldest first, for the trend.
+inline constexpr int trendDays = 7;
+ChartData chartData(const QList<DaySum>& days, const QLocale& locale,
+                    const QList<DaySum>& before = {});
 
 // The day and month of `date` in the locale's short form, the year left out: "22.12", "12/22".
 QString dayLabel(QDate date, const QLocale& locale);

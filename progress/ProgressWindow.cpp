@@ -15,6 +15,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
 #include <QDir>
 #include <QGraphicsLayout>
@@ -58,15 +59,17 @@ QChartView* chartView(QWidget* parent, const char* name)
     return view;
 }
 
-// Every seventh day is named under the axis, counted back from today.
+// Every seventh day is named under the axis, counted back from today; over a long period every
+// seventh of so many weeks that a dozen names at most stand under it.
 QCategoryAxis* dayAxis(const QStringList& labels)
 {
+    const qsizetype step = 7 * std::max<qsizetype>(1, (labels.size() + 83) / 84);
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setRange(-0.5, static_cast<double>(labels.size()) - 0.5);
     axis->setStartValue(-0.5);
     // The axis takes its categories in rising order.
-    for (qsizetype i = (labels.size() - 1) % 7; i < labels.size(); i += 7)
+    for (qsizetype i = (labels.size() - 1) % step; i < labels.size(); i += step)
         axis->append(labels[i], static_cast<double>(i));
     axis->setGridLineVisible(false);
     axis->setLabelsFont(designFont());
@@ -115,6 +118,13 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     setFont(designFont());
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName("Combo1");
+    for (const int n : periods)
+        Combo1->addItem(QString(), n);
+    Combo1->setCurrentIndex(static_cast<int>(
+        std::find(std::begin(periods), std::end(periods), days) - std::begin(periods)));
+    connect(Combo1, &QComboBox::activated, this, [this] { PeriodClick(); });
     Chart1 = chartView(this, "Chart1");
     Chart2 = chartView(this, "Chart2");
     Label2 = new QLabel(this);
@@ -128,7 +138,10 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     bottom->addWidget(Label2, 1);
     bottom->addWidget(Command1, 0, Qt::AlignBottom);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(Label1, 1);
+    top->addWidget(Combo1);
+    layout->addLayout(top);
     layout->addWidget(Chart1, 3);
     layout->addWidget(Chart2, 2);
     layout->addLayout(bottom);
@@ -138,18 +151,53 @@ ProgressWindow::~ProgressWindow() = default;
 
 void ProgressWindow::FormLoad()
 {
-    const QDate today = platform.localDate();
-    // The days shown and the totals only: no run of the journal is read.
-    m_sums = peers.journal.daySums(today.addDays(1 - days));
-    m_days = JournalDays::perDay(m_sums, today.addDays(1 - days), today);
-    m_chart = JournalDays::chartData(m_days, m_locale);
-    m_totals = peers.journal.totals(today);
+    load();
     draw();
     retranslate();
     const QSize screen = platform.screenPixels();
     resize(screen.width() * 7 / 8, screen.height() * 5 / 6);
     takeOwnersLook();
     centre();
+}
+
+int ProgressWindow::period() const
+{
+    return Combo1->currentData().toInt();
+}
+
+void ProgressWindow::load()
+{
+    const QDate today = platform.localDate();
+    const int n = period();
+    // The days shown and the totals only: no run of the journal is read. A year more before
+    // them gives the trend its seven days with training at the start.
+    const QList<JournalDays::DaySum> sums =
+        peers.journal.daySums(n ? today.addDays(1 - n - 365) : QDate());
+    const QDate first =
+        n ? today.addDays(1 - n) : (sums.isEmpty() ? today : std::min(sums.first().date, today));
+    QList<JournalDays::DaySum> before;
+    for (const JournalDays::DaySum& d : sums)
+        if (d.date < first)
+            before << d;
+    m_days = JournalDays::perDay(sums, first, today);
+    m_chart = JournalDays::chartData(m_days, m_locale, before);
+    m_totals = peers.journal.totals(today);
+}
+
+void ProgressWindow::PeriodClick()
+{
+    for (QChartView* view : {Chart1, Chart2}) {
+        QChart* chart = view->chart();
+        chart->removeAllSeries();
+        for (QAbstractAxis* axis : chart->axes()) {
+            chart->removeAxis(axis);
+            delete axis;
+        }
+    }
+    load();
+    draw();
+    retranslate();
+    QTimer::singleShot(0, this, [this] { alignCharts(); });
 }
 
 void ProgressWindow::draw()
@@ -188,6 +236,20 @@ void ProgressWindow::draw()
         connect(line, &QLineSeries::hovered, this, [this](const QPointF& p, bool on) {
             if (on)
                 showTip(dayTip(dayOf(p)));
+        });
+    }
+    if (!m_chart.trend.isEmpty()) {
+        auto* trend = new QLineSeries;
+        trend->setObjectName(QStringLiteral("trend"));
+        trend->append(m_chart.trend);
+        QPen pen(QColor(0x60, 0x60, 0x60));
+        pen.setWidthF(1.5);
+        pen.setStyle(Qt::DashLine);
+        trend->setPen(pen);
+        attach(trend);
+        connect(trend, &QLineSeries::hovered, this, [this](const QPointF& p, bool on) {
+            if (on)
+                showTip(dayTip(dayOf(p), p.y()));
         });
     }
     // What lies far above the real days is drawn at the top edge, its true value in its tip.
@@ -297,7 +359,13 @@ void ProgressWindow::showEvent(QShowEvent* e)
 void ProgressWindow::retranslate()
 {
     setWindowTitle(Texts::menuProgress.translated());
-    Label1->setText(Texts::lastDays.translated(days));
+    Label1->setText(period() ? Texts::lastDays.translated(period())
+                             : Texts::wholeJournal.translated());
+    for (int i = 0; i < Combo1->count(); ++i) {
+        const int n = Combo1->itemData(i).toInt();
+        Combo1->setItemText(i,
+                            n ? Texts::periodDays.translated(n) : Texts::wholeJournal.translated());
+    }
     QChart* speed = Chart1->chart();
     speed->setTitle(Texts::speedChart.translated());
     const QList<QAbstractSeries*> series = speed->series();
@@ -307,11 +375,14 @@ void ProgressWindow::retranslate()
         auto* scatter = qobject_cast<QScatterSeries*>(s);
         const bool isBeyond =
             scatter && scatter->markerShape() == QScatterSeries::MarkerShapeTriangle;
+        const bool isTrend = s->objectName() == QLatin1String("trend");
         s->setName(isBeyond  ? Texts::beyondAxis.translated()
                    : scatter ? Texts::bestRun.translated()
+                   : isTrend ? Texts::trendLine.translated()
                              : Texts::dayMean.translated());
-        const bool shown = scatter || !named;
-        named = named || !scatter;
+        const bool isMean = !scatter && !isTrend;
+        const bool shown = !isMean || !named;
+        named = named || isMean;
         for (QLegendMarker* m : speed->legend()->markers(s))
             m->setVisible(shown);
     }

@@ -11,16 +11,20 @@
 class Journal;
 class QChart;
 class QChartView;
+class QComboBox;
 class QLabel;
 class QPushButton;
 
-// The progress window: the last 60 days as a chart of words a minute (the day's mean and its
-// best run) and one of minutes read, the totals of the whole journal, and its export as CSV.
-// Made anew at each opening from the journal as it stands.
+// The progress window: the last 60 days, or the period chosen, as a chart of words a minute (the
+// day's mean, its best run and the trend of seven days with training) and one of minutes read, the
+// totals of the whole journal, and its export as CSV. Made anew at each opening from the journal as
+// it stands.
 class ProgressWindow : public SecondaryWindow {
     Q_OBJECT
 public:
-    static constexpr int days = 60;
+    static constexpr int days = 60; // the period at the opening
+    // The periods to choose from, in days; 0 is the whole journal.
+    static constexpr int periods[] = {7, 30, 60, 90, 365, 0};
 
     struct Peers {
         Journal& journal;
@@ -35,6 +39,10 @@ public:
     void retranslate();
     // Asks where to and writes the journal there as CSV.
     void ExportClick();
+    // Another period chosen: the charts drawn anew for it.
+    void PeriodClick();
+    // The period shown, in days; 0 for the whole journal.
+    int period() const;
 
     // What the charts show, as the journal gave it at the opening.
     const JournalDays::ChartData& chartData() const { return m_chart; }
@@ -46,6 +54,7 @@ public:
     static QString duration(qint64 tenths);
 
     QLabel* Label1 = nullptr;        // the period
+    QComboBox* Combo1 = nullptr;     // the period's choice
     QChartView* Chart1 = nullptr;    // words a minute
     QChartView* Chart2 = nullptr;    // minutes a day
     QLabel* Label2 = nullptr;        // the totals
@@ -57,6 +66,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Reads the sums of the period and the totals.
+    void load();
     void draw();
     void showTip(const QString& tip);
     // Both charts' plot areas get the same left and right edges, so their days line up.
@@ -64,7 +75,6 @@ private:
 
     const Peers peers;
     const QLocale m_locale;
-    QList<JournalDays::DaySum> m_sums; // the days with training of the period
     QList<JournalDays::DaySum> m_days;
     JournalDays::ChartData m_chart;
     JournalDays::Totals m_totals;

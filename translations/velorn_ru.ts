@@ -691,5 +691,21 @@ you can see size of the file in a caption of the program;</source>
             <numerusform>%n подходов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Mean of 7 training days</source>
+        <translation>Среднее за 7 дней тренировки</translation>
+    </message>
+    <message>
+        <source>The whole journal</source>
+        <translation>Весь журнал</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

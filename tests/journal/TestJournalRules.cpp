@@ -49,6 +49,7 @@ private Q_SLOTS:
     void aRunTooShortOrEmptyCountsForNothing();
     void theSpeedAxisFollowsTheRealDays_data();
     void theSpeedAxisFollowsTheRealDays();
+    void theTrendIsTheMeanOfTheLastSevenTrainingDays();
     void dayLabelsInTheLanguagesShortForm_data();
     void dayLabelsInTheLanguagesShortForm();
     void isoTimes_data();
@@ -355,6 +356,36 @@ void TestJournalRules::theSpeedAxisFollowsTheRealDays()
         QVERIFY(c.best.contains(QPointF(b.x(), top)));
         QVERIFY(c.meanSegments.first().contains(QPointF(b.x(), top)));
     }
+}
+
+void TestJournalRules::theTrendIsTheMeanOfTheLastSevenTrainingDays()
+{
+    // A minute a day at 100, 200, ... words a minute on every other day from 1.12 on.
+    JournalEntries entries;
+    for (int k = 0; k < 10; ++k)
+        entries << entry(JournalEntry::isoTime(QDateTime(QDate(2026, 12, 1 + 2 * k), QTime(8, 0))),
+                         600, 100 * (k + 1));
+    // One more on 4.12, of two minutes at 50: the trend weighs days by their reading time.
+    entries << entry("2026-12-04T09:00:00", 1200, 100);
+    const QList<JournalDays::DaySum> sums = JournalDays::sumByDay(entries);
+    const QDate first(2026, 12, 9);
+    QList<JournalDays::DaySum> before;
+    for (const JournalDays::DaySum& d : sums)
+        if (d.date < first)
+            before << d;
+    const JournalDays::ChartData c = JournalDays::chartData(
+        JournalDays::perDay(sums, first, QDate(2026, 12, 19)), QLocale(QLocale::English), before);
+    // 9.12 is the sixth day with training: all six count, 1600 words in 7 minutes.
+    QCOMPARE(c.trend.size(), 6);
+    QCOMPARE(c.trend[0], QPointF(0, 1600 / 7.0));
+    // 11.12, the seventh: 2200 words in 8 minutes; then 13.12 drops 1.12, 15.12 drops 3.12.
+    QCOMPARE(c.trend[1], QPointF(2, 2200 / 8.0));
+    QCOMPARE(c.trend[2], QPointF(4, 2800 / 8.0));
+    QCOMPARE(c.trend[3], QPointF(6, 3400 / 8.0));
+    // 17.12 drops the two minutes of 4.12; 19.12 holds 7.12 to 19.12.
+    QCOMPARE(c.trend[4], QPointF(8, 4200 / 7.0));
+    QCOMPARE(c.trend[5], QPointF(10, 4900 / 7.0));
+    QVERIFY(JournalDays::chartData({}, QLocale(QLocale::English)).trend.isEmpty());
 }
 
 void TestJournalRules::dayLabelsInTheLanguagesShortForm_data()

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void countsTakeTheRussianPluralForms_data();
     void countsTakeTheRussianPluralForms();
     void anEmptyJournal();
+    void aPeriodChosenDrawsItsDays();
     void hoveringAPointOrBarTellsTheDay();
     void aRunFarAboveTheRestIsDrawnAtTheTop();
     void theChartsLineUpAndNameTheirUnits();
@@ -197,9 +198,15 @@ void TestProgressWindow::theChartsShowTheLastSixtyDays()
     QCOMPARE(c.minutes, minutes);
 
     // What the charts draw is that data.
-    // The best runs first, so that the means are drawn over them.
+    // The best runs first, so that the means are drawn over them; the trend after them.
     const QList<QAbstractSeries*> speed = w->Chart1->chart()->series();
-    QCOMPARE(speed.size(), 3);
+    QCOMPARE(speed.size(), 4);
+    auto* trend = qobject_cast<QLineSeries*>(speed[3]);
+    QVERIFY(trend);
+    // 1.10 is the journal's first day with training, long before the 60 days.
+    QCOMPARE(trend->points(),
+             (QList<QPointF>{QPointF(54, 110), QPointF(57, 140), QPointF(58, 720 / 5.0),
+                             QPointF(59, 870 / 5.5)}));
     for (int k = 0; k < 2; ++k) {
         auto* line = qobject_cast<QLineSeries*>(speed[k + 1]);
         QVERIFY(line);
@@ -300,6 +307,37 @@ void TestProgressWindow::anEmptyJournal()
     COMPARE_TEXT(w->Label2->text(), "0 дней тренировки     Время чтения: 0 мин     0 слов     "
                                     "Лучшая скорость: пока нет     0 дней подряд");
     QVERIFY(!QFile::exists(fx->dataDir() + "velorn.sqlite"));
+}
+
+void TestProgressWindow::aPeriodChosenDrawsItsDays()
+{
+    logInRegistered(true);
+    putJournal(annasJournal);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    QStringList items;
+    for (int i = 0; i < w->Combo1->count(); ++i)
+        items << w->Combo1->itemText(i);
+    QCOMPARE(items, (QStringList{"7 days", "30 days", "60 days", "90 days", "365 days",
+                                 "The whole journal"}));
+    QCOMPARE(w->Combo1->currentText(), "60 days");
+    w->Combo1->setCurrentIndex(0);
+    w->PeriodClick();
+    QCOMPARE(w->Label1->text(), "The last 7 days");
+    QCOMPARE(w->chartData().labels, (QStringList{"12/16", "12/17", "12/18", "12/19", "12/20",
+                                                 "12/21", "12/22"}));
+    QCOMPARE(w->Chart2->chart()->series().size(), 1);
+    auto* bars = qobject_cast<QBarSeries*>(w->Chart2->chart()->series()[0]);
+    QCOMPARE(bars->barSets()[0]->count(), 7);
+    QCOMPARE(w->Chart1->chart()->axes().size(), 2);
+    QCOMPARE(w->Chart1->chart()->series()[0]->name(), "Best run");
+    w->Combo1->setCurrentIndex(5);
+    w->PeriodClick();
+    QCOMPARE(w->Label1->text(), "The whole journal");
+    // From the first day with training, 1.10, to today.
+    QCOMPARE(w->chartData().labels.size(), 83);
+    QCOMPARE(w->chartData().minutes.first(), 1.0);
+    QCOMPARE(w->totals().days, 5);
 }
 
 void TestProgressWindow::hoveringAPointOrBarTellsTheDay()
