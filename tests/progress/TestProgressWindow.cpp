@@ -204,9 +204,8 @@ void TestProgressWindow::theChartsShowTheLastSixtyDays()
     auto* trend = qobject_cast<QLineSeries*>(speed[3]);
     QVERIFY(trend);
     // 1.10 is the journal's first day with training, long before the 60 days.
-    QCOMPARE(trend->points(),
-             (QList<QPointF>{QPointF(54, 110), QPointF(57, 140), QPointF(58, 720 / 5.0),
-                             QPointF(59, 870 / 5.5)}));
+    QCOMPARE(trend->points(), (QList<QPointF>{QPointF(54, 110), QPointF(57, 140),
+                                              QPointF(58, 720 / 5.0), QPointF(59, 870 / 5.5)}));
     for (int k = 0; k < 2; ++k) {
         auto* line = qobject_cast<QLineSeries*>(speed[k + 1]);
         QVERIFY(line);
@@ -324,8 +323,8 @@ void TestProgressWindow::aPeriodChosenDrawsItsDays()
     w->Combo1->setCurrentIndex(0);
     w->PeriodClick();
     QCOMPARE(w->Label1->text(), "The last 7 days");
-    QCOMPARE(w->chartData().labels, (QStringList{"12/16", "12/17", "12/18", "12/19", "12/20",
-                                                 "12/21", "12/22"}));
+    QCOMPARE(w->chartData().labels,
+             (QStringList{"12/16", "12/17", "12/18", "12/19", "12/20", "12/21", "12/22"}));
     QCOMPARE(w->Chart2->chart()->series().size(), 1);
     auto* bars = qobject_cast<QBarSeries*>(w->Chart2->chart()->series()[0]);
     QCOMPARE(bars->barSets()[0]->count(), 7);
