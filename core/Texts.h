@@ -171,6 +171,17 @@ inline constexpr Text underAMinute{QT_TRANSLATE_NOOP("Texts", "under 1 min")};
 inline constexpr Text trendLine{QT_TRANSLATE_NOOP("Texts", "Mean of 7 training days")};
 inline constexpr Text wholeJournal{QT_TRANSLATE_NOOP("Texts", "The whole journal")};
 inline constexpr Text periodDays{QT_TRANSLATE_N_NOOP("Texts", "%n days")};
+// The runs of a day, a row each: its start, minutes, words a minute, N, T, mode and text.
+inline constexpr Text runsOfDay{QT_TRANSLATE_NOOP("Texts", "Runs of %1")};
+inline constexpr Text runStart{QT_TRANSLATE_NOOP("Texts", "Start")};
+inline constexpr Text runMinutes{QT_TRANSLATE_NOOP("Texts", "Minutes")};
+inline constexpr Text runSpeed{QT_TRANSLATE_NOOP("Texts", "Words a minute")};
+inline constexpr Text runSymbols{QT_TRANSLATE_NOOP("Texts", "N")};
+inline constexpr Text runInterval{QT_TRANSLATE_NOOP("Texts", "T, ms")};
+inline constexpr Text runMode{QT_TRANSLATE_NOOP("Texts", "Mode")};
+inline constexpr Text runText{QT_TRANSLATE_NOOP("Texts", "Text")};
+inline constexpr Text modeFixed{QT_TRANSLATE_NOOP("Texts", "fixed")};
+inline constexpr Text modeAccidental{QT_TRANSLATE_NOOP("Texts", "accidental")};
 inline constexpr Text runsCount{QT_TRANSLATE_N_NOOP("Texts", "Runs: %n")};
 
 // Error boxes

@@ -111,6 +111,28 @@ JournalEntries Journal::entries()
     return all;
 }
 
+JournalEntries Journal::entriesOn(QDate day)
+{
+    JournalEntries on;
+    if (!st.loggedIn)
+        return on;
+    if (!st.isNewUser) {
+        if (JournalStore* s = store()) {
+            QString why;
+            if (std::optional<JournalEntries> kept =
+                    s->entriesFor(st.userName, QDateTime(day, QTime(0, 0)),
+                                  QDateTime(day.addDays(1), QTime(0, 0)), why))
+                on = *kept;
+            else
+                fail(why);
+        }
+    }
+    for (const JournalEntry& e : m_waiting)
+        if (e.startedAt.date() == day)
+            on << e;
+    return on;
+}
+
 QList<JournalDays::DaySum> Journal::daySums(QDate from)
 {
     QList<JournalDays::DaySum> sums;

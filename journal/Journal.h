@@ -39,6 +39,8 @@ public:
 
     // The user's entries, kept and waiting, oldest first.
     JournalEntries entries();
+    // The user's entries started on `day`, kept and waiting, oldest first.
+    JournalEntries entriesOn(QDate day);
     // The user's days of training from `from` on (all when invalid), kept and waiting, oldest
     // first, and the totals of all of them: summed by the store, so no entry is read.
     QList<JournalDays::DaySum> daySums(QDate from);

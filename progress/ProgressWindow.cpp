@@ -20,12 +20,14 @@
 #include <QDir>
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScatterSeries>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -127,6 +129,16 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     connect(Combo1, &QComboBox::activated, this, [this] { PeriodClick(); });
     Chart1 = chartView(this, "Chart1");
     Chart2 = chartView(this, "Chart2");
+    Label3 = new QLabel(this);
+    Label3->setObjectName("Label3");
+    Label3->setVisible(false);
+    Table1 = new QTableWidget(0, 7, this);
+    Table1->setObjectName("Table1");
+    Table1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table1->verticalHeader()->setVisible(false);
+    Table1->horizontalHeader()->setStretchLastSection(true);
+    Table1->setVisible(false);
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
     Label2->setWordWrap(true);
@@ -144,6 +156,8 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     layout->addLayout(top);
     layout->addWidget(Chart1, 3);
     layout->addWidget(Chart2, 2);
+    layout->addWidget(Label3);
+    layout->addWidget(Table1, 2);
     layout->addLayout(bottom);
 }
 
@@ -219,6 +233,7 @@ void ProgressWindow::draw()
     best->setColor(QColor(0xd0, 0x70, 0x10));
     best->setBorderColor(QColor(0xd0, 0x70, 0x10));
     attach(best);
+    connect(best, &QScatterSeries::clicked, this, [this](const QPointF& p) { DayClick(dayOf(p)); });
     connect(best, &QScatterSeries::hovered, this, [this](const QPointF& p, bool on) {
         if (on)
             showTip(dayTip(dayOf(p), m_days.value(dayOf(p)).bestWordsPerMinute));
@@ -233,6 +248,8 @@ void ProgressWindow::draw()
         pen.setWidthF(2.5);
         line->setPen(pen);
         attach(line);
+        connect(line, &QLineSeries::clicked, this,
+                [this](const QPointF& p) { DayClick(dayOf(p)); });
         connect(line, &QLineSeries::hovered, this, [this](const QPointF& p, bool on) {
             if (on)
                 showTip(dayTip(dayOf(p)));
@@ -281,6 +298,7 @@ void ProgressWindow::draw()
     bars->append(set);
     bars->setBarWidth(0.7);
     minutes->addSeries(bars);
+    connect(set, &QBarSet::clicked, this, [this](int index) { DayClick(index); });
     connect(set, &QBarSet::hovered, this, [this](bool on, int index) {
         if (on)
             showTip(dayTip(index));
@@ -291,6 +309,38 @@ void ProgressWindow::draw()
     minutes->addAxis(y2, Qt::AlignLeft);
     bars->attachAxis(x2);
     bars->attachAxis(y2);
+}
+
+void ProgressWindow::DayClick(int day)
+{
+    if (day < 0 || day >= m_days.size())
+        return;
+    m_tableDay = m_days[day].date;
+    const JournalEntries runs = peers.journal.entriesOn(m_tableDay);
+    Table1->setRowCount(static_cast<int>(runs.size()));
+    for (int r = 0; r < runs.size(); ++r) {
+        const JournalEntry& e = runs[r];
+        const std::optional<double> speed = e.wordsPerMinute();
+        const QString cells[] = {
+            m_locale.toString(e.startedAt.time(), QStringLiteral("HH:mm:ss")),
+            m_locale.toString(static_cast<double>(e.tenths) / 600.0, 'f', 1),
+            speed ? m_locale.toString(std::llround(*speed)) : QString(),
+            m_locale.toString(e.symbols),
+            m_locale.toString(e.intervalMs),
+            e.mode == JournalEntry::Mode::Accidental ? Texts::modeAccidental.translated()
+                                                     : Texts::modeFixed.translated(),
+            JournalEntry::isClipboard(e.textName) ? Texts::clipboardLabel.translated() : e.textName,
+        };
+        for (int c = 0; c < 7; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c < 5)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Table1->setItem(r, c, item);
+        }
+    }
+    Label3->setVisible(true);
+    Table1->setVisible(true);
+    retranslate();
 }
 
 QString ProgressWindow::duration(qint64 tenths)
@@ -407,6 +457,13 @@ void ProgressWindow::retranslate()
     };
     Label2->setText(totals.join(QStringLiteral("     ")));
     Command1->setText(Texts::exportCsv.translated());
+    Table1->setHorizontalHeaderLabels({Texts::runStart.translated(), Texts::runMinutes.translated(),
+                                       Texts::runSpeed.translated(), Texts::runSymbols.translated(),
+                                       Texts::runInterval.translated(), Texts::runMode.translated(),
+                                       Texts::runText.translated()});
+    if (m_tableDay.isValid())
+        Label3->setText(
+            Texts::runsOfDay.translated().arg(m_locale.toString(m_tableDay, QLocale::ShortFormat)));
 }
 
 void ProgressWindow::ExportClick()

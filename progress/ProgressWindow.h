@@ -14,6 +14,7 @@ class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTableWidget;
 
 // The progress window: the last 60 days, or the period chosen, as a chart of words a minute (the
 // day's mean, its best run and the trend of seven days with training) and one of minutes read, the
@@ -43,6 +44,8 @@ public:
     void PeriodClick();
     // The period shown, in days; 0 for the whole journal.
     int period() const;
+    // A day's point or bar clicked (its index in the period): its runs in the table.
+    void DayClick(int day);
 
     // What the charts show, as the journal gave it at the opening.
     const JournalDays::ChartData& chartData() const { return m_chart; }
@@ -57,6 +60,8 @@ public:
     QComboBox* Combo1 = nullptr;     // the period's choice
     QChartView* Chart1 = nullptr;    // words a minute
     QChartView* Chart2 = nullptr;    // minutes a day
+    QLabel* Label3 = nullptr;        // the day of the table
+    QTableWidget* Table1 = nullptr;  // the runs of the day clicked
     QLabel* Label2 = nullptr;        // the totals
     QPushButton* Command1 = nullptr; // export
 
@@ -76,6 +81,7 @@ private:
     const Peers peers;
     const QLocale m_locale;
     QList<JournalDays::DaySum> m_days;
+    QDate m_tableDay; // the day whose runs the table shows
     JournalDays::ChartData m_chart;
     JournalDays::Totals m_totals;
 };

@@ -707,5 +707,45 @@ you can see size of the file in a caption of the program;</source>
             <numerusform>%n дней</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Runs of %1</source>
+        <translation>Подходы %1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Минуты</translation>
+    </message>
+    <message>
+        <source>Words a minute</source>
+        <translation>Слов в минуту</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>T, ms</source>
+        <translation>T, мс</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>фиксированный</translation>
+    </message>
+    <message>
+        <source>accidental</source>
+        <translation>случайный</translation>
+    </message>
 </context>
 </TS>

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void countsTakeTheRussianPluralForms();
     void anEmptyJournal();
     void aPeriodChosenDrawsItsDays();
+    void aDayClickedShowsItsRuns();
     void hoveringAPointOrBarTellsTheDay();
     void aRunFarAboveTheRestIsDrawnAtTheTop();
     void theChartsLineUpAndNameTheirUnits();
@@ -306,6 +308,44 @@ void TestProgressWindow::anEmptyJournal()
     COMPARE_TEXT(w->Label2->text(), "0 дней тренировки     Время чтения: 0 мин     0 слов     "
                                     "Лучшая скорость: пока нет     0 дней подряд");
     QVERIFY(!QFile::exists(fx->dataDir() + "velorn.sqlite"));
+}
+
+void TestProgressWindow::aDayClickedShowsItsRuns()
+{
+    logInRegistered();
+    JournalEntries journal = annasJournal;
+    journal << entry("Anna", "2026-12-22T10:30:00", 1, 0); // kept, though it counts for nothing
+    journal.last().textName = "Текст из буфера обмена";
+    journal.last().mode = JournalEntry::Mode::Accidental;
+    putJournal(journal);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    QVERIFY(w->Table1->isHidden());
+    auto* bars = qobject_cast<QBarSeries*>(w->Chart2->chart()->series().value(0));
+    Q_EMIT bars->barSets()[0]->clicked(59);
+    QVERIFY(!w->Table1->isHidden());
+    QCOMPARE(w->Label3->text(), "Подходы 22.12.2026");
+    QCOMPARE(w->Table1->rowCount(), 2);
+    QStringList headers;
+    for (int c = 0; c < 7; ++c)
+        headers << w->Table1->horizontalHeaderItem(c)->text();
+    QCOMPARE(headers,
+             (QStringList{"Начало", "Минуты", "Слов в минуту", "N", "T, мс", "Режим", "Текст"}));
+    QStringList first;
+    QStringList second;
+    for (int c = 0; c < 7; ++c) {
+        first << w->Table1->item(0, c)->text();
+        second << w->Table1->item(1, c)->text();
+    }
+    QCOMPARE(first, (QStringList{"09:00:00", "0,5", "300", "30", "600", "фиксированный",
+                                 "Книга, том 1.txt"}));
+    QCOMPARE(second, (QStringList{"10:30:00", "0,0", "0", "30", "600", "случайный",
+                                  "Текст из буфера обмена"}));
+    // A point of the day's mean does the same for its day.
+    auto* line = qobject_cast<QLineSeries*>(w->Chart1->chart()->series()[1]);
+    Q_EMIT line->clicked(QPointF(54, 120));
+    QCOMPARE(w->Table1->rowCount(), 1);
+    QCOMPARE(w->Label3->text(), "Подходы 17.12.2026");
 }
 
 void TestProgressWindow::aPeriodChosenDrawsItsDays()
