@@ -182,6 +182,11 @@ inline constexpr Text runMode{QT_TRANSLATE_NOOP("Texts", "Mode")};
 inline constexpr Text runText{QT_TRANSLATE_NOOP("Texts", "Text")};
 inline constexpr Text modeFixed{QT_TRANSLATE_NOOP("Texts", "fixed")};
 inline constexpr Text modeAccidental{QT_TRANSLATE_NOOP("Texts", "accidental")};
+inline constexpr Text dailyGoal{QT_TRANSLATE_NOOP("Texts", "Goal of a day, minutes:")};
+inline constexpr Text targetSpeed{QT_TRANSLATE_NOOP("Texts", "Target speed:")};
+inline constexpr Text targetLine{QT_TRANSLATE_NOOP("Texts", "Target speed")};
+// Today's reading time, then the goal.
+inline constexpr Text todayOfGoal{QT_TRANSLATE_NOOP("Texts", "Today: %1 of %2")};
 inline constexpr Text runsCount{QT_TRANSLATE_N_NOOP("Texts", "Runs: %n")};
 
 // Error boxes

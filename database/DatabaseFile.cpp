@@ -58,6 +58,9 @@ constexpr std::array version2{
     "INSERT INTO journal_days " VELORN_DAY_SUMS "AND user = OLD.user "
     "AND started_at >= substr(OLD.started_at, 1, 10) "
     "AND started_at < substr(OLD.started_at, 1, 10) || 'U' GROUP BY 1, 2; END",
+    // A user's goals: minutes of reading a day and a speed to reach, 0 for none.
+    "CREATE TABLE goals(user TEXT PRIMARY KEY, daily_minutes INTEGER NOT NULL, "
+    "words_per_minute INTEGER NOT NULL)",
 };
 #undef VELORN_DAY_SUMS
 

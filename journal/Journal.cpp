@@ -69,6 +69,12 @@ void Journal::UserRegistered()
     RunStopped();
     write(m_waiting);
     m_waiting.clear();
+    if (m_waitingGoals) {
+        QString why;
+        if (JournalStore* s = store(); s && !s->setGoals(st.userName, *m_waitingGoals, why))
+            fail(why);
+        m_waitingGoals.reset();
+    }
 }
 
 void Journal::keep(const JournalEntry& entry)
@@ -165,6 +171,34 @@ JournalDays::Totals Journal::totals(QDate today)
         fail(why);
     }
     return JournalDays::totals(m_waiting, today);
+}
+
+JournalGoals Journal::goals()
+{
+    if (!st.loggedIn)
+        return {};
+    if (st.isNewUser)
+        return m_waitingGoals.value_or(JournalGoals{});
+    if (JournalStore* s = store()) {
+        QString why;
+        if (std::optional<JournalGoals> g = s->goals(st.userName, why))
+            return *g;
+        fail(why);
+    }
+    return {};
+}
+
+void Journal::setGoals(const JournalGoals& goals)
+{
+    if (!st.loggedIn)
+        return;
+    if (st.isNewUser) {
+        m_waitingGoals = goals;
+        return;
+    }
+    QString why;
+    if (JournalStore* s = store(); s && !s->setGoals(st.userName, goals, why))
+        fail(why);
 }
 
 JournalStore* Journal::store()

@@ -5,6 +5,7 @@
 
 #include "journal/JournalDays.h"
 #include "journal/JournalRecorder.h"
+#include "journal/JournalStore.h"
 
 #include <QStringView>
 
@@ -45,6 +46,9 @@ public:
     // first, and the totals of all of them: summed by the store, so no entry is read.
     QList<JournalDays::DaySum> daySums(QDate from);
     JournalDays::Totals totals(QDate today);
+    // The user's goals; a new user's wait in memory with the entries until the registration.
+    JournalGoals goals();
+    void setGoals(const JournalGoals& goals);
     // The reading time counted so far in this program run, in tenths.
     qint64 tenthsNow() const;
 
@@ -63,4 +67,5 @@ private:
     bool m_failed = false;
     JournalRecorder m_recorder;
     JournalEntries m_waiting; // a new user's, until the registration answer
+    std::optional<JournalGoals> m_waitingGoals;
 };

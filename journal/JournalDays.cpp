@@ -155,7 +155,8 @@ double median(QList<double> values)
 }
 } // namespace
 
-ChartData chartData(const QList<DaySum>& days, const QLocale& locale, const QList<DaySum>& before)
+ChartData chartData(const QList<DaySum>& days, const QLocale& locale, const QList<DaySum>& before,
+                    double minimumTop)
 {
     ChartData c;
     QList<double> means;
@@ -170,7 +171,7 @@ ChartData chartData(const QList<DaySum>& days, const QLocale& locale, const QLis
         if (day.bestWordsPerMinute && within(*day.bestWordsPerMinute))
             c.maxWordsPerMinute = std::max(c.maxWordsPerMinute, *day.bestWordsPerMinute);
     }
-    c.speedTop = std::max(c.maxWordsPerMinute * 1.1, 1.0);
+    c.speedTop = std::max({c.maxWordsPerMinute * 1.1, minimumTop, 1.0});
     const auto drawn = [&c, &within](double x, double v) {
         if (within(v))
             return QPointF(x, v);

@@ -77,8 +77,9 @@ struct ChartData {
 };
 // before: the days with training before the first of `days`, oldest first, for the trend.
 inline constexpr int trendDays = 7;
+// minimumTop: the axis reaches at least this high (a target speed above the days).
 ChartData chartData(const QList<DaySum>& days, const QLocale& locale,
-                    const QList<DaySum>& before = {});
+                    const QList<DaySum>& before = {}, double minimumTop = 0);
 
 // The day and month of `date` in the locale's short form, the year left out: "22.12", "12/22".
 QString dayLabel(QDate date, const QLocale& locale);

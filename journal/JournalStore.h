@@ -10,6 +10,13 @@
 
 // Where journal entries are kept. Every call tells the reason when it fails, so the caller can
 // say it once and go on without a journal.
+// A user's goals: minutes of reading a day and a speed in words a minute; 0 is no goal.
+struct JournalGoals {
+    int dailyMinutes = 0;
+    int wordsPerMinute = 0;
+    bool operator==(const JournalGoals&) const = default;
+};
+
 class JournalStore {
 public:
     virtual ~JournalStore() = default;
@@ -26,4 +33,7 @@ public:
     // The totals of all the user's days, as JournalDays::totals counts them.
     virtual std::optional<JournalDays::Totals> totals(const QString& user, QDate today,
                                                       QString& why) = 0;
+    // The user's goals (none set: zeros), and setting them.
+    virtual std::optional<JournalGoals> goals(const QString& user, QString& why) = 0;
+    virtual bool setGoals(const QString& user, const JournalGoals& goals, QString& why) = 0;
 };

@@ -218,3 +218,44 @@ std::optional<JournalDays::Totals> SqlJournalStore::totals(const QString& user, 
     }
     return t;
 }
+
+std::optional<JournalGoals> SqlJournalStore::goals(const QString& user, QString& why)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(
+            QStringLiteral("SELECT daily_minutes, words_per_minute FROM goals WHERE user = ?"))) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    q.addBindValue(user);
+    if (!q.exec()) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    JournalGoals g;
+    if (q.next()) {
+        g.dailyMinutes = std::max(0, q.value(0).toInt());
+        g.wordsPerMinute = std::max(0, q.value(1).toInt());
+    }
+    return g;
+}
+
+bool SqlJournalStore::setGoals(const QString& user, const JournalGoals& goals, QString& why)
+{
+    QSqlQuery q(m_db);
+    if (!q.prepare(QStringLiteral("INSERT INTO goals VALUES(?, ?, ?) ON CONFLICT(user) DO UPDATE "
+                                  "SET daily_minutes = excluded.daily_minutes, "
+                                  "words_per_minute = excluded.words_per_minute"))) {
+        why = reason(q.lastError());
+        return false;
+    }
+    q.addBindValue(user);
+    q.addBindValue(goals.dailyMinutes);
+    q.addBindValue(goals.wordsPerMinute);
+    if (!q.exec()) {
+        why = reason(q.lastError());
+        return false;
+    }
+    return true;
+}

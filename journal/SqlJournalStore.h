@@ -13,6 +13,7 @@
 //   journal(id, user, started_at, tenths, chars, words, symbols, interval_ms, mode, text_name)
 // and its sums by day, which the database keeps as rows are added or removed:
 //   journal_days(user, day, tenths, words, chars, runs, best)
+// and the users' goals: goals(user, daily_minutes, words_per_minute)
 // The database is opened, versioned and closed by its owner; this only reads and adds rows.
 class SqlJournalStore : public JournalStore {
 public:
@@ -25,6 +26,8 @@ public:
                                                       QString& why) override;
     std::optional<JournalDays::Totals> totals(const QString& user, QDate today,
                                               QString& why) override;
+    std::optional<JournalGoals> goals(const QString& user, QString& why) override;
+    bool setGoals(const QString& user, const JournalGoals& goals, QString& why) override;
 
     // Opens (or creates) the program's database file, checked and migrated as the program opens
     // it. A file that is not such a database is left as it is and gives the reason.

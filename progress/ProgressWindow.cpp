@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScatterSeries>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolTip>
@@ -142,12 +144,30 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
     Label2->setWordWrap(true);
+    Label4 = new QLabel(this);
+    Label4->setObjectName("Label4");
+    Spin1 = new QSpinBox(this);
+    Spin1->setObjectName("Spin1");
+    Spin1->setRange(0, 24 * 60);
+    Spin1->setSingleStep(5);
+    Label5 = new QLabel(this);
+    Label5->setObjectName("Label5");
+    Spin2 = new QSpinBox(this);
+    Spin2->setObjectName("Spin2");
+    Spin2->setRange(0, 10000);
+    Spin2->setSingleStep(10);
+    for (QSpinBox* spin : {Spin1, Spin2})
+        connect(spin, &QSpinBox::valueChanged, this, [this] { GoalsChange(); });
     Command1 = new QPushButton(this);
     Command1->setObjectName("Command1");
     connect(Command1, &QPushButton::clicked, this, [this] { ExportClick(); });
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Label2, 1);
+    bottom->addWidget(Label4, 0, Qt::AlignBottom);
+    bottom->addWidget(Spin1, 0, Qt::AlignBottom);
+    bottom->addWidget(Label5, 0, Qt::AlignBottom);
+    bottom->addWidget(Spin2, 0, Qt::AlignBottom);
     bottom->addWidget(Command1, 0, Qt::AlignBottom);
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -165,6 +185,13 @@ ProgressWindow::~ProgressWindow() = default;
 
 void ProgressWindow::FormLoad()
 {
+    m_goals = peers.journal.goals();
+    {
+        const QSignalBlocker b1(Spin1);
+        const QSignalBlocker b2(Spin2);
+        Spin1->setValue(m_goals.dailyMinutes);
+        Spin2->setValue(m_goals.wordsPerMinute);
+    }
     load();
     draw();
     retranslate();
@@ -194,11 +221,23 @@ void ProgressWindow::load()
         if (d.date < first)
             before << d;
     m_days = JournalDays::perDay(sums, first, today);
-    m_chart = JournalDays::chartData(m_days, m_locale, before);
+    m_chart = JournalDays::chartData(m_days, m_locale, before, m_goals.wordsPerMinute * 1.1);
     m_totals = peers.journal.totals(today);
 }
 
 void ProgressWindow::PeriodClick()
+{
+    redraw();
+}
+
+void ProgressWindow::GoalsChange()
+{
+    m_goals = {Spin1->value(), Spin2->value()};
+    peers.journal.setGoals(m_goals);
+    redraw();
+}
+
+void ProgressWindow::redraw()
 {
     for (QChartView* view : {Chart1, Chart2}) {
         QChart* chart = view->chart();
@@ -269,6 +308,19 @@ void ProgressWindow::draw()
                 showTip(dayTip(dayOf(p), p.y()));
         });
     }
+    const double left = -0.5;
+    const double right = static_cast<double>(m_days.size()) - 0.5;
+    if (m_goals.wordsPerMinute > 0) {
+        auto* goal = new QLineSeries;
+        goal->setObjectName(QStringLiteral("goal"));
+        goal->append(
+            {QPointF(left, m_goals.wordsPerMinute), QPointF(right, m_goals.wordsPerMinute)});
+        QPen pen(QColor(0x2a, 0x9a, 0x3a));
+        pen.setWidthF(1.5);
+        pen.setStyle(Qt::DotLine);
+        goal->setPen(pen);
+        attach(goal);
+    }
     // What lies far above the real days is drawn at the top edge, its true value in its tip.
     if (!m_chart.beyond.isEmpty()) {
         auto* beyond = new QScatterSeries;
@@ -304,11 +356,24 @@ void ProgressWindow::draw()
             showTip(dayTip(index));
     });
     QCategoryAxis* x2 = dayAxis(m_chart.labels);
-    QValueAxis* y2 = amountAxis(m_chart.maxMinutes, std::max(m_chart.maxMinutes * 1.1, 1.0), true);
+    const double highest = std::max<double>(m_chart.maxMinutes, m_goals.dailyMinutes);
+    QValueAxis* y2 = amountAxis(highest, std::max(highest * 1.1, 1.0), true);
     minutes->addAxis(x2, Qt::AlignBottom);
     minutes->addAxis(y2, Qt::AlignLeft);
     bars->attachAxis(x2);
     bars->attachAxis(y2);
+    if (m_goals.dailyMinutes > 0) {
+        auto* goal = new QLineSeries;
+        goal->setObjectName(QStringLiteral("goal"));
+        goal->append({QPointF(left, m_goals.dailyMinutes), QPointF(right, m_goals.dailyMinutes)});
+        QPen pen(QColor(0x1f, 0x5f, 0xa8));
+        pen.setWidthF(1.5);
+        pen.setStyle(Qt::DotLine);
+        goal->setPen(pen);
+        minutes->addSeries(goal);
+        goal->attachAxis(x2);
+        goal->attachAxis(y2);
+    }
 }
 
 void ProgressWindow::DayClick(int day)
@@ -426,11 +491,13 @@ void ProgressWindow::retranslate()
         const bool isBeyond =
             scatter && scatter->markerShape() == QScatterSeries::MarkerShapeTriangle;
         const bool isTrend = s->objectName() == QLatin1String("trend");
+        const bool isGoal = s->objectName() == QLatin1String("goal");
         s->setName(isBeyond  ? Texts::beyondAxis.translated()
                    : scatter ? Texts::bestRun.translated()
                    : isTrend ? Texts::trendLine.translated()
+                   : isGoal  ? Texts::targetLine.translated()
                              : Texts::dayMean.translated());
-        const bool isMean = !scatter && !isTrend;
+        const bool isMean = !scatter && !isTrend && !isGoal;
         const bool shown = !isMean || !named;
         named = named || isMean;
         for (QLegendMarker* m : speed->legend()->markers(s))
@@ -455,8 +522,14 @@ void ProgressWindow::retranslate()
             : Texts::noBestSpeed.translated(),
         counted(Texts::currentRun, m_totals.currentRun, m_locale),
     };
+    if (m_goals.dailyMinutes > 0 && !m_days.isEmpty())
+        totals << Texts::todayOfGoal.translated().arg(
+            duration(m_days.last().tenths),
+            Texts::minutesOnly.translated().arg(m_goals.dailyMinutes));
     Label2->setText(totals.join(QStringLiteral("     ")));
     Command1->setText(Texts::exportCsv.translated());
+    Label4->setText(Texts::dailyGoal.translated());
+    Label5->setText(Texts::targetSpeed.translated());
     Table1->setHorizontalHeaderLabels({Texts::runStart.translated(), Texts::runMinutes.translated(),
                                        Texts::runSpeed.translated(), Texts::runSymbols.translated(),
                                        Texts::runInterval.translated(), Texts::runMode.translated(),

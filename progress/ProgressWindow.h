@@ -4,6 +4,7 @@
 #pragma once
 
 #include "journal/JournalDays.h"
+#include "journal/JournalStore.h"
 #include "widgets/SecondaryWindow.h"
 
 #include <QLocale>
@@ -14,6 +15,7 @@ class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QTableWidget;
 
 // The progress window: the last 60 days, or the period chosen, as a chart of words a minute (the
@@ -44,6 +46,8 @@ public:
     void PeriodClick();
     // The period shown, in days; 0 for the whole journal.
     int period() const;
+    // A goal changed: kept for the user and drawn.
+    void GoalsChange();
     // A day's point or bar clicked (its index in the period): its runs in the table.
     void DayClick(int day);
 
@@ -63,6 +67,10 @@ public:
     QLabel* Label3 = nullptr;        // the day of the table
     QTableWidget* Table1 = nullptr;  // the runs of the day clicked
     QLabel* Label2 = nullptr;        // the totals
+    QLabel* Label4 = nullptr;        // the daily goal's name
+    QSpinBox* Spin1 = nullptr;       // the daily goal, minutes
+    QLabel* Label5 = nullptr;        // the target speed's name
+    QSpinBox* Spin2 = nullptr;       // the target speed, words a minute
     QPushButton* Command1 = nullptr; // export
 
 protected:
@@ -74,6 +82,8 @@ private:
     // Reads the sums of the period and the totals.
     void load();
     void draw();
+    // The charts drawn anew from the journal.
+    void redraw();
     void showTip(const QString& tip);
     // Both charts' plot areas get the same left and right edges, so their days line up.
     void alignCharts();
@@ -82,6 +92,7 @@ private:
     const QLocale m_locale;
     QList<JournalDays::DaySum> m_days;
     QDate m_tableDay; // the day whose runs the table shows
+    JournalGoals m_goals;
     JournalDays::ChartData m_chart;
     JournalDays::Totals m_totals;
 };

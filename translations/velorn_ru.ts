@@ -747,5 +747,21 @@ you can see size of the file in a caption of the program;</source>
         <source>accidental</source>
         <translation>случайный</translation>
     </message>
+    <message>
+        <source>Goal of a day, minutes:</source>
+        <translation>Цель на день, минут:</translation>
+    </message>
+    <message>
+        <source>Target speed:</source>
+        <translation>Целевая скорость:</translation>
+    </message>
+    <message>
+        <source>Today: %1 of %2</source>
+        <translation>Сегодня: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Target speed</source>
+        <translation>Целевая скорость</translation>
+    </message>
 </context>
 </TS>

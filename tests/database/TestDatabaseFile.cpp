@@ -100,6 +100,8 @@ void TestDatabaseFile::aNewFileHoldsTheSchema()
                  QStringList({"user", "started_at"}));
         QCOMPARE(column(db, "PRAGMA table_info(journal_days)", 1),
                  QStringList({"user", "day", "tenths", "words", "chars", "runs", "best"}));
+        QCOMPARE(column(db, "PRAGMA table_info(goals)", 1),
+                 QStringList({"user", "daily_minutes", "words_per_minute"}));
     }
 }
 

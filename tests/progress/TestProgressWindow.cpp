@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void anEmptyJournal();
     void aPeriodChosenDrawsItsDays();
     void aDayClickedShowsItsRuns();
+    void goalsAreKeptAndDrawn();
+    void aNewUsersGoalsAreKeptWhenTheyRegister();
     void hoveringAPointOrBarTellsTheDay();
     void aRunFarAboveTheRestIsDrawnAtTheTop();
     void theChartsLineUpAndNameTheirUnits();
@@ -346,6 +349,57 @@ void TestProgressWindow::aDayClickedShowsItsRuns()
     Q_EMIT line->clicked(QPointF(54, 120));
     QCOMPARE(w->Table1->rowCount(), 1);
     QCOMPARE(w->Label3->text(), "Подходы 17.12.2026");
+}
+
+void TestProgressWindow::goalsAreKeptAndDrawn()
+{
+    logInRegistered();
+    putJournal(annasJournal);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    QCOMPARE(w->Spin1->value(), 0);
+    QCOMPARE(w->Spin2->value(), 0);
+    QCOMPARE(w->Label4->text(), "Цель на день, минут:");
+    w->Spin1->setValue(20);
+    w->Spin2->setValue(500);
+    // The target above every day lifts the axis; both goals are lines across the period.
+    QVERIFY(w->chartData().speedTop >= 550);
+    const QList<QAbstractSeries*> speed = w->Chart1->chart()->series();
+    auto* target = qobject_cast<QLineSeries*>(speed.last());
+    QVERIFY(target);
+    QCOMPARE(target->name(), "Целевая скорость");
+    QCOMPARE(target->points(), (QList<QPointF>{QPointF(-0.5, 500), QPointF(59.5, 500)}));
+    const QList<QAbstractSeries*> minutes = w->Chart2->chart()->series();
+    QCOMPARE(minutes.size(), 2);
+    QCOMPARE(qobject_cast<QLineSeries*>(minutes[1])->points(),
+             (QList<QPointF>{QPointF(-0.5, 20), QPointF(59.5, 20)}));
+    QVERIFY2(w->Label2->text().endsWith("Сегодня: 1 мин из 20 мин"), qPrintable(w->Label2->text()));
+    w->close();
+    QTest::qWait(0);
+    w = open();
+    QVERIFY(w);
+    QCOMPARE(w->Spin1->value(), 20);
+    QCOMPARE(w->Spin2->value(), 500);
+}
+
+void TestProgressWindow::aNewUsersGoalsAreKeptWhenTheyRegister()
+{
+    fx->logIn("Anna");
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    w->Spin1->setValue(15);
+    w->close();
+    QTest::qWait(0);
+    // Not in the database before the registration.
+    QVERIFY(!QFile::exists(fx->dataDir() + "velorn.sqlite"));
+    fx->platform.answers.enqueue(Platform::AnswerYes);
+    fx->closeWindow();
+    fx->restart();
+    fx->platform.boxes.clear();
+    fx->logIn("Anna");
+    w = open();
+    QVERIFY(w);
+    QCOMPARE(w->Spin1->value(), 15);
 }
 
 void TestProgressWindow::aPeriodChosenDrawsItsDays()
