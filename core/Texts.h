@@ -187,6 +187,9 @@ inline constexpr Text targetSpeed{QT_TRANSLATE_NOOP("Texts", "Target speed:")};
 inline constexpr Text targetLine{QT_TRANSLATE_NOOP("Texts", "Target speed")};
 // Today's reading time, then the goal.
 inline constexpr Text todayOfGoal{QT_TRANSLATE_NOOP("Texts", "Today: %1 of %2")};
+inline constexpr Text textsRead{QT_TRANSLATE_NOOP("Texts", "Texts read")};
+inline constexpr Text lastRead{QT_TRANSLATE_NOOP("Texts", "Last read")};
+inline constexpr Text textPlace{QT_TRANSLATE_NOOP("Texts", "Place")};
 inline constexpr Text runsCount{QT_TRANSLATE_N_NOOP("Texts", "Runs: %n")};
 
 // Error boxes

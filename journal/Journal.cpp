@@ -173,6 +173,36 @@ JournalDays::Totals Journal::totals(QDate today)
     return JournalDays::totals(m_waiting, today);
 }
 
+QList<JournalText> Journal::texts()
+{
+    QList<JournalText> all;
+    if (!st.loggedIn)
+        return all;
+    if (!st.isNewUser) {
+        if (JournalStore* s = store()) {
+            QString why;
+            if (std::optional<QList<JournalText>> kept = s->texts(st.userName, why))
+                all = *kept;
+            else
+                fail(why);
+        }
+    }
+    for (const JournalEntry& e : m_waiting) {
+        auto it = std::find_if(all.begin(), all.end(),
+                               [&e](const JournalText& t) { return t.name == e.textName; });
+        if (it == all.end()) {
+            all.append(JournalText{e.textName, e.startedAt, 0, 0, std::nullopt});
+            it = all.end() - 1;
+        }
+        it->lastRead = std::max(it->lastRead, e.startedAt);
+        if (JournalDays::counts(e)) {
+            it->tenths += e.tenths;
+            it->words += e.words;
+        }
+    }
+    return all;
+}
+
 JournalGoals Journal::goals()
 {
     if (!st.loggedIn)

@@ -46,6 +46,8 @@ public:
     // first, and the totals of all of them: summed by the store, so no entry is read.
     QList<JournalDays::DaySum> daySums(QDate from);
     JournalDays::Totals totals(QDate today);
+    // The texts the user read, kept and waiting.
+    QList<JournalText> texts();
     // The user's goals; a new user's wait in memory with the entries until the registration.
     JournalGoals goals();
     void setGoals(const JournalGoals& goals);

@@ -17,6 +17,16 @@ struct JournalGoals {
     bool operator==(const JournalGoals&) const = default;
 };
 
+// A text the user read: its name as stored, the start of its last run, the reading time and
+// words of its runs that count, and the share of it read at its place, when one is kept.
+struct JournalText {
+    QString name;
+    QDateTime lastRead;
+    qint64 tenths = 0;
+    qint64 words = 0;
+    std::optional<double> percent;
+};
+
 class JournalStore {
 public:
     virtual ~JournalStore() = default;
@@ -33,6 +43,8 @@ public:
     // The totals of all the user's days, as JournalDays::totals counts them.
     virtual std::optional<JournalDays::Totals> totals(const QString& user, QDate today,
                                                       QString& why) = 0;
+    // The texts the user read, in no order.
+    virtual std::optional<QList<JournalText>> texts(const QString& user, QString& why) = 0;
     // The user's goals (none set: zeros), and setting them.
     virtual std::optional<JournalGoals> goals(const QString& user, QString& why) = 0;
     virtual bool setGoals(const QString& user, const JournalGoals& goals, QString& why) = 0;

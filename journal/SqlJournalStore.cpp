@@ -5,6 +5,8 @@
 
 #include "database/DatabaseFile.h"
 
+#include <QFileInfo>
+#include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -258,4 +260,55 @@ bool SqlJournalStore::setGoals(const QString& user, const JournalGoals& goals, Q
         return false;
     }
     return true;
+}
+
+std::optional<QList<JournalText>> SqlJournalStore::texts(const QString& user, QString& why)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    const QString counts =
+        QStringLiteral("tenths >= %1 AND words > 0").arg(JournalDays::countedRunMinimumTenths);
+    if (!q.prepare(QStringLiteral("SELECT text_name, max(started_at), "
+                                  "total(CASE WHEN %1 THEN tenths END), "
+                                  "total(CASE WHEN %1 THEN words END) "
+                                  "FROM journal WHERE user = ? GROUP BY text_name")
+                       .arg(counts))) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    q.addBindValue(user);
+    if (!q.exec()) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    // An old clipboard name and the new one are one text.
+    QMap<QString, JournalText> byName;
+    while (q.next()) {
+        const QString name = JournalEntry::storedName(q.value(0).toString());
+        JournalText& t = byName[name];
+        t.name = name;
+        const QDateTime last = JournalEntry::fromIsoTime(q.value(1).toString());
+        if (!t.lastRead.isValid() || last > t.lastRead)
+            t.lastRead = last;
+        t.tenths += static_cast<qint64>(q.value(2).toDouble());
+        t.words += static_cast<qint64>(q.value(3).toDouble());
+    }
+    if (q.lastError().isValid()) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    // The places are kept by the book's path; the journal knows the file's name. A name seen in
+    // two folders takes the place kept last.
+    QSqlQuery p(m_db);
+    p.setForwardOnly(true);
+    if (p.prepare(QStringLiteral("SELECT b.path, p.percent FROM places p JOIN books b "
+                                 "ON b.id = p.book WHERE p.user = ? ORDER BY p.kept_on")) &&
+        (p.addBindValue(user), p.exec())) {
+        while (p.next()) {
+            const auto it = byName.find(QFileInfo(p.value(0).toString()).fileName());
+            if (it != byName.end())
+                it->percent = p.value(1).toDouble();
+        }
+    }
+    return byName.values();
 }

@@ -26,6 +26,7 @@ public:
                                                       QString& why) override;
     std::optional<JournalDays::Totals> totals(const QString& user, QDate today,
                                               QString& why) override;
+    std::optional<QList<JournalText>> texts(const QString& user, QString& why) override;
     std::optional<JournalGoals> goals(const QString& user, QString& why) override;
     bool setGoals(const QString& user, const JournalGoals& goals, QString& why) override;
 

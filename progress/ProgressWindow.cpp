@@ -141,6 +141,16 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     Table1->verticalHeader()->setVisible(false);
     Table1->horizontalHeader()->setStretchLastSection(true);
     Table1->setVisible(false);
+    Table2 = new QTableWidget(0, 5, this);
+    Table2->setObjectName("Table2");
+    Table2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table2->verticalHeader()->setVisible(false);
+    Table2->horizontalHeader()->setStretchLastSection(true);
+    Table2->setVisible(false);
+    Command2 = new QPushButton(this);
+    Command2->setObjectName("Command2");
+    connect(Command2, &QPushButton::clicked, this, [this] { TextsClick(); });
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
     Label2->setWordWrap(true);
@@ -164,6 +174,7 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Label2, 1);
+    bottom->addWidget(Command2, 0, Qt::AlignBottom);
     bottom->addWidget(Label4, 0, Qt::AlignBottom);
     bottom->addWidget(Spin1, 0, Qt::AlignBottom);
     bottom->addWidget(Label5, 0, Qt::AlignBottom);
@@ -178,6 +189,7 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     layout->addWidget(Chart2, 2);
     layout->addWidget(Label3);
     layout->addWidget(Table1, 2);
+    layout->addWidget(Table2, 2);
     layout->addLayout(bottom);
 }
 
@@ -403,8 +415,65 @@ void ProgressWindow::DayClick(int day)
             Table1->setItem(r, c, item);
         }
     }
+    m_textsShown = false;
     Label3->setVisible(true);
+    Table2->setVisible(false);
     Table1->setVisible(true);
+    retranslate();
+}
+
+namespace {
+// A cell that sorts by its value and shows it as the language writes it.
+class ValueItem : public QTableWidgetItem {
+public:
+    ValueItem(const QString& text, double value) : QTableWidgetItem(text), m_value(value)
+    {
+        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    bool operator<(const QTableWidgetItem& other) const override
+    {
+        const auto* v = dynamic_cast<const ValueItem*>(&other);
+        return v ? m_value < v->m_value : QTableWidgetItem::operator<(other);
+    }
+
+private:
+    double m_value;
+};
+} // namespace
+
+void ProgressWindow::TextsClick()
+{
+    const QList<JournalText> texts = peers.journal.texts();
+    Table2->setSortingEnabled(false);
+    Table2->setRowCount(static_cast<int>(texts.size()));
+    for (int r = 0; r < texts.size(); ++r) {
+        const JournalText& t = texts[r];
+        const QString name =
+            JournalEntry::isClipboard(t.name) ? Texts::clipboardLabel.translated() : t.name;
+        Table2->setItem(r, 0, new QTableWidgetItem(name));
+        Table2->setItem(r, 1,
+                        new ValueItem(m_locale.toString(t.lastRead, QLocale::ShortFormat),
+                                      static_cast<double>(t.lastRead.toSecsSinceEpoch())));
+        Table2->setItem(
+            r, 2,
+            new ValueItem(t.percent ? m_locale.toString(*t.percent, 'f', 1) + QLatin1String(" %")
+                                    : QString(),
+                          t.percent.value_or(-1)));
+        const double minutes = static_cast<double>(t.tenths) / 600.0;
+        Table2->setItem(r, 3, new ValueItem(m_locale.toString(minutes, 'f', 1), minutes));
+        const double speed =
+            t.tenths > 0 ? static_cast<double>(t.words) * 600.0 / static_cast<double>(t.tenths) : 0;
+        Table2->setItem(
+            r, 4,
+            new ValueItem(t.tenths > 0 ? m_locale.toString(std::llround(speed)) : QString(),
+                          speed));
+    }
+    Table2->setSortingEnabled(true);
+    Table2->sortByColumn(1, Qt::DescendingOrder); // the last read first
+    m_textsShown = true;
+    Label3->setVisible(true);
+    Table1->setVisible(false);
+    Table2->setVisible(true);
     retranslate();
 }
 
@@ -534,7 +603,13 @@ void ProgressWindow::retranslate()
                                        Texts::runSpeed.translated(), Texts::runSymbols.translated(),
                                        Texts::runInterval.translated(), Texts::runMode.translated(),
                                        Texts::runText.translated()});
-    if (m_tableDay.isValid())
+    Command2->setText(Texts::textsRead.translated());
+    Table2->setHorizontalHeaderLabels(
+        {Texts::runText.translated(), Texts::lastRead.translated(), Texts::textPlace.translated(),
+         Texts::runMinutes.translated(), Texts::runSpeed.translated()});
+    if (m_textsShown)
+        Label3->setText(Texts::textsRead.translated());
+    else if (m_tableDay.isValid())
         Label3->setText(
             Texts::runsOfDay.translated().arg(m_locale.toString(m_tableDay, QLocale::ShortFormat)));
 }

@@ -48,6 +48,8 @@ public:
     int period() const;
     // A goal changed: kept for the user and drawn.
     void GoalsChange();
+    // The texts read, in a table of their own, sortable by any column.
+    void TextsClick();
     // A day's point or bar clicked (its index in the period): its runs in the table.
     void DayClick(int day);
 
@@ -66,6 +68,8 @@ public:
     QChartView* Chart2 = nullptr;    // minutes a day
     QLabel* Label3 = nullptr;        // the day of the table
     QTableWidget* Table1 = nullptr;  // the runs of the day clicked
+    QTableWidget* Table2 = nullptr;  // the texts read
+    QPushButton* Command2 = nullptr; // the texts read
     QLabel* Label2 = nullptr;        // the totals
     QLabel* Label4 = nullptr;        // the daily goal's name
     QSpinBox* Spin1 = nullptr;       // the daily goal, minutes
@@ -92,6 +96,7 @@ private:
     const QLocale m_locale;
     QList<JournalDays::DaySum> m_days;
     QDate m_tableDay; // the day whose runs the table shows
+    bool m_textsShown = false;
     JournalGoals m_goals;
     JournalDays::ChartData m_chart;
     JournalDays::Totals m_totals;

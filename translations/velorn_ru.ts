@@ -763,5 +763,17 @@ you can see size of the file in a caption of the program;</source>
         <source>Target speed</source>
         <translation>Целевая скорость</translation>
     </message>
+    <message>
+        <source>Texts read</source>
+        <translation>Прочитанные тексты</translation>
+    </message>
+    <message>
+        <source>Last read</source>
+        <translation>Последнее чтение</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Место</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "TextCompare.h"
 
 #include "core/Texts.h"
+#include "database/DatabaseFile.h"
 #include "journal/JournalCsv.h"
 #include "journal/SqlJournalStore.h"
 #include "progress/ProgressWindow.h"
@@ -24,6 +25,7 @@
 #include <QScatterSeries>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -72,6 +74,7 @@ private Q_SLOTS:
     void aPeriodChosenDrawsItsDays();
     void aDayClickedShowsItsRuns();
     void goalsAreKeptAndDrawn();
+    void theTextsReadInASortableTable();
     void aNewUsersGoalsAreKeptWhenTheyRegister();
     void hoveringAPointOrBarTellsTheDay();
     void aRunFarAboveTheRestIsDrawnAtTheTop();
@@ -349,6 +352,58 @@ void TestProgressWindow::aDayClickedShowsItsRuns()
     Q_EMIT line->clicked(QPointF(54, 120));
     QCOMPARE(w->Table1->rowCount(), 1);
     QCOMPARE(w->Label3->text(), "Подходы 17.12.2026");
+}
+
+void TestProgressWindow::theTextsReadInASortableTable()
+{
+    logInRegistered(true);
+    JournalEntries journal = annasJournal;
+    journal << entry("Anna", "2026-12-21T07:00:00", 1200, 500);
+    journal.last().textName = "b.txt";
+    journal << entry("Anna", "2026-12-19T07:00:00", 600, 300);
+    journal.last().textName = "Текст из буфера обмена";
+    putJournal(journal);
+    {
+        DatabaseFile file;
+        QCOMPARE(file.open(fx->dataDir() + "velorn.sqlite"), DatabaseFile::Fault::None);
+        QSqlQuery q(file.connection());
+        QVERIFY(q.exec("INSERT INTO books(id, path, size, head_hash) VALUES(7, '/texts/b.txt', 1, "
+                       "x'00')"));
+        QVERIFY(q.exec("INSERT INTO places VALUES('Anna', 7, 100, 42.5, '2026-12-21')"));
+    }
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    QVERIFY(w->Table2->isHidden());
+    QCOMPARE(w->Command2->text(), "Texts read");
+    fx->click(w->Command2);
+    QVERIFY(!w->Table2->isHidden());
+    QCOMPARE(w->Label3->text(), "Texts read");
+    QCOMPARE(w->Table2->rowCount(), 3);
+    const auto row = [w](int r) {
+        QStringList cells;
+        for (int c = 0; c < 5; ++c)
+            cells << w->Table2->item(r, c)->text();
+        return cells;
+    };
+    // The last read first, its time in the language's short form.
+    const auto at = [](const char* when) {
+        return QLocale(QLocale::English, QLocale::UnitedStates)
+            .toString(JournalEntry::fromIsoTime(when), QLocale::ShortFormat);
+    };
+    QCOMPARE(row(0),
+             (QStringList{"Книга, том 1.txt", at("2026-12-22T09:00:00"), "", "5.5", "158"}));
+    QCOMPARE(row(1), (QStringList{"b.txt", at("2026-12-21T07:00:00"), "42.5 %", "2.0", "250"}));
+    QCOMPARE(row(2),
+             (QStringList{"Text from clipboard", at("2026-12-19T07:00:00"), "", "1.0", "300"}));
+    QVERIFY(row(0)[1].startsWith("12/22/26"));
+    w->Table2->sortByColumn(4, Qt::DescendingOrder);
+    QCOMPARE(w->Table2->item(0, 0)->text(), "Text from clipboard");
+    w->Table2->sortByColumn(2, Qt::DescendingOrder);
+    QCOMPARE(w->Table2->item(0, 0)->text(), "b.txt");
+    // A day clicked gives the table back to its runs.
+    w->DayClick(59);
+    QVERIFY(w->Table2->isHidden());
+    QVERIFY(!w->Table1->isHidden());
 }
 
 void TestProgressWindow::goalsAreKeptAndDrawn()
