@@ -190,6 +190,13 @@ inline constexpr Text todayOfGoal{QT_TRANSLATE_NOOP("Texts", "Today: %1 of %2")}
 inline constexpr Text textsRead{QT_TRANSLATE_NOOP("Texts", "Texts read")};
 inline constexpr Text lastRead{QT_TRANSLATE_NOOP("Texts", "Last read")};
 inline constexpr Text textPlace{QT_TRANSLATE_NOOP("Texts", "Place")};
+inline constexpr Text removeRun{QT_TRANSLATE_NOOP("Texts", "Remove the run...")};
+inline constexpr Text clearJournal{QT_TRANSLATE_NOOP("Texts", "Clear the journal...")};
+// The date and the time of the run's start.
+inline constexpr Text removeRunQuestion{
+    QT_TRANSLATE_NOOP("Texts", "Remove the run of %1 started at %2 from the journal?")};
+inline constexpr Text clearQuestion{QT_TRANSLATE_N_NOOP(
+    "Texts", "Remove the whole journal, %n runs? They cannot be brought back.")};
 inline constexpr Text runsCount{QT_TRANSLATE_N_NOOP("Texts", "Runs: %n")};
 
 // Error boxes

@@ -173,6 +173,48 @@ JournalDays::Totals Journal::totals(QDate today)
     return JournalDays::totals(m_waiting, today);
 }
 
+void Journal::remove(const JournalEntry& entry)
+{
+    if (!st.loggedIn)
+        return;
+    if (st.isNewUser) {
+        m_waiting.removeOne(entry);
+        return;
+    }
+    QString why;
+    if (JournalStore* s = store(); s && !s->remove(entry, why))
+        fail(why);
+}
+
+qint64 Journal::count()
+{
+    if (!st.loggedIn)
+        return 0;
+    qint64 n = m_waiting.size();
+    if (!st.isNewUser) {
+        if (JournalStore* s = store()) {
+            QString why;
+            if (std::optional<qint64> kept = s->count(st.userName, why))
+                n += *kept;
+            else
+                fail(why);
+        }
+    }
+    return n;
+}
+
+void Journal::clear()
+{
+    if (!st.loggedIn)
+        return;
+    m_waiting.clear();
+    if (st.isNewUser)
+        return;
+    QString why;
+    if (JournalStore* s = store(); s && !s->clear(st.userName, why))
+        fail(why);
+}
+
 QList<JournalText> Journal::texts()
 {
     QList<JournalText> all;

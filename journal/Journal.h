@@ -46,6 +46,10 @@ public:
     // first, and the totals of all of them: summed by the store, so no entry is read.
     QList<JournalDays::DaySum> daySums(QDate from);
     JournalDays::Totals totals(QDate today);
+    // Takes one run away, kept or waiting; how many runs there are; takes all of them away.
+    void remove(const JournalEntry& entry);
+    qint64 count();
+    void clear();
     // The texts the user read, kept and waiting.
     QList<JournalText> texts();
     // The user's goals; a new user's wait in memory with the entries until the registration.

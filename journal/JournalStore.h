@@ -43,6 +43,11 @@ public:
     // The totals of all the user's days, as JournalDays::totals counts them.
     virtual std::optional<JournalDays::Totals> totals(const QString& user, QDate today,
                                                       QString& why) = 0;
+    // Takes one run away: the first row that is this entry.
+    virtual bool remove(const JournalEntry& entry, QString& why) = 0;
+    // How many runs the user has, and taking them all away.
+    virtual std::optional<qint64> count(const QString& user, QString& why) = 0;
+    virtual bool clear(const QString& user, QString& why) = 0;
     // The texts the user read, in no order.
     virtual std::optional<QList<JournalText>> texts(const QString& user, QString& why) = 0;
     // The user's goals (none set: zeros), and setting them.

@@ -312,3 +312,55 @@ std::optional<QList<JournalText>> SqlJournalStore::texts(const QString& user, QS
     }
     return byName.values();
 }
+
+bool SqlJournalStore::remove(const JournalEntry& e, QString& why)
+{
+    QSqlQuery q(m_db);
+    if (!q.prepare(QStringLiteral(
+            "DELETE FROM journal WHERE id = (SELECT id FROM journal WHERE user = ? AND "
+            "started_at = ? AND tenths = ? AND chars = ? AND words = ? AND symbols = ? AND "
+            "interval_ms = ? AND mode = ? ORDER BY id LIMIT 1)"))) {
+        why = reason(q.lastError());
+        return false;
+    }
+    q.addBindValue(e.user);
+    q.addBindValue(JournalEntry::isoTime(e.startedAt));
+    q.addBindValue(e.tenths);
+    q.addBindValue(e.chars);
+    q.addBindValue(e.words);
+    q.addBindValue(e.symbols);
+    q.addBindValue(e.intervalMs);
+    q.addBindValue(JournalEntry::modeName(e.mode));
+    if (!q.exec()) {
+        why = reason(q.lastError());
+        return false;
+    }
+    return true;
+}
+
+std::optional<qint64> SqlJournalStore::count(const QString& user, QString& why)
+{
+    QSqlQuery q(m_db);
+    if (!q.prepare(QStringLiteral("SELECT count(*) FROM journal WHERE user = ?")) ||
+        (q.addBindValue(user), !q.exec()) || !q.next()) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    return q.value(0).toLongLong();
+}
+
+bool SqlJournalStore::clear(const QString& user, QString& why)
+{
+    if (!m_db.transaction()) {
+        why = reason(m_db.lastError());
+        return false;
+    }
+    QSqlQuery q(m_db);
+    const bool ok = q.prepare(QStringLiteral("DELETE FROM journal WHERE user = ?")) &&
+                    (q.addBindValue(user), q.exec());
+    if (ok && m_db.commit())
+        return true;
+    why = reason(q.lastError().isValid() ? q.lastError() : m_db.lastError());
+    m_db.rollback();
+    return false;
+}

@@ -27,6 +27,9 @@ public:
     std::optional<JournalDays::Totals> totals(const QString& user, QDate today,
                                               QString& why) override;
     std::optional<QList<JournalText>> texts(const QString& user, QString& why) override;
+    bool remove(const JournalEntry& entry, QString& why) override;
+    std::optional<qint64> count(const QString& user, QString& why) override;
+    bool clear(const QString& user, QString& why) override;
     std::optional<JournalGoals> goals(const QString& user, QString& why) override;
     bool setGoals(const QString& user, const JournalGoals& goals, QString& why) override;
 

@@ -148,6 +148,13 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     Table2->verticalHeader()->setVisible(false);
     Table2->horizontalHeader()->setStretchLastSection(true);
     Table2->setVisible(false);
+    Command3 = new QPushButton(this);
+    Command3->setObjectName("Command3");
+    Command3->setVisible(false);
+    connect(Command3, &QPushButton::clicked, this, [this] { RemoveClick(); });
+    Command4 = new QPushButton(this);
+    Command4->setObjectName("Command4");
+    connect(Command4, &QPushButton::clicked, this, [this] { ClearClick(); });
     Command2 = new QPushButton(this);
     Command2->setObjectName("Command2");
     connect(Command2, &QPushButton::clicked, this, [this] { TextsClick(); });
@@ -174,7 +181,9 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Label2, 1);
+    bottom->addWidget(Command3, 0, Qt::AlignBottom);
     bottom->addWidget(Command2, 0, Qt::AlignBottom);
+    bottom->addWidget(Command4, 0, Qt::AlignBottom);
     bottom->addWidget(Label4, 0, Qt::AlignBottom);
     bottom->addWidget(Spin1, 0, Qt::AlignBottom);
     bottom->addWidget(Label5, 0, Qt::AlignBottom);
@@ -393,7 +402,8 @@ void ProgressWindow::DayClick(int day)
     if (day < 0 || day >= m_days.size())
         return;
     m_tableDay = m_days[day].date;
-    const JournalEntries runs = peers.journal.entriesOn(m_tableDay);
+    m_dayRuns = peers.journal.entriesOn(m_tableDay);
+    const JournalEntries& runs = m_dayRuns;
     Table1->setRowCount(static_cast<int>(runs.size()));
     for (int r = 0; r < runs.size(); ++r) {
         const JournalEntry& e = runs[r];
@@ -419,6 +429,7 @@ void ProgressWindow::DayClick(int day)
     Label3->setVisible(true);
     Table2->setVisible(false);
     Table1->setVisible(true);
+    Command3->setVisible(true);
     retranslate();
 }
 
@@ -440,6 +451,41 @@ private:
     double m_value;
 };
 } // namespace
+
+void ProgressWindow::RemoveClick()
+{
+    const int row = Table1->currentRow();
+    if (row < 0 || row >= m_dayRuns.size())
+        return;
+    const JournalEntry run = m_dayRuns[row];
+    const QString question = Texts::removeRunQuestion.translated().arg(
+        m_locale.toString(run.startedAt.date(), QLocale::ShortFormat),
+        m_locale.toString(run.startedAt.time(), QStringLiteral("HH:mm:ss")));
+    if (platform.messageBox(question, Platform::YesNoQuestion, Texts::menuProgress.translated()) !=
+        Platform::AnswerYes)
+        return;
+    peers.journal.remove(run);
+    const QDate day = m_tableDay;
+    redraw();
+    for (int i = 0; i < m_days.size(); ++i)
+        if (m_days[i].date == day)
+            DayClick(i);
+}
+
+void ProgressWindow::ClearClick()
+{
+    const qint64 runs = peers.journal.count();
+    if (runs == 0)
+        return;
+    if (platform.messageBox(counted(Texts::clearQuestion, runs, m_locale), Platform::YesNoQuestion,
+                            Texts::menuProgress.translated()) != Platform::AnswerYes)
+        return;
+    peers.journal.clear();
+    m_dayRuns.clear();
+    Table1->setRowCount(0);
+    Table2->setRowCount(0);
+    redraw();
+}
 
 void ProgressWindow::TextsClick()
 {
@@ -473,6 +519,7 @@ void ProgressWindow::TextsClick()
     m_textsShown = true;
     Label3->setVisible(true);
     Table1->setVisible(false);
+    Command3->setVisible(false);
     Table2->setVisible(true);
     retranslate();
 }
@@ -604,6 +651,8 @@ void ProgressWindow::retranslate()
                                        Texts::runInterval.translated(), Texts::runMode.translated(),
                                        Texts::runText.translated()});
     Command2->setText(Texts::textsRead.translated());
+    Command3->setText(Texts::removeRun.translated());
+    Command4->setText(Texts::clearJournal.translated());
     Table2->setHorizontalHeaderLabels(
         {Texts::runText.translated(), Texts::lastRead.translated(), Texts::textPlace.translated(),
          Texts::runMinutes.translated(), Texts::runSpeed.translated()});

@@ -48,6 +48,10 @@ public:
     int period() const;
     // A goal changed: kept for the user and drawn.
     void GoalsChange();
+    // The run chosen in the day's table taken away, after a question.
+    void RemoveClick();
+    // The whole journal of the user taken away, after a question naming how many runs go.
+    void ClearClick();
     // The texts read, in a table of their own, sortable by any column.
     void TextsClick();
     // A day's point or bar clicked (its index in the period): its runs in the table.
@@ -70,6 +74,8 @@ public:
     QTableWidget* Table1 = nullptr;  // the runs of the day clicked
     QTableWidget* Table2 = nullptr;  // the texts read
     QPushButton* Command2 = nullptr; // the texts read
+    QPushButton* Command3 = nullptr; // remove the run chosen
+    QPushButton* Command4 = nullptr; // clear the journal
     QLabel* Label2 = nullptr;        // the totals
     QLabel* Label4 = nullptr;        // the daily goal's name
     QSpinBox* Spin1 = nullptr;       // the daily goal, minutes
@@ -97,6 +103,7 @@ private:
     QList<JournalDays::DaySum> m_days;
     QDate m_tableDay; // the day whose runs the table shows
     bool m_textsShown = false;
+    JournalEntries m_dayRuns; // the rows of the day's table
     JournalGoals m_goals;
     JournalDays::ChartData m_chart;
     JournalDays::Totals m_totals;

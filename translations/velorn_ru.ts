@@ -775,5 +775,25 @@ you can see size of the file in a caption of the program;</source>
         <source>Place</source>
         <translation>Место</translation>
     </message>
+    <message>
+        <source>Remove the run...</source>
+        <translation>Удалить подход...</translation>
+    </message>
+    <message>
+        <source>Clear the journal...</source>
+        <translation>Очистить журнал...</translation>
+    </message>
+    <message>
+        <source>Remove the run of %1 started at %2 from the journal?</source>
+        <translation>Удалить из журнала подход %1, начатый в %2?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove the whole journal, %n runs? They cannot be brought back.</source>
+        <translation>
+            <numerusform>Удалить весь журнал: %n подход? Его не вернуть.</numerusform>
+            <numerusform>Удалить весь журнал: %n подхода? Их не вернуть.</numerusform>
+            <numerusform>Удалить весь журнал: %n подходов? Их не вернуть.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -75,6 +75,8 @@ private Q_SLOTS:
     void aDayClickedShowsItsRuns();
     void goalsAreKeptAndDrawn();
     void theTextsReadInASortableTable();
+    void aRunIsRemovedAfterAQuestion();
+    void theJournalIsClearedAfterAQuestionNamingItsRuns();
     void aNewUsersGoalsAreKeptWhenTheyRegister();
     void hoveringAPointOrBarTellsTheDay();
     void aRunFarAboveTheRestIsDrawnAtTheTop();
@@ -352,6 +354,63 @@ void TestProgressWindow::aDayClickedShowsItsRuns()
     Q_EMIT line->clicked(QPointF(54, 120));
     QCOMPARE(w->Table1->rowCount(), 1);
     QCOMPARE(w->Label3->text(), "Подходы 17.12.2026");
+}
+
+void TestProgressWindow::aRunIsRemovedAfterAQuestion()
+{
+    logInRegistered();
+    JournalEntries journal = annasJournal;
+    journal << entry("Anna", "2026-12-22T10:30:00", 600, 100);
+    putJournal(journal);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    QVERIFY(w->Command3->isHidden());
+    w->DayClick(59);
+    QVERIFY(!w->Command3->isHidden());
+    QCOMPARE(w->Command3->text(), "Удалить подход...");
+    QCOMPARE(w->Table1->rowCount(), 2);
+    QCOMPARE(w->chartData().minutes[59], 1.5);
+    w->Table1->selectRow(1);
+    fx->platform.answers.enqueue(Platform::AnswerNo);
+    fx->click(w->Command3);
+    QCOMPARE(fx->platform.boxes.size(), 1);
+    QCOMPARE(fx->platform.boxes[0].text,
+             "Удалить из журнала подход 22.12.2026, начатый в 10:30:00?");
+    QCOMPARE(fx->platform.boxes[0].style, int(Platform::YesNoQuestion));
+    QCOMPARE(w->Table1->rowCount(), 2);
+    fx->platform.answers.enqueue(Platform::AnswerYes);
+    fx->click(w->Command3);
+    // The run is gone from the table, the chart and the totals.
+    QCOMPARE(w->Table1->rowCount(), 1);
+    QCOMPARE(w->Table1->item(0, 0)->text(), "09:00:00");
+    QCOMPARE(w->chartData().minutes[59], 0.5);
+    QCOMPARE(w->totals().words, 870);
+    QCOMPARE(form().journal.entries(), annasJournal);
+}
+
+void TestProgressWindow::theJournalIsClearedAfterAQuestionNamingItsRuns()
+{
+    logInRegistered();
+    putJournal(annasJournal + JournalEntries{entry("Boris", "2026-12-19T08:00:00", 600, 90)});
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    QCOMPARE(w->Command4->text(), "Очистить журнал...");
+    fx->platform.answers.enqueue(Platform::AnswerNo);
+    fx->click(w->Command4);
+    QCOMPARE(fx->platform.boxes.size(), 1);
+    QCOMPARE(fx->platform.boxes[0].text, "Удалить весь журнал: 5 подходов? Их не вернуть.");
+    QCOMPARE(w->totals().days, 5);
+    fx->platform.answers.enqueue(Platform::AnswerYes);
+    fx->click(w->Command4);
+    QCOMPARE(w->totals().days, 0);
+    QVERIFY(w->chartData().meanSegments.isEmpty());
+    QCOMPARE(form().journal.entries(), JournalEntries());
+    // Another user's runs stay.
+    QString why;
+    std::unique_ptr<JournalStore> store =
+        SqlJournalStore::openFile(fx->dataDir() + "velorn.sqlite", why);
+    QCOMPARE(store->entriesFor("Boris", {}, {}, why)->size(), 1);
+    QCOMPARE(store->daySums("Anna", {}, why)->size(), 0);
 }
 
 void TestProgressWindow::theTextsReadInASortableTable()
