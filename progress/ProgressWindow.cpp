@@ -107,6 +107,19 @@ QString counted(const Text& text, qint64 n, const QLocale& locale)
     return s;
 }
 
+// A table to read, not to edit, a row chosen whole; hidden until it is asked for.
+QTableWidget* table(QWidget* parent, const char* name, int columns)
+{
+    auto* t = new QTableWidget(0, columns, parent);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->verticalHeader()->setVisible(false);
+    t->horizontalHeader()->setStretchLastSection(true);
+    t->setVisible(false);
+    return t;
+}
+
 int dayOf(const QPointF& p)
 {
     return static_cast<int>(std::lround(p.x()));
@@ -134,20 +147,8 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     Label3 = new QLabel(this);
     Label3->setObjectName("Label3");
     Label3->setVisible(false);
-    Table1 = new QTableWidget(0, 7, this);
-    Table1->setObjectName("Table1");
-    Table1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table1->verticalHeader()->setVisible(false);
-    Table1->horizontalHeader()->setStretchLastSection(true);
-    Table1->setVisible(false);
-    Table2 = new QTableWidget(0, 5, this);
-    Table2->setObjectName("Table2");
-    Table2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table2->verticalHeader()->setVisible(false);
-    Table2->horizontalHeader()->setStretchLastSection(true);
-    Table2->setVisible(false);
+    Table1 = table(this, "Table1", 7);
+    Table2 = table(this, "Table2", 5);
     Command3 = new QPushButton(this);
     Command3->setObjectName("Command3");
     Command3->setVisible(false);
@@ -179,16 +180,17 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     Command1->setObjectName("Command1");
     connect(Command1, &QPushButton::clicked, this, [this] { ExportClick(); });
 
+    // The totals on a line of their own; below them the goals, then the commands.
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Label2, 1);
-    bottom->addWidget(Command3, 0, Qt::AlignBottom);
-    bottom->addWidget(Command2, 0, Qt::AlignBottom);
-    bottom->addWidget(Command4, 0, Qt::AlignBottom);
-    bottom->addWidget(Label4, 0, Qt::AlignBottom);
-    bottom->addWidget(Spin1, 0, Qt::AlignBottom);
-    bottom->addWidget(Label5, 0, Qt::AlignBottom);
-    bottom->addWidget(Spin2, 0, Qt::AlignBottom);
-    bottom->addWidget(Command1, 0, Qt::AlignBottom);
+    bottom->addWidget(Label4);
+    bottom->addWidget(Spin1);
+    bottom->addWidget(Label5);
+    bottom->addWidget(Spin2);
+    bottom->addStretch(1);
+    bottom->addWidget(Command3);
+    bottom->addWidget(Command2);
+    bottom->addWidget(Command4);
+    bottom->addWidget(Command1);
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     top->addWidget(Label1, 1);
@@ -199,6 +201,7 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     layout->addWidget(Label3);
     layout->addWidget(Table1, 2);
     layout->addWidget(Table2, 2);
+    layout->addWidget(Label2);
     layout->addLayout(bottom);
 }
 
