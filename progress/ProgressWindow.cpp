@@ -144,6 +144,14 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     connect(Combo1, &QComboBox::activated, this, [this] { PeriodClick(); });
     Chart1 = chartView(this, "Chart1");
     Chart2 = chartView(this, "Chart2");
+    // Room for the dates and the units under a table of runs.
+    Chart1->setMinimumHeight(240);
+    Chart2->setMinimumHeight(220);
+    m_baseMargins = Chart1->chart()->margins();
+    for (QChartView* view : {Chart1, Chart2})
+        connect(
+            view->chart(), &QChart::plotAreaChanged, this, [this] { alignCharts(); },
+            Qt::QueuedConnection);
     Label3 = new QLabel(this);
     Label3->setObjectName("Label3");
     Label3->setVisible(false);
@@ -199,8 +207,8 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     layout->addWidget(Chart1, 3);
     layout->addWidget(Chart2, 2);
     layout->addWidget(Label3);
-    layout->addWidget(Table1, 2);
-    layout->addWidget(Table2, 2);
+    layout->addWidget(Table1, 1);
+    layout->addWidget(Table2, 1);
     layout->addWidget(Label2);
     layout->addLayout(bottom);
 }
@@ -265,6 +273,7 @@ void ProgressWindow::redraw()
 {
     for (QChartView* view : {Chart1, Chart2}) {
         QChart* chart = view->chart();
+        chart->setMargins(m_baseMargins); // the labels may be narrower now
         chart->removeAllSeries();
         for (QAbstractAxis* axis : chart->axes()) {
             chart->removeAxis(axis);
@@ -274,7 +283,6 @@ void ProgressWindow::redraw()
     load();
     draw();
     retranslate();
-    QTimer::singleShot(0, this, [this] { alignCharts(); });
 }
 
 void ProgressWindow::draw()
@@ -292,7 +300,7 @@ void ProgressWindow::draw()
     // The best runs first, wider: the day's mean is drawn over them and stays in sight.
     auto* best = new QScatterSeries;
     best->append(m_chart.best);
-    best->setMarkerSize(13);
+    best->setMarkerSize(18);
     best->setColor(QColor(0xd0, 0x70, 0x10));
     best->setBorderColor(QColor(0xd0, 0x70, 0x10));
     attach(best);
@@ -306,7 +314,6 @@ void ProgressWindow::draw()
         auto* line = new QLineSeries;
         line->append(segment);
         line->setPointsVisible(true);
-        line->setMarkerSize(7);
         QPen pen(QColor(0x1f, 0x5f, 0xa8));
         pen.setWidthF(2.5);
         line->setPen(pen);
@@ -559,35 +566,29 @@ void ProgressWindow::showTip(const QString& tip)
 
 void ProgressWindow::alignCharts()
 {
+    // Each chart's own plot edges are those its margins above the base ones moved; both get
+    // the innermost of them. Set from the base, so it settles and never piles up.
     QChart* charts[] = {Chart1->chart(), Chart2->chart()};
-    // Each laid out by itself first, then both given the narrower of the two.
-    qreal left = 0;
-    qreal right = std::numeric_limits<qreal>::max();
-    QRectF areas[2];
+    qreal left[2];
+    qreal right[2];
     for (int i = 0; i < 2; ++i) {
-        charts[i]->setPlotArea(QRectF());
-        charts[i]->layout()->invalidate();
-        charts[i]->layout()->activate();
-        areas[i] = charts[i]->plotArea();
-        left = std::max(left, areas[i].left());
-        right = std::min(right, areas[i].right());
+        const QRectF area = charts[i]->plotArea();
+        if (area.isEmpty())
+            return;
+        left[i] = area.left() - (charts[i]->margins().left() - m_baseMargins.left());
+        right[i] = area.right() + (charts[i]->margins().right() - m_baseMargins.right());
     }
-    if (right <= left)
-        return;
-    for (int i = 0; i < 2; ++i)
-        charts[i]->setPlotArea(QRectF(left, areas[i].top(), right - left, areas[i].height()));
-}
-
-void ProgressWindow::resizeEvent(QResizeEvent* e)
-{
-    SecondaryWindow::resizeEvent(e);
-    QTimer::singleShot(0, this, [this] { alignCharts(); });
-}
-
-void ProgressWindow::showEvent(QShowEvent* e)
-{
-    SecondaryWindow::showEvent(e);
-    QTimer::singleShot(0, this, [this] { alignCharts(); });
+    const qreal innerLeft = std::max(left[0], left[1]);
+    const qreal innerRight = std::min(right[0], right[1]);
+    for (int i = 0; i < 2; ++i) {
+        QMargins m = m_baseMargins;
+        m.setTop(charts[i]->margins().top());
+        m.setBottom(charts[i]->margins().bottom());
+        m.setLeft(m_baseMargins.left() + qRound(innerLeft - left[i]));
+        m.setRight(m_baseMargins.right() + qRound(right[i] - innerRight));
+        if (m != charts[i]->margins())
+            charts[i]->setMargins(m);
+    }
 }
 
 void ProgressWindow::retranslate()

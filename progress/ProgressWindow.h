@@ -8,6 +8,7 @@
 #include "widgets/SecondaryWindow.h"
 
 #include <QLocale>
+#include <QMargins>
 
 class Journal;
 class QChart;
@@ -85,8 +86,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     // Reads the sums of the period and the totals.
@@ -105,6 +104,7 @@ private:
     bool m_textsShown = false;
     JournalEntries m_dayRuns; // the rows of the day's table
     JournalGoals m_goals;
+    QMargins m_baseMargins; // the charts' own, before they are aligned
     JournalDays::ChartData m_chart;
     JournalDays::Totals m_totals;
 };

@@ -599,8 +599,19 @@ void TestProgressWindow::theChartsLineUpAndNameTheirUnits()
     putJournal(annasJournal);
     ProgressWindow* w = open();
     QVERIFY(w);
-    QTRY_COMPARE(w->Chart1->chart()->plotArea().left(), w->Chart2->chart()->plotArea().left());
-    QCOMPARE(w->Chart1->chart()->plotArea().right(), w->Chart2->chart()->plotArea().right());
+    // To the pixel: margins are whole pixels.
+    const auto offBy = [w](auto edge) {
+        return std::abs(edge(w->Chart1->chart()->plotArea()) -
+                        edge(w->Chart2->chart()->plotArea()));
+    };
+    QTRY_VERIFY(offBy([](const QRectF& r) { return r.left(); }) < 1);
+    QTRY_VERIFY(offBy([](const QRectF& r) { return r.right(); }) < 1);
+    // And after a resize and another period, whose labels differ.
+    w->resize(w->width() - 150, w->height());
+    w->Combo1->setCurrentIndex(5);
+    w->PeriodClick();
+    QTRY_VERIFY(offBy([](const QRectF& r) { return r.left(); }) < 1);
+    QTRY_VERIFY(offBy([](const QRectF& r) { return r.right(); }) < 1);
     QVERIFY(w->Chart1->chart()->plotArea().width() > 100);
     QChart* speed = w->Chart1->chart();
     QCOMPARE(speed->axes(Qt::Vertical)[0]->titleText(), "слов в минуту");
