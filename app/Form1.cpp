@@ -208,6 +208,7 @@ void Form1::createMenus()
     rst->setObjectName("rst");
     progress = info->addAction(QString());
     progress->setObjectName("progress");
+    progress->setEnabled(false); // there is no journal to show before a login
 }
 
 void Form1::retranslate()
@@ -248,7 +249,10 @@ void Form1::connectEvents()
 {
     connect(Label12, &ClickLabel::clicked, this, [this] { language.Label12Click(); });
     connect(Label13, &ClickLabel::clicked, this, [this] { language.Label13Click(); });
-    connect(Text1, &ReadingField::enterPressed, this, [this] { login.Text1KeyPressEnter(); });
+    connect(Text1, &ReadingField::enterPressed, this, [this] {
+        login.Text1KeyPressEnter();
+        progress->setEnabled(st.loggedIn);
+    });
     connect(Text1, &ReadingField::mouseMoved, this, [this](QPoint p) {
         placement.Text1MouseMove(p);
         hover.ClearingMouseMove();

@@ -194,7 +194,9 @@ void SecondaryWindows::ProgressClick()
     MenuClick();
     if (!m_progress) {
         // Made anew at each opening: it shows the journal as it stands, the run just paused too.
-        m_progress = new ProgressWindow(window, platform, {.journal = peers.journal});
+        m_progress = new ProgressWindow(window, platform, {.journal = peers.journal},
+                                        st.eng ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                               : QLocale(QLocale::Russian, QLocale::Russia));
         open(m_progress);
         m_progress->FormLoad();
     }

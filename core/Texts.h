@@ -156,6 +156,48 @@ inline constexpr Text csvFiles{QT_TRANSLATE_NOOP("Texts", "CSV files (*.csv)")};
 // Followed by the file's path, a line break and the system's reason.
 inline constexpr Text exportFailed{
     QT_TRANSLATE_NOOP("Texts", "The journal could not be written to the file.\n\n")};
+// Followed by the file's path.
+inline constexpr Text exportDone{
+    QT_TRANSLATE_NOOP("Texts", "The journal was written to the file\n\n")};
+inline constexpr Text axisDate{QT_TRANSLATE_NOOP("Texts", "Date")};
+inline constexpr Text axisWordsPerMinute{QT_TRANSLATE_NOOP("Texts", "words a minute")};
+inline constexpr Text axisMinutes{QT_TRANSLATE_NOOP("Texts", "minutes")};
+inline constexpr Text beyondAxis{QT_TRANSLATE_NOOP("Texts", "Beyond the axis")};
+inline constexpr Text totalTime{QT_TRANSLATE_NOOP("Texts", "Reading time: %1")};
+// A time: hours and minutes, minutes alone, less than one minute.
+inline constexpr Text hoursMinutes{QT_TRANSLATE_NOOP("Texts", "%1 h %2 min")};
+inline constexpr Text minutesOnly{QT_TRANSLATE_NOOP("Texts", "%1 min")};
+inline constexpr Text underAMinute{QT_TRANSLATE_NOOP("Texts", "under 1 min")};
+inline constexpr Text trendLine{QT_TRANSLATE_NOOP("Texts", "Mean of 7 training days")};
+inline constexpr Text wholeJournal{QT_TRANSLATE_NOOP("Texts", "The whole journal")};
+inline constexpr Text periodDays{QT_TRANSLATE_N_NOOP("Texts", "%n days")};
+// The runs of a day, a row each: its start, minutes, words a minute, N, T, mode and text.
+inline constexpr Text runsOfDay{QT_TRANSLATE_NOOP("Texts", "Runs of %1")};
+inline constexpr Text runStart{QT_TRANSLATE_NOOP("Texts", "Start")};
+inline constexpr Text runMinutes{QT_TRANSLATE_NOOP("Texts", "Minutes")};
+inline constexpr Text runSpeed{QT_TRANSLATE_NOOP("Texts", "Words a minute")};
+inline constexpr Text runSymbols{QT_TRANSLATE_NOOP("Texts", "N")};
+inline constexpr Text runInterval{QT_TRANSLATE_NOOP("Texts", "T, ms")};
+inline constexpr Text runMode{QT_TRANSLATE_NOOP("Texts", "Mode")};
+inline constexpr Text runText{QT_TRANSLATE_NOOP("Texts", "Text")};
+inline constexpr Text modeFixed{QT_TRANSLATE_NOOP("Texts", "fixed")};
+inline constexpr Text modeAccidental{QT_TRANSLATE_NOOP("Texts", "accidental")};
+inline constexpr Text dailyGoal{QT_TRANSLATE_NOOP("Texts", "Goal of a day, minutes:")};
+inline constexpr Text targetSpeed{QT_TRANSLATE_NOOP("Texts", "Target speed:")};
+inline constexpr Text targetLine{QT_TRANSLATE_NOOP("Texts", "Target speed")};
+// Today's reading time, then the goal.
+inline constexpr Text todayOfGoal{QT_TRANSLATE_NOOP("Texts", "Today: %1 of %2")};
+inline constexpr Text textsRead{QT_TRANSLATE_NOOP("Texts", "Texts read")};
+inline constexpr Text lastRead{QT_TRANSLATE_NOOP("Texts", "Last read")};
+inline constexpr Text textPlace{QT_TRANSLATE_NOOP("Texts", "Place")};
+inline constexpr Text removeRun{QT_TRANSLATE_NOOP("Texts", "Remove the run...")};
+inline constexpr Text clearJournal{QT_TRANSLATE_NOOP("Texts", "Clear the journal...")};
+// The date and the time of the run's start.
+inline constexpr Text removeRunQuestion{
+    QT_TRANSLATE_NOOP("Texts", "Remove the run of %1 started at %2 from the journal?")};
+inline constexpr Text clearQuestion{QT_TRANSLATE_N_NOOP(
+    "Texts", "Remove the whole journal, %n runs? They cannot be brought back.")};
+inline constexpr Text runsCount{QT_TRANSLATE_N_NOOP("Texts", "Runs: %n")};
 
 // Error boxes
 inline constexpr Text error{QT_TRANSLATE_NOOP("Texts", "Error")};

@@ -35,7 +35,38 @@ constexpr std::array version1{
     "CREATE INDEX journal_by_user ON journal(user, started_at)",
 };
 
-constexpr std::array<Migration, 1> migrations{Migration(version1)};
+// The journal summed by the day a run started, kept up to date by the database itself, so that
+// the progress window reads a row a day and no run. Only the runs that count: five seconds of
+// reading (50 tenths) and a word shown; the best of a day among runs of ten seconds or more.
+#define VELORN_DAY_SUMS                                                                            \
+    "SELECT user, substr(started_at, 1, 10), sum(tenths), sum(words), sum(chars), count(*), "      \
+    "max(CASE WHEN tenths >= 100 THEN words * 600.0 / tenths END) FROM journal "                   \
+    "WHERE tenths >= 50 AND words > 0 "
+constexpr std::array version2{
+    "CREATE TABLE journal_days(user TEXT NOT NULL, day TEXT NOT NULL, tenths INTEGER NOT NULL, "
+    "words INTEGER NOT NULL, chars INTEGER NOT NULL, runs INTEGER NOT NULL, best REAL, "
+    "PRIMARY KEY(user, day)) WITHOUT ROWID",
+    "INSERT INTO journal_days " VELORN_DAY_SUMS "GROUP BY 1, 2",
+    "CREATE TRIGGER journal_days_add AFTER INSERT ON journal "
+    "WHEN NEW.tenths >= 50 AND NEW.words > 0 BEGIN "
+    "INSERT INTO journal_days VALUES(NEW.user, substr(NEW.started_at, 1, 10), NEW.tenths, "
+    "NEW.words, NEW.chars, 1, CASE WHEN NEW.tenths >= 100 THEN NEW.words * 600.0 / NEW.tenths END) "
+    "ON CONFLICT(user, day) DO UPDATE SET tenths = tenths + excluded.tenths, "
+    "words = words + excluded.words, chars = chars + excluded.chars, runs = runs + 1, "
+    "best = max(coalesce(best, excluded.best), coalesce(excluded.best, best)); END",
+    // A run taken away: its day is summed again from the runs left.
+    "CREATE TRIGGER journal_days_remove AFTER DELETE ON journal BEGIN "
+    "DELETE FROM journal_days WHERE user = OLD.user AND day = substr(OLD.started_at, 1, 10); "
+    "INSERT INTO journal_days " VELORN_DAY_SUMS "AND user = OLD.user "
+    "AND started_at >= substr(OLD.started_at, 1, 10) "
+    "AND started_at < substr(OLD.started_at, 1, 10) || 'U' GROUP BY 1, 2; END",
+    // A user's goals: minutes of reading a day and a speed to reach, 0 for none.
+    "CREATE TABLE goals(user TEXT PRIMARY KEY, daily_minutes INTEGER NOT NULL, "
+    "words_per_minute INTEGER NOT NULL)",
+};
+#undef VELORN_DAY_SUMS
+
+constexpr std::array<Migration, 2> migrations{Migration(version1), Migration(version2)};
 
 // SQLite's primary result codes that tell the faults apart.
 constexpr int sqliteBusy = 5;

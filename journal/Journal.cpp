@@ -34,7 +34,7 @@ JournalRecorder::Setting Journal::setting() const
     s.symbols = session.symbols();
     s.intervalMs = session.interval();
     s.mode = session.isRandom() ? JournalEntry::Mode::Accidental : JournalEntry::Mode::Fixed;
-    s.textName = session.isClipboard() ? Texts::clipboardLabel.translated()
+    s.textName = session.isClipboard() ? JournalEntry::clipboardName()
                                        : QFileInfo(session.path()).fileName();
     return s;
 }
@@ -51,8 +51,10 @@ void Journal::ChunkShown(QStringView shown)
     const JournalRecorder::Setting now = setting();
     // The clock is read on a tick only when the entry splits there.
     const QDateTime at = m_recorder.splitsOn(now) ? platform.localDateTime() : QDateTime();
+    const ReadingSession::ShownParts parts = session.shownParts();
     if (const std::optional<JournalEntry> closed = m_recorder.chunk(
-            at, tenthsNow(), now, JournalRecorder::charsIn(shown), JournalRecorder::wordsIn(shown)))
+            at, tenthsNow(), now, JournalRecorder::charsIn(shown, parts.blankAdded),
+            JournalRecorder::wordsIn(shown, parts.continuesWord)))
         keep(*closed);
 }
 
@@ -67,6 +69,12 @@ void Journal::UserRegistered()
     RunStopped();
     write(m_waiting);
     m_waiting.clear();
+    if (m_waitingGoals) {
+        QString why;
+        if (JournalStore* s = store(); s && !s->setGoals(st.userName, *m_waitingGoals, why))
+            fail(why);
+        m_waitingGoals.reset();
+    }
 }
 
 void Journal::keep(const JournalEntry& entry)
@@ -107,6 +115,162 @@ JournalEntries Journal::entries()
         return a.startedAt < b.startedAt;
     });
     return all;
+}
+
+JournalEntries Journal::entriesOn(QDate day)
+{
+    JournalEntries on;
+    if (!st.loggedIn)
+        return on;
+    if (!st.isNewUser) {
+        if (JournalStore* s = store()) {
+            QString why;
+            if (std::optional<JournalEntries> kept =
+                    s->entriesFor(st.userName, QDateTime(day, QTime(0, 0)),
+                                  QDateTime(day.addDays(1), QTime(0, 0)), why))
+                on = *kept;
+            else
+                fail(why);
+        }
+    }
+    for (const JournalEntry& e : m_waiting)
+        if (e.startedAt.date() == day)
+            on << e;
+    return on;
+}
+
+QList<JournalDays::DaySum> Journal::daySums(QDate from)
+{
+    QList<JournalDays::DaySum> sums;
+    if (!st.loggedIn)
+        return sums;
+    if (!st.isNewUser) {
+        if (JournalStore* s = store()) {
+            QString why;
+            if (std::optional<QList<JournalDays::DaySum>> kept = s->daySums(st.userName, from, why))
+                sums = *kept;
+            else
+                fail(why);
+        }
+    }
+    QList<JournalDays::DaySum> waiting = JournalDays::sumByDay(m_waiting);
+    if (from.isValid())
+        waiting.removeIf([from](const JournalDays::DaySum& d) { return d.date < from; });
+    return JournalDays::merged(sums, waiting);
+}
+
+JournalDays::Totals Journal::totals(QDate today)
+{
+    // A new user's runs all wait in memory; a known user's are all in the store.
+    if (!st.loggedIn || st.isNewUser)
+        return JournalDays::totals(m_waiting, today);
+    if (JournalStore* s = store()) {
+        QString why;
+        if (std::optional<JournalDays::Totals> t = s->totals(st.userName, today, why))
+            return *t;
+        fail(why);
+    }
+    return JournalDays::totals(m_waiting, today);
+}
+
+void Journal::remove(const JournalEntry& entry)
+{
+    if (!st.loggedIn)
+        return;
+    if (st.isNewUser) {
+        m_waiting.removeOne(entry);
+        return;
+    }
+    QString why;
+    if (JournalStore* s = store(); s && !s->remove(entry, why))
+        fail(why);
+}
+
+qint64 Journal::count()
+{
+    if (!st.loggedIn)
+        return 0;
+    qint64 n = m_waiting.size();
+    if (!st.isNewUser) {
+        if (JournalStore* s = store()) {
+            QString why;
+            if (std::optional<qint64> kept = s->count(st.userName, why))
+                n += *kept;
+            else
+                fail(why);
+        }
+    }
+    return n;
+}
+
+void Journal::clear()
+{
+    if (!st.loggedIn)
+        return;
+    m_waiting.clear();
+    if (st.isNewUser)
+        return;
+    QString why;
+    if (JournalStore* s = store(); s && !s->clear(st.userName, why))
+        fail(why);
+}
+
+QList<JournalText> Journal::texts()
+{
+    QList<JournalText> all;
+    if (!st.loggedIn)
+        return all;
+    if (!st.isNewUser) {
+        if (JournalStore* s = store()) {
+            QString why;
+            if (std::optional<QList<JournalText>> kept = s->texts(st.userName, why))
+                all = *kept;
+            else
+                fail(why);
+        }
+    }
+    for (const JournalEntry& e : m_waiting) {
+        auto it = std::find_if(all.begin(), all.end(),
+                               [&e](const JournalText& t) { return t.name == e.textName; });
+        if (it == all.end()) {
+            all.append(JournalText{e.textName, e.startedAt, 0, 0, std::nullopt});
+            it = all.end() - 1;
+        }
+        it->lastRead = std::max(it->lastRead, e.startedAt);
+        if (JournalDays::counts(e)) {
+            it->tenths += e.tenths;
+            it->words += e.words;
+        }
+    }
+    return all;
+}
+
+JournalGoals Journal::goals()
+{
+    if (!st.loggedIn)
+        return {};
+    if (st.isNewUser)
+        return m_waitingGoals.value_or(JournalGoals{});
+    if (JournalStore* s = store()) {
+        QString why;
+        if (std::optional<JournalGoals> g = s->goals(st.userName, why))
+            return *g;
+        fail(why);
+    }
+    return {};
+}
+
+void Journal::setGoals(const JournalGoals& goals)
+{
+    if (!st.loggedIn)
+        return;
+    if (st.isNewUser) {
+        m_waitingGoals = goals;
+        return;
+    }
+    QString why;
+    if (JournalStore* s = store(); s && !s->setGoals(st.userName, goals, why))
+        fail(why);
 }
 
 JournalStore* Journal::store()

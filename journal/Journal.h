@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include "journal/JournalDays.h"
 #include "journal/JournalRecorder.h"
+#include "journal/JournalStore.h"
 
 #include <QStringView>
 
@@ -38,6 +40,21 @@ public:
 
     // The user's entries, kept and waiting, oldest first.
     JournalEntries entries();
+    // The user's entries started on `day`, kept and waiting, oldest first.
+    JournalEntries entriesOn(QDate day);
+    // The user's days of training from `from` on (all when invalid), kept and waiting, oldest
+    // first, and the totals of all of them: summed by the store, so no entry is read.
+    QList<JournalDays::DaySum> daySums(QDate from);
+    JournalDays::Totals totals(QDate today);
+    // Takes one run away, kept or waiting; how many runs there are; takes all of them away.
+    void remove(const JournalEntry& entry);
+    qint64 count();
+    void clear();
+    // The texts the user read, kept and waiting.
+    QList<JournalText> texts();
+    // The user's goals; a new user's wait in memory with the entries until the registration.
+    JournalGoals goals();
+    void setGoals(const JournalGoals& goals);
     // The reading time counted so far in this program run, in tenths.
     qint64 tenthsNow() const;
 
@@ -56,4 +73,5 @@ private:
     bool m_failed = false;
     JournalRecorder m_recorder;
     JournalEntries m_waiting; // a new user's, until the registration answer
+    std::optional<JournalGoals> m_waitingGoals;
 };

@@ -8,6 +8,30 @@
 
 namespace JournalCsv {
 namespace {
+const QByteArray byteOrderMark("\xEF\xBB\xBF");
+
+// What a spreadsheet would take for a formula; an apostrophe before it is guarded too, so the
+// guard comes off again on reading.
+bool needsGuard(QStringView value)
+{
+    if (value.isEmpty())
+        return false;
+    const QChar c = value.front();
+    if (c == u'=' || c == u'+' || c == u'-' || c == u'@')
+        return true;
+    return c == u'\'' && needsGuard(value.mid(1));
+}
+
+QString guarded(const QString& value)
+{
+    return needsGuard(value) ? QLatin1Char('\'') + value : value;
+}
+
+QString unguarded(const QString& value)
+{
+    return value.startsWith(u'\'') && needsGuard(QStringView(value).mid(1)) ? value.mid(1) : value;
+}
+
 QString field(const QString& value)
 {
     static const QRegularExpression needsQuotes(QStringLiteral("[\",\r\n]"));
@@ -91,22 +115,28 @@ std::optional<qint64> count(const QString& text)
 }
 } // namespace
 
-QByteArray write(const JournalEntries& entries)
+QByteArray write(const JournalEntries& entries,
+                 const std::function<QString(const QString&)>& shownName)
 {
     QString out = QString::fromLatin1(header) + QStringLiteral("\r\n");
     for (const JournalEntry& e : entries) {
-        const QStringList row{JournalEntry::isoTime(e.startedAt), seconds(e.tenths),
-                              QString::number(e.chars),           QString::number(e.words),
-                              QString::number(e.symbols),         QString::number(e.intervalMs),
-                              JournalEntry::modeName(e.mode),     field(e.textName)};
+        const QStringList row{JournalEntry::isoTime(e.startedAt),
+                              seconds(e.tenths),
+                              QString::number(e.chars),
+                              QString::number(e.words),
+                              QString::number(e.symbols),
+                              QString::number(e.intervalMs),
+                              JournalEntry::modeName(e.mode),
+                              field(guarded(shownName ? shownName(e.textName) : e.textName))};
         out += row.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     }
-    return out.toUtf8();
+    return byteOrderMark + out.toUtf8();
 }
 
 std::variant<JournalEntries, QString> read(const QByteArray& csv, const QString& user)
 {
-    const std::optional<QList<QStringList>> table = rows(QString::fromUtf8(csv));
+    const QByteArray body = csv.startsWith(byteOrderMark) ? csv.mid(byteOrderMark.size()) : csv;
+    const std::optional<QList<QStringList>> table = rows(QString::fromUtf8(body));
     if (!table)
         return QStringLiteral("a quoted field is not closed");
     if (table->isEmpty() || table->first().join(QLatin1Char(',')) != QLatin1String(header))
@@ -138,7 +168,7 @@ std::variant<JournalEntries, QString> read(const QByteArray& csv, const QString&
         e.symbols = static_cast<int>(*symbols);
         e.intervalMs = static_cast<int>(*interval);
         e.mode = *mode;
-        e.textName = row[7];
+        e.textName = JournalEntry::storedName(unguarded(row[7]));
         entries << e;
     }
     return entries;

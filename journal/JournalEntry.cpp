@@ -49,9 +49,44 @@ QString JournalEntry::isoTime(const QDateTime& t)
 
 QDateTime JournalEntry::fromIsoTime(const QString& text)
 {
-    QDateTime t = QDateTime::fromString(text, isoFormat());
-    // A fixed width: "2026-1-2T..." is not taken.
-    if (text.size() != isoFormat().size())
+    // A fixed width, digits where digits go: "2026-1-2T..." is not taken.
+    static constexpr char form[] = "dddd-dd-ddTdd:dd:dd";
+    if (text.size() != qsizetype(sizeof(form) - 1))
         return {};
-    return t;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (form[i] == 'd' ? (c < u'0' || c > u'9') : c != char16_t(form[i]))
+            return {};
+    }
+    const auto number = [&text](qsizetype at, qsizetype digits) {
+        int n = 0;
+        for (qsizetype i = at; i < at + digits; ++i)
+            n = n * 10 + (text[i].unicode() - u'0');
+        return n;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    if (!date.isValid() || !time.isValid())
+        return {};
+    // The zone is asked once a day, not once a run: a journal holds many runs of one day. Its
+    // offset at noon stands for the whole day.
+    thread_local QDate cachedDate;
+    thread_local int cachedOffset = 0;
+    if (date != cachedDate) {
+        cachedDate = date;
+        cachedOffset = QDateTime(date, QTime(12, 0)).offsetFromUtc();
+    }
+    return QDateTime(date, time, Qt::OffsetFromUTC, cachedOffset);
+}
+
+bool JournalEntry::isClipboard(const QString& textName)
+{
+    // The names the clipboard's runs were kept under in the languages of the time.
+    return textName == clipboardName() || textName == QLatin1String("Text from clipboard") ||
+           textName == QStringLiteral("Текст из буфера обмена");
+}
+
+QString JournalEntry::storedName(const QString& textName)
+{
+    return isClipboard(textName) ? clipboardName() : textName;
 }

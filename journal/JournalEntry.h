@@ -35,6 +35,13 @@ struct JournalEntry {
     static std::optional<Mode> modeFromName(const QString& name);
     static QString isoTime(const QDateTime& t);
     static QDateTime fromIsoTime(const QString& text); // invalid when it is not one
+
+    // The clipboard's runs are stored under one name whatever the language; a file's name never
+    // holds a slash. Names kept before, in either language, are the clipboard too.
+    static QString clipboardName() { return QStringLiteral("/clipboard"); }
+    static bool isClipboard(const QString& textName);
+    // The name as stored now: an old clipboard name becomes clipboardName().
+    static QString storedName(const QString& textName);
 };
 
 using JournalEntries = QList<JournalEntry>;

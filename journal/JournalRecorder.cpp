@@ -54,10 +54,10 @@ std::optional<JournalEntry> JournalRecorder::close(qint64 tenths)
     return e;
 }
 
-qint64 JournalRecorder::wordsIn(QStringView text)
+qint64 JournalRecorder::wordsIn(QStringView text, bool continuesWord)
 {
     qint64 words = 0;
-    bool inWord = false;
+    bool inWord = continuesWord;
     for (const QChar c : text) {
         const bool blank = c.isSpace();
         if (!blank && !inWord)
@@ -67,9 +67,9 @@ qint64 JournalRecorder::wordsIn(QStringView text)
     return words;
 }
 
-qint64 JournalRecorder::charsIn(QStringView text)
+qint64 JournalRecorder::charsIn(QStringView text, bool blankAdded)
 {
-    qint64 n = 0;
+    qint64 n = blankAdded && text.endsWith(u' ') ? -1 : 0;
     for (const QChar c : text)
         if (!c.isLowSurrogate())
             ++n;

@@ -37,10 +37,12 @@ public:
                (setting.symbols != m_open->symbols || setting.intervalMs != m_open->intervalMs);
     }
 
-    // Words in a piece of text as shown: runs of characters between blanks.
-    static qint64 wordsIn(QStringView text);
+    // Words that begin in a piece of text as shown: runs of characters between white space. A
+    // word the piece before broke, going on at its start, was counted there.
+    static qint64 wordsIn(QStringView text, bool continuesWord = false);
     // Characters as the amount of symbols counts them: a character outside the BMP counts once.
-    static qint64 charsIn(QStringView text);
+    // The blank added where a word was broken is not the text's.
+    static qint64 charsIn(QStringView text, bool blankAdded = false);
 
 private:
     std::optional<JournalEntry> close(qint64 tenths);

@@ -5,6 +5,8 @@
 
 #include "database/DatabaseFile.h"
 
+#include <QFileInfo>
+#include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -112,7 +114,7 @@ std::optional<JournalEntries> SqlJournalStore::entriesFor(const QString& user,
         e.intervalMs = q.value(5).toInt();
         const std::optional<JournalEntry::Mode> mode =
             JournalEntry::modeFromName(q.value(6).toString());
-        e.textName = q.value(7).toString();
+        e.textName = JournalEntry::storedName(q.value(7).toString());
         // A row written by something else that is not an entry is passed over, not changed.
         if (!e.startedAt.isValid() || !mode)
             continue;
@@ -124,4 +126,241 @@ std::optional<JournalEntries> SqlJournalStore::entriesFor(const QString& user,
         return std::nullopt;
     }
     return entries;
+}
+
+std::optional<QList<JournalDays::DaySum>> SqlJournalStore::daySums(const QString& user, QDate from,
+                                                                   QString& why)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT day, tenths, words, chars, runs, best FROM journal_days "
+                                  "WHERE user = ? AND day >= ? ORDER BY day"))) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    q.addBindValue(user);
+    q.addBindValue(from.isValid() ? from.toString(Qt::ISODate) : QStringLiteral("0"));
+    if (!q.exec()) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    QList<JournalDays::DaySum> days;
+    while (q.next()) {
+        JournalDays::DaySum d;
+        d.date = QDate::fromString(q.value(0).toString(), Qt::ISODate);
+        // A row written by something else that is not an entry is passed over.
+        if (!d.date.isValid())
+            continue;
+        d.tenths = q.value(1).toLongLong();
+        d.words = q.value(2).toLongLong();
+        d.chars = q.value(3).toLongLong();
+        d.runs = q.value(4).toInt();
+        if (!q.value(5).isNull())
+            d.bestWordsPerMinute = q.value(5).toDouble();
+        days << d;
+    }
+    if (q.lastError().isValid()) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    return days;
+}
+
+std::optional<JournalDays::Totals> SqlJournalStore::totals(const QString& user, QDate today,
+                                                           QString& why)
+{
+    JournalDays::Totals t;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    const bool summed =
+        q.prepare(QStringLiteral("SELECT count(*), total(tenths), total(words), max(best) FROM "
+                                 "journal_days WHERE user = ? AND length(day) = 10")) &&
+        (q.addBindValue(user), q.exec()) && q.next();
+    if (!summed) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    t.days = q.value(0).toInt();
+    t.tenths = static_cast<qint64>(q.value(1).toDouble());
+    t.words = static_cast<qint64>(q.value(2).toDouble());
+    t.minutes = static_cast<double>(t.tenths) / 600.0;
+    if (!q.value(3).isNull())
+        t.bestWordsPerMinute = q.value(3).toDouble();
+    q.finish();
+    // The days in a row: walked back from today (or yesterday) until one is missing.
+    QSqlQuery back(m_db);
+    back.setForwardOnly(true);
+    if (!back.prepare(QStringLiteral(
+            "SELECT day FROM journal_days WHERE user = ? AND day <= ? ORDER BY day DESC"))) {
+        why = reason(back.lastError());
+        return std::nullopt;
+    }
+    back.addBindValue(user);
+    back.addBindValue(today.toString(Qt::ISODate));
+    if (!back.exec()) {
+        why = reason(back.lastError());
+        return std::nullopt;
+    }
+    QDate expected = today;
+    while (back.next()) {
+        const QDate day = QDate::fromString(back.value(0).toString(), Qt::ISODate);
+        if (day == expected) {
+            t.currentRun += 1;
+        } else if (t.currentRun == 0 && day == today.addDays(-1)) {
+            t.currentRun = 1; // today has none yet
+            expected = day;
+        } else {
+            break;
+        }
+        expected = expected.addDays(-1);
+    }
+    if (back.lastError().isValid()) {
+        why = reason(back.lastError());
+        return std::nullopt;
+    }
+    return t;
+}
+
+std::optional<JournalGoals> SqlJournalStore::goals(const QString& user, QString& why)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(
+            QStringLiteral("SELECT daily_minutes, words_per_minute FROM goals WHERE user = ?"))) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    q.addBindValue(user);
+    if (!q.exec()) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    JournalGoals g;
+    if (q.next()) {
+        g.dailyMinutes = std::max(0, q.value(0).toInt());
+        g.wordsPerMinute = std::max(0, q.value(1).toInt());
+    }
+    return g;
+}
+
+bool SqlJournalStore::setGoals(const QString& user, const JournalGoals& goals, QString& why)
+{
+    QSqlQuery q(m_db);
+    if (!q.prepare(QStringLiteral("INSERT INTO goals VALUES(?, ?, ?) ON CONFLICT(user) DO UPDATE "
+                                  "SET daily_minutes = excluded.daily_minutes, "
+                                  "words_per_minute = excluded.words_per_minute"))) {
+        why = reason(q.lastError());
+        return false;
+    }
+    q.addBindValue(user);
+    q.addBindValue(goals.dailyMinutes);
+    q.addBindValue(goals.wordsPerMinute);
+    if (!q.exec()) {
+        why = reason(q.lastError());
+        return false;
+    }
+    return true;
+}
+
+std::optional<QList<JournalText>> SqlJournalStore::texts(const QString& user, QString& why)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    const QString counts =
+        QStringLiteral("tenths >= %1 AND words > 0").arg(JournalDays::countedRunMinimumTenths);
+    if (!q.prepare(QStringLiteral("SELECT text_name, max(started_at), "
+                                  "total(CASE WHEN %1 THEN tenths END), "
+                                  "total(CASE WHEN %1 THEN words END) "
+                                  "FROM journal WHERE user = ? GROUP BY text_name")
+                       .arg(counts))) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    q.addBindValue(user);
+    if (!q.exec()) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    // An old clipboard name and the new one are one text.
+    QMap<QString, JournalText> byName;
+    while (q.next()) {
+        const QString name = JournalEntry::storedName(q.value(0).toString());
+        JournalText& t = byName[name];
+        t.name = name;
+        const QDateTime last = JournalEntry::fromIsoTime(q.value(1).toString());
+        if (!t.lastRead.isValid() || last > t.lastRead)
+            t.lastRead = last;
+        t.tenths += static_cast<qint64>(q.value(2).toDouble());
+        t.words += static_cast<qint64>(q.value(3).toDouble());
+    }
+    if (q.lastError().isValid()) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    // The places are kept by the book's path; the journal knows the file's name. A name seen in
+    // two folders takes the place kept last.
+    QSqlQuery p(m_db);
+    p.setForwardOnly(true);
+    if (p.prepare(QStringLiteral("SELECT b.path, p.percent FROM places p JOIN books b "
+                                 "ON b.id = p.book WHERE p.user = ? ORDER BY p.kept_on")) &&
+        (p.addBindValue(user), p.exec())) {
+        while (p.next()) {
+            const auto it = byName.find(QFileInfo(p.value(0).toString()).fileName());
+            if (it != byName.end())
+                it->percent = p.value(1).toDouble();
+        }
+    }
+    return byName.values();
+}
+
+bool SqlJournalStore::remove(const JournalEntry& e, QString& why)
+{
+    QSqlQuery q(m_db);
+    if (!q.prepare(QStringLiteral(
+            "DELETE FROM journal WHERE id = (SELECT id FROM journal WHERE user = ? AND "
+            "started_at = ? AND tenths = ? AND chars = ? AND words = ? AND symbols = ? AND "
+            "interval_ms = ? AND mode = ? ORDER BY id LIMIT 1)"))) {
+        why = reason(q.lastError());
+        return false;
+    }
+    q.addBindValue(e.user);
+    q.addBindValue(JournalEntry::isoTime(e.startedAt));
+    q.addBindValue(e.tenths);
+    q.addBindValue(e.chars);
+    q.addBindValue(e.words);
+    q.addBindValue(e.symbols);
+    q.addBindValue(e.intervalMs);
+    q.addBindValue(JournalEntry::modeName(e.mode));
+    if (!q.exec()) {
+        why = reason(q.lastError());
+        return false;
+    }
+    return true;
+}
+
+std::optional<qint64> SqlJournalStore::count(const QString& user, QString& why)
+{
+    QSqlQuery q(m_db);
+    if (!q.prepare(QStringLiteral("SELECT count(*) FROM journal WHERE user = ?")) ||
+        (q.addBindValue(user), !q.exec()) || !q.next()) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    return q.value(0).toLongLong();
+}
+
+bool SqlJournalStore::clear(const QString& user, QString& why)
+{
+    if (!m_db.transaction()) {
+        why = reason(m_db.lastError());
+        return false;
+    }
+    QSqlQuery q(m_db);
+    const bool ok = q.prepare(QStringLiteral("DELETE FROM journal WHERE user = ?")) &&
+                    (q.addBindValue(user), q.exec());
+    if (ok && m_db.commit())
+        return true;
+    why = reason(q.lastError().isValid() ? q.lastError() : m_db.lastError());
+    m_db.rollback();
+    return false;
 }

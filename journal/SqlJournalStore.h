@@ -11,6 +11,9 @@
 
 // The journal table of the program's SQLite database:
 //   journal(id, user, started_at, tenths, chars, words, symbols, interval_ms, mode, text_name)
+// and its sums by day, which the database keeps as rows are added or removed:
+//   journal_days(user, day, tenths, words, chars, runs, best)
+// and the users' goals: goals(user, daily_minutes, words_per_minute)
 // The database is opened, versioned and closed by its owner; this only reads and adds rows.
 class SqlJournalStore : public JournalStore {
 public:
@@ -19,6 +22,16 @@ public:
     bool add(const JournalEntries& entries, QString& why) override;
     std::optional<JournalEntries> entriesFor(const QString& user, const QDateTime& from,
                                              const QDateTime& to, QString& why) override;
+    std::optional<QList<JournalDays::DaySum>> daySums(const QString& user, QDate from,
+                                                      QString& why) override;
+    std::optional<JournalDays::Totals> totals(const QString& user, QDate today,
+                                              QString& why) override;
+    std::optional<QList<JournalText>> texts(const QString& user, QString& why) override;
+    bool remove(const JournalEntry& entry, QString& why) override;
+    std::optional<qint64> count(const QString& user, QString& why) override;
+    bool clear(const QString& user, QString& why) override;
+    std::optional<JournalGoals> goals(const QString& user, QString& why) override;
+    bool setGoals(const QString& user, const JournalGoals& goals, QString& why) override;
 
     // Opens (or creates) the program's database file, checked and migrated as the program opens
     // it. A file that is not such a database is left as it is and gives the reason.

@@ -7,6 +7,7 @@
 #include "journal/Journal.h"
 #include "journal/JournalCsv.h"
 #include "platform/Platform.h"
+#include "ui/DesignFont.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -14,86 +15,201 @@
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
 #include <QDir>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScatterSeries>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <limits>
 
 namespace {
+QFont designFont()
+{
+    QFont font(QString::fromLatin1(DesignFont::face));
+    font.setPointSizeF(DesignFont::secondarySize);
+    return font;
+}
+
 QChartView* chartView(QWidget* parent, const char* name)
 {
     auto* chart = new QChart;
     chart->setBackgroundVisible(false);
     chart->legend()->setAlignment(Qt::AlignTop);
+    chart->legend()->setFont(designFont());
+    QFont title = designFont();
+    title.setBold(true);
+    chart->setTitleFont(title);
     auto* view = new QChartView(chart, parent);
     view->setObjectName(QString::fromLatin1(name));
     view->setRenderHint(QPainter::Antialiasing);
     return view;
 }
 
-// Every seventh day is named under the axis, counted back from today.
+// Every seventh day is named under the axis, counted back from today; over a long period every
+// seventh of so many weeks that a dozen names at most stand under it.
 QCategoryAxis* dayAxis(const QStringList& labels)
 {
+    const qsizetype step = 7 * std::max<qsizetype>(1, (labels.size() + 83) / 84);
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setRange(-0.5, static_cast<double>(labels.size()) - 0.5);
     axis->setStartValue(-0.5);
     // The axis takes its categories in rising order.
-    for (qsizetype i = (labels.size() - 1) % 7; i < labels.size(); i += 7)
+    for (qsizetype i = (labels.size() - 1) % step; i < labels.size(); i += step)
         axis->append(labels[i], static_cast<double>(i));
     axis->setGridLineVisible(false);
+    axis->setLabelsFont(designFont());
+    axis->setTitleFont(designFont());
     return axis;
 }
 
-QValueAxis* amountAxis(double maximum)
+// top: the axis top as it is; nice: rounded up to a round number.
+QValueAxis* amountAxis(double maximum, double top, bool nice)
 {
     auto* axis = new QValueAxis;
     // At least one unit high: a few seconds of reading still shows as a sliver of a minute.
-    axis->setRange(0, std::max(maximum * 1.1, 1.0));
+    axis->setRange(0, top);
     // Whole numbers, unless the largest is too small for them to tell the lines apart.
     axis->setLabelFormat(maximum < 5 ? QStringLiteral("%.1f") : QStringLiteral("%d"));
-    axis->applyNiceNumbers();
+    if (nice)
+        axis->applyNiceNumbers();
+    axis->setLabelsFont(designFont());
+    axis->setTitleFont(designFont());
     return axis;
 }
 
-// The plural forms take an int; no journal comes near its end, in minutes or in words.
-int whole(double v)
+// A count in the language's plural form, its number grouped as the language groups digits.
+QString counted(const Text& text, qint64 n, const QLocale& locale)
 {
-    return static_cast<int>(std::lround(v));
+    QString s = text.translated(static_cast<int>(std::min<qint64>(n, INT_MAX)));
+    const QString plain = QString::number(n);
+    const qsizetype at = s.indexOf(plain);
+    if (at >= 0)
+        s.replace(at, plain.size(), locale.toString(n));
+    return s;
 }
+
+// A table to read, not to edit, a row chosen whole; hidden until it is asked for.
+QTableWidget* table(QWidget* parent, const char* name, int columns)
+{
+    auto* t = new QTableWidget(0, columns, parent);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->verticalHeader()->setVisible(false);
+    t->horizontalHeader()->setStretchLastSection(true);
+    t->setVisible(false);
+    return t;
+}
+
+int dayOf(const QPointF& p)
+{
+    return static_cast<int>(std::lround(p.x()));
+}
+
 } // namespace
 
-ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers peerRefs)
+ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers peerRefs,
+                               QLocale locale)
     : SecondaryWindow(ownerRef, platformRef, "FormProgress", Texts::menuProgress.translated()),
-      peers(peerRefs)
+      peers(peerRefs), m_locale(std::move(locale))
 {
+    setFont(designFont());
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName("Combo1");
+    for (const int n : periods)
+        Combo1->addItem(QString(), n);
+    Combo1->setCurrentIndex(static_cast<int>(
+        std::find(std::begin(periods), std::end(periods), days) - std::begin(periods)));
+    connect(Combo1, &QComboBox::activated, this, [this] { PeriodClick(); });
     Chart1 = chartView(this, "Chart1");
     Chart2 = chartView(this, "Chart2");
+    // Room for the dates and the units under a table of runs.
+    Chart1->setMinimumHeight(240);
+    Chart2->setMinimumHeight(220);
+    m_baseMargins = Chart1->chart()->margins();
+    for (QChartView* view : {Chart1, Chart2})
+        connect(
+            view->chart(), &QChart::plotAreaChanged, this, [this] { alignCharts(); },
+            Qt::QueuedConnection);
+    Label3 = new QLabel(this);
+    Label3->setObjectName("Label3");
+    Label3->setVisible(false);
+    Table1 = table(this, "Table1", 7);
+    Table2 = table(this, "Table2", 5);
+    Command3 = new QPushButton(this);
+    Command3->setObjectName("Command3");
+    Command3->setVisible(false);
+    connect(Command3, &QPushButton::clicked, this, [this] { RemoveClick(); });
+    Command4 = new QPushButton(this);
+    Command4->setObjectName("Command4");
+    connect(Command4, &QPushButton::clicked, this, [this] { ClearClick(); });
+    Command2 = new QPushButton(this);
+    Command2->setObjectName("Command2");
+    connect(Command2, &QPushButton::clicked, this, [this] { TextsClick(); });
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
     Label2->setWordWrap(true);
+    Label4 = new QLabel(this);
+    Label4->setObjectName("Label4");
+    Spin1 = new QSpinBox(this);
+    Spin1->setObjectName("Spin1");
+    Spin1->setRange(0, 24 * 60);
+    Spin1->setSingleStep(5);
+    Label5 = new QLabel(this);
+    Label5->setObjectName("Label5");
+    Spin2 = new QSpinBox(this);
+    Spin2->setObjectName("Spin2");
+    Spin2->setRange(0, 10000);
+    Spin2->setSingleStep(10);
+    for (QSpinBox* spin : {Spin1, Spin2})
+        connect(spin, &QSpinBox::valueChanged, this, [this] { GoalsChange(); });
     Command1 = new QPushButton(this);
     Command1->setObjectName("Command1");
     connect(Command1, &QPushButton::clicked, this, [this] { ExportClick(); });
 
+    // The totals on a line of their own; below them the goals, then the commands.
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Label2, 1);
-    bottom->addWidget(Command1, 0, Qt::AlignBottom);
+    bottom->addWidget(Label4);
+    bottom->addWidget(Spin1);
+    bottom->addWidget(Label5);
+    bottom->addWidget(Spin2);
+    bottom->addStretch(1);
+    bottom->addWidget(Command3);
+    bottom->addWidget(Command2);
+    bottom->addWidget(Command4);
+    bottom->addWidget(Command1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(Label1, 1);
+    top->addWidget(Combo1);
+    layout->addLayout(top);
     layout->addWidget(Chart1, 3);
     layout->addWidget(Chart2, 2);
+    layout->addWidget(Label3);
+    layout->addWidget(Table1, 1);
+    layout->addWidget(Table2, 1);
+    layout->addWidget(Label2);
     layout->addLayout(bottom);
 }
 
@@ -101,11 +217,14 @@ ProgressWindow::~ProgressWindow() = default;
 
 void ProgressWindow::FormLoad()
 {
-    m_entries = peers.journal.entries();
-    const QDate today = platform.localDate();
-    m_chart =
-        JournalDays::chartData(JournalDays::perDay(m_entries, today.addDays(1 - days), today));
-    m_totals = JournalDays::totals(m_entries, today);
+    m_goals = peers.journal.goals();
+    {
+        const QSignalBlocker b1(Spin1);
+        const QSignalBlocker b2(Spin2);
+        Spin1->setValue(m_goals.dailyMinutes);
+        Spin2->setValue(m_goals.wordsPerMinute);
+    }
+    load();
     draw();
     retranslate();
     const QSize screen = platform.screenPixels();
@@ -114,13 +233,82 @@ void ProgressWindow::FormLoad()
     centre();
 }
 
+int ProgressWindow::period() const
+{
+    return Combo1->currentData().toInt();
+}
+
+void ProgressWindow::load()
+{
+    const QDate today = platform.localDate();
+    const int n = period();
+    // The days shown and the totals only: no run of the journal is read. A year more before
+    // them gives the trend its seven days with training at the start.
+    const QList<JournalDays::DaySum> sums =
+        peers.journal.daySums(n ? today.addDays(1 - n - 365) : QDate());
+    const QDate first =
+        n ? today.addDays(1 - n) : (sums.isEmpty() ? today : std::min(sums.first().date, today));
+    QList<JournalDays::DaySum> before;
+    for (const JournalDays::DaySum& d : sums)
+        if (d.date < first)
+            before << d;
+    m_days = JournalDays::perDay(sums, first, today);
+    m_chart = JournalDays::chartData(m_days, m_locale, before, m_goals.wordsPerMinute * 1.1);
+    m_totals = peers.journal.totals(today);
+}
+
+void ProgressWindow::PeriodClick()
+{
+    redraw();
+}
+
+void ProgressWindow::GoalsChange()
+{
+    m_goals = {Spin1->value(), Spin2->value()};
+    peers.journal.setGoals(m_goals);
+    redraw();
+}
+
+void ProgressWindow::redraw()
+{
+    for (QChartView* view : {Chart1, Chart2}) {
+        QChart* chart = view->chart();
+        chart->setMargins(m_baseMargins); // the labels may be narrower now
+        chart->removeAllSeries();
+        for (QAbstractAxis* axis : chart->axes()) {
+            chart->removeAxis(axis);
+            delete axis;
+        }
+    }
+    load();
+    draw();
+    retranslate();
+}
+
 void ProgressWindow::draw()
 {
     QChart* speed = Chart1->chart();
     QCategoryAxis* x1 = dayAxis(m_chart.labels);
-    QValueAxis* y1 = amountAxis(m_chart.maxWordsPerMinute);
+    QValueAxis* y1 = amountAxis(m_chart.maxWordsPerMinute, m_chart.speedTop, false);
     speed->addAxis(x1, Qt::AlignBottom);
     speed->addAxis(y1, Qt::AlignLeft);
+    const auto attach = [&](QAbstractSeries* s) {
+        speed->addSeries(s);
+        s->attachAxis(x1);
+        s->attachAxis(y1);
+    };
+    // The best runs first, wider: the day's mean is drawn over them and stays in sight.
+    auto* best = new QScatterSeries;
+    best->append(m_chart.best);
+    best->setMarkerSize(18);
+    best->setColor(QColor(0xd0, 0x70, 0x10));
+    best->setBorderColor(QColor(0xd0, 0x70, 0x10));
+    attach(best);
+    connect(best, &QScatterSeries::clicked, this, [this](const QPointF& p) { DayClick(dayOf(p)); });
+    connect(best, &QScatterSeries::hovered, this, [this](const QPointF& p, bool on) {
+        if (on)
+            showTip(dayTip(dayOf(p), m_days.value(dayOf(p)).bestWordsPerMinute));
+    });
     // One line for each stretch of days with training: a day without is a gap, not a zero.
     for (const QList<QPointF>& segment : m_chart.meanSegments) {
         auto* line = new QLineSeries;
@@ -129,17 +317,60 @@ void ProgressWindow::draw()
         QPen pen(QColor(0x1f, 0x5f, 0xa8));
         pen.setWidthF(2.5);
         line->setPen(pen);
-        speed->addSeries(line);
-        line->attachAxis(x1);
-        line->attachAxis(y1);
+        attach(line);
+        connect(line, &QLineSeries::clicked, this,
+                [this](const QPointF& p) { DayClick(dayOf(p)); });
+        connect(line, &QLineSeries::hovered, this, [this](const QPointF& p, bool on) {
+            if (on)
+                showTip(dayTip(dayOf(p)));
+        });
     }
-    auto* best = new QScatterSeries;
-    best->append(m_chart.best);
-    best->setMarkerSize(9);
-    best->setColor(QColor(0xd0, 0x70, 0x10));
-    speed->addSeries(best);
-    best->attachAxis(x1);
-    best->attachAxis(y1);
+    if (!m_chart.trend.isEmpty()) {
+        auto* trend = new QLineSeries;
+        trend->setObjectName(QStringLiteral("trend"));
+        trend->append(m_chart.trend);
+        QPen pen(QColor(0x60, 0x60, 0x60));
+        pen.setWidthF(1.5);
+        pen.setStyle(Qt::DashLine);
+        trend->setPen(pen);
+        attach(trend);
+        connect(trend, &QLineSeries::hovered, this, [this](const QPointF& p, bool on) {
+            if (on)
+                showTip(dayTip(dayOf(p), p.y()));
+        });
+    }
+    const double left = -0.5;
+    const double right = static_cast<double>(m_days.size()) - 0.5;
+    if (m_goals.wordsPerMinute > 0) {
+        auto* goal = new QLineSeries;
+        goal->setObjectName(QStringLiteral("goal"));
+        goal->append(
+            {QPointF(left, m_goals.wordsPerMinute), QPointF(right, m_goals.wordsPerMinute)});
+        QPen pen(QColor(0x2a, 0x9a, 0x3a));
+        pen.setWidthF(1.5);
+        pen.setStyle(Qt::DotLine);
+        goal->setPen(pen);
+        attach(goal);
+    }
+    // What lies far above the real days is drawn at the top edge, its true value in its tip.
+    if (!m_chart.beyond.isEmpty()) {
+        auto* beyond = new QScatterSeries;
+        for (const QPointF& p : m_chart.beyond)
+            beyond->append(p.x(), m_chart.speedTop);
+        beyond->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+        beyond->setMarkerSize(12);
+        beyond->setColor(QColor(0xc0, 0x10, 0x10));
+        attach(beyond);
+        connect(beyond, &QScatterSeries::hovered, this, [this](const QPointF& p, bool on) {
+            if (!on)
+                return;
+            for (const QPointF& b : m_chart.beyond)
+                if (dayOf(b) == dayOf(p)) {
+                    showTip(dayTip(dayOf(p), b.y()));
+                    return;
+                }
+        });
+    }
 
     QChart* minutes = Chart2->chart();
     auto* set = new QBarSet(QString());
@@ -150,45 +381,290 @@ void ProgressWindow::draw()
     bars->append(set);
     bars->setBarWidth(0.7);
     minutes->addSeries(bars);
+    connect(set, &QBarSet::clicked, this, [this](int index) { DayClick(index); });
+    connect(set, &QBarSet::hovered, this, [this](bool on, int index) {
+        if (on)
+            showTip(dayTip(index));
+    });
     QCategoryAxis* x2 = dayAxis(m_chart.labels);
-    QValueAxis* y2 = amountAxis(m_chart.maxMinutes);
+    const double highest = std::max<double>(m_chart.maxMinutes, m_goals.dailyMinutes);
+    QValueAxis* y2 = amountAxis(highest, std::max(highest * 1.1, 1.0), true);
     minutes->addAxis(x2, Qt::AlignBottom);
     minutes->addAxis(y2, Qt::AlignLeft);
     bars->attachAxis(x2);
     bars->attachAxis(y2);
+    if (m_goals.dailyMinutes > 0) {
+        auto* goal = new QLineSeries;
+        goal->setObjectName(QStringLiteral("goal"));
+        goal->append({QPointF(left, m_goals.dailyMinutes), QPointF(right, m_goals.dailyMinutes)});
+        QPen pen(QColor(0x1f, 0x5f, 0xa8));
+        pen.setWidthF(1.5);
+        pen.setStyle(Qt::DotLine);
+        goal->setPen(pen);
+        minutes->addSeries(goal);
+        goal->attachAxis(x2);
+        goal->attachAxis(y2);
+    }
+}
+
+void ProgressWindow::DayClick(int day)
+{
+    if (day < 0 || day >= m_days.size())
+        return;
+    m_tableDay = m_days[day].date;
+    m_dayRuns = peers.journal.entriesOn(m_tableDay);
+    const JournalEntries& runs = m_dayRuns;
+    Table1->setRowCount(static_cast<int>(runs.size()));
+    for (int r = 0; r < runs.size(); ++r) {
+        const JournalEntry& e = runs[r];
+        const std::optional<double> speed = e.wordsPerMinute();
+        const QString cells[] = {
+            m_locale.toString(e.startedAt.time(), QStringLiteral("HH:mm:ss")),
+            m_locale.toString(static_cast<double>(e.tenths) / 600.0, 'f', 1),
+            speed ? m_locale.toString(std::llround(*speed)) : QString(),
+            m_locale.toString(e.symbols),
+            m_locale.toString(e.intervalMs),
+            e.mode == JournalEntry::Mode::Accidental ? Texts::modeAccidental.translated()
+                                                     : Texts::modeFixed.translated(),
+            JournalEntry::isClipboard(e.textName) ? Texts::clipboardLabel.translated() : e.textName,
+        };
+        for (int c = 0; c < 7; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c < 5)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Table1->setItem(r, c, item);
+        }
+    }
+    m_textsShown = false;
+    Label3->setVisible(true);
+    Table2->setVisible(false);
+    Table1->setVisible(true);
+    Command3->setVisible(true);
+    retranslate();
+}
+
+namespace {
+// A cell that sorts by its value and shows it as the language writes it.
+class ValueItem : public QTableWidgetItem {
+public:
+    ValueItem(const QString& text, double value) : QTableWidgetItem(text), m_value(value)
+    {
+        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    bool operator<(const QTableWidgetItem& other) const override
+    {
+        const auto* v = dynamic_cast<const ValueItem*>(&other);
+        return v ? m_value < v->m_value : QTableWidgetItem::operator<(other);
+    }
+
+private:
+    double m_value;
+};
+} // namespace
+
+void ProgressWindow::RemoveClick()
+{
+    const int row = Table1->currentRow();
+    if (row < 0 || row >= m_dayRuns.size())
+        return;
+    const JournalEntry run = m_dayRuns[row];
+    const QString question = Texts::removeRunQuestion.translated().arg(
+        m_locale.toString(run.startedAt.date(), QLocale::ShortFormat),
+        m_locale.toString(run.startedAt.time(), QStringLiteral("HH:mm:ss")));
+    if (platform.messageBox(question, Platform::YesNoQuestion, Texts::menuProgress.translated()) !=
+        Platform::AnswerYes)
+        return;
+    peers.journal.remove(run);
+    const QDate day = m_tableDay;
+    redraw();
+    for (int i = 0; i < m_days.size(); ++i)
+        if (m_days[i].date == day)
+            DayClick(i);
+}
+
+void ProgressWindow::ClearClick()
+{
+    const qint64 runs = peers.journal.count();
+    if (runs == 0)
+        return;
+    if (platform.messageBox(counted(Texts::clearQuestion, runs, m_locale), Platform::YesNoQuestion,
+                            Texts::menuProgress.translated()) != Platform::AnswerYes)
+        return;
+    peers.journal.clear();
+    m_dayRuns.clear();
+    Table1->setRowCount(0);
+    Table2->setRowCount(0);
+    redraw();
+}
+
+void ProgressWindow::TextsClick()
+{
+    const QList<JournalText> texts = peers.journal.texts();
+    Table2->setSortingEnabled(false);
+    Table2->setRowCount(static_cast<int>(texts.size()));
+    for (int r = 0; r < texts.size(); ++r) {
+        const JournalText& t = texts[r];
+        const QString name =
+            JournalEntry::isClipboard(t.name) ? Texts::clipboardLabel.translated() : t.name;
+        Table2->setItem(r, 0, new QTableWidgetItem(name));
+        Table2->setItem(r, 1,
+                        new ValueItem(m_locale.toString(t.lastRead, QLocale::ShortFormat),
+                                      static_cast<double>(t.lastRead.toSecsSinceEpoch())));
+        Table2->setItem(
+            r, 2,
+            new ValueItem(t.percent ? m_locale.toString(*t.percent, 'f', 1) + QLatin1String(" %")
+                                    : QString(),
+                          t.percent.value_or(-1)));
+        const double minutes = static_cast<double>(t.tenths) / 600.0;
+        Table2->setItem(r, 3, new ValueItem(m_locale.toString(minutes, 'f', 1), minutes));
+        const double speed =
+            t.tenths > 0 ? static_cast<double>(t.words) * 600.0 / static_cast<double>(t.tenths) : 0;
+        Table2->setItem(
+            r, 4,
+            new ValueItem(t.tenths > 0 ? m_locale.toString(std::llround(speed)) : QString(),
+                          speed));
+    }
+    Table2->setSortingEnabled(true);
+    Table2->sortByColumn(1, Qt::DescendingOrder); // the last read first
+    m_textsShown = true;
+    Label3->setVisible(true);
+    Table1->setVisible(false);
+    Command3->setVisible(false);
+    Table2->setVisible(true);
+    retranslate();
+}
+
+QString ProgressWindow::duration(qint64 tenths)
+{
+    const qint64 minutes = (tenths + 300) / 600;
+    if (minutes == 0)
+        return tenths > 0 ? Texts::underAMinute.translated()
+                          : Texts::minutesOnly.translated().arg(0);
+    if (minutes < 60)
+        return Texts::minutesOnly.translated().arg(minutes);
+    return Texts::hoursMinutes.translated().arg(minutes / 60).arg(minutes % 60);
+}
+
+QString ProgressWindow::dayTip(int day, std::optional<double> speed) const
+{
+    if (day < 0 || day >= m_days.size())
+        return {};
+    const JournalDays::DaySum& d = m_days[day];
+    if (!speed)
+        speed = d.meanWordsPerMinute();
+    QStringList lines{m_locale.toString(d.date, QLocale::ShortFormat)};
+    if (speed)
+        lines << counted(Texts::speedTipWords, std::llround(*speed), m_locale);
+    lines << duration(d.tenths) << counted(Texts::runsCount, d.runs, m_locale);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ProgressWindow::showTip(const QString& tip)
+{
+    QToolTip::showText(QCursor::pos(), tip, this);
+}
+
+void ProgressWindow::alignCharts()
+{
+    // Each chart's own plot edges are those its margins above the base ones moved; both get
+    // the innermost of them. Set from the base, so it settles and never piles up.
+    QChart* charts[] = {Chart1->chart(), Chart2->chart()};
+    qreal left[2];
+    qreal right[2];
+    for (int i = 0; i < 2; ++i) {
+        const QRectF area = charts[i]->plotArea();
+        if (area.isEmpty())
+            return;
+        left[i] = area.left() - (charts[i]->margins().left() - m_baseMargins.left());
+        right[i] = area.right() + (charts[i]->margins().right() - m_baseMargins.right());
+    }
+    const qreal innerLeft = std::max(left[0], left[1]);
+    const qreal innerRight = std::min(right[0], right[1]);
+    for (int i = 0; i < 2; ++i) {
+        QMargins m = m_baseMargins;
+        m.setTop(charts[i]->margins().top());
+        m.setBottom(charts[i]->margins().bottom());
+        m.setLeft(m_baseMargins.left() + qRound(innerLeft - left[i]));
+        m.setRight(m_baseMargins.right() + qRound(right[i] - innerRight));
+        if (m != charts[i]->margins())
+            charts[i]->setMargins(m);
+    }
 }
 
 void ProgressWindow::retranslate()
 {
     setWindowTitle(Texts::menuProgress.translated());
-    Label1->setText(Texts::lastDays.translated(days));
+    Label1->setText(period() ? Texts::lastDays.translated(period())
+                             : Texts::wholeJournal.translated());
+    for (int i = 0; i < Combo1->count(); ++i) {
+        const int n = Combo1->itemData(i).toInt();
+        Combo1->setItemText(i,
+                            n ? Texts::periodDays.translated(n) : Texts::wholeJournal.translated());
+    }
     QChart* speed = Chart1->chart();
     speed->setTitle(Texts::speedChart.translated());
     const QList<QAbstractSeries*> series = speed->series();
     // The legend names the mean once, for all its stretches, and the best runs.
     bool named = false;
     for (QAbstractSeries* s : series) {
-        const bool isBest = qobject_cast<QScatterSeries*>(s) != nullptr;
-        s->setName(isBest ? Texts::bestRun.translated() : Texts::dayMean.translated());
-        const bool shown = isBest || !named;
-        named = named || !isBest;
+        auto* scatter = qobject_cast<QScatterSeries*>(s);
+        const bool isBeyond =
+            scatter && scatter->markerShape() == QScatterSeries::MarkerShapeTriangle;
+        const bool isTrend = s->objectName() == QLatin1String("trend");
+        const bool isGoal = s->objectName() == QLatin1String("goal");
+        s->setName(isBeyond  ? Texts::beyondAxis.translated()
+                   : scatter ? Texts::bestRun.translated()
+                   : isTrend ? Texts::trendLine.translated()
+                   : isGoal  ? Texts::targetLine.translated()
+                             : Texts::dayMean.translated());
+        const bool isMean = !scatter && !isTrend && !isGoal;
+        const bool shown = !isMean || !named;
+        named = named || isMean;
         for (QLegendMarker* m : speed->legend()->markers(s))
             m->setVisible(shown);
+    }
+    for (QChart* chart : {speed, Chart2->chart()}) {
+        chart->axes(Qt::Horizontal).value(0)->setTitleText(Texts::axisDate.translated());
+        chart->axes(Qt::Vertical)
+            .value(0)
+            ->setTitleText(chart == speed ? Texts::axisWordsPerMinute.translated()
+                                          : Texts::axisMinutes.translated());
     }
     QChart* minutes = Chart2->chart();
     minutes->setTitle(Texts::minutesChart.translated());
     minutes->legend()->setVisible(false);
     QStringList totals{
-        Texts::totalDays.translated(m_totals.days),
-        Texts::totalMinutes.translated(whole(m_totals.minutes)),
-        Texts::totalWords.translated(static_cast<int>(m_totals.words)),
+        counted(Texts::totalDays, m_totals.days, m_locale),
+        Texts::totalTime.translated().arg(duration(m_totals.tenths)),
+        counted(Texts::totalWords, m_totals.words, m_locale),
         m_totals.bestWordsPerMinute
-            ? Texts::bestSpeed.translated(whole(*m_totals.bestWordsPerMinute))
+            ? counted(Texts::bestSpeed, std::llround(*m_totals.bestWordsPerMinute), m_locale)
             : Texts::noBestSpeed.translated(),
-        Texts::currentRun.translated(m_totals.currentRun),
+        counted(Texts::currentRun, m_totals.currentRun, m_locale),
     };
+    if (m_goals.dailyMinutes > 0 && !m_days.isEmpty())
+        totals << Texts::todayOfGoal.translated().arg(
+            duration(m_days.last().tenths),
+            Texts::minutesOnly.translated().arg(m_goals.dailyMinutes));
     Label2->setText(totals.join(QStringLiteral("     ")));
     Command1->setText(Texts::exportCsv.translated());
+    Label4->setText(Texts::dailyGoal.translated());
+    Label5->setText(Texts::targetSpeed.translated());
+    Table1->setHorizontalHeaderLabels({Texts::runStart.translated(), Texts::runMinutes.translated(),
+                                       Texts::runSpeed.translated(), Texts::runSymbols.translated(),
+                                       Texts::runInterval.translated(), Texts::runMode.translated(),
+                                       Texts::runText.translated()});
+    Command2->setText(Texts::textsRead.translated());
+    Command3->setText(Texts::removeRun.translated());
+    Command4->setText(Texts::clearJournal.translated());
+    Table2->setHorizontalHeaderLabels(
+        {Texts::runText.translated(), Texts::lastRead.translated(), Texts::textPlace.translated(),
+         Texts::runMinutes.translated(), Texts::runSpeed.translated()});
+    if (m_textsShown)
+        Label3->setText(Texts::textsRead.translated());
+    else if (m_tableDay.isValid())
+        Label3->setText(
+            Texts::runsOfDay.translated().arg(m_locale.toString(m_tableDay, QLocale::ShortFormat)));
 }
 
 void ProgressWindow::ExportClick()
@@ -200,9 +676,15 @@ void ProgressWindow::ExportClick()
     if (!path)
         return;
     QSaveFile file(*path);
-    const QByteArray csv = JournalCsv::write(m_entries);
-    if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit())
+    // The entries themselves only now: the charts and totals need their sums alone.
+    const QByteArray csv = JournalCsv::write(peers.journal.entries(), [](const QString& name) {
+        return JournalEntry::isClipboard(name) ? Texts::clipboardLabel.translated() : name;
+    });
+    if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit()) {
+        platform.messageBox(Texts::exportDone.translated() + QDir::toNativeSeparators(*path),
+                            Platform::OkInformation, Texts::exportTitle.translated());
         return;
+    }
     platform.messageBox(Texts::exportFailed.translated() + *path + '\n' + file.errorString(),
                         Platform::OkCritical, Texts::error.translated());
 }

@@ -84,6 +84,7 @@ TrimmedChunk ChunkRule::trim(const QString& raw, int n, int symbolsBar)
     out.shown = raw.left(end);
     if (breakAdded)
         out.shown += QLatin1Char(' ');
+    out.blankAdded = breakAdded;
     out.carry = rightChars(raw, out.backoff);
     return out;
 }

@@ -14,6 +14,7 @@ struct TrimmedChunk {
     QString shown; // what the chunk contributes to the field
     QString carry; // the characters cut off, shown first next time
     int backoff = 0;
+    bool blankAdded = false; // the word was broken: shown ends in a blank the text lacks
 };
 
 class ChunkRule {

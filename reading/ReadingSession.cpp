@@ -8,6 +8,16 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// Whether the text shown so far ends inside a word (words lie between white space), so that
+// the next chunk goes on with it.
+bool endsInWord(const QString& shown, ReadingSession::ShownParts parts, bool before)
+{
+    const qsizetype own = shown.size() - (parts.blankAdded ? 1 : 0);
+    return own > 0 ? !shown.at(own - 1).isSpace() : before;
+}
+} // namespace
+
 ReadingSession::ReadingSession(QObject* parent) : QObject(parent), m_timer(this)
 {
     m_timer.setObjectName(QStringLiteral("Timer1"));
@@ -35,6 +45,7 @@ void ReadingSession::open(TextSource&& text, const QString& path, qint64 sizeInB
 void ReadingSession::openClipboard(const QString& text, TextSource&& file)
 {
     m_carry.clear();
+    m_carryInWord = false;
     m_charsBase = m_charsRead;
     m_clipboardText = text;
     m_clipboardFile = std::move(file);
@@ -52,6 +63,7 @@ void ReadingSession::drop()
     m_charsBase = m_charsRead;
     m_ready = false;
     m_carry.clear();
+    m_carryInWord = false;
     m_clipboardText.clear();
     m_file.close();
     m_history.clear();
@@ -187,6 +199,8 @@ void ReadingSession::show(const Shown& chunk)
 {
     m_percent = chunk.percent;
     m_carry = chunk.carry;
+    m_carryInWord = endsInWord(chunk.text, chunk.parts, false);
+    m_shownParts = chunk.parts;
     m_percentBase = m_percent;
     m_chunks = 0;
     countCharsRead();
@@ -223,17 +237,22 @@ void ReadingSession::nextChunk()
     QString own = raw;
     // Nothing follows the end to carry into: the rest of the text is shown as it stands.
     QString carry;
+    ShownParts parts;
+    parts.continuesWord = m_carryInWord;
     if (src.atEnd()) {
         m_percent = 100;
     } else {
         TrimmedChunk chunk = ChunkRule::trim(raw, n, n);
         own = std::move(chunk.shown);
         carry = std::move(chunk.carry);
+        parts.blankAdded = chunk.blankAdded;
     }
     const QString shown = m_carry + own;
     m_carry = carry;
+    m_carryInWord = endsInWord(shown, parts, m_carryInWord);
+    m_shownParts = parts;
     m_percent = std::min(m_percent, 100.0);
-    m_history.push_back({shown, m_carry, m_percent});
+    m_history.push_back({shown, m_carry, m_percent, parts});
     if (m_history.size() > historyLength)
         m_history.pop_front();
     countCharsRead();

@@ -94,6 +94,13 @@ public:
     double percentBase() const { return m_percentBase; }
     double charsBase() const { return m_charsBase; }
     const QString& carry() const { return m_carry; }
+    // What of the chunk shown last is not the text's own: a word the chunk before broke goes on
+    // at its start, and a broken word ends in a blank the rule added.
+    struct ShownParts {
+        bool continuesWord = false;
+        bool blankAdded = false;
+    };
+    ShownParts shownParts() const { return m_shownParts; }
     // The amount read counted up to now, for the total view.
     void countCharsRead();
     // A place taken up: the share already read, its characters skipped.
@@ -131,6 +138,7 @@ private:
         QString text;
         QString carry;
         double percent = 0;
+        ShownParts parts;
     };
     void show(const Shown& chunk);
 
@@ -161,6 +169,8 @@ private:
     double m_charsBase = 0;
     double m_charsRead = 0;
     QString m_carry;
+    bool m_carryInWord = false; // the text shown so far ends inside a word
+    ShownParts m_shownParts;
     // The chunks shown lately, for a step back; a step forward shows them again before reading on.
     std::deque<Shown> m_history;
     std::size_t m_replay = 0; // chunks of the history stepped back over

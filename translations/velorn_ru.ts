@@ -655,5 +655,157 @@ you can see size of the file in a caption of the program;</source>
 пользователь может вручную вводить время демонстрации и количество символов, для этого достаточно кликнуть на соответствующие цифры рядом с бегунками;
 программа демонстрирует размер выбранного текстового файла в своём заголовке;</translation>
     </message>
+    <message>
+        <source>The journal was written to the file
+
+</source>
+        <translation>Журнал записан в файл
+
+</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>words a minute</source>
+        <translation>слов в минуту</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>минут</translation>
+    </message>
+    <message>
+        <source>Beyond the axis</source>
+        <translation>За краем оси</translation>
+    </message>
+    <message>
+        <source>Reading time: %1</source>
+        <translation>Время чтения: %1</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>under 1 min</source>
+        <translation>меньше 1 мин</translation>
+    </message>
+    <message numerus="yes">
+        <source>Runs: %n</source>
+        <translation>
+            <numerusform>%n подход</numerusform>
+            <numerusform>%n подхода</numerusform>
+            <numerusform>%n подходов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mean of 7 training days</source>
+        <translation>Среднее за 7 дней тренировки</translation>
+    </message>
+    <message>
+        <source>The whole journal</source>
+        <translation>Весь журнал</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Runs of %1</source>
+        <translation>Подходы %1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Минуты</translation>
+    </message>
+    <message>
+        <source>Words a minute</source>
+        <translation>Слов в минуту</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>T, ms</source>
+        <translation>T, мс</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>фиксированный</translation>
+    </message>
+    <message>
+        <source>accidental</source>
+        <translation>случайный</translation>
+    </message>
+    <message>
+        <source>Goal of a day, minutes:</source>
+        <translation>Цель на день, минут:</translation>
+    </message>
+    <message>
+        <source>Target speed:</source>
+        <translation>Целевая скорость:</translation>
+    </message>
+    <message>
+        <source>Today: %1 of %2</source>
+        <translation>Сегодня: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Target speed</source>
+        <translation>Целевая скорость</translation>
+    </message>
+    <message>
+        <source>Texts read</source>
+        <translation>Прочитанные тексты</translation>
+    </message>
+    <message>
+        <source>Last read</source>
+        <translation>Последнее чтение</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Место</translation>
+    </message>
+    <message>
+        <source>Remove the run...</source>
+        <translation>Удалить подход...</translation>
+    </message>
+    <message>
+        <source>Clear the journal...</source>
+        <translation>Очистить журнал...</translation>
+    </message>
+    <message>
+        <source>Remove the run of %1 started at %2 from the journal?</source>
+        <translation>Удалить из журнала подход %1, начатый в %2?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove the whole journal, %n runs? They cannot be brought back.</source>
+        <translation>
+            <numerusform>Удалить весь журнал: %n подход? Его не вернуть.</numerusform>
+            <numerusform>Удалить весь журнал: %n подхода? Их не вернуть.</numerusform>
+            <numerusform>Удалить весь журнал: %n подходов? Их не вернуть.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -79,6 +79,10 @@ void TestBenchmarks::runsWithSaneFigures_data()
                          << R"(^\| (\d+) \| (\S+) MB \| (\S+) s \| (\S+) \| (\S+) ms \| (\d+) \| )"
                             R"((\S+) s \| (\S+) ms \| (\S+) ms \|$)"
                          << 1 << Groups{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    // Runs, the opening, the day sums, the entries read, the file written.
+    QTest::newRow("journal") << BENCH_JOURNAL << QStringList{"300"}
+                             << R"(^\| (\d+) \| (\S+) ms \| (\S+) ms \| (\S+) s \| (\S+) s \|$)"
+                             << 1 << Groups{1, 2, 3, 4, 5};
 }
 
 void TestBenchmarks::runsWithSaneFigures()

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +63,7 @@ class TestDatabaseFile : public QObject {
 private Q_SLOTS:
     void init();
     void aNewFileHoldsTheSchema();
+    void aFileOfTheFirstVersionKeepsItsJournal();
     void faults_data();
     void faults();
     void aFailedTransactionLeavesNothing();
@@ -89,8 +91,8 @@ void TestDatabaseFile::aNewFileHoldsTheSchema()
         DatabaseFile file;
         QCOMPARE(file.open(path()), Fault::None);
         QSqlDatabase db = file.connection();
-        QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"1"});
-        QCOMPARE(DatabaseFile::schemaVersion(), 1);
+        QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"2"});
+        QCOMPARE(DatabaseFile::schemaVersion(), 2);
         QCOMPARE(column(db, "PRAGMA journal_mode"), QStringList{"wal"});
         QCOMPARE(column(db, "PRAGMA table_info(books)", 1),
                  QStringList({"id", "path", "size", "head_hash"}));
@@ -101,7 +103,48 @@ void TestDatabaseFile::aNewFileHoldsTheSchema()
                               "interval_ms", "mode", "text_name"}));
         QCOMPARE(column(db, "PRAGMA index_info(journal_by_user)", 2),
                  QStringList({"user", "started_at"}));
+        QCOMPARE(column(db, "PRAGMA table_info(journal_days)", 1),
+                 QStringList({"user", "day", "tenths", "words", "chars", "runs", "best"}));
+        QCOMPARE(column(db, "PRAGMA table_info(goals)", 1),
+                 QStringList({"user", "daily_minutes", "words_per_minute"}));
     }
+}
+
+void TestDatabaseFile::aFileOfTheFirstVersionKeepsItsJournal()
+{
+    {
+        QSqlDatabase v1 = QSqlDatabase::addDatabase("QSQLITE", "v1");
+        v1.setDatabaseName(path());
+        QVERIFY(v1.open());
+        QSqlQuery q(v1);
+        for (const char* sql :
+             {"CREATE TABLE journal(id INTEGER PRIMARY KEY, user TEXT NOT NULL, started_at TEXT "
+              "NOT NULL, tenths INTEGER NOT NULL, chars INTEGER NOT NULL, words INTEGER NOT "
+              "NULL, symbols INTEGER NOT NULL, interval_ms INTEGER NOT NULL, mode TEXT NOT NULL, "
+              "text_name TEXT NOT NULL)",
+              "CREATE INDEX journal_by_user ON journal(user, started_at)",
+              "CREATE TABLE books(id INTEGER PRIMARY KEY, path TEXT NOT NULL, size INTEGER NOT "
+              "NULL, head_hash BLOB NOT NULL)",
+              "CREATE UNIQUE INDEX books_by_identity ON books(size, head_hash)",
+              "CREATE TABLE places(user TEXT NOT NULL, book INTEGER NOT NULL REFERENCES "
+              "books(id), chars_read INTEGER NOT NULL, percent REAL NOT NULL, kept_on TEXT NOT "
+              "NULL, PRIMARY KEY(user, book))",
+              "INSERT INTO journal VALUES(1, 'Anna', '2026-12-20T08:00:00', 600, 1200, 200, 30, "
+              "500, 'fixed', 'a.txt')",
+              "PRAGMA user_version=1"})
+            QVERIFY2(q.exec(QString::fromLatin1(sql)), qPrintable(q.lastError().text()));
+        v1.close();
+    }
+    QSqlDatabase::removeDatabase("v1");
+    DatabaseFile file;
+    QCOMPARE(file.open(path()), Fault::None);
+    QCOMPARE(column(file.connection(), "PRAGMA user_version"), QStringList{"2"});
+    QCOMPARE(column(file.connection(), "SELECT started_at || ' ' || words FROM journal"),
+             QStringList{"2026-12-20T08:00:00 200"});
+    // Its days are summed at once.
+    QCOMPARE(column(file.connection(), "SELECT day || ' ' || words || ' ' || runs || ' ' || best "
+                                       "FROM journal_days"),
+             QStringList{"2026-12-20 200 1 200.0"});
 }
 
 void TestDatabaseFile::faults_data()

@@ -195,7 +195,8 @@ void TestJournal::theClipboardTextIsNamedAsSuch()
     read(3, 1);
     stop();
     QCOMPARE(stored().size(), 1);
-    QCOMPARE(stored()[0].textName, "Текст из буфера обмена");
+    // One name in every language: the English interface would store the same.
+    QCOMPARE(stored()[0].textName, JournalEntry::clipboardName());
 }
 
 void TestJournal::anUnregisteredUserLeavesNoEntries()

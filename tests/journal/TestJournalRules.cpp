@@ -45,8 +45,21 @@ private Q_SLOTS:
     void totalsAndTheCurrentRun_data();
     void totalsAndTheCurrentRun();
     void chartDataLeavesGapsForDaysWithoutTraining();
+    void aRunTooShortOrEmptyCountsForNothing_data();
+    void aRunTooShortOrEmptyCountsForNothing();
+    void theSpeedAxisFollowsTheRealDays_data();
+    void theSpeedAxisFollowsTheRealDays();
+    void theTrendIsTheMeanOfTheLastSevenTrainingDays();
+    void dayLabelsInTheLanguagesShortForm_data();
+    void dayLabelsInTheLanguagesShortForm();
+    void isoTimes_data();
+    void isoTimes();
     void csvRoundTrip();
     void csvLayout();
+    void csvGuardsFormulas_data();
+    void csvGuardsFormulas();
+    void theClipboardHasOneStoredName_data();
+    void theClipboardHasOneStoredName();
     void csvFaults_data();
     void csvFaults();
     void speedOfTheParameters_data();
@@ -257,7 +270,8 @@ void TestJournalRules::chartDataLeavesGapsForDaysWithoutTraining()
         entry("2026-12-18T09:00:00", 50, 100), // too short for the best
         entry("2026-12-20T08:00:00", 1200, 300), entry("2026-12-22T08:00:00", 600, 90)};
     const JournalDays::ChartData c = JournalDays::chartData(
-        JournalDays::perDay(entries, QDate(2026, 12, 16), QDate(2026, 12, 22)));
+        JournalDays::perDay(entries, QDate(2026, 12, 16), QDate(2026, 12, 22)),
+        QLocale(QLocale::Russian, QLocale::Russia));
     QCOMPARE(c.labels,
              (QStringList{"16.12", "17.12", "18.12", "19.12", "20.12", "21.12", "22.12"}));
     const QList<QList<QPointF>> segments{
@@ -268,6 +282,157 @@ void TestJournalRules::chartDataLeavesGapsForDaysWithoutTraining()
     QCOMPARE(c.minutes, (QList<double>{0, 1, 650 / 600.0, 0, 2, 0, 1}));
     QCOMPARE(c.maxWordsPerMinute, 220 * 600 / 650.0);
     QCOMPARE(c.maxMinutes, 2.0);
+}
+
+void TestJournalRules::aRunTooShortOrEmptyCountsForNothing_data()
+{
+    QTest::addColumn<qint64>("tenths");
+    QTest::addColumn<qint64>("words");
+    QTest::addColumn<bool>("counts");
+    QTest::newRow("a tenth, nothing shown") << qint64(1) << qint64(0) << false;
+    QTest::newRow("a tenth, three words") << qint64(1) << qint64(3) << false;
+    QTest::newRow("4.9 s") << qint64(49) << qint64(40) << false;
+    QTest::newRow("5 s") << qint64(50) << qint64(40) << true;
+    QTest::newRow("a minute, no word") << qint64(600) << qint64(0) << false;
+    QTest::newRow("a minute") << qint64(600) << qint64(200) << true;
+}
+
+void TestJournalRules::aRunTooShortOrEmptyCountsForNothing()
+{
+    QFETCH(qint64, tenths);
+    QFETCH(qint64, words);
+    QFETCH(bool, counts);
+    // Yesterday a real run; today only the run of the row, beside one of a minute at 200.
+    const JournalEntry run = entry("2026-12-22T09:00:00", tenths, words, words ? words * 6 : 1);
+    QCOMPARE(JournalDays::counts(run), counts);
+    const JournalEntries alone{entry("2026-12-21T08:00:00", 600, 200), run};
+    const JournalDays::Totals t = JournalDays::totals(alone, QDate(2026, 12, 22));
+    QCOMPARE(t.days, counts ? 2 : 1);
+    QCOMPARE(t.currentRun, counts ? 2 : 1);
+    QCOMPARE(t.words, 200 + (counts ? words : 0));
+    const QList<JournalDays::DaySum> days =
+        JournalDays::perDay(alone, QDate(2026, 12, 22), QDate(2026, 12, 22));
+    QCOMPARE(days[0].trained(), counts);
+    QCOMPARE(days[0].runs, counts ? 1 : 0);
+    const JournalEntries beside{entry("2026-12-22T08:00:00", 600, 200), run};
+    const JournalDays::DaySum day =
+        JournalDays::perDay(beside, QDate(2026, 12, 22), QDate(2026, 12, 22))[0];
+    QCOMPARE(*day.meanWordsPerMinute(), counts ? (200 + words) * 600.0 / (600 + tenths) : 200.0);
+}
+
+void TestJournalRules::theSpeedAxisFollowsTheRealDays_data()
+{
+    // One run of a minute a day at the speeds given; the axis top and what lies beyond it.
+    QTest::addColumn<QList<double>>("speeds");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<QList<QPointF>>("beyond");
+    QTest::newRow("none") << QList<double>{} << 1.0 << QList<QPointF>{};
+    QTest::newRow("real days") << QList<double>{200, 250, 300} << 330.0 << QList<QPointF>{};
+    QTest::newRow("one far above") << QList<double>{200, 250, 100000, 300} << 330.0
+                                   << QList<QPointF>{QPointF(2, 100000), QPointF(2, 100000)};
+    QTest::newRow("three times the median is still real")
+        << QList<double>{200, 200, 600} << 660.0 << QList<QPointF>{};
+    QTest::newRow("one day alone") << QList<double>{5000} << 5500.0 << QList<QPointF>{};
+}
+
+void TestJournalRules::theSpeedAxisFollowsTheRealDays()
+{
+    QFETCH(QList<double>, speeds);
+    QFETCH(double, top);
+    QFETCH(QList<QPointF>, beyond);
+    JournalEntries entries;
+    const QDate first(2026, 12, 1);
+    for (qsizetype i = 0; i < speeds.size(); ++i)
+        entries << entry(JournalEntry::isoTime(QDateTime(first.addDays(i), QTime(8, 0))), 600,
+                         static_cast<qint64>(speeds[i]));
+    const JournalDays::ChartData c = JournalDays::chartData(
+        JournalDays::perDay(entries, first,
+                            first.addDays(std::max<qsizetype>(speeds.size(), 1) - 1)),
+        QLocale(QLocale::English));
+    QCOMPARE(c.speedTop, top);
+    QCOMPARE(c.beyond, beyond);
+    // What lies beyond is drawn at the top, the mean and the best alike.
+    for (const QPointF& b : beyond) {
+        QVERIFY(c.best.contains(QPointF(b.x(), top)));
+        QVERIFY(c.meanSegments.first().contains(QPointF(b.x(), top)));
+    }
+}
+
+void TestJournalRules::theTrendIsTheMeanOfTheLastSevenTrainingDays()
+{
+    // A minute a day at 100, 200, ... words a minute on every other day from 1.12 on.
+    JournalEntries entries;
+    for (int k = 0; k < 10; ++k)
+        entries << entry(JournalEntry::isoTime(QDateTime(QDate(2026, 12, 1 + 2 * k), QTime(8, 0))),
+                         600, 100 * (k + 1));
+    // One more on 4.12, of two minutes at 50: the trend weighs days by their reading time.
+    entries << entry("2026-12-04T09:00:00", 1200, 100);
+    const QList<JournalDays::DaySum> sums = JournalDays::sumByDay(entries);
+    const QDate first(2026, 12, 9);
+    QList<JournalDays::DaySum> before;
+    for (const JournalDays::DaySum& d : sums)
+        if (d.date < first)
+            before << d;
+    const JournalDays::ChartData c = JournalDays::chartData(
+        JournalDays::perDay(sums, first, QDate(2026, 12, 19)), QLocale(QLocale::English), before);
+    // 9.12 is the sixth day with training: all six count, 1600 words in 7 minutes.
+    QCOMPARE(c.trend.size(), 6);
+    QCOMPARE(c.trend[0], QPointF(0, 1600 / 7.0));
+    // 11.12, the seventh: 2200 words in 8 minutes; then 13.12 drops 1.12, 15.12 drops 3.12.
+    QCOMPARE(c.trend[1], QPointF(2, 2200 / 8.0));
+    QCOMPARE(c.trend[2], QPointF(4, 2800 / 8.0));
+    QCOMPARE(c.trend[3], QPointF(6, 3400 / 8.0));
+    // 17.12 drops the two minutes of 4.12; 19.12 holds 7.12 to 19.12.
+    QCOMPARE(c.trend[4], QPointF(8, 4200 / 7.0));
+    QCOMPARE(c.trend[5], QPointF(10, 4900 / 7.0));
+    QVERIFY(JournalDays::chartData({}, QLocale(QLocale::English)).trend.isEmpty());
+}
+
+void TestJournalRules::dayLabelsInTheLanguagesShortForm_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << "05.12";
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "12/5";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "05.12";
+}
+
+void TestJournalRules::dayLabelsInTheLanguagesShortForm()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, label);
+    QCOMPARE(JournalDays::dayLabel(QDate(2026, 12, 5), locale), label);
+}
+
+void TestJournalRules::isoTimes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("a time") << "2026-12-20T08:00:05" << true;
+    QTest::newRow("midnight") << "2026-01-01T00:00:00" << true;
+    QTest::newRow("the last second") << "2026-12-31T23:59:59" << true;
+    QTest::newRow("short") << "2026-1-2T08:00:05" << false;
+    QTest::newRow("no T") << "2026-12-20 08:00:05" << false;
+    QTest::newRow("no day like it") << "2026-02-30T08:00:05" << false;
+    QTest::newRow("no hour like it") << "2026-12-20T24:00:05" << false;
+    QTest::newRow("letters") << "2026-12-2xT08:00:05" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// Read without a look-up of the zone for each, a start time is the same moment and the same
+// local time as the program gave it.
+void TestJournalRules::isoTimes()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    const QDateTime t = JournalEntry::fromIsoTime(text);
+    QCOMPARE(t.isValid(), valid);
+    if (!valid)
+        return;
+    QCOMPARE(JournalEntry::isoTime(t), text);
+    const QDateTime local = QDateTime::fromString(text, Qt::ISODate);
+    QCOMPARE(t, local);
+    QCOMPARE(t.date(), local.date());
 }
 
 void TestJournalRules::csvRoundTrip()
@@ -292,8 +457,61 @@ void TestJournalRules::csvLayout()
     JournalEntries entries{entry("2026-12-20T08:00:05", 1234, 200)};
     entries[0].textName = "a, b.txt";
     QCOMPARE(JournalCsv::write(entries),
-             QByteArray("started_at,seconds,chars,words,symbols,interval_ms,mode,text_name\r\n"
+             QByteArray("\xEF\xBB\xBF"
+                        "started_at,seconds,chars,words,symbols,interval_ms,mode,text_name\r\n"
                         "2026-12-20T08:00:05,123.4,1200,200,30,500,fixed,\"a, b.txt\"\r\n"));
+}
+
+void TestJournalRules::csvGuardsFormulas_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("cell");
+    QTest::newRow("formula") << "=SUM(1+2).txt" << QByteArray("'=SUM(1+2).txt");
+    QTest::newRow("plus") << "+1.txt" << QByteArray("'+1.txt");
+    QTest::newRow("minus") << "-1.txt" << QByteArray("'-1.txt");
+    QTest::newRow("at") << "@a.txt" << QByteArray("'@a.txt");
+    QTest::newRow("apostrophe before") << "'=a.txt" << QByteArray("''=a.txt");
+    QTest::newRow("apostrophe alone") << "'a.txt" << QByteArray("'a.txt");
+    QTest::newRow("inside") << "a=b.txt" << QByteArray("a=b.txt");
+    QTest::newRow("quoted too") << "=a,b" << QByteArray("\"'=a,b\"");
+}
+
+void TestJournalRules::csvGuardsFormulas()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, cell);
+    JournalEntries entries{entry("2026-12-20T08:00:05", 1234, 200)};
+    entries[0].textName = name;
+    const QByteArray csv = JournalCsv::write(entries);
+    QVERIFY2(csv.endsWith("," + cell + "\r\n"), csv.constData());
+    const auto back = JournalCsv::read(csv, "Anna");
+    QCOMPARE(std::get<JournalEntries>(back), entries);
+}
+
+void TestJournalRules::theClipboardHasOneStoredName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("now") << JournalEntry::clipboardName() << JournalEntry::clipboardName();
+    QTest::newRow("English before") << "Text from clipboard" << JournalEntry::clipboardName();
+    QTest::newRow("Russian before") << "Текст из буфера обмена" << JournalEntry::clipboardName();
+    QTest::newRow("a file") << "Text from clipboard.txt"
+                            << "Text from clipboard.txt";
+}
+
+void TestJournalRules::theClipboardHasOneStoredName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QCOMPARE(JournalEntry::storedName(name), stored);
+    // The CSV gives it in the language asked for, and reads it back as the clipboard.
+    JournalEntries entries{entry("2026-12-20T08:00:05", 1234, 200)};
+    entries[0].textName = name;
+    const QByteArray csv = JournalCsv::write(entries, [](const QString& n) {
+        return JournalEntry::isClipboard(n) ? QStringLiteral("Текст из буфера обмена") : n;
+    });
+    const auto back = JournalCsv::read(csv, "Anna");
+    QCOMPARE(std::get<JournalEntries>(back)[0].textName, stored);
 }
 
 void TestJournalRules::csvFaults_data()

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void cleanup();
     void entriesComeBackByUserAndTime();
     void entriesAreAddedAllOrNone();
+    void daySumsAreThoseOfTheRules();
+    void aRunTakenAwayIsTakenFromItsDay();
     void aDatabaseWithoutTheTableFails();
     void aClosedDatabaseFails();
     void aFileOfItsOwnIsCreatedInWalMode();
@@ -178,6 +180,82 @@ void TestSqlJournalStore::aFileInAMissingFolderFails()
     QString why;
     QVERIFY(!SqlJournalStore::openFile(dir->filePath("missing/velorn.sqlite"), why));
     QVERIFY(!why.isEmpty());
+}
+
+// The store sums in SQL what JournalDays sums of the entries, old clipboard names and all.
+void TestSqlJournalStore::daySumsAreThoseOfTheRules()
+{
+    QString why;
+    std::unique_ptr<JournalStore> store =
+        SqlJournalStore::openFile(dir->filePath("velorn.sqlite"), why);
+    QVERIFY2(store, qPrintable(why));
+    JournalEntries entries{entry("Anna", "2026-12-20T08:00:00"),
+                           entry("Anna", "2026-12-20T23:59:59"),
+                           entry("Anna", "2026-12-22T07:00:00", "Text from clipboard"),
+                           entry("Boris", "2026-12-21T08:00:00")};
+    entries[1].tenths = 99; // counts, too short for the best
+    entries[1].words = 100;
+    JournalEntry tooShort = entry("Anna", "2026-12-21T08:00:00");
+    tooShort.tenths = 1;
+    JournalEntry nothingShown = entry("Anna", "2026-12-21T09:00:00");
+    nothingShown.words = 0;
+    entries << tooShort << nothingShown;
+    QVERIFY2(store->add(entries, why), qPrintable(why));
+    const std::optional<QList<JournalDays::DaySum>> sums = store->daySums("Anna", {}, why);
+    QVERIFY2(sums, qPrintable(why));
+    const JournalEntries annas{entries[0], entries[1], entries[2], tooShort, nothingShown};
+    const QList<JournalDays::DaySum> expected = JournalDays::sumByDay(annas);
+    QCOMPARE(sums->size(), 2);
+    QCOMPARE(expected.size(), 2);
+    for (qsizetype i = 0; i < 2; ++i) {
+        QCOMPARE(sums->at(i).date, expected[i].date);
+        QCOMPARE(sums->at(i).tenths, expected[i].tenths);
+        QCOMPARE(sums->at(i).words, expected[i].words);
+        QCOMPARE(sums->at(i).chars, expected[i].chars);
+        QCOMPARE(sums->at(i).runs, expected[i].runs);
+        QCOMPARE(sums->at(i).bestWordsPerMinute, expected[i].bestWordsPerMinute);
+    }
+    QCOMPARE(sums->at(0).runs, 2);
+    QCOMPARE(*sums->at(0).bestWordsPerMinute, 200.0);
+    const std::optional<QList<JournalDays::DaySum>> later =
+        store->daySums("Anna", QDate(2026, 12, 21), why);
+    QCOMPARE(later->size(), 1);
+    QCOMPARE(later->at(0).date, QDate(2026, 12, 22));
+    for (const QDate today : {QDate(2026, 12, 22), QDate(2026, 12, 23), QDate(2026, 12, 21)}) {
+        const std::optional<JournalDays::Totals> t = store->totals("Anna", today, why);
+        const JournalDays::Totals rules = JournalDays::totals(annas, today);
+        QVERIFY2(t, qPrintable(why));
+        QCOMPARE(t->days, rules.days);
+        QCOMPARE(t->tenths, rules.tenths);
+        QCOMPARE(t->words, rules.words);
+        QCOMPARE(t->bestWordsPerMinute, rules.bestWordsPerMinute);
+        QCOMPARE(t->currentRun, rules.currentRun);
+    }
+    const std::optional<JournalEntries> back = store->entriesFor("Anna", {}, {}, why);
+    QCOMPARE(back->last().textName, JournalEntry::clipboardName());
+}
+
+void TestSqlJournalStore::aRunTakenAwayIsTakenFromItsDay()
+{
+    DatabaseFile file;
+    QCOMPARE(file.open(dir->filePath("velorn.sqlite")), DatabaseFile::Fault::None);
+    SqlJournalStore store(file.connection());
+    JournalEntries entries{entry("Anna", "2026-12-20T08:00:00"),
+                           entry("Anna", "2026-12-20T09:00:00"),
+                           entry("Anna", "2026-12-21T08:00:00")};
+    entries[1].words = 400; // the day's best
+    QString why;
+    QVERIFY2(store.add(entries, why), qPrintable(why));
+    QSqlQuery remove(file.connection());
+    QVERIFY(remove.exec("DELETE FROM journal WHERE words = 400"));
+    const std::optional<QList<JournalDays::DaySum>> sums = store.daySums("Anna", {}, why);
+    QVERIFY2(sums, qPrintable(why));
+    QCOMPARE(sums->size(), 2);
+    QCOMPARE(sums->at(0).runs, 1);
+    QCOMPARE(sums->at(0).words, 200);
+    QCOMPARE(*sums->at(0).bestWordsPerMinute, 200.0);
+    QVERIFY(remove.exec("DELETE FROM journal WHERE started_at LIKE '2026-12-21%'"));
+    QCOMPARE(store.daySums("Anna", {}, why)->size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSqlJournalStore)

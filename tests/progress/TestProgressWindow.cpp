@@ -5,9 +5,11 @@
 #include "TextCompare.h"
 
 #include "core/Texts.h"
+#include "database/DatabaseFile.h"
 #include "journal/JournalCsv.h"
 #include "journal/SqlJournalStore.h"
 #include "progress/ProgressWindow.h"
+#include "ui/DesignFont.h"
 #include "widgets/ClickLabel.h"
 
 #include <QAction>
@@ -22,8 +24,12 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <limits>
 
@@ -65,6 +71,17 @@ private Q_SLOTS:
     void countsTakeTheRussianPluralForms_data();
     void countsTakeTheRussianPluralForms();
     void anEmptyJournal();
+    void aPeriodChosenDrawsItsDays();
+    void aDayClickedShowsItsRuns();
+    void goalsAreKeptAndDrawn();
+    void theTextsReadInASortableTable();
+    void aRunIsRemovedAfterAQuestion();
+    void theJournalIsClearedAfterAQuestionNamingItsRuns();
+    void aNewUsersGoalsAreKeptWhenTheyRegister();
+    void hoveringAPointOrBarTellsTheDay();
+    void aRunFarAboveTheRestIsDrawnAtTheTop();
+    void theChartsLineUpAndNameTheirUnits();
+    void largeTotalsInHoursAndGroupedNumbers();
     void exportWritesTheJournalAsCsv();
     void exportCancelledWritesNothing();
     void exportThatCannotBeWrittenSaysSo();
@@ -134,7 +151,9 @@ void TestProgressWindow::itOpensOverTheMainWindowWithReadingPaused()
     form().HScroll1->setValue(5000);
     fx->startReading("a.txt", QByteArray("one two three four five six ").repeated(20));
     QVERIFY(form().Timer1->isActive());
-    for (int i = 0; i < 20; ++i)
+    // Six seconds and words shown: a run of less than five, or with none, counts for no day.
+    fx->tick(3);
+    for (int i = 0; i < 60; ++i)
         form().statistics.Timer2Timer();
     ProgressWindow* w = open();
     QVERIFY(w);
@@ -147,7 +166,7 @@ void TestProgressWindow::itOpensOverTheMainWindowWithReadingPaused()
     QCOMPARE(form().windows.openWindow(), w);
     // The run the window paused is in it already.
     QCOMPARE(w->totals().days, 1);
-    QCOMPARE(w->chartData().minutes.last(), 20 / 600.0);
+    QCOMPARE(w->chartData().minutes.last(), 60 / 600.0);
     w->close();
     QVERIFY(form().isEnabled());
     QVERIFY(form().Timer1->isActive());
@@ -157,6 +176,7 @@ void TestProgressWindow::itOpensOverTheMainWindowWithReadingPaused()
 
 void TestProgressWindow::itClosesByEscape()
 {
+    fx->logIn("Anna");
     ProgressWindow* w = open();
     QVERIFY(w);
     QTest::keyClick(w, Qt::Key_Escape);
@@ -188,14 +208,20 @@ void TestProgressWindow::theChartsShowTheLastSixtyDays()
     QCOMPARE(c.minutes, minutes);
 
     // What the charts draw is that data.
+    // The best runs first, so that the means are drawn over them; the trend after them.
     const QList<QAbstractSeries*> speed = w->Chart1->chart()->series();
-    QCOMPARE(speed.size(), 3);
+    QCOMPARE(speed.size(), 4);
+    auto* trend = qobject_cast<QLineSeries*>(speed[3]);
+    QVERIFY(trend);
+    // 1.10 is the journal's first day with training, long before the 60 days.
+    QCOMPARE(trend->points(), (QList<QPointF>{QPointF(54, 110), QPointF(57, 140),
+                                              QPointF(58, 720 / 5.0), QPointF(59, 870 / 5.5)}));
     for (int k = 0; k < 2; ++k) {
-        auto* line = qobject_cast<QLineSeries*>(speed[k]);
+        auto* line = qobject_cast<QLineSeries*>(speed[k + 1]);
         QVERIFY(line);
         QCOMPARE(line->points(), segments[k]);
     }
-    auto* best = qobject_cast<QScatterSeries*>(speed[2]);
+    auto* best = qobject_cast<QScatterSeries*>(speed[0]);
     QVERIFY(best);
     QCOMPARE(best->points(), c.best);
     auto* bars = qobject_cast<QBarSeries*>(w->Chart2->chart()->series().value(0));
@@ -218,15 +244,15 @@ void TestProgressWindow::theTotalsCoverTheWholeJournal()
     QCOMPARE(w->totals().words, 870);
     QCOMPARE(*w->totals().bestWordsPerMinute, 300.0);
     QCOMPARE(w->totals().currentRun, 3);
-    COMPARE_TEXT(w->Label2->text(), "5 дней тренировки     6 минут     870 слов     Лучшая "
-                                    "скорость: 300 слов в минуту     3 дня подряд");
+    COMPARE_TEXT(w->Label2->text(), "5 дней тренировки     Время чтения: 6 мин     870 слов     "
+                                    "Лучшая скорость: 300 слов в минуту     3 дня подряд");
     QCOMPARE(w->Label1->text(), "Последние 60 дней");
     QCOMPARE(w->Chart1->chart()->title(), "Слов в минуту");
     QCOMPARE(w->Chart2->chart()->title(), "Минут чтения в день");
     QCOMPARE(w->Command1->text(), "Экспорт в CSV...");
     const QList<QAbstractSeries*> speed = w->Chart1->chart()->series();
-    QCOMPARE(speed[0]->name(), "Среднее за день");
-    QCOMPARE(speed[2]->name(), "Лучший подход");
+    QCOMPARE(speed[1]->name(), "Среднее за день");
+    QCOMPARE(speed[0]->name(), "Лучший подход");
 }
 
 void TestProgressWindow::textsInEnglish()
@@ -240,10 +266,11 @@ void TestProgressWindow::textsInEnglish()
     QCOMPARE(w->Chart1->chart()->title(), "Words per minute");
     QCOMPARE(w->Chart2->chart()->title(), "Minutes of reading a day");
     QCOMPARE(w->Command1->text(), "Export to CSV...");
-    QCOMPARE(w->Chart1->chart()->series()[0]->name(), "Mean of the day");
-    QCOMPARE(w->Chart1->chart()->series()[2]->name(), "Best run");
-    QCOMPARE(w->Label2->text(), "Days of training: 5     Minutes: 6     Words: 870     Best "
-                                "speed: 300 words a minute     Days in a row: 3");
+    QCOMPARE(w->Chart1->chart()->series()[1]->name(), "Mean of the day");
+    QCOMPARE(w->Chart1->chart()->series()[0]->name(), "Best run");
+    QCOMPARE(w->Label2->text(), "Days of training: 5     Reading time: 6 min     Words: 870     "
+                                "Best speed: 300 words a minute     Days in a row: 3");
+    QCOMPARE(w->chartData().labels.last(), "12/22");
 }
 
 void TestProgressWindow::countsTakeTheRussianPluralForms_data()
@@ -277,12 +304,337 @@ void TestProgressWindow::countsTakeTheRussianPluralForms()
 
 void TestProgressWindow::anEmptyJournal()
 {
-    ProgressWindow* w = open(); // before the login: nobody's journal
+    // Before the login there is nobody's journal: the command is greyed.
+    QVERIFY(!form().progress->isEnabled());
+    form().progress->trigger();
+    QVERIFY(!form().windows.progressWindow());
+    fx->logIn("Anna");
+    QVERIFY(form().progress->isEnabled());
+    ProgressWindow* w = open();
     QVERIFY(w);
     QVERIFY(w->chartData().meanSegments.isEmpty());
-    COMPARE_TEXT(w->Label2->text(), "0 дней тренировки     0 минут     0 слов     Лучшая "
-                                    "скорость: пока нет     0 дней подряд");
+    COMPARE_TEXT(w->Label2->text(), "0 дней тренировки     Время чтения: 0 мин     0 слов     "
+                                    "Лучшая скорость: пока нет     0 дней подряд");
     QVERIFY(!QFile::exists(fx->dataDir() + "velorn.sqlite"));
+}
+
+void TestProgressWindow::aDayClickedShowsItsRuns()
+{
+    logInRegistered();
+    JournalEntries journal = annasJournal;
+    journal << entry("Anna", "2026-12-22T10:30:00", 1, 0); // kept, though it counts for nothing
+    journal.last().textName = "Текст из буфера обмена";
+    journal.last().mode = JournalEntry::Mode::Accidental;
+    putJournal(journal);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    QVERIFY(w->Table1->isHidden());
+    auto* bars = qobject_cast<QBarSeries*>(w->Chart2->chart()->series().value(0));
+    Q_EMIT bars->barSets()[0]->clicked(59);
+    QVERIFY(!w->Table1->isHidden());
+    QCOMPARE(w->Label3->text(), "Подходы 22.12.2026");
+    QCOMPARE(w->Table1->rowCount(), 2);
+    QStringList headers;
+    for (int c = 0; c < 7; ++c)
+        headers << w->Table1->horizontalHeaderItem(c)->text();
+    QCOMPARE(headers,
+             (QStringList{"Начало", "Минуты", "Слов в минуту", "N", "T, мс", "Режим", "Текст"}));
+    QStringList first;
+    QStringList second;
+    for (int c = 0; c < 7; ++c) {
+        first << w->Table1->item(0, c)->text();
+        second << w->Table1->item(1, c)->text();
+    }
+    QCOMPARE(first, (QStringList{"09:00:00", "0,5", "300", "30", "600", "фиксированный",
+                                 "Книга, том 1.txt"}));
+    QCOMPARE(second, (QStringList{"10:30:00", "0,0", "0", "30", "600", "случайный",
+                                  "Текст из буфера обмена"}));
+    // A point of the day's mean does the same for its day.
+    auto* line = qobject_cast<QLineSeries*>(w->Chart1->chart()->series()[1]);
+    Q_EMIT line->clicked(QPointF(54, 120));
+    QCOMPARE(w->Table1->rowCount(), 1);
+    QCOMPARE(w->Label3->text(), "Подходы 17.12.2026");
+}
+
+void TestProgressWindow::aRunIsRemovedAfterAQuestion()
+{
+    logInRegistered();
+    JournalEntries journal = annasJournal;
+    journal << entry("Anna", "2026-12-22T10:30:00", 600, 100);
+    putJournal(journal);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    QVERIFY(w->Command3->isHidden());
+    w->DayClick(59);
+    QVERIFY(!w->Command3->isHidden());
+    QCOMPARE(w->Command3->text(), "Удалить подход...");
+    QCOMPARE(w->Table1->rowCount(), 2);
+    QCOMPARE(w->chartData().minutes[59], 1.5);
+    w->Table1->selectRow(1);
+    fx->platform.answers.enqueue(Platform::AnswerNo);
+    fx->click(w->Command3);
+    QCOMPARE(fx->platform.boxes.size(), 1);
+    QCOMPARE(fx->platform.boxes[0].text,
+             "Удалить из журнала подход 22.12.2026, начатый в 10:30:00?");
+    QCOMPARE(fx->platform.boxes[0].style, int(Platform::YesNoQuestion));
+    QCOMPARE(w->Table1->rowCount(), 2);
+    fx->platform.answers.enqueue(Platform::AnswerYes);
+    fx->click(w->Command3);
+    // The run is gone from the table, the chart and the totals.
+    QCOMPARE(w->Table1->rowCount(), 1);
+    QCOMPARE(w->Table1->item(0, 0)->text(), "09:00:00");
+    QCOMPARE(w->chartData().minutes[59], 0.5);
+    QCOMPARE(w->totals().words, 870);
+    QCOMPARE(form().journal.entries(), annasJournal);
+}
+
+void TestProgressWindow::theJournalIsClearedAfterAQuestionNamingItsRuns()
+{
+    logInRegistered();
+    putJournal(annasJournal + JournalEntries{entry("Boris", "2026-12-19T08:00:00", 600, 90)});
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    QCOMPARE(w->Command4->text(), "Очистить журнал...");
+    fx->platform.answers.enqueue(Platform::AnswerNo);
+    fx->click(w->Command4);
+    QCOMPARE(fx->platform.boxes.size(), 1);
+    QCOMPARE(fx->platform.boxes[0].text, "Удалить весь журнал: 5 подходов? Их не вернуть.");
+    QCOMPARE(w->totals().days, 5);
+    fx->platform.answers.enqueue(Platform::AnswerYes);
+    fx->click(w->Command4);
+    QCOMPARE(w->totals().days, 0);
+    QVERIFY(w->chartData().meanSegments.isEmpty());
+    QCOMPARE(form().journal.entries(), JournalEntries());
+    // Another user's runs stay.
+    QString why;
+    std::unique_ptr<JournalStore> store =
+        SqlJournalStore::openFile(fx->dataDir() + "velorn.sqlite", why);
+    QCOMPARE(store->entriesFor("Boris", {}, {}, why)->size(), 1);
+    QCOMPARE(store->daySums("Anna", {}, why)->size(), 0);
+}
+
+void TestProgressWindow::theTextsReadInASortableTable()
+{
+    logInRegistered(true);
+    JournalEntries journal = annasJournal;
+    journal << entry("Anna", "2026-12-21T07:00:00", 1200, 500);
+    journal.last().textName = "b.txt";
+    journal << entry("Anna", "2026-12-19T07:00:00", 600, 300);
+    journal.last().textName = "Текст из буфера обмена";
+    putJournal(journal);
+    {
+        DatabaseFile file;
+        QCOMPARE(file.open(fx->dataDir() + "velorn.sqlite"), DatabaseFile::Fault::None);
+        QSqlQuery q(file.connection());
+        QVERIFY(q.exec("INSERT INTO books(id, path, size, head_hash) VALUES(7, '/texts/b.txt', 1, "
+                       "x'00')"));
+        QVERIFY(q.exec("INSERT INTO places VALUES('Anna', 7, 100, 42.5, '2026-12-21')"));
+    }
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    QVERIFY(w->Table2->isHidden());
+    QCOMPARE(w->Command2->text(), "Texts read");
+    fx->click(w->Command2);
+    QVERIFY(!w->Table2->isHidden());
+    QCOMPARE(w->Label3->text(), "Texts read");
+    QCOMPARE(w->Table2->rowCount(), 3);
+    const auto row = [w](int r) {
+        QStringList cells;
+        for (int c = 0; c < 5; ++c)
+            cells << w->Table2->item(r, c)->text();
+        return cells;
+    };
+    // The last read first, its time in the language's short form.
+    const auto at = [](const char* when) {
+        return QLocale(QLocale::English, QLocale::UnitedStates)
+            .toString(JournalEntry::fromIsoTime(when), QLocale::ShortFormat);
+    };
+    QCOMPARE(row(0),
+             (QStringList{"Книга, том 1.txt", at("2026-12-22T09:00:00"), "", "5.5", "158"}));
+    QCOMPARE(row(1), (QStringList{"b.txt", at("2026-12-21T07:00:00"), "42.5 %", "2.0", "250"}));
+    QCOMPARE(row(2),
+             (QStringList{"Text from clipboard", at("2026-12-19T07:00:00"), "", "1.0", "300"}));
+    QVERIFY(row(0)[1].startsWith("12/22/26"));
+    w->Table2->sortByColumn(4, Qt::DescendingOrder);
+    QCOMPARE(w->Table2->item(0, 0)->text(), "Text from clipboard");
+    w->Table2->sortByColumn(2, Qt::DescendingOrder);
+    QCOMPARE(w->Table2->item(0, 0)->text(), "b.txt");
+    // A day clicked gives the table back to its runs.
+    w->DayClick(59);
+    QVERIFY(w->Table2->isHidden());
+    QVERIFY(!w->Table1->isHidden());
+}
+
+void TestProgressWindow::goalsAreKeptAndDrawn()
+{
+    logInRegistered();
+    putJournal(annasJournal);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    QCOMPARE(w->Spin1->value(), 0);
+    QCOMPARE(w->Spin2->value(), 0);
+    QCOMPARE(w->Label4->text(), "Цель на день, минут:");
+    w->Spin1->setValue(20);
+    w->Spin2->setValue(500);
+    // The target above every day lifts the axis; both goals are lines across the period.
+    QVERIFY(w->chartData().speedTop >= 550);
+    const QList<QAbstractSeries*> speed = w->Chart1->chart()->series();
+    auto* target = qobject_cast<QLineSeries*>(speed.last());
+    QVERIFY(target);
+    QCOMPARE(target->name(), "Целевая скорость");
+    QCOMPARE(target->points(), (QList<QPointF>{QPointF(-0.5, 500), QPointF(59.5, 500)}));
+    const QList<QAbstractSeries*> minutes = w->Chart2->chart()->series();
+    QCOMPARE(minutes.size(), 2);
+    QCOMPARE(qobject_cast<QLineSeries*>(minutes[1])->points(),
+             (QList<QPointF>{QPointF(-0.5, 20), QPointF(59.5, 20)}));
+    QVERIFY2(w->Label2->text().endsWith("Сегодня: 1 мин из 20 мин"), qPrintable(w->Label2->text()));
+    w->close();
+    QTest::qWait(0);
+    w = open();
+    QVERIFY(w);
+    QCOMPARE(w->Spin1->value(), 20);
+    QCOMPARE(w->Spin2->value(), 500);
+}
+
+void TestProgressWindow::aNewUsersGoalsAreKeptWhenTheyRegister()
+{
+    fx->logIn("Anna");
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    w->Spin1->setValue(15);
+    w->close();
+    QTest::qWait(0);
+    // Not in the database before the registration.
+    QVERIFY(!QFile::exists(fx->dataDir() + "velorn.sqlite"));
+    fx->platform.answers.enqueue(Platform::AnswerYes);
+    fx->closeWindow();
+    fx->restart();
+    fx->platform.boxes.clear();
+    fx->logIn("Anna");
+    w = open();
+    QVERIFY(w);
+    QCOMPARE(w->Spin1->value(), 15);
+}
+
+void TestProgressWindow::aPeriodChosenDrawsItsDays()
+{
+    logInRegistered(true);
+    putJournal(annasJournal);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    QStringList items;
+    for (int i = 0; i < w->Combo1->count(); ++i)
+        items << w->Combo1->itemText(i);
+    QCOMPARE(items, (QStringList{"7 days", "30 days", "60 days", "90 days", "365 days",
+                                 "The whole journal"}));
+    QCOMPARE(w->Combo1->currentText(), "60 days");
+    w->Combo1->setCurrentIndex(0);
+    w->PeriodClick();
+    QCOMPARE(w->Label1->text(), "The last 7 days");
+    QCOMPARE(w->chartData().labels,
+             (QStringList{"12/16", "12/17", "12/18", "12/19", "12/20", "12/21", "12/22"}));
+    QCOMPARE(w->Chart2->chart()->series().size(), 1);
+    auto* bars = qobject_cast<QBarSeries*>(w->Chart2->chart()->series()[0]);
+    QCOMPARE(bars->barSets()[0]->count(), 7);
+    QCOMPARE(w->Chart1->chart()->axes().size(), 2);
+    QCOMPARE(w->Chart1->chart()->series()[0]->name(), "Best run");
+    w->Combo1->setCurrentIndex(5);
+    w->PeriodClick();
+    QCOMPARE(w->Label1->text(), "The whole journal");
+    // From the first day with training, 1.10, to today.
+    QCOMPARE(w->chartData().labels.size(), 83);
+    QCOMPARE(w->chartData().minutes.first(), 1.0);
+    QCOMPARE(w->totals().days, 5);
+}
+
+void TestProgressWindow::hoveringAPointOrBarTellsTheDay()
+{
+    logInRegistered();
+    putJournal(annasJournal);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    const QList<QAbstractSeries*> speed = w->Chart1->chart()->series();
+    auto* line = qobject_cast<QLineSeries*>(speed[2]);
+    QVERIFY(line);
+    Q_EMIT line->hovered(QPointF(58, 150), true);
+    QVERIFY(QToolTip::isVisible());
+    COMPARE_TEXT(QToolTip::text(), "21.12.2026\n150 слов в минуту\n2 мин\n1 подход");
+    auto* best = qobject_cast<QScatterSeries*>(speed[0]);
+    Q_EMIT best->hovered(QPointF(59, 300), true);
+    COMPARE_TEXT(QToolTip::text(), "22.12.2026\n300 слов в минуту\n1 мин\n1 подход");
+    auto* bars = qobject_cast<QBarSeries*>(w->Chart2->chart()->series().value(0));
+    Q_EMIT bars->barSets()[0]->hovered(true, 57);
+    COMPARE_TEXT(QToolTip::text(), "20.12.2026\n200 слов в минуту\n1 мин\n1 подход");
+    // A day without training tells its date and nothing read.
+    COMPARE_TEXT(w->dayTip(0), "24.10.2026\n0 мин\n0 подходов");
+    QToolTip::hideText();
+}
+
+void TestProgressWindow::aRunFarAboveTheRestIsDrawnAtTheTop()
+{
+    logInRegistered(true);
+    putJournal(annasJournal +
+               JournalEntries{entry("Anna", "2026-12-19T08:00:00", 600, 100000),
+                              // Too short to count: a tenth of a second, no day of training.
+                              entry("Anna", "2026-12-18T08:00:00", 1, 3)});
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    const JournalDays::ChartData& c = w->chartData();
+    QCOMPARE(c.beyond, (QList<QPointF>{QPointF(56, 100000), QPointF(56, 100000)}));
+    QVERIFY(c.speedTop < 400);
+    QCOMPARE(c.minutes[55], 0.0);
+    const QList<QAbstractSeries*> speed = w->Chart1->chart()->series();
+    auto* beyond = qobject_cast<QScatterSeries*>(speed.last());
+    QVERIFY(beyond);
+    QCOMPARE(beyond->name(), "Beyond the axis");
+    QCOMPARE(beyond->points().first(), QPointF(56, c.speedTop));
+    Q_EMIT beyond->hovered(beyond->points().first(), true);
+    QCOMPARE(QToolTip::text(), "12/19/26\n100,000 words a minute\n1 min\nRuns: 1");
+    QToolTip::hideText();
+}
+
+void TestProgressWindow::theChartsLineUpAndNameTheirUnits()
+{
+    logInRegistered();
+    putJournal(annasJournal);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    // To the pixel: margins are whole pixels.
+    const auto offBy = [w](auto edge) {
+        return std::abs(edge(w->Chart1->chart()->plotArea()) -
+                        edge(w->Chart2->chart()->plotArea()));
+    };
+    QTRY_VERIFY(offBy([](const QRectF& r) { return r.left(); }) < 1);
+    QTRY_VERIFY(offBy([](const QRectF& r) { return r.right(); }) < 1);
+    // And after a resize and another period, whose labels differ.
+    w->resize(w->width() - 150, w->height());
+    w->Combo1->setCurrentIndex(5);
+    w->PeriodClick();
+    QTRY_VERIFY(offBy([](const QRectF& r) { return r.left(); }) < 1);
+    QTRY_VERIFY(offBy([](const QRectF& r) { return r.right(); }) < 1);
+    QVERIFY(w->Chart1->chart()->plotArea().width() > 100);
+    QChart* speed = w->Chart1->chart();
+    QCOMPARE(speed->axes(Qt::Vertical)[0]->titleText(), "слов в минуту");
+    QCOMPARE(speed->axes(Qt::Horizontal)[0]->titleText(), "Дата");
+    QCOMPARE(w->Chart2->chart()->axes(Qt::Vertical)[0]->titleText(), "минут");
+    QCOMPARE(w->font().family(), QFont(DesignFont::face).family());
+}
+
+void TestProgressWindow::largeTotalsInHoursAndGroupedNumbers()
+{
+    logInRegistered();
+    // 12 h 35 min in 755 runs of a minute, 218 251 words.
+    JournalEntries many;
+    for (int i = 0; i < 755; ++i)
+        many << entry("Anna", "2026-12-22T08:00:00", 600, i == 0 ? 218251 - 754 * 200 : 200);
+    putJournal(many);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    QVERIFY2(w->Label2->text().contains(QString::fromUtf8("Время чтения: 12 ч 35 мин")),
+             qPrintable(w->Label2->text()));
+    QVERIFY2(w->Label2->text().contains(QString::fromUtf8("218\u00a0251 слов")),
+             qPrintable(w->Label2->text()));
+    QCOMPARE(ProgressWindow::duration(515 * 600), "8 ч 35 мин");
 }
 
 void TestProgressWindow::exportWritesTheJournalAsCsv()
@@ -305,11 +657,16 @@ void TestProgressWindow::exportWritesTheJournalAsCsv()
     const auto* entries = std::get_if<JournalEntries>(&back);
     QVERIFY(entries);
     QCOMPARE(*entries, annasJournal);
-    QVERIFY(fx->platform.boxes.isEmpty());
+    // Where the file went is said.
+    QCOMPARE(fx->platform.boxes.size(), 1);
+    QCOMPARE(fx->platform.boxes[0].style, int(Platform::OkInformation));
+    QCOMPARE(fx->platform.boxes[0].title, "Экспорт журнала");
+    QCOMPARE(fx->platform.boxes[0].text, "Журнал записан в файл\n\n" + path);
 }
 
 void TestProgressWindow::exportCancelledWritesNothing()
 {
+    fx->logIn("Anna");
     ProgressWindow* w = open();
     QVERIFY(w);
     fx->platform.savePaths.enqueue(std::nullopt);
@@ -320,6 +677,7 @@ void TestProgressWindow::exportCancelledWritesNothing()
 
 void TestProgressWindow::exportThatCannotBeWrittenSaysSo()
 {
+    fx->logIn("Anna");
     ProgressWindow* w = open();
     QVERIFY(w);
     const QString path = fx->texts.filePath("missing/journal.csv");
