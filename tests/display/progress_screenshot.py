@@ -66,8 +66,17 @@ def main():
     home = tempfile.mkdtemp(prefix="home-")
     try:
         with vd.Session(program, home) as s:
+            # A short reading makes the program write its database, schema and all; the journal
+            # laid below goes into it.
+            with open(os.path.join(s.home, "river.txt"), "w", encoding="utf-8") as f:
+                f.write("The river was wide and slow at the bend below the mill. " * 200)
             s.start_program()
             s.log_in(NAME)
+            s.open_first_file()
+            s.key("space")
+            time.sleep(0.5)
+            s.key("space")
+            time.sleep(0.5)
             s.key("alt+F4")
             box = vd.wait_for("the registration question",
                               lambda: (s.windows("^Closing program$") or [None])[0])
