@@ -316,7 +316,7 @@ bool XhtmlMarkup::startTag(QByteArrayView name, QByteArrayView)
         "p",       "div",   "li",     "br",     "tr",  "blockquote", "section",
         "article", "aside", "header", "footer", "nav", "figcaption", "dt",
         "dd",      "pre",   "hr",     "ul",     "ol",  "table"};
-    if (isOneOf(n, leftOut)) {
+    if (isOneOf(n, leftOut) || (m_leaveOutNavigation && n == "nav")) {
         m_skip = 1;
     } else if (n == "body") {
         ++m_body;

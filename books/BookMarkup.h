@@ -98,6 +98,8 @@ public:
     void htmlStart(QByteArrayView name) { startTag(name, {}); }
     void htmlEnd(QByteArrayView name) { endTag(name); }
     void htmlText(QByteArrayView utf8) { characters(utf8); }
+    // A web page's menus are no text of it; a book's navigation inside a chapter is.
+    void leaveOutNavigation() { m_leaveOutNavigation = true; }
 
 protected:
     bool startTag(QByteArrayView name, QByteArrayView attributes) override;
@@ -107,6 +109,7 @@ protected:
     std::u32string_view namedEntity(QByteArrayView name) override;
 
 private:
+    bool m_leaveOutNavigation = false;
     int m_skip = 0;
     int m_body = 0;
 };

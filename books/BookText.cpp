@@ -128,6 +128,9 @@ Format formatOf(const QString& fileName)
         return Format::Epub;
     if (fileName.endsWith(u".pdf", Qt::CaseInsensitive))
         return Format::Pdf;
+    for (const char16_t* page : {u".html", u".htm", u".xhtml"})
+        if (fileName.endsWith(page, Qt::CaseInsensitive))
+            return Format::Html;
     return Format::PlainText;
 }
 
@@ -143,6 +146,7 @@ QString shownName(const QString& fileName)
     case Format::ZippedFb2: return fileName.chopped(8);
     case Format::Epub: return fileName.chopped(5);
     case Format::Pdf: return fileName.chopped(4);
+    case Format::Html: return fileName.left(fileName.lastIndexOf(u'.'));
     case Format::PlainText: break;
     }
     return fileName.left(fileName.size() - 4);
@@ -196,6 +200,12 @@ Result read(const QString& path, const Hooks& hooks)
     Result r = [&] {
         switch (format) {
         case Format::Fb2: return readFb2(file, file.size());
+        case Format::Html: {
+            const QByteArray bytes = file.read(maxHtmlBytes + 1);
+            if (bytes.size() > maxHtmlBytes)
+                return failed(Problem::TooLarge);
+            return readHtml(bytes);
+        }
         case Format::ZippedFb2: return readZippedFb2(file);
         default: return readEpub(file);
         }
@@ -360,6 +370,19 @@ Result readEpub(QIODevice& device)
     if (book.problem == Problem::NoText && !damaged.isEmpty())
         return failed(Problem::DamagedMarkup, damaged);
     return book;
+}
+
+Result readHtml(QByteArrayView bytes)
+{
+    Result r;
+    const HtmlPart html(bytes);
+    if (html.tooTangled())
+        return failed(Problem::TooLarge);
+    XhtmlMarkup markup(r.text, maxTextChars);
+    markup.leaveOutNavigation();
+    if (!html.read(markup))
+        return failed(Problem::TooLarge);
+    return finished(std::move(r));
 }
 
 } // namespace BookText

@@ -18,7 +18,7 @@ class QIODevice;
 // A PDF is a book by its name too, but its text is read through velorn_pdf, not here.
 namespace BookText {
 
-enum class Format { PlainText, Fb2, ZippedFb2, Epub, Pdf };
+enum class Format { PlainText, Fb2, ZippedFb2, Epub, Pdf, Html };
 
 // By the name's ending, in any case: ".fb2", ".fb2.zip", ".epub", ".pdf"; anything else is
 // plain text.
@@ -68,5 +68,12 @@ Result read(const QString& path, const Hooks& hooks = {});
 Result readFb2(QIODevice& device, qint64 sizeHint = 0, qint64 blockSize = 1024 * 1024);
 Result readZippedFb2(QIODevice& device);
 Result readEpub(QIODevice& device);
+// A web page saved to a file (.html, .htm, .xhtml), read as a browser reads it: its text as an
+// EPUB part's, head, scripts, styles and navigation left out. The encoding is the byte order
+// mark's or the page's own declaration, else UTF-8 (the opening finds an undeclared one by the
+// rules of texts).
+Result readHtml(QByteArrayView bytes);
+// A page larger than this is no page a reader keeps.
+inline constexpr qint64 maxHtmlBytes = 64 * 1024 * 1024;
 
 } // namespace BookText

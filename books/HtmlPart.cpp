@@ -145,6 +145,12 @@ constexpr qint64 maxNestingWork = 50'000'000;
 
 } // namespace
 
+bool HtmlPart::declaresEncoding(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
+           bytes.startsWith("\xFE\xFF") || !encodingName(bytes).isEmpty();
+}
+
 HtmlPart::HtmlPart(QByteArrayView bytes)
     : m_utf8(toUtf8(bytes)), m_tangled(nestingWork(m_utf8) > maxNestingWork)
 {

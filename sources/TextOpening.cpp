@@ -4,6 +4,7 @@
 #include "sources/TextOpening.h"
 
 #include "books/BookText.h"
+#include "books/HtmlPart.h"
 #include "core/Texts.h"
 #include "database/BookIdentity.h"
 #include "pdf/PdfBook.h"
@@ -280,6 +281,40 @@ std::optional<QString> TextOpening::readPdf(const QString& path, QString& proble
     return text;
 }
 
+BookText::Result TextOpening::readAnyBook(const QString& path, const BookText::Hooks& hooks)
+{
+    if (BookText::formatOf(path) != BookText::Format::Html)
+        return BookText::read(path, hooks);
+    BookText::Result failed;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failed.problem = BookText::Problem::CannotOpen;
+        return failed;
+    }
+    QByteArray bytes = file.read(BookText::maxHtmlBytes + 1);
+    if (bytes.size() > BookText::maxHtmlBytes) {
+        failed.problem = BookText::Problem::TooLarge;
+        return failed;
+    }
+    // A page that does not say its encoding is read by the rules of texts (windows-1251 and
+    // KOI8-R pages are common), then handed on in UTF-8.
+    if (!HtmlPart::declaresEncoding(bytes)) {
+        TextSource source;
+        TextSource::Watch watch;
+        watch.eachPiece = [&] {
+            if (hooks.cancelled && hooks.cancelled())
+                watch.cancel.store(true);
+        };
+        if (source.open(path, &watch))
+            bytes = source.read(source.length()).toUtf8();
+        if (hooks.cancelled && hooks.cancelled()) {
+            failed.problem = BookText::Problem::Cancelled;
+            return failed;
+        }
+    }
+    return BookText::readHtml(bytes);
+}
+
 std::optional<QString> TextOpening::readBook(const QString& path, QString& problem)
 {
     std::atomic<bool> cancel{false};
@@ -301,7 +336,7 @@ std::optional<QString> TextOpening::readBook(const QString& path, QString& probl
     };
     opening.giveUp = [&cancel] { cancel.store(true); };
     runOpening(
-        opening, [&] { book = BookText::read(path, hooks); }, Texts::openingBook.translated());
+        opening, [&] { book = readAnyBook(path, hooks); }, Texts::openingBook.translated());
     if (!book.ok()) {
         problem = bookProblem(book);
         return std::nullopt;
@@ -336,7 +371,7 @@ bool TextOpening::readWhole(const QString& path, const std::function<void(const 
         sink(read.text);
         return true;
     }
-    const BookText::Result book = BookText::read(path);
+    const BookText::Result book = readAnyBook(path, {});
     if (!book.ok()) {
         problem = Texts::bookUnreadable.translated() + name + u'\n' + bookProblem(book);
         return false;

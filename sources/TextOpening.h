@@ -36,6 +36,8 @@ public:
     // thread; false, with the reason its error box gives, when there is none.
     static bool readWhole(const QString& path, const std::function<void(const QString&)>& sink,
                           QString& problem);
+    // An FB2, EPUB or web page's text, read on this thread.
+    static BookText::Result readAnyBook(const QString& path, const BookText::Hooks& hooks);
     // What the error box says of a book or a PDF that cannot be read.
     static QString bookProblem(const BookText::Result& book);
     static QString pdfProblem(PdfBook::Error error);

@@ -84,6 +84,22 @@ void TestCommandLine::printsTheTextItWouldRead_data()
                             << BookFiles::fb2(QStringLiteral("<section><p>Мороз и солнце</p>"
                                                              "<p>день чудесный</p></section>"))
                             << QStringLiteral("Мороз и солнце\nдень чудесный\n");
+    // Web pages saved from the web: the encoding declared, or found by the rules of texts.
+    QTest::newRow("a web page in windows-1251, declared")
+        << "page.html"
+        << QByteArray("<html><head><meta charset=\"windows-1251\"><title>T</title><style>p{}"
+                      "</style></head><body><nav>menu</nav><p>\xCC\xEE\xF0\xEE\xE7 \xE8 "
+                      "\xF1\xEE\xEB\xED\xF6\xE5</p><script>x()</script></body></html>")
+        << QStringLiteral("Мороз и солнце\n");
+    QTest::newRow("a web page in KOI8-R, undeclared")
+        << "page.htm"
+        << QByteArray("<html><body><p>\xED\xCF\xD2\xCF\xDA \xC9 \xD3\xCF\xCC\xCE\xC3\xC5, "
+                      "\xC4\xC5\xCE\xD8 \xDE\xD5\xC4\xC5\xD3\xCE\xD9\xCA! \xED\xCF\xD2\xCF\xDA "
+                      "\xC9 \xD3\xCF\xCC\xCE\xC3\xC5.</p></body></html>")
+        << QStringLiteral("Мороз и солнце, день чудесный! Мороз и солнце.\n");
+    QTest::newRow("an XHTML page with references")
+        << "page.xhtml" << QByteArray("<p>plain &amp; <b>bold</b> &hearts;</p>")
+        << QStringLiteral("plain & bold ♥\n");
     QTest::newRow("an EPUB") << "poem.epub"
                              << BookFiles::epub(
                                     {{"c1", "c1.xhtml", BookFiles::xhtml("<p>Frost and sun</p>")}},

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void progressWhileReading_data();
     void progressWhileReading();
     void anotherFileChosenWhileReading();
+    void aWebPageOpensAsABook();
 
 private:
     Form1& form() { return *fx->form; }
@@ -139,6 +140,21 @@ void TestBookOpening::anotherFileChosenWhileReading()
     QCOMPARE(form().st.lastFileName, std::optional<QString>("c next one.txt"));
     QCOMPARE(form().session.length(), qint64(QByteArray("the next text ").size()));
     QVERIFY(fx->platform.boxes.isEmpty());
+}
+
+// A page saved from the web is in the file list and reads as a book: its caption without the
+// extension, its text without the page's head and menus.
+void TestBookOpening::aWebPageOpensAsABook()
+{
+    fx->writeText("saved page.html",
+                  "<html><head><title>T</title></head><body><nav>Home | About</nav>"
+                  "<h1>Frost</h1><p>and sun</p></body></html>");
+    fx->chooseText("saved page.html");
+    QVERIFY(form().session.hasText());
+    QVERIFY(form().windowTitle().contains(" saved page "));
+    fx->click(form().Label9);
+    fx->tick();
+    QCOMPARE(form().Text1->text().trimmed(), QStringLiteral("Frost and sun"));
 }
 
 QTEST_MAIN(TestBookOpening)

@@ -123,6 +123,7 @@ BookText::Result readBytes(Format format, const QByteArray& bytes)
     switch (format) {
     case Format::Fb2: return BookText::readFb2(buffer, bytes.size());
     case Format::ZippedFb2: return BookText::readZippedFb2(buffer);
+    case Format::Html: return BookText::readHtml(bytes);
     default: return BookText::readEpub(buffer);
     }
 }
@@ -174,6 +175,9 @@ void TestBookText::namesAndFormats_data()
     QTest::newRow("EPUB") << "War.v2.epub" << Format::Epub << "War.v2";
     QTest::newRow("PDF") << "Course of Fast Reading.pdf" << Format::Pdf << "Course of Fast Reading";
     QTest::newRow("PDF, capitals") << "REPORT.2026.PDF" << Format::Pdf << "REPORT.2026";
+    QTest::newRow("web page") << "War.v2.html" << Format::Html << "War.v2";
+    QTest::newRow("web page, short") << "WAR.HTM" << Format::Html << "WAR";
+    QTest::newRow("XHTML page") << "War.xhtml" << Format::Html << "War";
     QTest::newRow("a zip that is no FB2 is no book") << "War.zip" << Format::PlainText << "War";
 }
 
@@ -202,6 +206,17 @@ void TestBookText::bookGivesItsText_data()
         << Format::Fb2
         << BookFiles::fb2("<p>&lt;a&gt; &amp; &#x2014; &#1055;<![CDATA[ <raw> ]]></p>")
         << QStringLiteral("<a> & — П <raw> \n");
+    QTest::newRow("web page: head, scripts, styles and menus left out")
+        << Format::Html
+        << QByteArray("<!DOCTYPE html><html><head><title>T</title><style>p{}</style></head>"
+                      "<body><nav><a href=/>Home</a></nav><h1>Frost</h1><p>and <b>sun</b>"
+                      "<script>x()</script><p>day &hearts;</body></html>")
+        << QStringLiteral("Frost\nand sun\nday ♥\n");
+    QTest::newRow("web page in UTF-16 with its mark")
+        << Format::Html
+        << QByteArray("\xFF\xFE") +
+               QByteArray(reinterpret_cast<const char*>(u"<p>Мороз</p>"), 2 * 12)
+        << QStringLiteral("Мороз\n");
     QTest::newRow("FB2 in UTF-16 with a mark")
         << Format::Fb2 << utf16Fb2() << QStringLiteral("Ünïcode — 𝄞\n");
     QTest::newRow("FB2 with text outside paragraphs, as converters write it")
