@@ -5,6 +5,7 @@
 
 #include "books/BookMarkup.h"
 #include "books/HtmlPart.h"
+#include "books/MarkdownText.h"
 #include "books/ZipBook.h"
 
 #include <QDir>
@@ -131,6 +132,9 @@ Format formatOf(const QString& fileName)
     for (const char16_t* page : {u".html", u".htm", u".xhtml"})
         if (fileName.endsWith(page, Qt::CaseInsensitive))
             return Format::Html;
+    for (const char16_t* markdown : {u".md", u".markdown"})
+        if (fileName.endsWith(markdown, Qt::CaseInsensitive))
+            return Format::Markdown;
     return Format::PlainText;
 }
 
@@ -146,7 +150,8 @@ QString shownName(const QString& fileName)
     case Format::ZippedFb2: return fileName.chopped(8);
     case Format::Epub: return fileName.chopped(5);
     case Format::Pdf: return fileName.chopped(4);
-    case Format::Html: return fileName.left(fileName.lastIndexOf(u'.'));
+    case Format::Html:
+    case Format::Markdown: return fileName.left(fileName.lastIndexOf(u'.'));
     case Format::PlainText: break;
     }
     return fileName.left(fileName.size() - 4);
@@ -200,11 +205,12 @@ Result read(const QString& path, const Hooks& hooks)
     Result r = [&] {
         switch (format) {
         case Format::Fb2: return readFb2(file, file.size());
-        case Format::Html: {
+        case Format::Html:
+        case Format::Markdown: {
             const QByteArray bytes = file.read(maxHtmlBytes + 1);
             if (bytes.size() > maxHtmlBytes)
                 return failed(Problem::TooLarge);
-            return readHtml(bytes);
+            return format == Format::Html ? readHtml(bytes) : readMarkdown(bytes);
         }
         case Format::ZippedFb2: return readZippedFb2(file);
         default: return readEpub(file);
@@ -370,6 +376,18 @@ Result readEpub(QIODevice& device)
     if (book.problem == Problem::NoText && !damaged.isEmpty())
         return failed(Problem::DamagedMarkup, damaged);
     return book;
+}
+
+Result readMarkdown(QByteArrayView utf8)
+{
+    if (utf8.startsWith("\xEF\xBB\xBF"))
+        utf8 = utf8.sliced(3);
+    std::optional<QString> text = MarkdownText::read(utf8, maxTextChars);
+    if (!text)
+        return failed(Problem::TooLarge);
+    Result r;
+    r.text = std::move(*text);
+    return finished(std::move(r));
 }
 
 Result readHtml(QByteArrayView bytes)

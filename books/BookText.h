@@ -18,7 +18,7 @@ class QIODevice;
 // A PDF is a book by its name too, but its text is read through velorn_pdf, not here.
 namespace BookText {
 
-enum class Format { PlainText, Fb2, ZippedFb2, Epub, Pdf, Html };
+enum class Format { PlainText, Fb2, ZippedFb2, Epub, Pdf, Html, Markdown };
 
 // By the name's ending, in any case: ".fb2", ".fb2.zip", ".epub", ".pdf"; anything else is
 // plain text.
@@ -73,7 +73,10 @@ Result readEpub(QIODevice& device);
 // mark's or the page's own declaration, else UTF-8 (the opening finds an undeclared one by the
 // rules of texts).
 Result readHtml(QByteArrayView bytes);
-// A page larger than this is no page a reader keeps.
+// A Markdown file (.md, .markdown) in UTF-8: its text without the markup (the opening decodes
+// the file by the rules of texts first).
+Result readMarkdown(QByteArrayView utf8);
+// A page or a Markdown file larger than this is none a reader keeps.
 inline constexpr qint64 maxHtmlBytes = 64 * 1024 * 1024;
 
 } // namespace BookText

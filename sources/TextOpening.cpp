@@ -283,7 +283,8 @@ std::optional<QString> TextOpening::readPdf(const QString& path, QString& proble
 
 BookText::Result TextOpening::readAnyBook(const QString& path, const BookText::Hooks& hooks)
 {
-    if (BookText::formatOf(path) != BookText::Format::Html)
+    const BookText::Format format = BookText::formatOf(path);
+    if (format != BookText::Format::Html && format != BookText::Format::Markdown)
         return BookText::read(path, hooks);
     BookText::Result failed;
     QFile file(path);
@@ -297,8 +298,9 @@ BookText::Result TextOpening::readAnyBook(const QString& path, const BookText::H
         return failed;
     }
     // A page that does not say its encoding is read by the rules of texts (windows-1251 and
-    // KOI8-R pages are common), then handed on in UTF-8.
-    if (!HtmlPart::declaresEncoding(bytes)) {
+    // KOI8-R pages are common), as a Markdown file always is, then handed on in UTF-8.
+    const bool markdown = format == BookText::Format::Markdown;
+    if (markdown || !HtmlPart::declaresEncoding(bytes)) {
         TextSource source;
         TextSource::Watch watch;
         watch.eachPiece = [&] {
@@ -312,7 +314,7 @@ BookText::Result TextOpening::readAnyBook(const QString& path, const BookText::H
             return failed;
         }
     }
-    return BookText::readHtml(bytes);
+    return markdown ? BookText::readMarkdown(bytes) : BookText::readHtml(bytes);
 }
 
 std::optional<QString> TextOpening::readBook(const QString& path, QString& problem)

@@ -100,6 +100,9 @@ void TestCommandLine::printsTheTextItWouldRead_data()
     QTest::newRow("an XHTML page with references")
         << "page.xhtml" << QByteArray("<p>plain &amp; <b>bold</b> &hearts;</p>")
         << QStringLiteral("plain & bold ♥\n");
+    QTest::newRow("Markdown in windows-1251")
+        << "poem.md" << QByteArray("# \xCC\xEE\xF0\xEE\xE7\n\n*\xE8* \xF1\xEE\xEB\xED\xF6\xE5\n")
+        << QStringLiteral("Мороз\nи солнце\n");
     QTest::newRow("an EPUB") << "poem.epub"
                              << BookFiles::epub(
                                     {{"c1", "c1.xhtml", BookFiles::xhtml("<p>Frost and sun</p>")}},

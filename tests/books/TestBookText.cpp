@@ -124,6 +124,7 @@ BookText::Result readBytes(Format format, const QByteArray& bytes)
     case Format::Fb2: return BookText::readFb2(buffer, bytes.size());
     case Format::ZippedFb2: return BookText::readZippedFb2(buffer);
     case Format::Html: return BookText::readHtml(bytes);
+    case Format::Markdown: return BookText::readMarkdown(bytes);
     default: return BookText::readEpub(buffer);
     }
 }
@@ -178,6 +179,8 @@ void TestBookText::namesAndFormats_data()
     QTest::newRow("web page") << "War.v2.html" << Format::Html << "War.v2";
     QTest::newRow("web page, short") << "WAR.HTM" << Format::Html << "WAR";
     QTest::newRow("XHTML page") << "War.xhtml" << Format::Html << "War";
+    QTest::newRow("Markdown") << "READ.ME.md" << Format::Markdown << "READ.ME";
+    QTest::newRow("Markdown, long") << "War.MARKDOWN" << Format::Markdown << "War";
     QTest::newRow("a zip that is no FB2 is no book") << "War.zip" << Format::PlainText << "War";
 }
 
@@ -212,6 +215,13 @@ void TestBookText::bookGivesItsText_data()
                       "<body><nav><a href=/>Home</a></nav><h1>Frost</h1><p>and <b>sun</b>"
                       "<script>x()</script><p>day &hearts;</body></html>")
         << QStringLiteral("Frost\nand sun\nday ♥\n");
+    QTest::newRow("Markdown: its text without the markup")
+        << Format::Markdown
+        << QByteArray("# Frost and sun\n\nA *wonderful* day, [a link](http://x.org) and `code`.\n"
+                      "Still it.\n\n- first\n- **second**\n\n```\nlet x = 1;\n```\n\n"
+                      "![a picture](p.png) after it.\n\n<div>raw</div>\n")
+        << QStringLiteral("Frost and sun\nA wonderful day, a link and code. Still it.\nfirst\n"
+                          "second\nlet x = 1;\nafter it.\n");
     QTest::newRow("web page in UTF-16 with its mark")
         << Format::Html
         << QByteArray("\xFF\xFE") +
