@@ -108,8 +108,9 @@ void TestBookChoice::fileListShowsTextsAndBooks()
         fx.writeText(name, "x");
     fx.logIn();
     fx.form->chooser.setFolder(fx.texts.path());
-    QCOMPARE(rows(fx.form->File1), QStringList({"1 notes.txt", "2 peace.fb2", "3 anna.FB2.zip",
-                                                "4 paper.pdf", "7 REPORT.PDF", "10 war.epub"}));
+    QCOMPARE(rows(fx.form->File1),
+             QStringList({"1 notes.txt", "2 peace.fb2", "3 anna.FB2.zip", "4 paper.pdf",
+                          "6 notes.md", "7 REPORT.PDF", "10 war.epub"}));
 }
 
 void TestBookChoice::bookReadsAsAFileOfItsText_data()

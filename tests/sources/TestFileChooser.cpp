@@ -106,7 +106,7 @@ void TestFileChooser::init()
     fx->writeText("chapter 10.txt", textOfSize(2047));
     fx->writeText("empty.txt", "");
     fx->writeText(".secret.txt", "hidden");
-    fx->writeText("notes.md", "not a text");
+    fx->writeText("notes.csv", "not a text");
     QFile::link(QDir(tree()).filePath("nowhere"), QDir(tree()).filePath("dangling.txt"));
     QDir dir(tree());
     for (const char* sub : {"Alpha", "Book 2", "book 10", "listed.txt", ".git"})
