@@ -6,6 +6,7 @@
 #include "books/BookMarkup.h"
 #include "books/HtmlPart.h"
 #include "books/MarkdownText.h"
+#include "books/OfficeText.h"
 #include "books/ZipBook.h"
 
 #include <QDir>
@@ -25,6 +26,8 @@ namespace {
 constexpr qint64 maxPackageBytes = 16 * 1024 * 1024;
 // A part read as HTML is held whole, with its tree: a chapter is far smaller.
 constexpr qint64 maxHtmlPartBytes = 64 * 1024 * 1024;
+// An office document's body is its markup and text together: a long book's, not more.
+constexpr qint64 maxOfficeBodyBytes = 512 * 1024 * 1024;
 
 Result failed(Problem problem, const QString& where = QString())
 {
@@ -132,6 +135,10 @@ Format formatOf(const QString& fileName)
     for (const char16_t* page : {u".html", u".htm", u".xhtml"})
         if (fileName.endsWith(page, Qt::CaseInsensitive))
             return Format::Html;
+    if (fileName.endsWith(u".docx", Qt::CaseInsensitive))
+        return Format::Docx;
+    if (fileName.endsWith(u".odt", Qt::CaseInsensitive))
+        return Format::Odt;
     for (const char16_t* markdown : {u".md", u".markdown"})
         if (fileName.endsWith(markdown, Qt::CaseInsensitive))
             return Format::Markdown;
@@ -151,7 +158,9 @@ QString shownName(const QString& fileName)
     case Format::Epub: return fileName.chopped(5);
     case Format::Pdf: return fileName.chopped(4);
     case Format::Html:
-    case Format::Markdown: return fileName.left(fileName.lastIndexOf(u'.'));
+    case Format::Markdown:
+    case Format::Docx:
+    case Format::Odt: return fileName.left(fileName.lastIndexOf(u'.'));
     case Format::PlainText: break;
     }
     return fileName.left(fileName.size() - 4);
@@ -205,6 +214,8 @@ Result read(const QString& path, const Hooks& hooks)
     Result r = [&] {
         switch (format) {
         case Format::Fb2: return readFb2(file, file.size());
+        case Format::Docx:
+        case Format::Odt: return readOffice(file, format);
         case Format::Html:
         case Format::Markdown: {
             const QByteArray bytes = file.read(maxHtmlBytes + 1);
@@ -376,6 +387,28 @@ Result readEpub(QIODevice& device)
     if (book.problem == Problem::NoText && !damaged.isEmpty())
         return failed(Problem::DamagedMarkup, damaged);
     return book;
+}
+
+Result readOffice(QIODevice& device, Format format)
+{
+    ZipBook zip(device);
+    if (!zip.open())
+        return failed(Problem::DamagedArchive);
+    const OfficeText::Kind kind =
+        format == Format::Docx ? OfficeText::Kind::Docx : OfficeText::Kind::Odt;
+    const QString body = QString::fromLatin1(OfficeText::bodyPart(kind));
+    QByteArray xml;
+    const ZipBook::Read read = zip.readAll(body, xml, maxOfficeBodyBytes);
+    if (read == ZipBook::Read::Missing)
+        return failed(Problem::NotABook);
+    if (read != ZipBook::Read::Ok)
+        return failed(problemOf(read), body);
+    std::optional<QString> text = OfficeText::read(xml, kind, maxTextChars);
+    if (!text)
+        return failed(Problem::DamagedMarkup, body);
+    Result r;
+    r.text = std::move(*text);
+    return finished(std::move(r));
 }
 
 Result readMarkdown(QByteArrayView utf8)

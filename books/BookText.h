@@ -18,7 +18,7 @@ class QIODevice;
 // A PDF is a book by its name too, but its text is read through velorn_pdf, not here.
 namespace BookText {
 
-enum class Format { PlainText, Fb2, ZippedFb2, Epub, Pdf, Html, Markdown };
+enum class Format { PlainText, Fb2, ZippedFb2, Epub, Pdf, Html, Markdown, Docx, Odt };
 
 // By the name's ending, in any case: ".fb2", ".fb2.zip", ".epub", ".pdf"; anything else is
 // plain text.
@@ -76,6 +76,9 @@ Result readHtml(QByteArrayView bytes);
 // A Markdown file (.md, .markdown) in UTF-8: its text without the markup (the opening decodes
 // the file by the rules of texts first).
 Result readMarkdown(QByteArrayView utf8);
+// A word-processor document (.docx, .odt): the paragraphs of its body in order, through the zip
+// reading books use.
+Result readOffice(QIODevice& device, Format format);
 // A page or a Markdown file larger than this is none a reader keeps.
 inline constexpr qint64 maxHtmlBytes = 64 * 1024 * 1024;
 

@@ -216,7 +216,8 @@ inline constexpr Text textUnreadable{QT_TRANSLATE_NOOP("Texts", "This text can't
 inline constexpr Text usage{QT_TRANSLATE_NOOP(
     "Texts", "Without options Velorn opens its window: a trainer for speed reading.\n"
              "  --text FILE  prints the text Velorn would read from FILE (a text file or a book:\n"
-             "               FB2, zipped FB2, EPUB, PDF, a web page) in UTF-8, and ends\n"
+             "               FB2, zipped FB2, EPUB, PDF, DOCX, ODT, HTML, Markdown) in UTF-8,\n"
+             "               and ends\n"
              "  --help       prints this help\n"
              "  --version    prints the version")};
 inline constexpr Text bookDamagedArchive{

@@ -348,12 +348,14 @@ Do you want to download it ?</source>
     <message>
         <source>Without options Velorn opens its window: a trainer for speed reading.
   --text FILE  prints the text Velorn would read from FILE (a text file or a book:
-               FB2, zipped FB2, EPUB, PDF, a web page) in UTF-8, and ends
+               FB2, zipped FB2, EPUB, PDF, DOCX, ODT, HTML, Markdown) in UTF-8,
+               and ends
   --help       prints this help
   --version    prints the version</source>
         <translation>Без параметров Velorn открывает своё окно: тренажёр скорочтения.
   --text ФАЙЛ  выводит текст, который Velorn прочитал бы из ФАЙЛА (текстового файла или
-               книги: FB2, FB2 в zip, EPUB, PDF, веб-страницы), в UTF-8 и завершается
+               книги: FB2, FB2 в zip, EPUB, PDF, DOCX, ODT, HTML, Markdown), в UTF-8
+               и завершается
   --help       выводит эту справку
   --version    выводит версию</translation>
     </message>

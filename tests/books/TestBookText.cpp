@@ -125,6 +125,8 @@ BookText::Result readBytes(Format format, const QByteArray& bytes)
     case Format::ZippedFb2: return BookText::readZippedFb2(buffer);
     case Format::Html: return BookText::readHtml(bytes);
     case Format::Markdown: return BookText::readMarkdown(bytes);
+    case Format::Docx:
+    case Format::Odt: return BookText::readOffice(buffer, format);
     default: return BookText::readEpub(buffer);
     }
 }
@@ -181,6 +183,8 @@ void TestBookText::namesAndFormats_data()
     QTest::newRow("XHTML page") << "War.xhtml" << Format::Html << "War";
     QTest::newRow("Markdown") << "READ.ME.md" << Format::Markdown << "READ.ME";
     QTest::newRow("Markdown, long") << "War.MARKDOWN" << Format::Markdown << "War";
+    QTest::newRow("DOCX") << "War.v2.docx" << Format::Docx << "War.v2";
+    QTest::newRow("ODT") << "WAR.ODT" << Format::Odt << "WAR";
     QTest::newRow("a zip that is no FB2 is no book") << "War.zip" << Format::PlainText << "War";
 }
 
@@ -222,6 +226,35 @@ void TestBookText::bookGivesItsText_data()
                       "![a picture](p.png) after it.\n\n<div>raw</div>\n")
         << QStringLiteral("Frost and sun\nA wonderful day, a link and code. Still it.\nfirst\n"
                           "second\nlet x = 1;\nafter it.\n");
+    QTest::newRow("DOCX: the body's paragraphs; deleted text, field codes and notes left out")
+        << Format::Docx
+        << BookFiles::zip(
+               {{"word/document.xml",
+                 "<?xml version=\"1.0\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/"
+                 "wordprocessingml/2006/main\"><w:body><w:p><w:r><w:t>Frost</w:t></w:r><w:r>"
+                 "<w:t xml:space=\"preserve\"> and </w:t></w:r><w:r><w:t>sun</w:t></w:r>"
+                 "<w:r><w:footnoteReference w:id=\"1\"/></w:r></w:p>\n  <w:p><w:r><w:t>a</w:t>"
+                 "<w:tab/><w:t>b</w:t><w:br/><w:t>c</w:t></w:r><w:del><w:r><w:delText>gone"
+                 "</w:delText></w:r></w:del><w:r><w:instrText>PAGE</w:instrText></w:r></w:p>"
+                 "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell 1</w:t></w:r></w:p></w:tc><w:tc><w:p>"
+                 "<w:r><w:t>cell 2</w:t></w:r></w:p></w:tc></w:tr></w:tbl></w:body></w:document>"},
+                {"word/footnotes.xml", "<w:footnotes>a note</w:footnotes>"}})
+        << QStringLiteral("Frost and sun\na b\nc\ncell 1\ncell 2\n");
+    QTest::newRow("ODT: headings, paragraphs, spaces, cells; notes and comments left out")
+        << Format::Odt
+        << BookFiles::zip(
+               {{"content.xml",
+                 "<?xml version=\"1.0\"?><office:document-content xmlns:office=\"urn:oasis:names:"
+                 "tc:opendocument:xmlns:office:1.0\" xmlns:text=\"urn:oasis:names:tc:opendocument:"
+                 "xmlns:text:1.0\" xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+                 "\"><office:body><office:text><text:h>Frost</text:h><text:p>and<text:s text:c="
+                 "\"3\"/>sun<text:note><text:note-body><text:p>a note</text:p></text:note-body>"
+                 "</text:note><office:annotation><text:p>a comment</text:p></office:annotation>"
+                 "</text:p><text:list><text:list-item><text:p>one<text:tab/>two<text:line-break/>"
+                 "three</text:p></text:list-item></text:list><table:table><table:table-row>"
+                 "<table:table-cell><text:p>cell</text:p></table:table-cell></table:table-row>"
+                 "</table:table></office:text></office:body></office:document-content>"}})
+        << QStringLiteral("Frost\nand   sun\none two\nthree\ncell\n");
     QTest::newRow("web page in UTF-16 with its mark")
         << Format::Html
         << QByteArray("\xFF\xFE") +
@@ -551,6 +584,11 @@ void TestBookText::badBookTellsWhatIsWrong_data()
     QTest::newRow("encrypted EPUB naming its part in other letters")
         << Format::Epub << epubOf(3, {{"META-INF/encryption.xml", encryptionXml("oebps/C1.XHTML")}})
         << Problem::Encrypted << "";
+    QTest::newRow("DOCX without its body")
+        << Format::Docx << BookFiles::zip({{"a.xml", "<a/>"}}) << Problem::NotABook << "";
+    QTest::newRow("ODT whose body is broken")
+        << Format::Odt << BookFiles::zip({{"content.xml", "<office:document-content><text:p>"}})
+        << Problem::DamagedMarkup << "content.xml";
     QTest::newRow("zip with a password") << Format::ZippedFb2 << passwordProtected(zippedFb2(good))
                                          << Problem::PasswordProtected << "";
     QTest::newRow("EPUB missing a part's file")
