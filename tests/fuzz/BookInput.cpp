@@ -7,6 +7,7 @@
 #include "books/BookMarkup.h"
 #include "books/BookText.h"
 #include "books/HtmlPart.h"
+#include "books/OfficeText.h"
 #include "sources/TextSource.h"
 
 #include <QBuffer>
@@ -161,6 +162,24 @@ QString runZip(QByteArrayView input)
     asFb2.setData(bytes);
     asFb2.open(QIODevice::ReadOnly);
     return check(BookText::readZippedFb2(asFb2), "zipped FB2");
+}
+
+QString runOffice(QByteArrayView input)
+{
+    if (input.isEmpty())
+        return QString();
+    const auto kind = (input[0] & 1) ? OfficeText::Kind::Odt : OfficeText::Kind::Docx;
+    const QByteArrayView body = input.sliced(1);
+    const std::optional<QString> text = OfficeText::read(body, kind, BookText::maxTextChars);
+    if (OfficeText::read(body, kind, BookText::maxTextChars) != text)
+        return QStringLiteral("the document reads otherwise the second time");
+    if (!text || text->isEmpty())
+        return QString();
+    if (!text->endsWith(u'\n'))
+        return QStringLiteral("the last line has no end");
+    if (text->contains(u"\n\n") || text->startsWith(u'\n'))
+        return QStringLiteral("an empty line");
+    return QString();
 }
 
 } // namespace BookInput

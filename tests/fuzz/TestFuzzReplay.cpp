@@ -23,6 +23,7 @@ const QList<std::pair<QString, Target>>& targets()
     static const QList<std::pair<QString, Target>> all{
         {QStringLiteral("fb2"), BookInput::runFb2},
         {QStringLiteral("html"), BookInput::runHtml},
+        {QStringLiteral("office"), BookInput::runOffice},
         {QStringLiteral("pdftext"), PdfTextInput::run},
         {QStringLiteral("profile"), ProfileInput::run},
         {QStringLiteral("text"), TextInput::run},
