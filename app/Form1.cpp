@@ -250,8 +250,12 @@ void Form1::connectEvents()
     connect(Label12, &ClickLabel::clicked, this, [this] { language.Label12Click(); });
     connect(Label13, &ClickLabel::clicked, this, [this] { language.Label13Click(); });
     connect(Text1, &ReadingField::enterPressed, this, [this] {
+        const bool before = st.loggedIn;
         login.Text1KeyPressEnter();
         progress->setEnabled(st.loggedIn);
+        // The file the program was started with is the text once a reader is there.
+        if (!before && st.loggedIn && !m_fileToOpen.isEmpty())
+            chooser.openGiven(std::exchange(m_fileToOpen, QString()));
     });
     connect(Text1, &ReadingField::mouseMoved, this, [this](QPoint p) {
         placement.Text1MouseMove(p);
@@ -378,6 +382,11 @@ void Form1::connectKeys()
                     shortcut->setKey(running ? QKeySequence(k) : QKeySequence());
                 });
     }
+}
+
+void Form1::openAfterLogin(const QString& path)
+{
+    m_fileToOpen = path;
 }
 
 double Form1::windowWidth() const

@@ -53,6 +53,8 @@ public:
 
     // Sets the window's fixed texts in the language chosen now: at creation and at the switch.
     void retranslate();
+    // The file given on the command line: chosen as the text right after the login.
+    void openAfterLogin(const QString& path);
 
 private:
     std::unique_ptr<Subsystems> m_parts;
@@ -98,6 +100,7 @@ private:
     void connectSession();
     void connectKeys();
 
+    QString m_fileToOpen;
     bool m_minimised = false;
     bool m_keepMaximised = false; // once maximised, the window never shows in a smaller state
 };

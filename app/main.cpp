@@ -6,6 +6,7 @@
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
+#include <QStringList>
 
 #include <csignal>
 
@@ -23,6 +24,10 @@ int main(int argc, char* argv[])
     QApplication::setStyle("Fusion");
     QtPlatform platform;
     Form1 form(platform);
+    // A file to read, as "Open with" gives it: the first argument Qt did not take.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1 && !arguments.at(1).startsWith(u'-'))
+        form.openAfterLogin(arguments.at(1));
     form.showMaximized();
     return QApplication::exec();
 }

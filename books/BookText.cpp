@@ -173,7 +173,7 @@ namespace {
 class WatchedFile final : public QIODevice {
 public:
     WatchedFile(const QString& path, const Hooks& hooks) : m_file(path), m_hooks(hooks) {}
-    bool open()
+    bool openFile()
     {
         return m_file.open(QIODevice::ReadOnly) &&
                QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
@@ -209,7 +209,7 @@ Result read(const QString& path, const Hooks& hooks)
 {
     WatchedFile file(path, hooks);
     const Format format = formatOf(path);
-    if (format == Format::PlainText || format == Format::Pdf || !file.open())
+    if (format == Format::PlainText || format == Format::Pdf || !file.openFile())
         return failed(Problem::CannotOpen);
     Result r = [&] {
         switch (format) {

@@ -194,6 +194,29 @@ void FileChooser::openBook(const QString& name)
     ShowTextInformation();
 }
 
+void FileChooser::openGiven(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString name = file.fileName();
+    const QString before = folder();
+    QList<QListWidgetItem*> found;
+    if (file.isFile() && setFolder(file.absolutePath()))
+        found = ui.File1->findItems(name, Qt::MatchExactly);
+    if (found.isEmpty()) {
+        if (folder() != before)
+            setFolder(before);
+        const Text& what = BookText::isBook(name) ? Texts::bookUnreadable : Texts::textUnreadable;
+        platform.messageBox(what.translated() + name + u'\n' + Texts::bookCannotOpen.translated(),
+                            Platform::OkCritical, Texts::error.translated());
+        return;
+    }
+    {
+        const QSignalBlocker quiet(ui.File1);
+        ui.File1->setCurrentItem(found.front());
+    }
+    File1Click();
+}
+
 void FileChooser::DriveFolderFileDialogClick()
 {
     peers.places.TextDropped();

@@ -58,6 +58,9 @@ public:
     // A file chosen: it is opened as the text to read. Chosen again while the one before is
     // still counted (or a PDF still read), that one is given up first.
     void File1Click();
+    // A file named from outside (the command line): its folder in the lists, it highlighted and
+    // opened as if chosen there; one that cannot be, its error box and nothing else.
+    void openGiven(const QString& path);
     // Drops the current text and its reading time.
     void DriveFolderFileDialogClick();
     // The window caption names the text and its size.

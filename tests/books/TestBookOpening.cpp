@@ -10,6 +10,7 @@
 #include "widgets/FileList.h"
 #include "widgets/ReadingField.h"
 
+#include <QDir>
 #include <QTest>
 #include <QTimer>
 
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void progressWhileReading();
     void anotherFileChosenWhileReading();
     void aWebPageOpensAsABook();
+    void aFileGivenAtTheStartIsTheTextAfterTheLogin_data();
+    void aFileGivenAtTheStartIsTheTextAfterTheLogin();
 
 private:
     Form1& form() { return *fx->form; }
@@ -155,6 +158,49 @@ void TestBookOpening::aWebPageOpensAsABook()
     fx->click(form().Label9);
     fx->tick();
     QCOMPARE(form().Text1->text().trimmed(), QStringLiteral("Frost and sun"));
+}
+
+void TestBookOpening::aFileGivenAtTheStartIsTheTextAfterTheLogin_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("a book") << "given.epub" << true;
+    QTest::newRow("a text") << "given.txt" << true;
+    QTest::newRow("no such file") << "missing.txt" << false;
+    QTest::newRow("no text or book") << "given.bin" << false;
+}
+
+// "Open with" starts the program with a file: after the language and the name it is the text,
+// its folder in the lists and it highlighted; one that cannot be opened gives its box.
+void TestBookOpening::aFileGivenAtTheStartIsTheTextAfterTheLogin()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, opens);
+    MainWindowFixture given;
+    QDir(given.texts.path()).mkpath("far away");
+    const QString folder = given.texts.filePath("far away");
+    const QString path = QDir(folder).filePath(name);
+    if (name.endsWith(".epub"))
+        given.writeText(
+            "far away/" + name,
+            BookFiles::epub({{"c1", "c1.xhtml", BookFiles::xhtml("<p>given</p>")}}, {"c1"}));
+    else if (!name.startsWith("missing"))
+        given.writeText("far away/" + name, "given text ");
+    given.form->openAfterLogin(path);
+    given.logIn();
+    Form1& f = *given.form;
+    if (!opens) {
+        QCOMPARE(given.platform.boxes.size(), 1);
+        QVERIFY(given.platform.boxes.first().text.contains(name));
+        QVERIFY(!f.session.hasText());
+        QVERIFY(f.chooser.folder() != folder);
+        return;
+    }
+    QVERIFY(given.platform.boxes.isEmpty());
+    QCOMPARE(f.chooser.folder(), folder);
+    QCOMPARE(f.chooser.selectedFileName(), name);
+    QCOMPARE(f.st.lastFileName, std::optional<QString>(name));
+    QVERIFY(f.session.hasText());
 }
 
 QTEST_MAIN(TestBookOpening)

@@ -23,7 +23,9 @@ entry=$prefix/share/applications/org.example.velorn.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate: $entry"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 exec=$(sed -n 's/^Exec=//p' "$entry")
-[ "$exec" = velorn ] || fail "Exec=$exec"
+# "Open with" hands the program the file.
+[ "$exec" = "velorn %f" ] || fail "Exec=$exec"
+grep -q '^MimeType=.*application/epub+zip;' "$entry" || fail "the entry names no book types"
 icons=$prefix/share/icons/hicolor
 [ -f "$icons/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon.svg"
 for size in 16 24 32 48 64 128 256; do
