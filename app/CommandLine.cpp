@@ -8,7 +8,6 @@
 #include "sources/TextOpening.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
@@ -26,7 +25,7 @@ void write(std::FILE* to, const QString& text)
 int printText(const QString& path)
 {
     QString problem;
-    bool ok = TextOpening::readWhole(
+    const bool ok = TextOpening::readWhole(
         path, [](const QString& piece) { write(stdout, piece); }, problem);
     std::fflush(stdout);
     if (ok)

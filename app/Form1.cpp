@@ -344,6 +344,7 @@ void Form1::connectSession()
         journal.ChunkShown(shown);
     });
     connect(&session, &ReadingSession::textEnded, this, [this] { reading.StopReading(); });
+    connect(&session, &ReadingSession::textChanged, this, [this] { speedTips.textChanged(); });
     connect(&statistics, &ReadingStatistics::bannerDue, this, [this] { windows.ShowBanner(); });
 }
 

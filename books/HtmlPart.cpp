@@ -50,7 +50,8 @@ void deallocate(void* userData, void* p)
 
 QByteArray encodingName(QByteArrayView bytes)
 {
-    const QByteArray head = bytes.first(std::min<qsizetype>(bytes.size(), 1024)).toByteArray();
+    const QByteArray head =
+        bytes.first(std::min<qsizetype>(bytes.size(), HtmlPart::declarationBytes)).toByteArray();
     static const QRegularExpression declared(
         QStringLiteral(R"(^\s*<\?xml[^>]*\bencoding\s*=\s*["']([A-Za-z0-9._:-]+))"));
     static const QRegularExpression meta(

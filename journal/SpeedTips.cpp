@@ -11,7 +11,6 @@
 #include "sources/TextDecoder.h"
 #include "widgets/ClickLabel.h"
 
-#include <QDir>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -50,37 +49,26 @@ double SpeedTips::wordLength()
 {
     if (!session.hasText())
         return Speed::standardWordLength;
-    QString key;
+    if (m_wordLength)
+        return *m_wordLength;
     QString sample;
     if (session.isClipboard()) {
-        key = QStringLiteral("clipboard:") + QString::number(qHash(session.clipboardText()));
-        if (key != m_sampled)
-            sample = session.clipboardText().left(sampleChars);
+        sample = session.clipboardText().left(sampleChars);
     } else if (!session.beginning().isNull()) {
         // A book's text was read whole: its words, not its file's bytes.
-        const QString& beginning = session.beginning();
-        key = session.path() + QStringLiteral("\ntext:") + QString::number(qHash(beginning));
-        if (key != m_sampled)
-            sample = beginning.left(sampleChars);
+        sample = session.beginning().left(sampleChars);
     } else {
-        const QString& path = session.path();
-        key = path + QLatin1Char('\n') + QString::number(session.sizeInBytes());
-        if (key != m_sampled) {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly)) {
-                QByteArray bytes = file.read(sampleBytes);
-                if (const auto mark = TextDecoder::detectMark(bytes))
-                    bytes.remove(0, mark->size);
-                TextDecoder decoder(session.textFile().encoding());
-                decoder.decode(bytes, TextDecoder::noLimit, sample);
-            }
+        QFile file(session.path());
+        if (file.open(QIODevice::ReadOnly)) {
+            QByteArray bytes = file.read(sampleBytes);
+            if (const auto mark = TextDecoder::detectMark(bytes))
+                bytes.remove(0, mark->size);
+            TextDecoder decoder(session.textFile().encoding());
+            decoder.decode(bytes, TextDecoder::noLimit, sample);
         }
     }
-    if (key != m_sampled) {
-        m_sampled = key;
-        m_sampledLength = Speed::meanWordLength(sample).value_or(Speed::standardWordLength);
-    }
-    return m_sampledLength;
+    m_wordLength = Speed::meanWordLength(sample).value_or(Speed::standardWordLength);
+    return *m_wordLength;
 }
 
 QString SpeedTips::tip()

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 struct ParameterControls;
 class ReadingSession;
 
@@ -24,6 +26,8 @@ public:
     QString tip();
     // Characters a word of the open text; the standard length while none is open.
     double wordLength();
+    // Another text was opened, or the one open dropped.
+    void textChanged() { m_wordLength.reset(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,6 +35,5 @@ protected:
 private:
     const ParameterControls& ui;
     const ReadingSession& session;
-    QString m_sampled; // the text whose word length is known, by its path and size
-    double m_sampledLength = 0;
+    std::optional<double> m_wordLength; // of the open text, until another is opened
 };

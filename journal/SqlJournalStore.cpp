@@ -12,6 +12,19 @@
 #include <QVariant>
 
 namespace {
+
+// A run's columns but its text's name, in the order the statements name them.
+void bindRun(QSqlQuery& q, const JournalEntry& e)
+{
+    q.addBindValue(e.user);
+    q.addBindValue(JournalEntry::isoTime(e.startedAt));
+    q.addBindValue(e.tenths);
+    q.addBindValue(e.chars);
+    q.addBindValue(e.words);
+    q.addBindValue(e.symbols);
+    q.addBindValue(e.intervalMs);
+    q.addBindValue(JournalEntry::modeName(e.mode));
+}
 QString reason(const QSqlError& error)
 {
     const QString text = error.text().trimmed();
@@ -58,14 +71,7 @@ bool SqlJournalStore::add(const JournalEntries& entries, QString& why)
         "text_name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (qsizetype i = 0; ok && i < entries.size(); ++i) {
         const JournalEntry& e = entries[i];
-        q.addBindValue(e.user);
-        q.addBindValue(JournalEntry::isoTime(e.startedAt));
-        q.addBindValue(e.tenths);
-        q.addBindValue(e.chars);
-        q.addBindValue(e.words);
-        q.addBindValue(e.symbols);
-        q.addBindValue(e.intervalMs);
-        q.addBindValue(JournalEntry::modeName(e.mode));
+        bindRun(q, e);
         q.addBindValue(e.textName);
         ok = q.exec();
     }
@@ -323,14 +329,7 @@ bool SqlJournalStore::remove(const JournalEntry& e, QString& why)
         why = reason(q.lastError());
         return false;
     }
-    q.addBindValue(e.user);
-    q.addBindValue(JournalEntry::isoTime(e.startedAt));
-    q.addBindValue(e.tenths);
-    q.addBindValue(e.chars);
-    q.addBindValue(e.words);
-    q.addBindValue(e.symbols);
-    q.addBindValue(e.intervalMs);
-    q.addBindValue(JournalEntry::modeName(e.mode));
+    bindRun(q, e);
     if (!q.exec()) {
         why = reason(q.lastError());
         return false;

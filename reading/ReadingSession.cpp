@@ -92,14 +92,12 @@ void ReadingSession::setParameters(int n, int ms)
         m_chunks = 0;
     }
     m_timer.setInterval(interval());
-    Q_EMIT parametersChanged();
 }
 
 void ReadingSession::setMode(bool random)
 {
     m_random = random;
     m_timer.setInterval(interval());
-    Q_EMIT parametersChanged();
 }
 
 void ReadingSession::setValues(bool random, int n, int ms)

@@ -44,8 +44,6 @@ public:
     TextSource& textFile() { return m_file; }
     const TextSource& textFile() const { return m_file; }
     TextSource& clipboardFile() { return m_clipboardFile; }
-    // The text's end was reached and shown; the time and amount of the next start from zero.
-    void clearEnd() { m_ended = false; }
 
     // The amount of symbols and the time of demonstration of the mode in use.
     bool isRandom() const { return m_random; }
@@ -122,8 +120,6 @@ Q_SIGNALS:
     void resumed(ReadingSession::Pause reason);
     // A chunk to show: the carry of the one before and this one's own characters.
     void chunkShown(const QString& shown);
-    // The amount of symbols or the time of demonstration changed.
-    void parametersChanged();
     // The text opened or dropped.
     void textChanged();
     // The last chunk has stood its time: the run stopped and the text is done.

@@ -292,29 +292,31 @@ BookText::Result TextOpening::readAnyBook(const QString& path, const BookText::H
         failed.problem = BookText::Problem::CannotOpen;
         return failed;
     }
-    QByteArray bytes = file.read(BookText::maxHtmlBytes + 1);
-    if (bytes.size() > BookText::maxHtmlBytes) {
+    if (file.size() > BookText::maxHtmlBytes) {
         failed.problem = BookText::Problem::TooLarge;
         return failed;
     }
-    // A page that does not say its encoding is read by the rules of texts (windows-1251 and
-    // KOI8-R pages are common), as a Markdown file always is, then handed on in UTF-8.
+    // A page that says its encoding goes to the parser as it stands; one that does not is read
+    // by the rules of texts (windows-1251 and KOI8-R pages are common), as a Markdown file
+    // always is, and handed on in UTF-8.
     const bool markdown = format == BookText::Format::Markdown;
-    if (markdown || !HtmlPart::declaresEncoding(bytes)) {
-        TextSource source;
-        TextSource::Watch watch;
-        watch.eachPiece = [&] {
-            if (hooks.cancelled && hooks.cancelled())
-                watch.cancel.store(true);
-        };
-        if (source.open(path, &watch))
-            bytes = source.read(source.length()).toUtf8();
-        if (hooks.cancelled && hooks.cancelled()) {
-            failed.problem = BookText::Problem::Cancelled;
-            return failed;
-        }
+    if (!markdown && HtmlPart::declaresEncoding(file.peek(HtmlPart::declarationBytes)))
+        return BookText::readHtml(file.readAll());
+    TextSource source;
+    TextSource::Watch watch;
+    watch.eachPiece = [&] {
+        if (hooks.progress)
+            hooks.progress(watch.counted.load(), watch.size.load());
+        if (hooks.cancelled && hooks.cancelled())
+            watch.cancel.store(true);
+    };
+    const QByteArray utf8 =
+        source.open(path, &watch) ? source.read(source.length()).toUtf8() : file.readAll();
+    if (hooks.cancelled && hooks.cancelled()) {
+        failed.problem = BookText::Problem::Cancelled;
+        return failed;
     }
-    return markdown ? BookText::readMarkdown(bytes) : BookText::readHtml(bytes);
+    return markdown ? BookText::readMarkdown(utf8) : BookText::readHtml(utf8);
 }
 
 std::optional<QString> TextOpening::readBook(const QString& path, QString& problem)

@@ -40,25 +40,7 @@ def bar_under(s, window):
 
 
 def run(s):
-    with open(os.path.join(s.home, "river.txt"), "w", encoding="utf-8") as f:
-        f.write("The river was wide and slow at the bend below the mill. " * 200)
-    s.start_program()
-    s.log_in(ps.NAME)
-    s.open_first_file()
-    s.key("space")
-    time.sleep(0.5)
-    s.key("space")
-    time.sleep(0.5)
-    s.key("alt+F4")
-    box = vd.wait_for("the registration question",
-                      lambda: (s.windows("^Closing program$") or [None])[0])
-    s.run("xdotool", "windowactivate", "--sync", box, check=False)
-    s.key("Return")
-    s.program_exit()
-    ps.lay_journal(os.path.join(s.home, "data", "Velorn", "velorn.sqlite"))
-
-    s.start_program()
-    s.log_in(ps.NAME)
+    ps.open_with_journal(s)
     s.click(ps.MENU_PROGRAM)
     time.sleep(0.5)
     s.click(ps.MENU_PROGRESS)

@@ -55,6 +55,29 @@ def lay_journal(path):
     db.close()
 
 
+def open_with_journal(s):
+    """A registered user with eight weeks of journal, logged in: a short first reading makes the
+    program write its database, schema and all, and the journal is laid into it."""
+    with open(os.path.join(s.home, "river.txt"), "w", encoding="utf-8") as f:
+        f.write("The river was wide and slow at the bend below the mill. " * 200)
+    s.start_program()
+    s.log_in(NAME)
+    s.open_first_file()
+    s.key("space")
+    time.sleep(0.5)
+    s.key("space")
+    time.sleep(0.5)
+    s.key("alt+F4")
+    box = vd.wait_for("the registration question",
+                      lambda: (s.windows("^Closing program$") or [None])[0])
+    s.run("xdotool", "windowactivate", "--sync", box, check=False)
+    s.key("Return")
+    s.program_exit()
+    lay_journal(os.path.join(s.home, "data", "Velorn", "velorn.sqlite"))
+    s.start_program()
+    s.log_in(NAME)
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         print(__doc__, file=sys.stderr)
@@ -66,27 +89,7 @@ def main():
     home = tempfile.mkdtemp(prefix="home-")
     try:
         with vd.Session(program, home) as s:
-            # A short reading makes the program write its database, schema and all; the journal
-            # laid below goes into it.
-            with open(os.path.join(s.home, "river.txt"), "w", encoding="utf-8") as f:
-                f.write("The river was wide and slow at the bend below the mill. " * 200)
-            s.start_program()
-            s.log_in(NAME)
-            s.open_first_file()
-            s.key("space")
-            time.sleep(0.5)
-            s.key("space")
-            time.sleep(0.5)
-            s.key("alt+F4")
-            box = vd.wait_for("the registration question",
-                              lambda: (s.windows("^Closing program$") or [None])[0])
-            s.run("xdotool", "windowactivate", "--sync", box, check=False)
-            s.key("Return")
-            s.program_exit()
-            lay_journal(os.path.join(s.home, "data", "Velorn", "velorn.sqlite"))
-
-            s.start_program()
-            s.log_in(NAME)
+            open_with_journal(s)
             s.click(MENU_PROGRAM)
             time.sleep(0.5)
             s.click(MENU_PROGRESS)
