@@ -142,6 +142,14 @@ Format formatOf(const QString& fileName)
     for (const char16_t* markdown : {u".md", u".markdown"})
         if (fileName.endsWith(markdown, Qt::CaseInsensitive))
             return Format::Markdown;
+    for (const char16_t* kindle : {u".mobi", u".azw", u".azw3"})
+        if (fileName.endsWith(kindle, Qt::CaseInsensitive))
+            return Format::Mobi;
+    for (const char16_t* djvu : {u".djvu", u".djv"})
+        if (fileName.endsWith(djvu, Qt::CaseInsensitive))
+            return Format::Djvu;
+    if (fileName.endsWith(u".rtf", Qt::CaseInsensitive))
+        return Format::Rtf;
     return Format::PlainText;
 }
 
@@ -160,7 +168,10 @@ QString shownName(const QString& fileName)
     case Format::Html:
     case Format::Markdown:
     case Format::Docx:
-    case Format::Odt: return fileName.left(fileName.lastIndexOf(u'.'));
+    case Format::Odt:
+    case Format::Mobi:
+    case Format::Djvu:
+    case Format::Rtf: return fileName.left(fileName.lastIndexOf(u'.'));
     case Format::PlainText: break;
     }
     return fileName.left(fileName.size() - 4);
@@ -224,7 +235,8 @@ Result read(const QString& path, const Hooks& hooks)
             return format == Format::Html ? readHtml(bytes) : readMarkdown(bytes);
         }
         case Format::ZippedFb2: return readZippedFb2(file);
-        default: return readEpub(file);
+        case Format::Epub: return readEpub(file);
+        default: return failed(Problem::CannotOpen);
         }
     }();
     return file.cancelled() ? failed(Problem::Cancelled) : r;

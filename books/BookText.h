@@ -18,10 +18,24 @@ class QIODevice;
 // A PDF is a book by its name too, but its text is read through velorn_pdf, not here.
 namespace BookText {
 
-enum class Format { PlainText, Fb2, ZippedFb2, Epub, Pdf, Html, Markdown, Docx, Odt };
+enum class Format {
+    PlainText,
+    Fb2,
+    ZippedFb2,
+    Epub,
+    Pdf,
+    Html,
+    Markdown,
+    Docx,
+    Odt,
+    Mobi,
+    Djvu,
+    Rtf
+};
 
-// By the name's ending, in any case: ".fb2", ".fb2.zip", ".epub", ".pdf"; anything else is
-// plain text.
+// By the name's ending, in any case: ".fb2", ".fb2.zip", ".epub", ".pdf", ".html", ".htm",
+// ".xhtml", ".md", ".markdown", ".docx", ".odt", ".mobi", ".azw", ".azw3", ".djvu", ".djv",
+// ".rtf"; anything else is plain text.
 Format formatOf(const QString& fileName);
 bool isBook(const QString& fileName);
 // The name without its extensions ("War.fb2.zip" -> "War"); a plain text's loses its last four
@@ -45,6 +59,8 @@ enum class Problem {
     PasswordProtected, // the zip archive's own password protection
     TooLarge,          // unpacks or reads to more than the bounds allow
     NoText,            // nothing readable in it
+    OnlyPagePictures,  // pages without a text layer (a scanned DjVu)
+    Damaged,           // a file of its format that cannot be read past its fault
     Cancelled,         // given up while it was read
 };
 

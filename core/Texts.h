@@ -239,6 +239,10 @@ inline constexpr Text bookPasswordProtected{
 inline constexpr Text bookTooLarge{QT_TRANSLATE_NOOP(
     "Texts", "it unpacks to more text than a book can have; the file is damaged or hostile.")};
 inline constexpr Text bookNoText{QT_TRANSLATE_NOOP("Texts", "there is no text in it.")};
+inline constexpr Text bookOnlyPagePictures{
+    QT_TRANSLATE_NOOP("Texts", "this DjVu holds only pictures of pages.")};
+inline constexpr Text bookDamaged{
+    QT_TRANSLATE_NOOP("Texts", "the file is damaged and cannot be read.")};
 // Followed by the name of the book's part where the problem is.
 inline constexpr Text bookPart{QT_TRANSLATE_NOOP("Texts", "Part: ")};
 

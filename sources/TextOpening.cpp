@@ -211,6 +211,8 @@ QString TextOpening::bookProblem(const BookText::Result& book)
     case P::PasswordProtected: reason = &Texts::bookPasswordProtected; break;
     case P::TooLarge: reason = &Texts::bookTooLarge; break;
     case P::NoText: reason = &Texts::bookNoText; break;
+    case P::OnlyPagePictures: reason = &Texts::bookOnlyPagePictures; break;
+    case P::Damaged: reason = &Texts::bookDamaged; break;
     }
     QString text = reason->translated();
     if (!book.where.isEmpty())

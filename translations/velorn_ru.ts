@@ -400,6 +400,14 @@ Do you want to download it ?</source>
         <translation>в ней нет текста.</translation>
     </message>
     <message>
+        <source>this DjVu holds only pictures of pages.</source>
+        <translation>этот DjVu содержит только изображения страниц.</translation>
+    </message>
+    <message>
+        <source>the file is damaged and cannot be read.</source>
+        <translation>файл повреждён и не может быть прочитан.</translation>
+    </message>
+    <message>
         <source>Part: </source>
         <translation>Часть: </translation>
     </message>
