@@ -61,6 +61,7 @@ enum class Problem {
     NoText,            // nothing readable in it
     OnlyPagePictures,  // pages without a text layer (a scanned DjVu)
     Damaged,           // a file of its format that cannot be read past its fault
+    NoReader,          // the plugin that reads the format cannot be loaded
     Cancelled,         // given up while it was read
 };
 
@@ -70,6 +71,11 @@ struct Result {
     QString where; // the part of the book the problem is in, when there is one
     bool ok() const { return problem == Problem::None; }
 };
+
+// A result that failed for the reason, in the part named.
+Result failed(Problem problem, const QString& where = QString());
+// The text read, or NoText when it holds nothing but blanks.
+Result finished(Result r);
 
 // Reads the file by its name's format. A plain text is no book, and a PDF is not read here:
 // CannotOpen.

@@ -3,6 +3,8 @@
 
 #include "books/HtmlPart.h"
 
+#include "books/HtmlEncoding.h"
+
 #include "books/BookMarkup.h"
 
 #include <QByteArray>
@@ -48,24 +50,6 @@ void deallocate(void* userData, void* p)
         std::free(p);
 }
 
-QByteArray encodingName(QByteArrayView bytes)
-{
-    const QByteArray head =
-        bytes.first(std::min<qsizetype>(bytes.size(), HtmlPart::declarationBytes)).toByteArray();
-    static const QRegularExpression declared(
-        QStringLiteral(R"(^\s*<\?xml[^>]*\bencoding\s*=\s*["']([A-Za-z0-9._:-]+))"));
-    static const QRegularExpression meta(
-        QStringLiteral(R"(<meta[^>]*\bcharset\s*=\s*["']?([A-Za-z0-9._:-]+))"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QString text = QString::fromLatin1(head);
-    for (const QRegularExpression* re : {&declared, &meta}) {
-        const QRegularExpressionMatch m = re->match(text);
-        if (m.hasMatch())
-            return m.captured(1).toLatin1();
-    }
-    return QByteArray();
-}
-
 // The part in UTF-8, which Gumbo reads; bytes bad in their encoding become U+FFFD, as they do
 // in the strict reading.
 QByteArray toUtf8(QByteArrayView bytes)
@@ -78,7 +62,7 @@ QByteArray toUtf8(QByteArrayView bytes)
         QStringDecoder utf16(big ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE);
         return QString(utf16.decode(bytes)).toUtf8();
     }
-    const QByteArray name = encodingName(bytes);
+    const QByteArray name = HtmlEncoding::name(bytes);
     QStringDecoder decoder(name.isEmpty() ? "UTF-8" : name.constData());
     if (!decoder.isValid())
         decoder = QStringDecoder(QStringDecoder::Utf8);
@@ -145,12 +129,6 @@ qint64 nestingWork(QByteArrayView utf8)
 constexpr qint64 maxNestingWork = 50'000'000;
 
 } // namespace
-
-bool HtmlPart::declaresEncoding(QByteArrayView bytes)
-{
-    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
-           bytes.startsWith("\xFE\xFF") || !encodingName(bytes).isEmpty();
-}
 
 HtmlPart::HtmlPart(QByteArrayView bytes)
     : m_utf8(toUtf8(bytes)), m_tangled(nestingWork(m_utf8) > maxNestingWork)

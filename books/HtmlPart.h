@@ -15,11 +15,6 @@ class XhtmlMarkup;
 class HtmlPart {
 public:
     explicit HtmlPart(QByteArrayView bytes);
-    // Whether the bytes tell their encoding: a byte order mark, an XML declaration's or a meta
-    // element's.
-    static bool declaresEncoding(QByteArrayView bytes);
-    // How far into the bytes a declaration is looked for.
-    static constexpr qsizetype declarationBytes = 1024;
     // The parser's time grows with the square of the nesting: a part whose elements nest
     // deeper than a book's ever do, many times over, is not given to it.
     bool tooTangled() const { return m_tangled; }

@@ -3,6 +3,8 @@
 
 #include "books/MarkdownText.h"
 
+#include "books/BookText.h"
+
 #include <cmark.h>
 
 #include <memory>
@@ -89,3 +91,19 @@ std::optional<QString> MarkdownText::read(QByteArrayView utf8, qint64 maxChars)
     lineEnd();
     return text;
 }
+
+namespace BookText {
+
+Result readMarkdown(QByteArrayView utf8)
+{
+    if (utf8.startsWith("\xEF\xBB\xBF"))
+        utf8 = utf8.sliced(3);
+    std::optional<QString> text = MarkdownText::read(utf8, maxTextChars);
+    if (!text)
+        return failed(Problem::TooLarge);
+    Result r;
+    r.text = std::move(*text);
+    return finished(std::move(r));
+}
+
+} // namespace BookText

@@ -3,6 +3,8 @@
 
 #include "books/OfficeText.h"
 
+#include "books/ZipBook.h"
+
 #include <QXmlStreamReader>
 
 namespace {
@@ -106,3 +108,32 @@ std::optional<QString> OfficeText::read(QByteArrayView xml, Kind kind, qint64 ma
     lineEnd(text);
     return text;
 }
+
+namespace BookText {
+
+// An office document's body is its markup and text together: a long book's, not more.
+constexpr qint64 maxOfficeBodyBytes = 512 * 1024 * 1024;
+
+Result readOffice(QIODevice& device, Format format)
+{
+    ZipBook zip(device);
+    if (!zip.open())
+        return failed(Problem::DamagedArchive);
+    const OfficeText::Kind kind =
+        format == Format::Docx ? OfficeText::Kind::Docx : OfficeText::Kind::Odt;
+    const QString body = QString::fromLatin1(OfficeText::bodyPart(kind));
+    QByteArray xml;
+    const ZipBook::Read read = zip.readAll(body, xml, maxOfficeBodyBytes);
+    if (read == ZipBook::Read::Missing)
+        return failed(Problem::NotABook);
+    if (read != ZipBook::Read::Ok)
+        return failed(problemOf(read), body);
+    std::optional<QString> text = OfficeText::read(xml, kind, maxTextChars);
+    if (!text)
+        return failed(Problem::DamagedMarkup, body);
+    Result r;
+    r.text = std::move(*text);
+    return finished(std::move(r));
+}
+
+} // namespace BookText

@@ -111,3 +111,17 @@ ZipBook::Read ZipBook::readAll(const QString& name, QByteArray& out, qint64 max)
     });
     return over ? Read::TooLarge : r;
 }
+
+namespace BookText {
+
+Problem problemOf(ZipBook::Read read)
+{
+    switch (read) {
+    case ZipBook::Read::Missing: return Problem::MissingPart;
+    case ZipBook::Read::TooLarge: return Problem::TooLarge;
+    case ZipBook::Read::PasswordProtected: return Problem::PasswordProtected;
+    default: return Problem::DamagedArchive;
+    }
+}
+
+} // namespace BookText

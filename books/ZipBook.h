@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "books/BookText.h"
+
 #include <QByteArray>
 #include <QSet>
 #include <QString>
@@ -55,3 +57,8 @@ private:
     QSet<QString> m_index; // a book of many parts asks after each of them
     qint64 m_unpacked = 0; // over all entries read so far
 };
+
+namespace BookText {
+// What a failed read of the archive makes of the book.
+Problem problemOf(ZipBook::Read read);
+} // namespace BookText

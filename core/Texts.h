@@ -241,6 +241,8 @@ inline constexpr Text bookTooLarge{QT_TRANSLATE_NOOP(
 inline constexpr Text bookNoText{QT_TRANSLATE_NOOP("Texts", "there is no text in it.")};
 inline constexpr Text bookOnlyPagePictures{
     QT_TRANSLATE_NOOP("Texts", "this DjVu holds only pictures of pages.")};
+inline constexpr Text bookNoReader{QT_TRANSLATE_NOOP(
+    "Texts", "the program's reader of this format is not installed; install the program again.")};
 inline constexpr Text bookDamaged{
     QT_TRANSLATE_NOOP("Texts", "the file is damaged and cannot be read.")};
 // Followed by the name of the book's part where the problem is.

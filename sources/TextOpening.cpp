@@ -3,12 +3,14 @@
 
 #include "sources/TextOpening.h"
 
+#include "books/BookReaders.h"
 #include "books/BookText.h"
-#include "books/HtmlPart.h"
+#include "books/HtmlEncoding.h"
 #include "core/Texts.h"
 #include "database/BookIdentity.h"
 #include "pdf/PdfBook.h"
 #include "pdf/PdfCache.h"
+#include "pdf/PdfReader.h"
 #include "platform/Platform.h"
 #include "sources/ChooserControls.h"
 #include "widgets/FileList.h"
@@ -213,6 +215,7 @@ QString TextOpening::bookProblem(const BookText::Result& book)
     case P::NoText: reason = &Texts::bookNoText; break;
     case P::OnlyPagePictures: reason = &Texts::bookOnlyPagePictures; break;
     case P::Damaged: reason = &Texts::bookDamaged; break;
+    case P::NoReader: reason = &Texts::bookNoReader; break;
     }
     QString text = reason->translated();
     if (!book.where.isEmpty())
@@ -253,6 +256,7 @@ std::optional<QString> TextOpening::readPdf(const QString& path, QString& proble
     };
     std::optional<QString> text;
     PdfBook::Error error = PdfBook::Error::None;
+    bool missing = false;
     Work opening;
     opening.progress = [&] {
         const int p = pages.load();
@@ -269,7 +273,12 @@ std::optional<QString> TextOpening::readPdf(const QString& path, QString& proble
                 if (text)
                     return;
             }
-            PdfBook::Result read = PdfBook::read(path, hooks);
+            const PdfReader* reader = PdfReader::get();
+            if (!reader) {
+                missing = true;
+                return;
+            }
+            PdfBook::Result read = reader->read(path, hooks);
             error = read.error;
             if (error != PdfBook::Error::None)
                 return;
@@ -279,7 +288,10 @@ std::optional<QString> TextOpening::readPdf(const QString& path, QString& proble
             text = std::move(read.text);
         },
         Texts::readingPdfPages.translated());
-    problem = text ? QString() : pdfProblem(cancel.load() ? PdfBook::Error::Cancelled : error);
+    if (missing)
+        problem = Texts::bookNoReader.translated();
+    else
+        problem = text ? QString() : pdfProblem(cancel.load() ? PdfBook::Error::Cancelled : error);
     return text;
 }
 
@@ -287,7 +299,7 @@ BookText::Result TextOpening::readAnyBook(const QString& path, const BookText::H
 {
     const BookText::Format format = BookText::formatOf(path);
     if (format != BookText::Format::Html && format != BookText::Format::Markdown)
-        return BookText::read(path, hooks);
+        return BookReaders::read(path, hooks);
     BookText::Result failed;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -302,8 +314,8 @@ BookText::Result TextOpening::readAnyBook(const QString& path, const BookText::H
     // by the rules of texts (windows-1251 and KOI8-R pages are common), as a Markdown file
     // always is, and handed on in UTF-8.
     const bool markdown = format == BookText::Format::Markdown;
-    if (!markdown && HtmlPart::declaresEncoding(file.peek(HtmlPart::declarationBytes)))
-        return BookText::readHtml(file.readAll());
+    if (!markdown && HtmlEncoding::declares(file.peek(HtmlEncoding::declarationBytes)))
+        return BookReaders::read(path, hooks);
     TextSource source;
     TextSource::Watch watch;
     watch.eachPiece = [&] {
@@ -318,7 +330,7 @@ BookText::Result TextOpening::readAnyBook(const QString& path, const BookText::H
         failed.problem = BookText::Problem::Cancelled;
         return failed;
     }
-    return markdown ? BookText::readMarkdown(utf8) : BookText::readHtml(utf8);
+    return BookReaders::readDecoded(utf8, format);
 }
 
 std::optional<QString> TextOpening::readBook(const QString& path, QString& problem)
@@ -369,7 +381,13 @@ bool TextOpening::readWhole(const QString& path, const std::function<void(const 
         return true;
     }
     if (BookText::formatOf(name) == BookText::Format::Pdf) {
-        PdfBook::Result read = PdfBook::read(path, {});
+        const PdfReader* reader = PdfReader::get();
+        if (!reader) {
+            problem = Texts::bookUnreadable.translated() + name + u'\n' +
+                      Texts::bookNoReader.translated();
+            return false;
+        }
+        PdfBook::Result read = reader->read(path, {});
         if (read.error != PdfBook::Error::None) {
             problem = Texts::bookUnreadable.translated() + name + u'\n' + pdfProblem(read.error);
             return false;

@@ -408,6 +408,10 @@ Do you want to download it ?</source>
         <translation>файл повреждён и не может быть прочитан.</translation>
     </message>
     <message>
+        <source>the program&apos;s reader of this format is not installed; install the program again.</source>
+        <translation>модуль программы для чтения этого формата не установлен; установите программу заново.</translation>
+    </message>
+    <message>
         <source>Part: </source>
         <translation>Часть: </translation>
     </message>

@@ -1,0 +1,265 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "books/BookText.h"
+
+#include "books/BookMarkup.h"
+#include "books/HtmlPart.h"
+#include "books/ZipBook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace BookText {
+
+namespace {
+
+// The package's own files are small; a larger one is no book's.
+constexpr qint64 maxPackageBytes = 16 * 1024 * 1024;
+// A part read as HTML is held whole, with its tree: a chapter is far smaller.
+constexpr qint64 maxHtmlPartBytes = 64 * 1024 * 1024;
+
+Problem problemOf(const BookMarkup& markup)
+{
+    if (markup.tooLarge())
+        return Problem::TooLarge;
+    if (markup.unknownEncoding())
+        return Problem::UnknownEncoding;
+    return Problem::DamagedMarkup;
+}
+
+Problem problemOf(const Fb2Markup& markup)
+{
+    return markup.notFictionBook() ? Problem::NotABook
+                                   : problemOf(static_cast<const BookMarkup&>(markup));
+}
+
+qint64 reserveFor(qint64 hint)
+{
+    return std::clamp<qint64>(hint, 0, maxTextChars + 1);
+}
+
+// A path inside the archive from a reference relative to a folder of it.
+QString resolve(const QString& folder, const QString& href)
+{
+    QString path = QUrl::fromPercentEncoding(href.section(u'#', 0, 0).toUtf8());
+    if (!folder.isEmpty() && !path.startsWith(u'/'))
+        path = folder + u'/' + path;
+    path = QDir::cleanPath(path);
+    while (path.startsWith(u'/'))
+        path.remove(0, 1);
+    return path;
+}
+
+QString folderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? QString() : path.left(slash);
+}
+
+struct Package {
+    QString folder;
+    QHash<QString, std::pair<QString, QString>> manifest; // id -> path, media type
+    QStringList spine;                                    // ids of the linear items
+};
+
+bool readPackage(const QByteArray& xml, const QString& path, Package& package)
+{
+    package.folder = folderOf(path);
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        if (r.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = r.attributes();
+        if (r.name() == u"item")
+            package.manifest.insert(
+                a.value(QStringLiteral("id")).toString(),
+                {resolve(package.folder, a.value(QStringLiteral("href")).toString()),
+                 a.value(QStringLiteral("media-type")).toString()});
+        else if (r.name() == u"itemref" && a.value(QStringLiteral("linear")) != u"no")
+            package.spine << a.value(QStringLiteral("idref")).toString();
+    }
+    return !r.hasError();
+}
+
+} // namespace
+
+Result readFb2(QIODevice& device, qint64 sizeHint, qint64 blockSize)
+{
+    Result r;
+    // At most a character a byte: the reserve is never too small, and pages never written
+    // cost no memory.
+    r.text.reserve(reserveFor(sizeHint));
+    Fb2Markup markup(r.text, maxTextChars);
+    QByteArray block(std::max<qint64>(blockSize, 1), Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = device.read(block.data(), block.size());
+        if (got < 0)
+            return failed(Problem::CannotOpen);
+        if (!markup.read(QByteArrayView(block.constData(), got), got == 0))
+            return failed(problemOf(markup));
+        if (got == 0)
+            break;
+    }
+    return finished(std::move(r));
+}
+
+Result readZippedFb2(QIODevice& device)
+{
+    ZipBook zip(device);
+    if (!zip.open())
+        return failed(Problem::DamagedArchive);
+    QStringList books;
+    for (const QString& name : zip.names())
+        if (name.endsWith(u".fb2", Qt::CaseInsensitive))
+            books << name;
+    if (books.size() != 1)
+        return failed(Problem::NotABook);
+    Result r;
+    r.text.reserve(reserveFor(zip.sizeHint(books.front())));
+    Fb2Markup markup(r.text, maxTextChars);
+    const ZipBook::Read read = zip.stream(
+        books.front(), [&](QByteArrayView piece, bool last) { return markup.read(piece, last); });
+    if (read == ZipBook::Read::Stopped)
+        return failed(problemOf(markup));
+    if (read != ZipBook::Read::Ok)
+        return failed(problemOf(read));
+    return finished(std::move(r));
+}
+
+Result readEpub(QIODevice& device)
+{
+    ZipBook zip(device);
+    if (!zip.open())
+        return failed(Problem::DamagedArchive);
+    const QString containerPath = QStringLiteral("META-INF/container.xml");
+    QByteArray xml;
+    ZipBook::Read read = zip.readAll(containerPath, xml, maxPackageBytes);
+    if (read == ZipBook::Read::Missing)
+        return failed(Problem::NoPackage);
+    if (read != ZipBook::Read::Ok)
+        return failed(problemOf(read), containerPath);
+    QString packagePath;
+    {
+        QXmlStreamReader r(xml);
+        while (!r.atEnd() && packagePath.isEmpty())
+            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == u"rootfile")
+                packagePath = resolve(QString(),
+                                      r.attributes().value(QStringLiteral("full-path")).toString());
+        if (r.hasError())
+            return failed(Problem::DamagedMarkup, containerPath);
+    }
+    if (packagePath.isEmpty())
+        return failed(Problem::NoPackage);
+    read = zip.readAll(packagePath, xml, maxPackageBytes);
+    if (read != ZipBook::Read::Ok)
+        return failed(read == ZipBook::Read::Missing ? Problem::NoPackage : problemOf(read),
+                      packagePath);
+    Package package;
+    if (!readPackage(xml, packagePath, package))
+        return failed(Problem::DamagedMarkup, packagePath);
+
+    // Parts named in encryption.xml cannot be read without the key; fonts obfuscated by the
+    // same file do not matter to the text.
+    QSet<QString> encrypted;
+    const QString encryptionPath = QStringLiteral("META-INF/encryption.xml");
+    if (zip.has(encryptionPath)) {
+        read = zip.readAll(encryptionPath, xml, maxPackageBytes);
+        if (read != ZipBook::Read::Ok)
+            return failed(problemOf(read), encryptionPath);
+        QXmlStreamReader r(xml);
+        while (!r.atEnd())
+            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == u"CipherReference")
+                // In any letter case: a part named so is no text, whichever file it means.
+                encrypted << resolve(QString(),
+                                     r.attributes().value(QStringLiteral("URI")).toString())
+                                 .toLower();
+        if (r.hasError())
+            return failed(Problem::DamagedMarkup, encryptionPath);
+    }
+
+    QStringList parts;
+    QSet<QString> named; // a file the spine names again, by another fragment or id, is read once
+    qint64 hint = 0;
+    for (const QString& id : package.spine) {
+        const auto item = package.manifest.constFind(id);
+        if (item == package.manifest.cend())
+            return failed(Problem::MissingPart, id);
+        const auto& [path, mediaType] = *item;
+        if (encrypted.contains(path.toLower()))
+            return failed(Problem::Encrypted);
+        if (!zip.has(path))
+            return failed(Problem::MissingPart, path);
+        // A picture or other non-text part in the reading order has no text to give.
+        if (!mediaType.isEmpty() && mediaType != u"application/xhtml+xml" &&
+            mediaType != u"text/html")
+            continue;
+        if (named.contains(path))
+            continue;
+        named << path;
+        parts << path;
+        hint += zip.sizeHint(path);
+    }
+
+    Result r;
+    r.text.reserve(reserveFor(hint));
+    QString damaged; // the first part read as HTML, for the message when none gave text
+    for (const QString& path : parts) {
+        const qsizetype before = r.text.size();
+        XhtmlMarkup markup(r.text, maxTextChars);
+        read = zip.stream(
+            path, [&](QByteArrayView piece, bool last) { return markup.read(piece, last); });
+        const Problem problem = read == ZipBook::Read::Stopped ? problemOf(markup) : Problem::None;
+        if (problem == Problem::DamagedMarkup || problem == Problem::UnknownEncoding) {
+            // Not XML, or in an encoding Qt does not know: read again as a browser reads it
+            // (in UTF-8, for the latter). One too large or too tangled for that keeps what
+            // came before its fault.
+            if (damaged.isEmpty())
+                damaged = path;
+            QByteArray bytes;
+            read = zip.readAll(path, bytes, maxHtmlPartBytes);
+            if (read != ZipBook::Read::Ok && read != ZipBook::Read::TooLarge)
+                return failed(problemOf(read), path);
+            const HtmlPart html(read == ZipBook::Read::Ok ? QByteArrayView(bytes) : "");
+            if (read == ZipBook::Read::TooLarge || html.tooTangled()) {
+                markup.finishPart();
+                continue;
+            }
+            r.text.truncate(before);
+            XhtmlMarkup tree(r.text, maxTextChars);
+            if (!html.read(tree))
+                return failed(Problem::TooLarge, path);
+            continue;
+        }
+        if (read == ZipBook::Read::Stopped)
+            return failed(problemOf(markup), path);
+        if (read != ZipBook::Read::Ok)
+            return failed(problemOf(read), path);
+        markup.finishPart();
+    }
+    Result book = finished(std::move(r));
+    if (book.problem == Problem::NoText && !damaged.isEmpty())
+        return failed(Problem::DamagedMarkup, damaged);
+    return book;
+}
+
+Result readHtml(QByteArrayView bytes)
+{
+    Result r;
+    const HtmlPart html(bytes);
+    if (html.tooTangled())
+        return failed(Problem::TooLarge);
+    XhtmlMarkup markup(r.text, maxTextChars);
+    markup.leaveOutNavigation();
+    if (!html.read(markup))
+        return failed(Problem::TooLarge);
+    return finished(std::move(r));
+}
+
+} // namespace BookText

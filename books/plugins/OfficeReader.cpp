@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "books/BookReader.h"
+#include "books/WatchedFile.h"
+
+#include <QObject>
+
+// DOCX and ODT documents, through the zip reading.
+class OfficeReader final : public QObject, public BookReader {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID VelornBookReader_iid)
+    Q_INTERFACES(BookReader)
+
+public:
+    BookText::Result read(const QString& path, BookText::Format format,
+                          const BookText::Hooks& hooks) const override
+    {
+        using namespace BookText;
+        WatchedFile file(path, hooks);
+        if (!file.openFile() || (format != Format::Docx && format != Format::Odt))
+            return failed(Problem::CannotOpen);
+        Result r = readOffice(file, format);
+        return file.cancelled() ? failed(Problem::Cancelled) : r;
+    }
+};
+
+#include "OfficeReader.moc"

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/Modules.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QPluginLoader>
+#include <QStringList>
+#include <QThread>
+
+namespace Modules {
+
+QStringList folders()
+{
+    QStringList found;
+    // Relative to the program, so an installed copy finds its own wherever the prefix is.
+    const QString installed =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + VELORN_MODULES_RELATIVE);
+    found << installed;
+    // A program run from the build tree (the tests) takes the plugins built beside it; an
+    // installed one never looks there.
+    const QString buildTree = QStringLiteral(VELORN_BUILD_TREE) + u'/';
+    if (QCoreApplication::applicationDirPath().startsWith(buildTree))
+        found << QStringLiteral(VELORN_BUILD_MODULES);
+    return found;
+}
+
+QObject* load(const QString& name, QString* error)
+{
+    static QMutex guard;
+    static QHash<QString, QObject*> loaded;
+    const QMutexLocker lock(&guard);
+    if (QObject* root = loaded.value(name))
+        return root;
+    QString why;
+    for (const QString& folder : folders()) {
+        const QString path = folder + u'/' + name + QStringLiteral(".so");
+        if (!QFileInfo::exists(path)) {
+            why = path + QStringLiteral(": not found");
+            continue;
+        }
+        // Kept for the life of the program: the plugin's code is in use until it ends.
+        auto* loader = new QPluginLoader(path);
+        QObject* root = loader->instance();
+        if (!root) {
+            why = loader->errorString();
+            delete loader;
+            continue;
+        }
+        if (QCoreApplication* app = QCoreApplication::instance();
+            app && root->thread() != app->thread())
+            root->moveToThread(app->thread());
+        loaded.insert(name, root);
+        return root;
+    }
+    if (error)
+        *error = why;
+    qWarning("velorn: %s cannot be loaded: %s", qPrintable(name), qPrintable(why));
+    return nullptr;
+}
+
+} // namespace Modules

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "pdf/PdfBook.h"
+
+#include <QtPlugin>
+
+// What the plugin that reads PDF books through Poppler gives the program.
+class PdfReader {
+public:
+    virtual ~PdfReader() = default;
+    virtual PdfBook::Result read(const QString& path, const PdfBook::Hooks& hooks) const = 0;
+
+    // The plugin's reader, loaded the first time a PDF opens; null when it cannot be.
+    static const PdfReader* get();
+    // Its name among the plugins.
+    static constexpr const char* module = "velorn_reader_pdf";
+};
+
+#define VelornPdfReader_iid "org.example.velorn.PdfReader/1"
+Q_DECLARE_INTERFACE(PdfReader, VelornPdfReader_iid)
