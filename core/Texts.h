@@ -253,6 +253,10 @@ inline constexpr Text journalUnavailable{QT_TRANSLATE_NOOP(
     "Texts", "The training journal cannot be used. Its file is left as it is; until the program "
              "ends, reading goes on without a journal.\n\n")};
 
+// The progress window without the plugin of its charts.
+inline constexpr Text chartsMissing{QT_TRANSLATE_NOOP(
+    "Texts", "The charts cannot be shown: their part of the program is not installed.")};
+
 // A PDF book that gives no text, by what PdfBook found.
 inline constexpr Text pdfOnlyPictures{
     QT_TRANSLATE_NOOP("Texts", "This PDF holds only pictures of pages")};

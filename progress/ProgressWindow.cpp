@@ -3,37 +3,29 @@
 
 #include "progress/ProgressWindow.h"
 
+#include "progress/ChartPanel.h"
+
 #include "core/Texts.h"
 #include "journal/Journal.h"
 #include "journal/JournalCsv.h"
 #include "platform/Platform.h"
 #include "ui/DesignFont.h"
 
-#include <QBarSeries>
-#include <QBarSet>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
-#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScatterSeries>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <climits>
@@ -46,54 +38,6 @@ QFont designFont()
     QFont font(QString::fromLatin1(DesignFont::face));
     font.setPointSizeF(DesignFont::secondarySize);
     return font;
-}
-
-QChartView* chartView(QWidget* parent, const char* name)
-{
-    auto* chart = new QChart;
-    chart->setBackgroundVisible(false);
-    chart->legend()->setAlignment(Qt::AlignTop);
-    chart->legend()->setFont(designFont());
-    QFont title = designFont();
-    title.setBold(true);
-    chart->setTitleFont(title);
-    auto* view = new QChartView(chart, parent);
-    view->setObjectName(QString::fromLatin1(name));
-    view->setRenderHint(QPainter::Antialiasing);
-    return view;
-}
-
-// Every seventh day is named under the axis, counted back from today; over a long period every
-// seventh of so many weeks that a dozen names at most stand under it.
-QCategoryAxis* dayAxis(const QStringList& labels)
-{
-    const qsizetype step = 7 * std::max<qsizetype>(1, (labels.size() + 83) / 84);
-    auto* axis = new QCategoryAxis;
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axis->setRange(-0.5, static_cast<double>(labels.size()) - 0.5);
-    axis->setStartValue(-0.5);
-    // The axis takes its categories in rising order.
-    for (qsizetype i = (labels.size() - 1) % step; i < labels.size(); i += step)
-        axis->append(labels[i], static_cast<double>(i));
-    axis->setGridLineVisible(false);
-    axis->setLabelsFont(designFont());
-    axis->setTitleFont(designFont());
-    return axis;
-}
-
-// top: the axis top as it is; nice: rounded up to a round number.
-QValueAxis* amountAxis(double maximum, double top, bool nice)
-{
-    auto* axis = new QValueAxis;
-    // At least one unit high: a few seconds of reading still shows as a sliver of a minute.
-    axis->setRange(0, top);
-    // Whole numbers, unless the largest is too small for them to tell the lines apart.
-    axis->setLabelFormat(maximum < 5 ? QStringLiteral("%.1f") : QStringLiteral("%d"));
-    if (nice)
-        axis->applyNiceNumbers();
-    axis->setLabelsFont(designFont());
-    axis->setTitleFont(designFont());
-    return axis;
 }
 
 // A count in the language's plural form, its number grouped as the language groups digits.
@@ -120,11 +64,6 @@ QTableWidget* table(QWidget* parent, const char* name, int columns)
     return t;
 }
 
-int dayOf(const QPointF& p)
-{
-    return static_cast<int>(std::lround(p.x()));
-}
-
 } // namespace
 
 ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers peerRefs,
@@ -142,16 +81,22 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     Combo1->setCurrentIndex(static_cast<int>(
         std::find(std::begin(periods), std::end(periods), days) - std::begin(periods)));
     connect(Combo1, &QComboBox::activated, this, [this] { PeriodClick(); });
-    Chart1 = chartView(this, "Chart1");
-    Chart2 = chartView(this, "Chart2");
-    // Room for the dates and the units under a table of runs.
-    Chart1->setMinimumHeight(240);
-    Chart2->setMinimumHeight(220);
-    m_baseMargins = Chart1->chart()->margins();
-    for (QChartView* view : {Chart1, Chart2})
-        connect(
-            view->chart(), &QChart::plotAreaChanged, this, [this] { alignCharts(); },
-            Qt::QueuedConnection);
+    ChartPanel::Answers answers;
+    answers.clicked = [this](int day) { DayClick(day); };
+    answers.hovered = [this](int day, std::optional<double> speed) { showTip(dayTip(day, speed)); };
+    answers.bestHovered = [this](int day) {
+        showTip(dayTip(day, m_days.value(day).bestWordsPerMinute));
+    };
+    // Without its plugin the window still tells the totals and the runs.
+    if (const ProgressCharts* charts = ProgressCharts::get()) {
+        Charts = charts->make(this, designFont(), std::move(answers));
+        Chart1 = Charts->speedChart();
+        Chart2 = Charts->minutesChart();
+    } else {
+        ChartsMissing = new QLabel(this);
+        ChartsMissing->setObjectName("ChartsMissing");
+        ChartsMissing->setWordWrap(true);
+    }
     Label3 = new QLabel(this);
     Label3->setObjectName("Label3");
     Label3->setVisible(false);
@@ -204,8 +149,10 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     top->addWidget(Label1, 1);
     top->addWidget(Combo1);
     layout->addLayout(top);
-    layout->addWidget(Chart1, 3);
-    layout->addWidget(Chart2, 2);
+    if (Charts)
+        layout->addWidget(Charts, 5);
+    else
+        layout->addWidget(ChartsMissing, 1);
     layout->addWidget(Label3);
     layout->addWidget(Table1, 1);
     layout->addWidget(Table2, 1);
@@ -271,15 +218,6 @@ void ProgressWindow::GoalsChange()
 
 void ProgressWindow::redraw()
 {
-    for (QChartView* view : {Chart1, Chart2}) {
-        QChart* chart = view->chart();
-        chart->setMargins(m_baseMargins); // the labels may be narrower now
-        chart->removeAllSeries();
-        for (QAbstractAxis* axis : chart->axes()) {
-            chart->removeAxis(axis);
-            delete axis;
-        }
-    }
     load();
     draw();
     retranslate();
@@ -287,124 +225,8 @@ void ProgressWindow::redraw()
 
 void ProgressWindow::draw()
 {
-    QChart* speed = Chart1->chart();
-    QCategoryAxis* x1 = dayAxis(m_chart.labels);
-    QValueAxis* y1 = amountAxis(m_chart.maxWordsPerMinute, m_chart.speedTop, false);
-    speed->addAxis(x1, Qt::AlignBottom);
-    speed->addAxis(y1, Qt::AlignLeft);
-    const auto attach = [&](QAbstractSeries* s) {
-        speed->addSeries(s);
-        s->attachAxis(x1);
-        s->attachAxis(y1);
-    };
-    // The best runs first, wider: the day's mean is drawn over them and stays in sight.
-    auto* best = new QScatterSeries;
-    best->append(m_chart.best);
-    best->setMarkerSize(18);
-    best->setColor(QColor(0xd0, 0x70, 0x10));
-    best->setBorderColor(QColor(0xd0, 0x70, 0x10));
-    attach(best);
-    connect(best, &QScatterSeries::clicked, this, [this](const QPointF& p) { DayClick(dayOf(p)); });
-    connect(best, &QScatterSeries::hovered, this, [this](const QPointF& p, bool on) {
-        if (on)
-            showTip(dayTip(dayOf(p), m_days.value(dayOf(p)).bestWordsPerMinute));
-    });
-    // One line for each stretch of days with training: a day without is a gap, not a zero.
-    for (const QList<QPointF>& segment : m_chart.meanSegments) {
-        auto* line = new QLineSeries;
-        line->append(segment);
-        line->setPointsVisible(true);
-        QPen pen(QColor(0x1f, 0x5f, 0xa8));
-        pen.setWidthF(2.5);
-        line->setPen(pen);
-        attach(line);
-        connect(line, &QLineSeries::clicked, this,
-                [this](const QPointF& p) { DayClick(dayOf(p)); });
-        connect(line, &QLineSeries::hovered, this, [this](const QPointF& p, bool on) {
-            if (on)
-                showTip(dayTip(dayOf(p)));
-        });
-    }
-    if (!m_chart.trend.isEmpty()) {
-        auto* trend = new QLineSeries;
-        trend->setObjectName(QStringLiteral("trend"));
-        trend->append(m_chart.trend);
-        QPen pen(QColor(0x60, 0x60, 0x60));
-        pen.setWidthF(1.5);
-        pen.setStyle(Qt::DashLine);
-        trend->setPen(pen);
-        attach(trend);
-        connect(trend, &QLineSeries::hovered, this, [this](const QPointF& p, bool on) {
-            if (on)
-                showTip(dayTip(dayOf(p), p.y()));
-        });
-    }
-    const double left = -0.5;
-    const double right = static_cast<double>(m_days.size()) - 0.5;
-    if (m_goals.wordsPerMinute > 0) {
-        auto* goal = new QLineSeries;
-        goal->setObjectName(QStringLiteral("goal"));
-        goal->append(
-            {QPointF(left, m_goals.wordsPerMinute), QPointF(right, m_goals.wordsPerMinute)});
-        QPen pen(QColor(0x2a, 0x9a, 0x3a));
-        pen.setWidthF(1.5);
-        pen.setStyle(Qt::DotLine);
-        goal->setPen(pen);
-        attach(goal);
-    }
-    // What lies far above the real days is drawn at the top edge, its true value in its tip.
-    if (!m_chart.beyond.isEmpty()) {
-        auto* beyond = new QScatterSeries;
-        for (const QPointF& p : m_chart.beyond)
-            beyond->append(p.x(), m_chart.speedTop);
-        beyond->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
-        beyond->setMarkerSize(12);
-        beyond->setColor(QColor(0xc0, 0x10, 0x10));
-        attach(beyond);
-        connect(beyond, &QScatterSeries::hovered, this, [this](const QPointF& p, bool on) {
-            if (!on)
-                return;
-            for (const QPointF& b : m_chart.beyond)
-                if (dayOf(b) == dayOf(p)) {
-                    showTip(dayTip(dayOf(p), b.y()));
-                    return;
-                }
-        });
-    }
-
-    QChart* minutes = Chart2->chart();
-    auto* set = new QBarSet(QString());
-    for (const double m : m_chart.minutes)
-        set->append(m);
-    set->setColor(QColor(0x3a, 0x8a, 0x4a));
-    auto* bars = new QBarSeries;
-    bars->append(set);
-    bars->setBarWidth(0.7);
-    minutes->addSeries(bars);
-    connect(set, &QBarSet::clicked, this, [this](int index) { DayClick(index); });
-    connect(set, &QBarSet::hovered, this, [this](bool on, int index) {
-        if (on)
-            showTip(dayTip(index));
-    });
-    QCategoryAxis* x2 = dayAxis(m_chart.labels);
-    const double highest = std::max<double>(m_chart.maxMinutes, m_goals.dailyMinutes);
-    QValueAxis* y2 = amountAxis(highest, std::max(highest * 1.1, 1.0), true);
-    minutes->addAxis(x2, Qt::AlignBottom);
-    minutes->addAxis(y2, Qt::AlignLeft);
-    bars->attachAxis(x2);
-    bars->attachAxis(y2);
-    if (m_goals.dailyMinutes > 0) {
-        auto* goal = new QLineSeries;
-        goal->setObjectName(QStringLiteral("goal"));
-        goal->append({QPointF(left, m_goals.dailyMinutes), QPointF(right, m_goals.dailyMinutes)});
-        QPen pen(QColor(0x1f, 0x5f, 0xa8));
-        pen.setWidthF(1.5);
-        pen.setStyle(Qt::DotLine);
-        goal->setPen(pen);
-        minutes->addSeries(goal);
-        goal->attachAxis(x2);
-        goal->attachAxis(y2);
-    }
+    if (Charts)
+        Charts->draw(m_chart, m_days.size(), m_goals);
 }
 
 void ProgressWindow::DayClick(int day)
@@ -564,33 +386,6 @@ void ProgressWindow::showTip(const QString& tip)
     QToolTip::showText(QCursor::pos(), tip, this);
 }
 
-void ProgressWindow::alignCharts()
-{
-    // Each chart's own plot edges are those its margins above the base ones moved; both get
-    // the innermost of them. Set from the base, so it settles and never piles up.
-    QChart* charts[] = {Chart1->chart(), Chart2->chart()};
-    qreal left[2];
-    qreal right[2];
-    for (int i = 0; i < 2; ++i) {
-        const QRectF area = charts[i]->plotArea();
-        if (area.isEmpty())
-            return;
-        left[i] = area.left() - (charts[i]->margins().left() - m_baseMargins.left());
-        right[i] = area.right() + (charts[i]->margins().right() - m_baseMargins.right());
-    }
-    const qreal innerLeft = std::max(left[0], left[1]);
-    const qreal innerRight = std::min(right[0], right[1]);
-    for (int i = 0; i < 2; ++i) {
-        QMargins m = m_baseMargins;
-        m.setTop(charts[i]->margins().top());
-        m.setBottom(charts[i]->margins().bottom());
-        m.setLeft(m_baseMargins.left() + qRound(innerLeft - left[i]));
-        m.setRight(m_baseMargins.right() + qRound(right[i] - innerRight));
-        if (m != charts[i]->margins())
-            charts[i]->setMargins(m);
-    }
-}
-
 void ProgressWindow::retranslate()
 {
     setWindowTitle(Texts::menuProgress.translated());
@@ -601,38 +396,22 @@ void ProgressWindow::retranslate()
         Combo1->setItemText(i,
                             n ? Texts::periodDays.translated(n) : Texts::wholeJournal.translated());
     }
-    QChart* speed = Chart1->chart();
-    speed->setTitle(Texts::speedChart.translated());
-    const QList<QAbstractSeries*> series = speed->series();
-    // The legend names the mean once, for all its stretches, and the best runs.
-    bool named = false;
-    for (QAbstractSeries* s : series) {
-        auto* scatter = qobject_cast<QScatterSeries*>(s);
-        const bool isBeyond =
-            scatter && scatter->markerShape() == QScatterSeries::MarkerShapeTriangle;
-        const bool isTrend = s->objectName() == QLatin1String("trend");
-        const bool isGoal = s->objectName() == QLatin1String("goal");
-        s->setName(isBeyond  ? Texts::beyondAxis.translated()
-                   : scatter ? Texts::bestRun.translated()
-                   : isTrend ? Texts::trendLine.translated()
-                   : isGoal  ? Texts::targetLine.translated()
-                             : Texts::dayMean.translated());
-        const bool isMean = !scatter && !isTrend && !isGoal;
-        const bool shown = !isMean || !named;
-        named = named || isMean;
-        for (QLegendMarker* m : speed->legend()->markers(s))
-            m->setVisible(shown);
+    if (Charts) {
+        ChartPanel::Names names;
+        names.speedTitle = Texts::speedChart.translated();
+        names.minutesTitle = Texts::minutesChart.translated();
+        names.date = Texts::axisDate.translated();
+        names.wordsPerMinute = Texts::axisWordsPerMinute.translated();
+        names.minutes = Texts::axisMinutes.translated();
+        names.mean = Texts::dayMean.translated();
+        names.best = Texts::bestRun.translated();
+        names.trend = Texts::trendLine.translated();
+        names.target = Texts::targetLine.translated();
+        names.beyond = Texts::beyondAxis.translated();
+        Charts->name(names);
+    } else {
+        ChartsMissing->setText(Texts::chartsMissing.translated());
     }
-    for (QChart* chart : {speed, Chart2->chart()}) {
-        chart->axes(Qt::Horizontal).value(0)->setTitleText(Texts::axisDate.translated());
-        chart->axes(Qt::Vertical)
-            .value(0)
-            ->setTitleText(chart == speed ? Texts::axisWordsPerMinute.translated()
-                                          : Texts::axisMinutes.translated());
-    }
-    QChart* minutes = Chart2->chart();
-    minutes->setTitle(Texts::minutesChart.translated());
-    minutes->legend()->setVisible(false);
     QStringList totals{
         counted(Texts::totalDays, m_totals.days, m_locale),
         Texts::totalTime.translated().arg(duration(m_totals.tenths)),

@@ -8,11 +8,9 @@
 #include "widgets/SecondaryWindow.h"
 
 #include <QLocale>
-#include <QMargins>
 
 class Journal;
-class QChart;
-class QChartView;
+class ChartPanel;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -69,8 +67,10 @@ public:
 
     QLabel* Label1 = nullptr;        // the period
     QComboBox* Combo1 = nullptr;     // the period's choice
-    QChartView* Chart1 = nullptr;    // words a minute
-    QChartView* Chart2 = nullptr;    // minutes a day
+    ChartPanel* Charts = nullptr;    // both charts, from their plugin
+    QWidget* Chart1 = nullptr;       // words a minute (a QChartView)
+    QWidget* Chart2 = nullptr;       // minutes a day (a QChartView)
+    QLabel* ChartsMissing = nullptr; // in their place when the plugin cannot be loaded
     QLabel* Label3 = nullptr;        // the day of the table
     QTableWidget* Table1 = nullptr;  // the runs of the day clicked
     QTableWidget* Table2 = nullptr;  // the texts read
@@ -94,8 +94,6 @@ private:
     // The charts drawn anew from the journal.
     void redraw();
     void showTip(const QString& tip);
-    // Both charts' plot areas get the same left and right edges, so their days line up.
-    void alignCharts();
 
     const Peers peers;
     const QLocale m_locale;
@@ -104,7 +102,6 @@ private:
     bool m_textsShown = false;
     JournalEntries m_dayRuns; // the rows of the day's table
     JournalGoals m_goals;
-    QMargins m_baseMargins; // the charts' own, before they are aligned
     JournalDays::ChartData m_chart;
     JournalDays::Totals m_totals;
 };

@@ -532,6 +532,10 @@ Do you want to download it ?</source>
 </translation>
     </message>
     <message>
+        <source>The charts cannot be shown: their part of the program is not installed.</source>
+        <translation>Графики не могут быть показаны: эта часть программы не установлена.</translation>
+    </message>
+    <message>
         <source>This PDF holds only pictures of pages</source>
         <translation>Этот PDF содержит только изображения страниц</translation>
     </message>

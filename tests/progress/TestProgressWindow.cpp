@@ -34,6 +34,15 @@
 #include <limits>
 
 namespace {
+QChart* speedChart(const ProgressWindow* w)
+{
+    return qobject_cast<QChartView*>(w->Chart1)->chart();
+}
+QChart* minutesChart(const ProgressWindow* w)
+{
+    return qobject_cast<QChartView*>(w->Chart2)->chart();
+}
+
 JournalEntry entry(const QString& user, const QString& when, qint64 tenths, qint64 words)
 {
     JournalEntry e;
@@ -209,7 +218,7 @@ void TestProgressWindow::theChartsShowTheLastSixtyDays()
 
     // What the charts draw is that data.
     // The best runs first, so that the means are drawn over them; the trend after them.
-    const QList<QAbstractSeries*> speed = w->Chart1->chart()->series();
+    const QList<QAbstractSeries*> speed = speedChart(w)->series();
     QCOMPARE(speed.size(), 4);
     auto* trend = qobject_cast<QLineSeries*>(speed[3]);
     QVERIFY(trend);
@@ -224,7 +233,7 @@ void TestProgressWindow::theChartsShowTheLastSixtyDays()
     auto* best = qobject_cast<QScatterSeries*>(speed[0]);
     QVERIFY(best);
     QCOMPARE(best->points(), c.best);
-    auto* bars = qobject_cast<QBarSeries*>(w->Chart2->chart()->series().value(0));
+    auto* bars = qobject_cast<QBarSeries*>(minutesChart(w)->series().value(0));
     QVERIFY(bars);
     QCOMPARE(bars->barSets().size(), 1);
     QBarSet* set = bars->barSets()[0];
@@ -247,10 +256,10 @@ void TestProgressWindow::theTotalsCoverTheWholeJournal()
     COMPARE_TEXT(w->Label2->text(), "5 дней тренировки     Время чтения: 6 мин     870 слов     "
                                     "Лучшая скорость: 300 слов в минуту     3 дня подряд");
     QCOMPARE(w->Label1->text(), "Последние 60 дней");
-    QCOMPARE(w->Chart1->chart()->title(), "Слов в минуту");
-    QCOMPARE(w->Chart2->chart()->title(), "Минут чтения в день");
+    QCOMPARE(speedChart(w)->title(), "Слов в минуту");
+    QCOMPARE(minutesChart(w)->title(), "Минут чтения в день");
     QCOMPARE(w->Command1->text(), "Экспорт в CSV...");
-    const QList<QAbstractSeries*> speed = w->Chart1->chart()->series();
+    const QList<QAbstractSeries*> speed = speedChart(w)->series();
     QCOMPARE(speed[1]->name(), "Среднее за день");
     QCOMPARE(speed[0]->name(), "Лучший подход");
 }
@@ -263,11 +272,11 @@ void TestProgressWindow::textsInEnglish()
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), "Progress");
     QCOMPARE(w->Label1->text(), "The last 60 days");
-    QCOMPARE(w->Chart1->chart()->title(), "Words per minute");
-    QCOMPARE(w->Chart2->chart()->title(), "Minutes of reading a day");
+    QCOMPARE(speedChart(w)->title(), "Words per minute");
+    QCOMPARE(minutesChart(w)->title(), "Minutes of reading a day");
     QCOMPARE(w->Command1->text(), "Export to CSV...");
-    QCOMPARE(w->Chart1->chart()->series()[1]->name(), "Mean of the day");
-    QCOMPARE(w->Chart1->chart()->series()[0]->name(), "Best run");
+    QCOMPARE(speedChart(w)->series()[1]->name(), "Mean of the day");
+    QCOMPARE(speedChart(w)->series()[0]->name(), "Best run");
     QCOMPARE(w->Label2->text(), "Days of training: 5     Reading time: 6 min     Words: 870     "
                                 "Best speed: 300 words a minute     Days in a row: 3");
     QCOMPARE(w->chartData().labels.last(), "12/22");
@@ -329,7 +338,7 @@ void TestProgressWindow::aDayClickedShowsItsRuns()
     ProgressWindow* w = open();
     QVERIFY(w);
     QVERIFY(w->Table1->isHidden());
-    auto* bars = qobject_cast<QBarSeries*>(w->Chart2->chart()->series().value(0));
+    auto* bars = qobject_cast<QBarSeries*>(minutesChart(w)->series().value(0));
     Q_EMIT bars->barSets()[0]->clicked(59);
     QVERIFY(!w->Table1->isHidden());
     QCOMPARE(w->Label3->text(), "Подходы 22.12.2026");
@@ -350,7 +359,7 @@ void TestProgressWindow::aDayClickedShowsItsRuns()
     QCOMPARE(second, (QStringList{"10:30:00", "0,0", "0", "30", "600", "случайный",
                                   "Текст из буфера обмена"}));
     // A point of the day's mean does the same for its day.
-    auto* line = qobject_cast<QLineSeries*>(w->Chart1->chart()->series()[1]);
+    auto* line = qobject_cast<QLineSeries*>(speedChart(w)->series()[1]);
     Q_EMIT line->clicked(QPointF(54, 120));
     QCOMPARE(w->Table1->rowCount(), 1);
     QCOMPARE(w->Label3->text(), "Подходы 17.12.2026");
@@ -478,12 +487,12 @@ void TestProgressWindow::goalsAreKeptAndDrawn()
     w->Spin2->setValue(500);
     // The target above every day lifts the axis; both goals are lines across the period.
     QVERIFY(w->chartData().speedTop >= 550);
-    const QList<QAbstractSeries*> speed = w->Chart1->chart()->series();
+    const QList<QAbstractSeries*> speed = speedChart(w)->series();
     auto* target = qobject_cast<QLineSeries*>(speed.last());
     QVERIFY(target);
     QCOMPARE(target->name(), "Целевая скорость");
     QCOMPARE(target->points(), (QList<QPointF>{QPointF(-0.5, 500), QPointF(59.5, 500)}));
-    const QList<QAbstractSeries*> minutes = w->Chart2->chart()->series();
+    const QList<QAbstractSeries*> minutes = minutesChart(w)->series();
     QCOMPARE(minutes.size(), 2);
     QCOMPARE(qobject_cast<QLineSeries*>(minutes[1])->points(),
              (QList<QPointF>{QPointF(-0.5, 20), QPointF(59.5, 20)}));
@@ -533,11 +542,11 @@ void TestProgressWindow::aPeriodChosenDrawsItsDays()
     QCOMPARE(w->Label1->text(), "The last 7 days");
     QCOMPARE(w->chartData().labels,
              (QStringList{"12/16", "12/17", "12/18", "12/19", "12/20", "12/21", "12/22"}));
-    QCOMPARE(w->Chart2->chart()->series().size(), 1);
-    auto* bars = qobject_cast<QBarSeries*>(w->Chart2->chart()->series()[0]);
+    QCOMPARE(minutesChart(w)->series().size(), 1);
+    auto* bars = qobject_cast<QBarSeries*>(minutesChart(w)->series()[0]);
     QCOMPARE(bars->barSets()[0]->count(), 7);
-    QCOMPARE(w->Chart1->chart()->axes().size(), 2);
-    QCOMPARE(w->Chart1->chart()->series()[0]->name(), "Best run");
+    QCOMPARE(speedChart(w)->axes().size(), 2);
+    QCOMPARE(speedChart(w)->series()[0]->name(), "Best run");
     w->Combo1->setCurrentIndex(5);
     w->PeriodClick();
     QCOMPARE(w->Label1->text(), "The whole journal");
@@ -553,7 +562,7 @@ void TestProgressWindow::hoveringAPointOrBarTellsTheDay()
     putJournal(annasJournal);
     ProgressWindow* w = open();
     QVERIFY(w);
-    const QList<QAbstractSeries*> speed = w->Chart1->chart()->series();
+    const QList<QAbstractSeries*> speed = speedChart(w)->series();
     auto* line = qobject_cast<QLineSeries*>(speed[2]);
     QVERIFY(line);
     Q_EMIT line->hovered(QPointF(58, 150), true);
@@ -562,7 +571,7 @@ void TestProgressWindow::hoveringAPointOrBarTellsTheDay()
     auto* best = qobject_cast<QScatterSeries*>(speed[0]);
     Q_EMIT best->hovered(QPointF(59, 300), true);
     COMPARE_TEXT(QToolTip::text(), "22.12.2026\n300 слов в минуту\n1 мин\n1 подход");
-    auto* bars = qobject_cast<QBarSeries*>(w->Chart2->chart()->series().value(0));
+    auto* bars = qobject_cast<QBarSeries*>(minutesChart(w)->series().value(0));
     Q_EMIT bars->barSets()[0]->hovered(true, 57);
     COMPARE_TEXT(QToolTip::text(), "20.12.2026\n200 слов в минуту\n1 мин\n1 подход");
     // A day without training tells its date and nothing read.
@@ -583,7 +592,7 @@ void TestProgressWindow::aRunFarAboveTheRestIsDrawnAtTheTop()
     QCOMPARE(c.beyond, (QList<QPointF>{QPointF(56, 100000), QPointF(56, 100000)}));
     QVERIFY(c.speedTop < 400);
     QCOMPARE(c.minutes[55], 0.0);
-    const QList<QAbstractSeries*> speed = w->Chart1->chart()->series();
+    const QList<QAbstractSeries*> speed = speedChart(w)->series();
     auto* beyond = qobject_cast<QScatterSeries*>(speed.last());
     QVERIFY(beyond);
     QCOMPARE(beyond->name(), "Beyond the axis");
@@ -601,8 +610,7 @@ void TestProgressWindow::theChartsLineUpAndNameTheirUnits()
     QVERIFY(w);
     // To the pixel: margins are whole pixels.
     const auto offBy = [w](auto edge) {
-        return std::abs(edge(w->Chart1->chart()->plotArea()) -
-                        edge(w->Chart2->chart()->plotArea()));
+        return std::abs(edge(speedChart(w)->plotArea()) - edge(minutesChart(w)->plotArea()));
     };
     QTRY_VERIFY(offBy([](const QRectF& r) { return r.left(); }) < 1);
     QTRY_VERIFY(offBy([](const QRectF& r) { return r.right(); }) < 1);
@@ -612,11 +620,11 @@ void TestProgressWindow::theChartsLineUpAndNameTheirUnits()
     w->PeriodClick();
     QTRY_VERIFY(offBy([](const QRectF& r) { return r.left(); }) < 1);
     QTRY_VERIFY(offBy([](const QRectF& r) { return r.right(); }) < 1);
-    QVERIFY(w->Chart1->chart()->plotArea().width() > 100);
-    QChart* speed = w->Chart1->chart();
+    QVERIFY(speedChart(w)->plotArea().width() > 100);
+    QChart* speed = speedChart(w);
     QCOMPARE(speed->axes(Qt::Vertical)[0]->titleText(), "слов в минуту");
     QCOMPARE(speed->axes(Qt::Horizontal)[0]->titleText(), "Дата");
-    QCOMPARE(w->Chart2->chart()->axes(Qt::Vertical)[0]->titleText(), "минут");
+    QCOMPARE(minutesChart(w)->axes(Qt::Vertical)[0]->titleText(), "минут");
     QCOMPARE(w->font().family(), QFont(DesignFont::face).family());
 }
 

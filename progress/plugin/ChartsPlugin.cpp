@@ -1,0 +1,348 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "progress/ChartPanel.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QObject>
+#include <QScatterSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int dayOf(const QPointF& p)
+{
+    return static_cast<int>(std::lround(p.x()));
+}
+
+class Charts final : public ChartPanel {
+public:
+    Charts(QWidget* parent, const QFont& font, Answers answers)
+        : ChartPanel(parent), m_font(font), m_answers(std::move(answers))
+    {
+        m_speed = view("Chart1");
+        m_minutes = view("Chart2");
+        // Room for the dates and the units under a table of runs.
+        m_speed->setMinimumHeight(240);
+        m_minutes->setMinimumHeight(220);
+        m_baseMargins = m_speed->chart()->margins();
+        for (QChartView* v : {m_speed, m_minutes})
+            QObject::connect(
+                v->chart(), &QChart::plotAreaChanged, this, [this] { align(); },
+                Qt::QueuedConnection);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_speed, 3);
+        layout->addWidget(m_minutes, 2);
+    }
+
+    QWidget* speedChart() const override { return m_speed; }
+    QWidget* minutesChart() const override { return m_minutes; }
+
+    void draw(const JournalDays::ChartData& sums, qsizetype days,
+              const JournalGoals& goals) override
+    {
+        clear();
+        m_beyond = sums.beyond;
+        drawSpeed(sums, days, goals);
+        drawMinutes(sums, days, goals);
+    }
+
+    void name(const Names& names) override
+    {
+        QChart* speed = m_speed->chart();
+        speed->setTitle(names.speedTitle);
+        // The legend names the mean once, for all its stretches, and the best runs.
+        bool named = false;
+        for (QAbstractSeries* s : speed->series()) {
+            auto* scatter = qobject_cast<QScatterSeries*>(s);
+            const bool isBeyond =
+                scatter && scatter->markerShape() == QScatterSeries::MarkerShapeTriangle;
+            const bool isTrend = s->objectName() == QLatin1String("trend");
+            const bool isGoal = s->objectName() == QLatin1String("goal");
+            s->setName(isBeyond  ? names.beyond
+                       : scatter ? names.best
+                       : isTrend ? names.trend
+                       : isGoal  ? names.target
+                                 : names.mean);
+            const bool isMean = !scatter && !isTrend && !isGoal;
+            const bool shown = !isMean || !named;
+            named = named || isMean;
+            for (QLegendMarker* m : speed->legend()->markers(s))
+                m->setVisible(shown);
+        }
+        QChart* minutes = m_minutes->chart();
+        for (QChart* chart : {speed, minutes}) {
+            if (QAbstractAxis* x = chart->axes(Qt::Horizontal).value(0))
+                x->setTitleText(names.date);
+            if (QAbstractAxis* y = chart->axes(Qt::Vertical).value(0))
+                y->setTitleText(chart == speed ? names.wordsPerMinute : names.minutes);
+        }
+        minutes->setTitle(names.minutesTitle);
+        minutes->legend()->setVisible(false);
+    }
+
+private:
+    QChartView* view(const char* objectName)
+    {
+        auto* chart = new QChart;
+        chart->setBackgroundVisible(false);
+        chart->legend()->setAlignment(Qt::AlignTop);
+        chart->legend()->setFont(m_font);
+        QFont title = m_font;
+        title.setBold(true);
+        chart->setTitleFont(title);
+        auto* v = new QChartView(chart, this);
+        v->setObjectName(QString::fromLatin1(objectName));
+        v->setRenderHint(QPainter::Antialiasing);
+        return v;
+    }
+
+    void clear()
+    {
+        for (QChartView* v : {m_speed, m_minutes}) {
+            QChart* chart = v->chart();
+            chart->setMargins(m_baseMargins); // the labels may be narrower now
+            chart->removeAllSeries();
+            for (QAbstractAxis* axis : chart->axes()) {
+                chart->removeAxis(axis);
+                delete axis;
+            }
+        }
+    }
+
+    // Every seventh day is named under the axis, counted back from today; over a long period
+    // every seventh of so many weeks that a dozen names at most stand under it.
+    QCategoryAxis* dayAxis(const QStringList& labels) const
+    {
+        const qsizetype step = 7 * std::max<qsizetype>(1, (labels.size() + 83) / 84);
+        auto* axis = new QCategoryAxis;
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        axis->setRange(-0.5, static_cast<double>(labels.size()) - 0.5);
+        axis->setStartValue(-0.5);
+        // The axis takes its categories in rising order.
+        for (qsizetype i = (labels.size() - 1) % step; i < labels.size(); i += step)
+            axis->append(labels[i], static_cast<double>(i));
+        axis->setGridLineVisible(false);
+        axis->setLabelsFont(m_font);
+        axis->setTitleFont(m_font);
+        return axis;
+    }
+
+    // top: the axis top as it is; nice: rounded up to a round number.
+    QValueAxis* amountAxis(double maximum, double top, bool nice) const
+    {
+        auto* axis = new QValueAxis;
+        // At least one unit high: a few seconds of reading still shows as a sliver of a minute.
+        axis->setRange(0, top);
+        // Whole numbers, unless the largest is too small for them to tell the lines apart.
+        axis->setLabelFormat(maximum < 5 ? QStringLiteral("%.1f") : QStringLiteral("%d"));
+        if (nice)
+            axis->applyNiceNumbers();
+        axis->setLabelsFont(m_font);
+        axis->setTitleFont(m_font);
+        return axis;
+    }
+
+    void clicked(int day) const
+    {
+        if (m_answers.clicked)
+            m_answers.clicked(day);
+    }
+    void hovered(int day, std::optional<double> speed = std::nullopt) const
+    {
+        if (m_answers.hovered)
+            m_answers.hovered(day, speed);
+    }
+
+    void drawSpeed(const JournalDays::ChartData& sums, qsizetype days, const JournalGoals& goals)
+    {
+        QChart* speed = m_speed->chart();
+        QCategoryAxis* x1 = dayAxis(sums.labels);
+        QValueAxis* y1 = amountAxis(sums.maxWordsPerMinute, sums.speedTop, false);
+        speed->addAxis(x1, Qt::AlignBottom);
+        speed->addAxis(y1, Qt::AlignLeft);
+        const auto attach = [&](QAbstractSeries* s) {
+            speed->addSeries(s);
+            s->attachAxis(x1);
+            s->attachAxis(y1);
+        };
+        // The best runs first, wider: the day's mean is drawn over them and stays in sight.
+        auto* best = new QScatterSeries;
+        best->append(sums.best);
+        best->setMarkerSize(18);
+        best->setColor(QColor(0xd0, 0x70, 0x10));
+        best->setBorderColor(QColor(0xd0, 0x70, 0x10));
+        attach(best);
+        QObject::connect(best, &QScatterSeries::clicked, this,
+                         [this](const QPointF& p) { clicked(dayOf(p)); });
+        QObject::connect(best, &QScatterSeries::hovered, this, [this](const QPointF& p, bool on) {
+            if (on && m_answers.bestHovered)
+                m_answers.bestHovered(dayOf(p));
+        });
+        // One line for each stretch of days with training: a day without is a gap, not a zero.
+        for (const QList<QPointF>& segment : sums.meanSegments) {
+            auto* line = new QLineSeries;
+            line->append(segment);
+            line->setPointsVisible(true);
+            QPen pen(QColor(0x1f, 0x5f, 0xa8));
+            pen.setWidthF(2.5);
+            line->setPen(pen);
+            attach(line);
+            QObject::connect(line, &QLineSeries::clicked, this,
+                             [this](const QPointF& p) { clicked(dayOf(p)); });
+            QObject::connect(line, &QLineSeries::hovered, this, [this](const QPointF& p, bool on) {
+                if (on)
+                    hovered(dayOf(p));
+            });
+        }
+        if (!sums.trend.isEmpty()) {
+            auto* trend = new QLineSeries;
+            trend->setObjectName(QStringLiteral("trend"));
+            trend->append(sums.trend);
+            QPen pen(QColor(0x60, 0x60, 0x60));
+            pen.setWidthF(1.5);
+            pen.setStyle(Qt::DashLine);
+            trend->setPen(pen);
+            attach(trend);
+            QObject::connect(trend, &QLineSeries::hovered, this, [this](const QPointF& p, bool on) {
+                if (on)
+                    hovered(dayOf(p), p.y());
+            });
+        }
+        const double left = -0.5;
+        const double right = static_cast<double>(days) - 0.5;
+        if (goals.wordsPerMinute > 0) {
+            auto* goal = new QLineSeries;
+            goal->setObjectName(QStringLiteral("goal"));
+            goal->append(
+                {QPointF(left, goals.wordsPerMinute), QPointF(right, goals.wordsPerMinute)});
+            QPen pen(QColor(0x2a, 0x9a, 0x3a));
+            pen.setWidthF(1.5);
+            pen.setStyle(Qt::DotLine);
+            goal->setPen(pen);
+            attach(goal);
+        }
+        // What lies far above the real days is drawn at the top edge, its true value in its tip.
+        if (!sums.beyond.isEmpty()) {
+            auto* beyond = new QScatterSeries;
+            for (const QPointF& p : sums.beyond)
+                beyond->append(p.x(), sums.speedTop);
+            beyond->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+            beyond->setMarkerSize(12);
+            beyond->setColor(QColor(0xc0, 0x10, 0x10));
+            attach(beyond);
+            QObject::connect(beyond, &QScatterSeries::hovered, this,
+                             [this](const QPointF& p, bool on) {
+                                 if (!on)
+                                     return;
+                                 for (const QPointF& b : m_beyond)
+                                     if (dayOf(b) == dayOf(p)) {
+                                         hovered(dayOf(p), b.y());
+                                         return;
+                                     }
+                             });
+        }
+    }
+
+    void drawMinutes(const JournalDays::ChartData& sums, qsizetype days, const JournalGoals& goals)
+    {
+        QChart* minutes = m_minutes->chart();
+        auto* set = new QBarSet(QString());
+        for (const double m : sums.minutes)
+            set->append(m);
+        set->setColor(QColor(0x3a, 0x8a, 0x4a));
+        auto* bars = new QBarSeries;
+        bars->append(set);
+        bars->setBarWidth(0.7);
+        minutes->addSeries(bars);
+        QObject::connect(set, &QBarSet::clicked, this, [this](int index) { clicked(index); });
+        QObject::connect(set, &QBarSet::hovered, this, [this](bool on, int index) {
+            if (on)
+                hovered(index);
+        });
+        QCategoryAxis* x2 = dayAxis(sums.labels);
+        const double highest = std::max<double>(sums.maxMinutes, goals.dailyMinutes);
+        QValueAxis* y2 = amountAxis(highest, std::max(highest * 1.1, 1.0), true);
+        minutes->addAxis(x2, Qt::AlignBottom);
+        minutes->addAxis(y2, Qt::AlignLeft);
+        bars->attachAxis(x2);
+        bars->attachAxis(y2);
+        if (goals.dailyMinutes > 0) {
+            const double left = -0.5;
+            const double right = static_cast<double>(days) - 0.5;
+            auto* goal = new QLineSeries;
+            goal->setObjectName(QStringLiteral("goal"));
+            goal->append({QPointF(left, goals.dailyMinutes), QPointF(right, goals.dailyMinutes)});
+            QPen pen(QColor(0x1f, 0x5f, 0xa8));
+            pen.setWidthF(1.5);
+            pen.setStyle(Qt::DotLine);
+            goal->setPen(pen);
+            minutes->addSeries(goal);
+            goal->attachAxis(x2);
+            goal->attachAxis(y2);
+        }
+    }
+
+    // Both charts' plot areas get the same left and right edges, so their days line up. Each
+    // chart's own plot edges are those its margins above the base ones moved; both get the
+    // innermost of them. Set from the base, so it settles and never piles up.
+    void align()
+    {
+        QChart* charts[] = {m_speed->chart(), m_minutes->chart()};
+        qreal left[2];
+        qreal right[2];
+        for (int i = 0; i < 2; ++i) {
+            const QRectF area = charts[i]->plotArea();
+            if (area.isEmpty())
+                return;
+            left[i] = area.left() - (charts[i]->margins().left() - m_baseMargins.left());
+            right[i] = area.right() + (charts[i]->margins().right() - m_baseMargins.right());
+        }
+        const qreal innerLeft = std::max(left[0], left[1]);
+        const qreal innerRight = std::min(right[0], right[1]);
+        for (int i = 0; i < 2; ++i) {
+            QMargins m = m_baseMargins;
+            m.setTop(charts[i]->margins().top());
+            m.setBottom(charts[i]->margins().bottom());
+            m.setLeft(m_baseMargins.left() + qRound(innerLeft - left[i]));
+            m.setRight(m_baseMargins.right() + qRound(right[i] - innerRight));
+            if (m != charts[i]->margins())
+                charts[i]->setMargins(m);
+        }
+    }
+
+    const QFont m_font;
+    const Answers m_answers;
+    QChartView* m_speed = nullptr;
+    QChartView* m_minutes = nullptr;
+    QMargins m_baseMargins; // the charts' own, before they are aligned
+    QList<QPointF> m_beyond;
+};
+
+} // namespace
+
+// Qt Charts, with the OpenGL and QML libraries it pulls in, loaded with the progress window.
+class ChartsPlugin final : public QObject, public ProgressCharts {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID VelornProgressCharts_iid)
+    Q_INTERFACES(ProgressCharts)
+
+public:
+    ChartPanel* make(QWidget* parent, const QFont& font, ChartPanel::Answers answers) const override
+    {
+        return new Charts(parent, font, std::move(answers));
+    }
+};
+
+#include "ChartsPlugin.moc"
