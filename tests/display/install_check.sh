@@ -43,4 +43,22 @@ appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli vali
 grep -q "<launchable type=\"desktop-id\">org.example.velorn.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch the desktop entry"
 grep -q "<icon type=\"stock\">$icon</icon>" "$metainfo" || fail "the metainfo names another icon"
+
+# The installed program reads books through its own plugins, wherever the prefix is, and never
+# through the build tree's; without a format's plugin that format alone is refused.
+book=$prefix/book.fb2
+cat >"$book" <<'FB2'
+<?xml version="1.0" encoding="UTF-8"?>
+<FictionBook xmlns="http://www.gribuser.ru/xml/fictionbook/2.0"><body><p>Installed reading.</p></body></FictionBook>
+FB2
+printf '# Title\n\nSome *Markdown* text.\n' >"$prefix/note.md"
+[ "$("$prefix/bin/velorn" --text "$book")" = "Installed reading." ] || fail "the installed program cannot read an FB2"
+plugins=$(dirname "$(find "$prefix" -name velorn_reader_markup.so)")
+for module in velorn_reader_markup velorn_reader_office velorn_reader_markdown velorn_reader_pdf velorn_charts; do
+    [ -f "$plugins/$module.so" ] || fail "no $module.so installed"
+done
+rm "$plugins/velorn_reader_markup.so"
+if "$prefix/bin/velorn" --text "$book" >/dev/null 2>"$prefix/err"; then fail "an FB2 read without its plugin"; fi
+grep -q "not installed" "$prefix/err" || fail "no message of the missing reader: $(cat "$prefix/err")"
+"$prefix/bin/velorn" --text "$prefix/note.md" | grep -q "Some Markdown text." || fail "Markdown is not read without the markup plugin"
 echo "passed"
