@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Form1.h"
+#include "app/StartupReport.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1 && !arguments.at(1).startsWith(u'-'))
         form.openAfterLogin(arguments.at(1));
+    StartupReport::watch(form);
     form.showMaximized();
     return QApplication::exec();
 }

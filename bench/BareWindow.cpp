@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The yardstick of the start-up benchmark: a bare Qt 6 Widgets program that shows a maximised
+// main window, reported on as the program is.
+#include "app/StartupReport.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle("Fusion");
+    QMainWindow window;
+    StartupReport::watch(window);
+    window.showMaximized();
+    return QApplication::exec();
+}
