@@ -20,6 +20,7 @@
 #include "widgets/WindowSurface.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -79,7 +80,6 @@ Form1::Form1(Platform& platformRef, QWidget* parent)
       speedTips(m_parts->speedTips), database(m_parts->database), places(m_parts->places)
 {
     setObjectName("Form1");
-    setWindowIcon(ProgramImages::windowIcon());
     // Fixed border, no maximise button: the window stays maximised as opened. Without the
     // customise hint the window manager would draw its default buttons whatever we ask.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -393,6 +393,24 @@ void Form1::openAfterLogin(const QString& path)
 double Form1::windowWidth() const
 {
     return TwipGeometry::fromPixelsX(width());
+}
+
+bool Form1::event(QEvent* e)
+{
+    const bool firstFrame = e->type() == QEvent::UpdateRequest && !m_shownOnce;
+    const bool done = QMainWindow::event(e);
+    if (firstFrame) {
+        m_shownOnce = true;
+        // What the first frame does not show waits for it: the icons take longer to read
+        // than the rest of the window to lay out.
+        QTimer::singleShot(0, this, [this] {
+            const QIcon icon = ProgramImages::windowIcon();
+            QApplication::setWindowIcon(icon);
+            setWindowIcon(icon);
+            Dir1->loadIcons();
+        });
+    }
+    return done;
 }
 
 void Form1::changeEvent(QEvent* e)

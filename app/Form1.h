@@ -58,6 +58,7 @@ public:
 
 private:
     std::unique_ptr<Subsystems> m_parts;
+    bool m_shownOnce = false; // the first frame is out
 
 public:
     // Subsystems
@@ -91,6 +92,7 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

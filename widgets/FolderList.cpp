@@ -43,8 +43,20 @@ void FolderList::addRow(const QString& text, const QString& folder, int depth, c
     item->setData(DepthRole, depth);
 }
 
+void FolderList::loadIcons()
+{
+    if (m_iconsLoaded)
+        return;
+    m_iconsLoaded = true;
+    m_openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    m_closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    for (int i = 0; i < count(); ++i)
+        item(i)->setIcon(i < m_pathRows ? m_openIcon : m_closedIcon);
+}
+
 bool FolderList::setPath(const QString& folder)
 {
+
     const QString target = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     const QFileInfo info(target);
     if (folder.isEmpty() || !info.isDir() || !info.isReadable() || !info.isExecutable())
@@ -54,8 +66,8 @@ bool FolderList::setPath(const QString& folder)
     const QStringList& subfolders = entries.subfolders;
 
     clear();
-    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QIcon openIcon = m_openIcon;
+    const QIcon closedIcon = m_closedIcon;
     addRow(QStringLiteral("/"), QStringLiteral("/"), 0, openIcon);
     QString walked;
     int depth = 0;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QIcon>
 #include <QListWidget>
 
 // The folder list: the path from "/" down to the current folder, each folder one step further
@@ -21,6 +22,9 @@ public:
     // Makes the folder the current one and lists it again. False, and nothing changes, when
     // it is not a folder that can be read. Raises pathChanged when the path is a new one.
     bool setPath(const QString& folder);
+    // The style's folder icons, looked up once (the icon theme is searched for them); the rows
+    // shown before are without.
+    void loadIcons();
     // The rows from "/" to the current folder; the subfolders follow them.
     int pathRowCount() const { return m_pathRows; }
     // The texts of the current folder, from the same read as its subfolders: the file list
@@ -42,4 +46,7 @@ private:
     QString m_path;
     int m_pathRows = 0;
     QStringList m_texts;
+    QIcon m_openIcon;
+    QIcon m_closedIcon;
+    bool m_iconsLoaded = false;
 };

@@ -30,7 +30,10 @@ SecondaryWindow::SecondaryWindow(QWidget& ownerRef, Platform& platformRef, const
 void SecondaryWindow::takeOwnersLook()
 {
     setCursor(owner.cursor());
-    setWindowIcon(owner.windowIcon());
+    // Until the main window's first frame is out it has none yet; the program's icon then
+    // comes to this window as to every other.
+    if (!owner.windowIcon().isNull())
+        setWindowIcon(owner.windowIcon());
 }
 
 void SecondaryWindow::centre()

@@ -282,7 +282,7 @@ void TestSecondaryWindows::helpWindowIsLaidOutForTheScreen()
     // It takes the main window's pointer and icon.
     QCOMPARE(help()->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(help()->cursor().hotSpot(), form().cursor().hotSpot());
-    QVERIFY(!help()->windowIcon().isNull());
+    QTRY_VERIFY(!help()->windowIcon().isNull());
     QCOMPARE(help()->windowIcon().cacheKey(), form().windowIcon().cacheKey());
 }
 

@@ -236,8 +236,9 @@ void TestHoverFeedback::ownPointerOnTheWindowAndTheMarkedControls()
 
 void TestHoverFeedback::windowIconIsTheProgramsOwn()
 {
+    // Set once the first frame is out.
+    QTRY_VERIFY(!form().windowIcon().isNull());
     const QIcon icon = form().windowIcon();
-    QVERIFY(!icon.isNull());
     for (int size : {16, 32, 48, 256})
         QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
                  qPrintable(QString::number(size)));
