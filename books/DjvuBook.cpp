@@ -43,8 +43,17 @@ public:
     }
     ~Session()
     {
-        if (m_document)
+        if (m_document) {
+            // The document's header is read by a thread of DjVuLibre's: released before that
+            // thread is through (a reading given up while the file was handed over), the
+            // document would go on being read behind the reading's back.
+            if (!ddjvu_document_decoding_done(m_document)) {
+                ddjvu_job_stop(ddjvu_document_job(m_document));
+                while (!ddjvu_document_decoding_done(m_document))
+                    handle(true);
+            }
             ddjvu_document_release(m_document);
+        }
         if (m_context) {
             handle(false);
             ddjvu_context_release(m_context);

@@ -208,28 +208,35 @@ void TestDjvuBook::progressCountsThePagesToTheEnd()
 void TestDjvuBook::noThreadOutlivesTheReading_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("cancel");
-    QTest::newRow("read") << fixture("djvu-text.djvu") << false;
-    QTest::newRow("cancelled") << fixture("djvu-text.djvu") << true;
-    QTest::newRow("damaged") << fixture("djvu-truncated.djvu") << false;
-    QTest::newRow("no text layer") << fixture("djvu-pictures.djvu") << false;
-    QTest::newRow("not a DjVu") << fixture("kindle-kf7.mobi") << false;
+    QTest::addColumn<int>("cancelAfterPages"); // -1: never
+    QTest::newRow("read") << fixture("djvu-text.djvu") << -1;
+    QTest::newRow("cancelled while the file is handed over") << fixture("djvu-text.djvu") << 0;
+    QTest::newRow("cancelled after a page") << fixture("djvu-text.djvu") << 1;
+    QTest::newRow("indirect, cancelled after a page") << fixture("djvu-indirect/index.djvu") << 1;
+    QTest::newRow("damaged") << fixture("djvu-truncated.djvu") << -1;
+    QTest::newRow("no text layer") << fixture("djvu-pictures.djvu") << -1;
+    QTest::newRow("not a DjVu") << fixture("kindle-kf7.mobi") << -1;
 }
 
 // The reading is done when it returns: DjVuLibre's document and context are released, and
-// nothing of them goes on decoding behind it.
+// nothing of them goes on decoding behind it, even when it was given up while DjVuLibre was
+// still reading the file's header.
 void TestDjvuBook::noThreadOutlivesTheReading()
 {
     QFETCH(QString, file);
-    QFETCH(bool, cancel);
+    QFETCH(int, cancelAfterPages);
     const int before = threadCount();
     QVERIFY(before > 0);
     int pages = 0;
     BookText::Hooks hooks;
     hooks.progress = [&](qint64, qint64) { ++pages; };
-    hooks.cancelled = [&] { return cancel && pages > 0; };
-    DjvuBook::read(file, hooks);
-    QCOMPARE(threadCount(), before);
+    hooks.cancelled = [&] { return cancelAfterPages >= 0 && pages >= cancelAfterPages; };
+    const BookText::Result book = DjvuBook::read(file, hooks);
+    if (cancelAfterPages >= 0)
+        QCOMPARE(book.problem, Problem::Cancelled);
+    // DjVuLibre's thread ends a moment after it has posted its last word, and it is not
+    // joined: the count is given that moment, but a thread still reading would stay.
+    QTRY_COMPARE_WITH_TIMEOUT(threadCount(), before, 10000);
 }
 
 QTEST_GUILESS_MAIN(TestDjvuBook)
