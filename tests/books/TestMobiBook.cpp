@@ -132,7 +132,8 @@ void TestMobiBook::aBookThatCannotBeRead_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<Problem>("problem");
     // Its encryption field set to Mobipocket's DRM, the text left as it was.
-    QTest::newRow("DRM") << bytesOf("kindle-drm.mobi") << "drm.mobi" << Problem::Encrypted;
+    QTest::newRow("DRM, KF7") << bytesOf("kindle-drm.mobi") << "drm.mobi" << Problem::Encrypted;
+    QTest::newRow("DRM, KF8") << bytesOf("kindle-drm.azw3") << "drm.azw3" << Problem::Encrypted;
     QTest::newRow("cut off") << bytesOf("kindle-truncated.azw3") << "cut.azw3" << Problem::Damaged;
     QTest::newRow("empty") << QByteArray() << "empty.mobi" << Problem::Damaged;
     QTest::newRow("plain text") << QByteArray("Just some words, no book.\n") << "text.mobi"

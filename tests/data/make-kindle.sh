@@ -45,13 +45,17 @@ PY
 # DRM: the encryption type in the PalmDOC header of record 0 (two bytes, big-endian, at 12 from
 # the record's start, whose offset is the four bytes at 78 of the file) set to 2, Mobipocket's
 # own scheme. The text stays as it was: the reader must refuse it on the field alone.
-python3 - kindle-kf7.mobi kindle-drm.mobi <<'PY'
+drm() { # book, book with DRM
+    python3 - "$1" "$2" <<'PY'
 import struct, sys
 data = bytearray(open(sys.argv[1], 'rb').read())
 record0 = struct.unpack_from('>I', data, 78)[0]
 struct.pack_into('>H', data, record0 + 12, 2)
 open(sys.argv[2], 'wb').write(data)
 PY
+}
+drm kindle-kf7.mobi kindle-drm.mobi
+drm kindle-kf8.azw3 kindle-drm.azw3
 
 # Damaged: the KF8 book cut off after its first 1500 bytes, inside its text records.
 head -c 1500 kindle-kf8.azw3 >kindle-truncated.azw3
