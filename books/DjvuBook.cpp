@@ -27,10 +27,6 @@ Result failed(Problem problem)
     return r;
 }
 
-// DjVuLibre is handed the bytes through streams rather than the file's name: given a name it
-// maps the file and keeps it in a cache of its own across documents, and a file changed or cut
-// under the mapping (the same name read again after it was rewritten) kills the program with
-// SIGBUS.
 constexpr qint64 streamBlock = 1024 * 1024;
 
 // The context and the document, released in that order whatever way the reading ends, so that
@@ -64,6 +60,9 @@ public:
 
     ddjvu_context_t* context() const { return m_context; }
     ddjvu_document_t* document() const { return m_document; }
+    // DjVuLibre is handed the bytes through streams rather than the file's name: given a name
+    // it maps the file and keeps the mapping in a cache of its own across documents, and a
+    // file rewritten shorter under the same name then kills the program with SIGBUS.
     void create() { m_document = ddjvu_document_create(m_context, nullptr, FALSE); }
     enum class Fed { Whole, Cut, Cancelled };
     // Writes the file to a stream, asking between its blocks whether to give up.
@@ -156,7 +155,8 @@ void append(QString& text, const char* utf8, size_t size)
 }
 
 // Walks a page's text, (page x0 y0 x1 y1 child...) whose children are strings or zones of the
-// same form, with a stack of its own: a hostile layer nests as deep as it likes.
+// same form, with a stack of its own, so that no nesting a file gives can exhaust the call
+// stack.
 void pageText(miniexp_t page, QString& text)
 {
     std::vector<miniexp_t> rests; // the children of each open zone still to be walked
