@@ -1,0 +1,267 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "books/DjvuBook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <libdjvu/ddjvuapi.h>
+#include <libdjvu/miniexp.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+using BookText::Problem;
+using BookText::Result;
+
+namespace {
+
+Result failed(Problem problem)
+{
+    Result r;
+    r.problem = problem;
+    return r;
+}
+
+constexpr qint64 streamBlock = 1024 * 1024;
+
+// The context and the document, released in that order whatever way the reading ends, so that
+// no decoding job outlives it.
+class Session {
+public:
+    explicit Session(const QString& path)
+        : m_context(ddjvu_context_create("velorn")), m_folder(QFileInfo(path).absolutePath())
+    {
+    }
+    ~Session()
+    {
+        if (m_document) {
+            // The document's header is read by a thread of DjVuLibre's: released before that
+            // thread is through (a reading given up while the file was handed over), the
+            // document would go on being read behind the reading's back.
+            if (!ddjvu_document_decoding_done(m_document)) {
+                ddjvu_job_stop(ddjvu_document_job(m_document));
+                while (!ddjvu_document_decoding_done(m_document))
+                    handle(true);
+            }
+            ddjvu_document_release(m_document);
+        }
+        if (m_context) {
+            handle(false);
+            ddjvu_context_release(m_context);
+        }
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    ddjvu_context_t* context() const { return m_context; }
+    ddjvu_document_t* document() const { return m_document; }
+    // DjVuLibre is handed the bytes through streams rather than the file's name: given a name
+    // it maps the file and keeps the mapping in a cache of its own across documents, and a
+    // file rewritten shorter under the same name then kills the program with SIGBUS.
+    void create() { m_document = ddjvu_document_create(m_context, nullptr, FALSE); }
+    enum class Fed { Whole, Cut, Cancelled };
+    // Writes the file to a stream, asking between its blocks whether to give up.
+    Fed feed(int stream, QFile& file, const std::function<bool()>& cancelled)
+    {
+        Fed fed = Fed::Whole;
+        QByteArray block;
+        qint64 left = file.size();
+        while (left > 0) {
+            if (cancelled && cancelled()) {
+                fed = Fed::Cancelled;
+                break;
+            }
+            block = file.read(std::min(left, streamBlock));
+            if (block.isEmpty()) {
+                fed = Fed::Cut;
+                break;
+            }
+            ddjvu_stream_write(m_document, stream, block.constData(), ulong(block.size()));
+            left -= block.size();
+        }
+        ddjvu_stream_close(m_document, stream, fed == Fed::Whole ? FALSE : TRUE);
+        return fed;
+    }
+    // Handles what the decoding posted, waiting for a message first when asked to. An error
+    // message is remembered: a page that cannot be read makes the book a damaged one.
+    void handle(bool wait)
+    {
+        if (wait)
+            ddjvu_message_wait(m_context);
+        while (const ddjvu_message_t* message = ddjvu_message_peek(m_context)) {
+            if (message->m_any.tag == DDJVU_ERROR)
+                m_errors = true;
+            else if (message->m_any.tag == DDJVU_NEWSTREAM && message->m_newstream.streamid > 0)
+                feedSibling(message->m_newstream.streamid, message->m_newstream.name);
+            ddjvu_message_pop(m_context);
+        }
+    }
+    bool errors() const { return m_errors; }
+
+private:
+    // An indirect document's pages are files of their own beside its index, asked for by name.
+    void feedSibling(int stream, const char* name)
+    {
+        const QString fileName = QString::fromUtf8(name ? name : "");
+        QFile file(QDir(m_folder).filePath(fileName));
+        if (fileName.isEmpty() || fileName.contains(u'/') || fileName.contains(u'\\') ||
+            fileName == u".." || !file.open(QIODevice::ReadOnly) ||
+            file.size() > DjvuBook::maxFileBytes) {
+            ddjvu_stream_close(m_document, stream, TRUE);
+            return;
+        }
+        feed(stream, file, {});
+    }
+
+    ddjvu_context_t* m_context = nullptr;
+    ddjvu_document_t* m_document = nullptr;
+    QString m_folder;
+    bool m_errors = false;
+};
+
+bool isSymbol(miniexp_t e, const char* name)
+{
+    return miniexp_symbolp(e) && std::strcmp(miniexp_to_name(e), name) == 0;
+}
+
+void endLine(QString& text)
+{
+    while (text.endsWith(u' '))
+        text.chop(1);
+    if (!text.isEmpty() && !text.endsWith(u'\n'))
+        text += u'\n';
+}
+
+// A string of the layer as the text's: the separators DjVu keeps between its zones (vertical
+// tab, group and unit separators) end a line; other control characters are none of the text.
+void append(QString& text, const char* utf8, size_t size)
+{
+    const QString piece = QString::fromUtf8(utf8, qsizetype(size));
+    if (!text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u' '))
+        text += u' ';
+    for (const QChar c : piece) {
+        if (c == u'\n' || c == u'\v' || c == QChar(0x1d) || c == QChar(0x1f))
+            endLine(text);
+        else if (c.isSpace())
+            text += text.isEmpty() || text.endsWith(u' ') || text.endsWith(u'\n') ? u"" : u" ";
+        else if (c.category() != QChar::Other_Control)
+            text += c;
+    }
+}
+
+// Walks a page's text, (page x0 y0 x1 y1 child...) whose children are strings or zones of the
+// same form, with a stack of its own, so that no nesting a file gives can exhaust the call
+// stack.
+void pageText(miniexp_t page, QString& text)
+{
+    std::vector<miniexp_t> rests; // the children of each open zone still to be walked
+    const auto open = [&rests](miniexp_t zone) {
+        miniexp_t rest = miniexp_cdr(zone);
+        for (int i = 0; i < 4 && miniexp_consp(rest); ++i)
+            rest = miniexp_cdr(rest);
+        rests.push_back(rest);
+    };
+    open(page);
+    while (!rests.empty()) {
+        miniexp_t& rest = rests.back();
+        if (!miniexp_consp(rest)) {
+            // Every zone, from a line up to the page, ends its line.
+            rests.pop_back();
+            endLine(text);
+            continue;
+        }
+        const miniexp_t child = miniexp_car(rest);
+        rest = miniexp_cdr(rest);
+        if (miniexp_stringp(child)) {
+            const char* s = nullptr;
+            const size_t size = miniexp_to_lstr(child, &s);
+            append(text, s, size);
+        } else if (miniexp_consp(child) && miniexp_symbolp(miniexp_car(child))) {
+            open(child);
+        }
+        if (text.size() > BookText::maxTextChars)
+            return;
+    }
+}
+
+} // namespace
+
+Result DjvuBook::read(const QString& path, const BookText::Hooks& hooks)
+{
+    const auto cancelled = [&hooks] { return hooks.cancelled && hooks.cancelled(); };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(Problem::CannotOpen);
+    if (file.size() > maxFileBytes)
+        return failed(Problem::TooLarge);
+    Session session(path);
+    if (!session.context())
+        return failed(Problem::CannotOpen);
+    session.create();
+    ddjvu_document_t* doc = session.document();
+    if (!doc)
+        return failed(Problem::Damaged);
+    switch (session.feed(0, file, hooks.cancelled)) {
+    case Session::Fed::Whole: break;
+    case Session::Fed::Cut: return failed(Problem::CannotOpen);
+    case Session::Fed::Cancelled: return failed(Problem::Cancelled);
+    }
+    file.close();
+    while (!ddjvu_document_decoding_done(doc))
+        session.handle(true);
+    session.handle(false);
+    if (ddjvu_document_decoding_error(doc))
+        return failed(Problem::Damaged);
+    const int pages = ddjvu_document_get_pagenum(doc);
+    if (pages <= 0)
+        return failed(Problem::Damaged);
+
+    Result book;
+    bool anyLayer = false;
+    for (int page = 0; page < pages; ++page) {
+        if (cancelled())
+            return failed(Problem::Cancelled);
+        // A page cut off gives no text and no error; its information tells it is missing.
+        ddjvu_pageinfo_t info;
+        ddjvu_status_t status;
+        while ((status = ddjvu_document_get_pageinfo(doc, page, &info)) < DDJVU_JOB_OK)
+            session.handle(true);
+        session.handle(false);
+        if (status >= DDJVU_JOB_FAILED)
+            return failed(Problem::Damaged);
+        miniexp_t layer;
+        // Lines are as fine as the text needs: their words come joined by their spaces.
+        while ((layer = ddjvu_document_get_pagetext(doc, page, "line")) == miniexp_dummy)
+            session.handle(true);
+        session.handle(false);
+        if (isSymbol(layer, "failed") || isSymbol(layer, "stopped")) {
+            ddjvu_miniexp_release(doc, layer);
+            return failed(Problem::Damaged);
+        }
+        if (miniexp_consp(layer)) {
+            anyLayer = true;
+            pageText(layer, book.text);
+        }
+        ddjvu_miniexp_release(doc, layer);
+        if (book.text.size() > BookText::maxTextChars)
+            return failed(Problem::TooLarge);
+        if (hooks.progress)
+            hooks.progress(page + 1, pages);
+    }
+    if (session.errors())
+        return failed(Problem::Damaged);
+    if (cancelled())
+        return failed(Problem::Cancelled);
+    if (!anyLayer)
+        return failed(Problem::OnlyPagePictures);
+    endLine(book.text);
+    if (book.text.trimmed().isEmpty())
+        return failed(Problem::NoText);
+    book.text.squeeze();
+    return book;
+}

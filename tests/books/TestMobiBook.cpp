@@ -1,0 +1,257 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "books/MobiBook.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using BookText::Problem;
+
+Q_DECLARE_METATYPE(BookText::Problem)
+
+namespace {
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(VELORN_TEST_DATA "/") + QLatin1String(name);
+}
+
+QByteArray bytesOf(const char* name)
+{
+    QFile file(fixture(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The text of kindle-source.html, as calibre put it in each kind of Kindle book.
+const QString sourceText = QStringLiteral("The First Chapter\n"
+                                          "The quick brown fox jumps over the lazy dog.\n"
+                                          "Съешь же ещё этих мягких французских булок, да выпей "
+                                          "чаю.\n"
+                                          "First item\n"
+                                          "Second item\n"
+                                          "A sentence with a note1 in it.\n"
+                                          "Notes\n"
+                                          "1 The note's own text.\n");
+
+} // namespace
+
+class TestMobiBook : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void theTextOfEachKind_data();
+    void theTextOfEachKind();
+    void whatIsLeftOut_data();
+    void whatIsLeftOut();
+    void aBookThatCannotBeRead_data();
+    void aBookThatCannotBeRead();
+    void aFileThatCannotBeOpened();
+    void aFileCutAnywhereIsDamaged_data();
+    void aFileCutAnywhereIsDamaged();
+    void aHugeFileIsRefusedUnread();
+    void cancelledFromTheHooks_data();
+    void cancelledFromTheHooks();
+    void progressCountsThePartsToTheEnd_data();
+    void progressCountsThePartsToTheEnd();
+
+private:
+    QTemporaryDir m_dir;
+    QString written(const QString& name, const QByteArray& bytes);
+};
+
+void TestMobiBook::init()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+QString TestMobiBook::written(const QString& name, const QByteArray& bytes)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void TestMobiBook::theTextOfEachKind_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("old MOBI (KF7)") << fixture("kindle-kf7.mobi") << sourceText;
+    QTest::newRow("AZW3 (KF8)") << fixture("kindle-kf8.azw3") << sourceText;
+    QTest::newRow("joint MOBI, its KF8 part") << fixture("kindle-joint.mobi") << sourceText;
+    // The markup declares windows-1252 while libmobi hands it over in UTF-8: read by the
+    // declaration, every letter past ASCII would come out as two or three.
+    QTest::newRow("cp1252, by hand")
+        << fixture("kindle-cp1252.mobi") << QStringLiteral("Café\n“Naïve” – €5…\nThe end.\n");
+}
+
+void TestMobiBook::theTextOfEachKind()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, text);
+    const BookText::Result book = MobiBook::read(file);
+    QCOMPARE(book.problem, Problem::None);
+    QCOMPARE(book.text, text);
+}
+
+void TestMobiBook::whatIsLeftOut_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("absent");
+    const char* const files[] = {"kindle-kf7.mobi", "kindle-kf8.azw3", "kindle-joint.mobi"};
+    for (const char* name : files) {
+        // The head's title and style, and what calibre adds: its metadata and a table of
+        // contents.
+        QTest::addRow("%s: title element", name)
+            << fixture(name) << QStringLiteral("Kindle Fixture");
+        QTest::addRow("%s: style", name) << fixture(name) << QStringLiteral("margin");
+        QTest::addRow("%s: author", name) << fixture(name) << QStringLiteral("Velorn");
+        QTest::addRow("%s: contents", name) << fixture(name) << QStringLiteral("Contents");
+        QTest::addRow("%s: markup", name) << fixture(name) << QStringLiteral("<");
+        QTest::addRow("%s: byte order mark", name) << fixture(name) << QStringLiteral("\uFEFF");
+    }
+    QTest::newRow("cp1252: page break tag")
+        << fixture("kindle-cp1252.mobi") << QStringLiteral("pagebreak");
+}
+
+void TestMobiBook::whatIsLeftOut()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, absent);
+    const BookText::Result book = MobiBook::read(file);
+    QCOMPARE(book.problem, Problem::None);
+    QVERIFY2(!book.text.contains(absent), qPrintable(book.text));
+}
+
+void TestMobiBook::aBookThatCannotBeRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Problem>("problem");
+    // Its encryption field set to Mobipocket's DRM, the text left as it was.
+    QTest::newRow("DRM, KF7") << bytesOf("kindle-drm.mobi") << "drm.mobi" << Problem::Encrypted;
+    QTest::newRow("DRM, KF8") << bytesOf("kindle-drm.azw3") << "drm.azw3" << Problem::Encrypted;
+    QTest::newRow("cut off") << bytesOf("kindle-truncated.azw3") << "cut.azw3" << Problem::Damaged;
+    QTest::newRow("empty") << QByteArray() << "empty.mobi" << Problem::Damaged;
+    QTest::newRow("plain text") << QByteArray("Just some words, no book.\n") << "text.mobi"
+                                << Problem::Damaged;
+    QTest::newRow("a DjVu named .azw3")
+        << bytesOf("djvu-text.djvu") << "djvu.azw3" << Problem::Damaged;
+    QByteArray noHeader = bytesOf("kindle-kf7.mobi");
+    noHeader.replace("MOBI", "XXXX");
+    QTest::newRow("no MOBI header") << noHeader << "noheader.mobi" << Problem::Damaged;
+    QByteArray palmDoc = bytesOf("kindle-kf7.mobi");
+    palmDoc.replace(60, 8, "TEXtREAd");
+    QTest::newRow("PalmDOC database") << palmDoc << "palm.mobi" << Problem::Damaged;
+    QTest::newRow("database header only")
+        << bytesOf("kindle-kf7.mobi").left(78) << "header.mobi" << Problem::Damaged;
+}
+
+void TestMobiBook::aBookThatCannotBeRead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(Problem, problem);
+    const BookText::Result book = MobiBook::read(written(name, bytes));
+    QCOMPARE(book.problem, problem);
+    QVERIFY(book.text.isEmpty());
+}
+
+void TestMobiBook::aFileThatCannotBeOpened()
+{
+    QCOMPARE(MobiBook::read(m_dir.filePath(QStringLiteral("none.mobi"))).problem,
+             Problem::CannotOpen);
+    QCOMPARE(MobiBook::read(m_dir.path()).problem, Problem::CannotOpen);
+}
+
+void TestMobiBook::aFileCutAnywhereIsDamaged_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qsizetype>("length");
+    const char* const files[] = {"kindle-kf7.mobi", "kindle-kf8.azw3", "kindle-joint.mobi"};
+    for (const char* name : files) {
+        const qsizetype size = bytesOf(name).size();
+        QVERIFY(size > 0);
+        // Inside the records of the text; the last record is only the end-of-file mark, and a
+        // book cut in it still reads whole.
+        for (const qsizetype length :
+             {qsizetype(10), qsizetype(78), qsizetype(100), qsizetype(600), size / 3, size / 2})
+            QTest::addRow("%s, %lld bytes", name, qlonglong(length)) << fixture(name) << length;
+    }
+}
+
+void TestMobiBook::aFileCutAnywhereIsDamaged()
+{
+    QFETCH(QString, file);
+    QFETCH(qsizetype, length);
+    QFile whole(file);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const BookText::Result book =
+        MobiBook::read(written(QStringLiteral("cut.mobi"), whole.readAll().left(length)));
+    QCOMPARE(book.problem, Problem::Damaged);
+}
+
+void TestMobiBook::aHugeFileIsRefusedUnread()
+{
+    // Sparse: it takes no room, and its bytes are never looked at.
+    const QString path = m_dir.filePath(QStringLiteral("huge.mobi"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(bytesOf("kindle-kf7.mobi")) > 0);
+    QVERIFY(file.resize(MobiBook::maxFileBytes + 1));
+    file.close();
+    QCOMPARE(MobiBook::read(path).problem, Problem::TooLarge);
+}
+
+void TestMobiBook::cancelledFromTheHooks_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("answersBeforeYes");
+    QTest::newRow("KF7, at once") << fixture("kindle-kf7.mobi") << 0;
+    QTest::newRow("KF7, after its part") << fixture("kindle-kf7.mobi") << 2;
+    QTest::newRow("KF8, at once") << fixture("kindle-kf8.azw3") << 0;
+    QTest::newRow("KF8, after the first part") << fixture("kindle-kf8.azw3") << 2;
+    QTest::newRow("KF8, at the end") << fixture("kindle-kf8.azw3") << 3;
+}
+
+void TestMobiBook::cancelledFromTheHooks()
+{
+    QFETCH(QString, file);
+    QFETCH(int, answersBeforeYes);
+    int asked = 0;
+    BookText::Hooks hooks;
+    hooks.cancelled = [&] { return asked++ >= answersBeforeYes; };
+    const BookText::Result book = MobiBook::read(file, hooks);
+    QCOMPARE(book.problem, Problem::Cancelled);
+    QVERIFY(book.text.isEmpty());
+    QCOMPARE(asked, answersBeforeYes + 1);
+}
+
+void TestMobiBook::progressCountsThePartsToTheEnd_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("KF7") << fixture("kindle-kf7.mobi");
+    QTest::newRow("KF8") << fixture("kindle-kf8.azw3");
+    QTest::newRow("joint") << fixture("kindle-joint.mobi");
+}
+
+void TestMobiBook::progressCountsThePartsToTheEnd()
+{
+    QFETCH(QString, file);
+    QList<QPair<qint64, qint64>> calls;
+    BookText::Hooks hooks;
+    hooks.progress = [&](qint64 done, qint64 total) { calls.append({done, total}); };
+    QCOMPARE(MobiBook::read(file, hooks).problem, Problem::None);
+    QVERIFY(!calls.isEmpty());
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        QCOMPARE(calls.at(i).first, i + 1);
+        QCOMPARE(calls.at(i).second, calls.constLast().second);
+    }
+    QCOMPARE(calls.constLast().first, calls.constLast().second);
+}
+
+QTEST_GUILESS_MAIN(TestMobiBook)
+#include "TestMobiBook.moc"
