@@ -583,14 +583,18 @@ private:
             --m_tooDeep;
             return;
         }
-        m_groups.pop_back();
         // What follows the document's group is no part of it.
-        if (m_groups.empty())
+        if (m_groups.size() == 1) {
+            lineEnd();
             m_state = State::Done;
+        }
+        m_groups.pop_back();
     }
 
     bool visible() const
     {
+        if (m_groups.empty())
+            return false;
         const Group& g = m_groups.back();
         return g.destination == Destination::Body && !g.hidden;
     }

@@ -287,6 +287,10 @@ void TestRtfText::badInput_data()
                                      << Problem::None << QStringLiteral("ab\n");
     QTest::newRow("unknown code page of its bytes")
         << QByteArray("{\\rtf1\\ansicpg77777 caf\\'e9}") << Problem::UnknownEncoding << QString();
+    QTest::newRow("a high surrogate at the end")
+        << QByteArray("{\\rtf1 a{\\u55357?}}") << Problem::None << QStringLiteral("a\uFFFD\n");
+    QTest::newRow("a high surrogate at the end, the file cut")
+        << QByteArray("{\\rtf1 a\\u-10179?") << Problem::None << QStringLiteral("a\uFFFD\n");
     QTest::newRow("closing braces first")
         << QByteArray("{\\rtf1 a}}}}") << Problem::None << QStringLiteral("a\n");
     QTest::newRow("a stray star does not hide the document")
