@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace RtfText {
@@ -25,7 +26,6 @@ constexpr qint64 paramBound = qint64(1) << 40;
 constexpr int maxWordLength = 32;
 // A file naming more fonts than this is hostile; the rest take the document's code page.
 constexpr int maxFonts = 16384;
-constexpr int unknownCodePage = -1;
 
 enum class Action {
     Par,   // ends a line
@@ -419,6 +419,7 @@ private:
         case '\n':
         case '\0': return;
         default:
+            m_starred = false;
             if (m_fallback > 0) {
                 --m_fallback;
                 return;
@@ -441,12 +442,17 @@ private:
             return;
         }
         if (c == '*') {
-            // A destination a reader may not know; none of those is the body's text. The
-            // document's own group is not given up to a stray one.
-            if (m_groups.size() > 1)
+            // A destination a reader may not know; none of those is the body's text but a
+            // field's result, which AbiWord marks so. The document's own group is not given up
+            // to a stray one.
+            if (m_groups.size() > 1) {
+                m_starredFrom = top().destination;
+                m_starred = true;
                 top().destination = Destination::Skipped;
+            }
             return;
         }
+        m_starred = false;
         flushBytes();
         if (m_fallback > 0) {
             --m_fallback;
@@ -478,6 +484,8 @@ private:
 
     void controlWord(QByteArrayView name, bool hasParam, qint64 param)
     {
+        if (std::exchange(m_starred, false) && name == "fldrslt")
+            top().destination = m_starredFrom;
         const auto found = words().constFind(name);
         if (found == words().cend())
             return;
@@ -566,6 +574,7 @@ private:
 
     void openGroup()
     {
+        m_starred = false;
         flushBytes();
         m_fallback = 0;
         if (m_groups.size() >= maxDepth) {
@@ -577,6 +586,7 @@ private:
 
     void closeGroup()
     {
+        m_starred = false;
         flushBytes();
         m_fallback = 0;
         if (m_tooDeep > 0) {
@@ -771,6 +781,8 @@ private:
     bool m_blank = false;
 
     std::vector<Group> m_groups;
+    bool m_starred = false; // right after \*, before its word
+    Destination m_starredFrom = Destination::Body;
     int m_tooDeep = 0;
 
     QHash<int, Font> m_fonts;

@@ -115,6 +115,11 @@ void TestRtfText::keptAndLeftOut_data()
     QTest::newRow("field keeps its result")
         << document("See {\\field{\\*\\fldinst HYPERLINK \"http://x.org\"}{\\fldrslt the site}}.")
         << "See the site.\n";
+    QTest::newRow("field result with a star")
+        << document("{\\field{\\*\\fldinst {HYPERLINK \"#a\"}}{\\*\\fldrslt{\\b shown}}}")
+        << "shown\n";
+    QTest::newRow("a star before text or a group")
+        << document("a{\\* x\\fldrslt y}{\\*{\\fldrslt z}}b") << "ab\n";
     QTest::newRow("field code without star")
         << document("{\\field{\\fldinst PAGE}{\\fldrslt 7}}") << "7\n";
     QTest::newRow("bookmarks") << document("a{\\*\\bkmkstart m}{\\bkmkend m}{\\bkmkstart n}b")
