@@ -283,6 +283,10 @@ def rtfs():
     rtf("overflow.rtf", 6, rb"{\rtf1\deff99999999999{\fonttbl{\f-99999999999\fcharset204 A;}}"
         rb"\uc99999999999 \uc-3 \f4294967296 \u99999999999999?\u-99999999999 x\'e4}")
     rtf("not-rtf.rtf", 8, b"<html><body>{\\rtf1 a}</body></html>")
+    rtf("abiword-fields.rtf", 10, rb"{\rtf1\ansi\ansicpg1251\deff0\uc1{\fonttbl{\f0\fnil"
+        rb"\fcharset204 Liberation Serif;}}{\listtext\pard\bullet\tab}{\field{\*\fldinst {"
+        rb"HYPERLINK #intro}}{\*\fldrslt{\uc1\u1056\'d0\uc1\u1072\'e0 link}}}\par"
+        rb"{\* x\fldrslt no}{\*{\fldrslt no}}}")
     rtf("bom.rtf", 13, b"\xEF\xBB\xBF \r\n{\\rtf1\\mac \\'8e\\pc\\ansicpg77777 x}")
 
 
