@@ -313,9 +313,11 @@ private:
             case State::Escape: escape(c); return;
             case State::Word:
                 if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+                    // A longer word is none RTF has; its length stops one past the bound.
                     if (m_wordLength < maxWordLength)
                         m_word[m_wordLength] = char(c);
-                    ++m_wordLength;
+                    if (m_wordLength <= maxWordLength)
+                        ++m_wordLength;
                     return;
                 }
                 m_param = 0;
@@ -509,7 +511,10 @@ private:
             if (m_groups.size() > 1 && g.destination == Destination::Body)
                 g.destination = Destination::FontTable;
             return;
-        case Action::Unicode: unicode(param); return;
+        case Action::Unicode:
+            if (hasParam)
+                unicode(param);
+            return;
         case Action::UnicodeSkip: g.unicodeSkip = std::max(0, saturated(param)); return;
         case Action::Bin:
             if (hasParam && param > 0) {

@@ -169,6 +169,8 @@ void TestRtfText::keptAndLeftOut_data()
         << document("a\\u55357?b\\u56832?c") << QStringLiteral("a\uFFFDb\uFFFDc\n");
     QTest::newRow("fallback ends at a group")
         << document("{\\uc3\\u1055?}x") << QStringLiteral("Пx\n");
+    QTest::newRow("u without a number has no fallback")
+        << document("a\\u b\\u-c") << QStringLiteral("abc\n");
     QTest::newRow("fallback ends at a word")
         << document("\\u1055\\par x") << QStringLiteral("П\nx\n");
 
