@@ -6,6 +6,7 @@
 #include "BookInput.h"
 #include "PdfTextInput.h"
 #include "ProfileInput.h"
+#include "RtfInput.h"
 #include "TextInput.h"
 #include "VersionInput.h"
 
@@ -26,6 +27,7 @@ const QList<std::pair<QString, Target>>& targets()
         {QStringLiteral("office"), BookInput::runOffice},
         {QStringLiteral("pdftext"), PdfTextInput::run},
         {QStringLiteral("profile"), ProfileInput::run},
+        {QStringLiteral("rtf"), RtfInput::run},
         {QStringLiteral("text"), TextInput::run},
         {QStringLiteral("version"), VersionInput::run},
         {QStringLiteral("zip"), BookInput::runZip},

@@ -253,6 +253,43 @@ def pdftexts():
                                            "\u00df\u00df\u00df \u00d7\u00d7"])
 
 
+def rtf(name, piece, data):
+    # The first byte chooses the pieces the document is read in.
+    write("rtf", name, bytes([piece]) + data)
+
+
+RTF_HEAD = (rb"{\rtf1\ansi\deff0{\fonttbl{\f0\froman\fcharset0 Times;}{\f1\fswiss\fcharset204"
+            rb"{\*\panose 020b0604}Arial;}{\f2\fnil\fcharset128 MS Mincho;}}{\colortbl;\red255"
+            rb"\green0\blue0;}{\stylesheet{\s0 Normal;}}{\info{\title T}}" + b"\n")
+
+
+def rtfs():
+    rtf("word-cp1251.rtf", 7, RTF_HEAD + rb"\pard\plain\f1 \'cf\'f0\'e8\'e2\'e5\'f2, {\b \'ec\'e8"
+        rb"\'f0}!\par {\f0 caf\'e9 \'93q\'94}\emdash\~x\_y\-z\tab t\line{\v hidden}\par}")
+    rtf("pandoc-unicode.rtf", 3, rb"{\rtf1\ansi\deff0{\fonttbl{\f0 \fswiss Helvetica;}}"
+        rb"{\pard \ql \f0 \u1055?\u1088?\u1080\'3f {\uc2\u1074??}\uc0\u1077\u1090 "
+        rb"\u-10179?\u-8704?\par}" + b"\n}")
+    rtf("destinations.rtf", 5, RTF_HEAD + rb"{\header H}{\footer F}a{\footnote n\par}"
+        rb"{\*\atnid X}{\annotation c}{\field{\*\fldinst HYPERLINK x}{\fldrslt link}}"
+        rb"{\*\bkmkstart m}{\xe e}{\tc t}{\pict\pngblip 8950}{\object{\*\objdata 01}}"
+        rb"{\*\unknown z}b\par}")
+    rtf("table.rtf", 2, RTF_HEAD + rb"\trowd\cellx1000\cellx2000\intbl one\cell two\cell\row"
+        rb"\intbl a\nestcell b\nestcell{\*\nesttableprops\nestrow}\nestrow c\cell\row}")
+    rtf("bin.rtf", 1, rb"{\rtf1 a{\pict\bin6 }{\}x}}b\bin3 {}\c\bin99999999999999 x}")
+    rtf("dbcs.rtf", 9, RTF_HEAD + rb"\f2 \'93\'fa\'96\'7b\'83A\'96{}x\par\ansicpg65001 "
+        rb"\f9 \'d0\'bf\par}")
+    rtf("deep.rtf", 11, rb"{\rtf1 a" + b"{" * 1200 + rb"\footnote x" + b"}" * 1200 + b"b}")
+    rtf("truncated.rtf", 4, (RTF_HEAD + rb"First\par Second {\b bold\'e")[:-1])
+    rtf("overflow.rtf", 6, rb"{\rtf1\deff99999999999{\fonttbl{\f-99999999999\fcharset204 A;}}"
+        rb"\uc99999999999 \uc-3 \f4294967296 \u99999999999999?\u-99999999999 x\'e4}")
+    rtf("not-rtf.rtf", 8, b"<html><body>{\\rtf1 a}</body></html>")
+    rtf("abiword-fields.rtf", 10, rb"{\rtf1\ansi\ansicpg1251\deff0\uc1{\fonttbl{\f0\fnil"
+        rb"\fcharset204 Liberation Serif;}}{\listtext\pard\bullet\tab}{\field{\*\fldinst {"
+        rb"HYPERLINK #intro}}{\*\fldrslt{\uc1\u1056\'d0\uc1\u1072\'e0 link}}}\par"
+        rb"{\* x\fldrslt no}{\*{\fldrslt no}}}")
+    rtf("bom.rtf", 13, b"\xEF\xBB\xBF \r\n{\\rtf1\\mac \\'8e\\pc\\ansicpg77777 x}")
+
+
 profiles()
 texts()
 versions()
@@ -260,3 +297,4 @@ fb2s()
 zips()
 htmls()
 pdftexts()
+rtfs()
