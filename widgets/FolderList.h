@@ -21,6 +21,10 @@ public:
     // Makes the folder the current one and lists it again. False, and nothing changes, when
     // it is not a folder that can be read. Raises pathChanged when the path is a new one.
     bool setPath(const QString& folder);
+    // Reads the current folder again after a change in it: the row selected and the scroll stay
+    // where they were while that folder is there. False, and nothing changes, when it cannot be
+    // read any more.
+    bool reread();
     // The rows from "/" to the current folder; the subfolders follow them.
     int pathRowCount() const { return m_pathRows; }
     // The texts of the current folder, from the same read as its subfolders: the file list
