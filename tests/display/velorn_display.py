@@ -31,7 +31,7 @@ PANEL_CAPTIONS = {
 }
 FIRST_FILE = (60, 152)  # the first row of the file list once its panel is open
 FILE_LIST = (25, 143, 224, 222)  # x, y, width, height of the open file list
-FILE_ROW = 17  # the height of a row of the file list
+FILE_ROW = 19  # the height of a row of the file list
 FIXED_POSITION = (468, 679)  # the command that switches fixed and accidental placement
 START_READING = (481, 719)
 COMMAND_BOX = (380, 706, 200, 26)  # the start and stop command
