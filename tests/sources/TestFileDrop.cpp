@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
@@ -461,14 +462,16 @@ void TestFileDrop::theFolderBeforeIsNoLongerFollowed()
     fx->logIn();
     QVERIFY(form().chooser.setFolder(far()));
     QVERIFY(form().chooser.setFolder(fx->texts.path()));
+    QCOMPARE(form().folderWatcher->directories(), QStringList({fx->texts.path()}));
     const QStringList shown = rows(form().File1);
-    QSignalSpy reads(form().File1->model(), &QAbstractItemModel::modelReset);
+    // The change is told as it is written: a watch left on the folder before would start the
+    // timer within this pass of the events.
     fx->writeText("far/elsewhere.txt", "x ");
-    // A change here afterwards is read: then the one before has long been seen, if at all.
+    QCoreApplication::processEvents();
+    QVERIFY(!form().folderTimer->isActive());
+    QCOMPARE(rows(form().File1), shown);
     fx->writeText("seen.txt", "x ");
     QTRY_VERIFY(rows(form().File1).contains("seen.txt"));
-    QVERIFY(!rows(form().File1).contains("elsewhere.txt"));
-    QCOMPARE(reads.size(), 1);
     QCOMPARE(rows(form().File1).size(), shown.size() + 1);
 }
 
