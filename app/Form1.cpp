@@ -7,6 +7,7 @@
 #include "core/DesignValues.h"
 #include "core/Texts.h"
 #include "platform/Platform.h"
+#include "sources/FileChooser.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ControlColours.h"
 #include "widgets/ControlFactory.h"
@@ -23,7 +24,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFileSystemWatcher>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -125,6 +128,12 @@ void Form1::createControls()
     Frame3 = panel(controls, surface, "Frame3");
     File1 = controls.make<FileList>(Frame3, "File1");
     setBackColour(File1, D::file1Back);
+    folderWatcher = new QFileSystemWatcher(this);
+    folderWatcher->setObjectName("folderWatcher");
+    folderTimer = new QTimer(this);
+    folderTimer->setObjectName("folderTimer");
+    folderTimer->setSingleShot(true);
+    folderTimer->setInterval(FileChooser::rereadDelayMs);
     chooser.setUpLists();
     Label14 = label(controls, Frame3, "Label14", {}, centre);
 
@@ -179,6 +188,11 @@ void Form1::createControls()
     for (QWidget* w : std::initializer_list<QWidget*>{Drive1, Dir1, File1, List1, List2, Text2,
                                                       Text4, HScroll1, HScroll2})
         ControlColours::keepColours(w);
+    // A file dragged onto the window is a text to choose wherever it lands, never a name typed
+    // into a box: the boxes leave drags to the window. The field's own drag is the pointer's.
+    for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Text4})
+        w->setAcceptDrops(false);
+    setAcceptDrops(true);
 
     // At start only the two language choices show.
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -286,6 +300,9 @@ void Form1::connectEvents()
     connect(Dir1, &FolderList::folderClicked, this, [this] { chooser.Dir1Click(); });
     connect(File1, &QListWidget::itemClicked, this, [this] { chooser.File1Click(); });
     connect(File1, &FileList::fileChosen, this, [this] { chooser.File1Click(); });
+    connect(folderWatcher, &QFileSystemWatcher::directoryChanged, this,
+            [this](const QString& path) { chooser.folderContentChanged(path); });
+    connect(folderTimer, &QTimer::timeout, this, [this] { chooser.rereadFolder(); });
 
     const std::array<Panel*, AppState::panelCount> panelsInOrder = frames();
     for (int k = 0; k < AppState::panelCount; ++k)
@@ -439,6 +456,39 @@ void Form1::changeEvent(QEvent* e)
     layout.FormResize();
     if (!minimised)
         windows.MainWindowRestored();
+}
+
+QString Form1::acceptDrop(QDropEvent* e)
+{
+    // Before the login there is no reader to choose for; copying is all a drop may ask of its
+    // source, so a move offered alone is no drop here.
+    const QString path = st.loggedIn && (e->possibleActions() & Qt::CopyAction)
+                             ? FileChooser::droppedPath(*e->mimeData())
+                             : QString();
+    if (path.isEmpty()) {
+        e->ignore();
+        return {};
+    }
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    return path;
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* e)
+{
+    acceptDrop(e);
+}
+
+void Form1::dragMoveEvent(QDragMoveEvent* e)
+{
+    acceptDrop(e);
+}
+
+void Form1::dropEvent(QDropEvent* e)
+{
+    // Opened once the drop is over: the source is not kept waiting by an opening or a box.
+    if (const QString path = acceptDrop(e); !path.isEmpty())
+        QTimer::singleShot(0, this, [this, path] { chooser.openDropped(path); });
 }
 
 void Form1::closeEvent(QCloseEvent* e)

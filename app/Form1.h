@@ -94,6 +94,10 @@ protected:
     void changeEvent(QEvent* e) override;
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // A file or folder dragged from outside onto any part of the window.
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     void createControls();
@@ -101,6 +105,8 @@ private:
     void connectEvents();
     void connectSession();
     void connectKeys();
+    // The path a drag brings, accepting it when it is one the chooser takes; empty otherwise.
+    QString acceptDrop(QDropEvent* e);
 
     QString m_fileToOpen;
     bool m_minimised = false;

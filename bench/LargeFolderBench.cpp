@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How long the folder and file lists keep the window busy on a folder of very many entries:
-// listing it, choosing a file in it, and scrolling the list from end to end.
+// listing it, choosing a file in it, scrolling the list from end to end, reading it again after
+// a change in it; and how often the lists read the folder shown while a tenth as many files are
+// copied into it.
 //
 //   bench_large_folder [entries]
 //
@@ -15,12 +17,15 @@
 #include "widgets/Panel.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -84,7 +89,29 @@ int main(int argc, char* argv[])
             QApplication::processEvents();
             f.File1->verticalScrollBar()->setValue(f.File1->verticalScrollBar()->maximum());
         }));
+    // As the folder timer does, the last file highlighted and the list scrolled to it.
+    row("window: read the folder of files again after a change in it (both lists)",
+        timed([&] { f.chooser.rereadFolder(); }));
     row("window: open the folder of subfolders", timed([&] { f.chooser.setFolder(folders); }));
     row("window: back to a small folder", timed([&] { f.chooser.setFolder(root.path()); }));
-    return 0;
+
+    // A copy into the folder shown, the window taking its events between the files.
+    f.chooser.setFolder(files);
+    QApplication::processEvents();
+    QSignalSpy reads(f.File1->model(), &QAbstractItemModel::modelReset);
+    const int copied = std::max(1, entries / 10);
+    QElapsedTimer copy;
+    copy.start();
+    for (int i = 1; i <= copied; ++i) {
+        QFile(files + QStringLiteral("/copied %1.txt").arg(i)).open(QIODevice::WriteOnly);
+        QApplication::processEvents();
+    }
+    const double written = ms(copy);
+    QDeadlineTimer deadline(60000);
+    while (f.File1->count() < entries + copied && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    std::printf("\ncopied %d files into the folder shown in %.0f ms, listed after %.0f ms: "
+                "%lld reads of the folder\n",
+                copied, written, ms(copy), static_cast<long long>(reads.size()));
+    return f.File1->count() == entries + copied ? 0 : 1;
 }

@@ -58,8 +58,11 @@ void ReadingLoop::Label9Click()
             if (session.ended())
                 peers.statistics.CancelTimeOfReading();
             const std::optional<Place> place = peers.places.PlaceAtStart();
-            // The last file the profile keeps is offered by its own rule, once a run.
-            const bool lastFile = st.savedFileName == peers.chooser.selectedFileName();
+            // The last file the profile keeps is offered by its own rule, once a run. The open
+            // text's name, not the highlight: the list may show another folder, or its file may
+            // be gone from it.
+            const bool lastFile = !st.savedFileName.isEmpty() && st.lastFileName &&
+                                  st.savedFileName == *st.lastFileName;
             if (!session.isClipboard() && !st.resumeAsked && lastFile)
                 ResumeOffer();
             else if (place && !lastFile)

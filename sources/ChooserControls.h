@@ -8,6 +8,8 @@ class DriveList;
 class FolderList;
 class FileList;
 class ClickLabel;
+class QFileSystemWatcher;
+class QTimer;
 
 // The three panels where a text is chosen: drive, folder, file, and the clipboard command.
 struct ChooserControls {
@@ -18,4 +20,8 @@ struct ChooserControls {
     FolderList* Dir1 = nullptr;    // folder list
     FileList* File1 = nullptr;     // file list of the texts
     ClickLabel* Label14 = nullptr; // takes the clipboard text
+    // The lists follow their folder: the watcher tells of a change in it, and the folder is read
+    // again once the single-shot timer runs out, so that a burst of changes is one read.
+    QFileSystemWatcher* folderWatcher = nullptr;
+    QTimer* folderTimer = nullptr;
 };

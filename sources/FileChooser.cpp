@@ -14,6 +14,7 @@
 #include "reading/ReadingStatistics.h"
 #include "reading/TextFieldPlacement.h"
 #include "sources/ChooserControls.h"
+#include "sources/FolderEntries.h"
 #include "sources/TextOpening.h"
 #include "ui/DesignSizes.h"
 #include "ui/Panels.h"
@@ -25,10 +26,16 @@
 #include "widgets/TwipGeometry.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QMimeData>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 using Pause = ReadingSession::Pause;
@@ -53,11 +60,47 @@ void FileChooser::setUpLists()
     }
     ui.Drive1->showDriveOf(ui.Dir1->path());
     ui.File1->setTexts(ui.Dir1->path(), ui.Dir1->texts());
+    watchFolder();
 }
 
 bool FileChooser::setFolder(const QString& folder)
 {
-    return ui.Dir1->setPath(folder);
+    const QString before = ui.Dir1->path();
+    if (!ui.Dir1->setPath(folder))
+        return false;
+    // The same folder raises no change of path, yet its texts may have changed.
+    if (ui.Dir1->path() == before)
+        ui.File1->updateTexts(ui.Dir1->texts());
+    return true;
+}
+
+void FileChooser::watchFolder()
+{
+    if (const QStringList before = ui.folderWatcher->directories(); !before.isEmpty())
+        ui.folderWatcher->removePaths(before);
+    ui.folderTimer->stop();
+    // Without a watch left (the system's limit reached) the lists are read when chosen, as ever.
+    if (!ui.Dir1->path().isEmpty())
+        ui.folderWatcher->addPath(ui.Dir1->path());
+}
+
+void FileChooser::folderContentChanged(const QString& path)
+{
+    // Not restarted at each change: a long copy still shows its files now and then.
+    if (path == ui.Dir1->path() && !ui.folderTimer->isActive())
+        ui.folderTimer->start();
+}
+
+void FileChooser::rereadFolder()
+{
+    QElapsedTimer took;
+    took.start();
+    // A folder gone or closed to us keeps its lists as they were, as a folder gone since it was
+    // listed does.
+    if (!ui.Dir1->reread())
+        return;
+    ui.File1->updateTexts(ui.Dir1->texts());
+    ui.folderTimer->setInterval(int(std::max<qint64>(rereadDelayMs, 2 * took.elapsed())));
 }
 
 QString FileChooser::folder() const
@@ -99,9 +142,14 @@ void FileChooser::Drive1GotFocus()
 void FileChooser::Dir1Change()
 {
     ui.File1->setTexts(ui.Dir1->path(), ui.Dir1->texts());
+    watchFolder();
     if (!st.panelBusy)
         peers.panels.ShowFrame3();
-    window.setWindowTitle(Texts::windowCaption.translated());
+    // A folder opened from outside (a drop, the command line) leaves the text open.
+    if (session.hasText())
+        ShowTextInformation();
+    else
+        window.setWindowTitle(Texts::windowCaption.translated());
 }
 
 void FileChooser::Dir1Click()
@@ -200,7 +248,9 @@ void FileChooser::openGiven(const QString& path)
     const QString name = file.fileName();
     const QString before = folder();
     QList<QListWidgetItem*> found;
-    if (file.isFile() && setFolder(file.absolutePath()))
+    // Known not to be listed before its folder is opened, it changes nothing but the box.
+    if (file.isFile() && !file.isHidden() && FolderEntries::isText(file) &&
+        setFolder(file.absolutePath()))
         found = ui.File1->findItems(name, Qt::MatchExactly);
     if (found.isEmpty()) {
         if (folder() != before)
@@ -215,6 +265,27 @@ void FileChooser::openGiven(const QString& path)
         ui.File1->setCurrentItem(found.front());
     }
     File1Click();
+}
+
+QString FileChooser::droppedPath(const QMimeData& data)
+{
+    const QList<QUrl> urls = data.urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return {};
+    const QFileInfo entry(urls.front().toLocalFile());
+    if (entry.isFile() || (entry.isDir() && entry.isReadable() && entry.isExecutable()))
+        return QDir::cleanPath(entry.absoluteFilePath());
+    return {};
+}
+
+void FileChooser::openDropped(const QString& path)
+{
+    if (!QFileInfo(path).isDir()) {
+        openGiven(path);
+        return;
+    }
+    session.pause(Pause::Window);
+    setFolder(path);
 }
 
 void FileChooser::DriveFolderFileDialogClick()

@@ -18,6 +18,7 @@ class ReadingSession;
 class ReadingStatistics;
 class TextFieldPlacement;
 class TextOpening;
+class QMimeData;
 class QWidget;
 
 // Choosing the text: the drive, folder and file lists, the caption naming the text, and what
@@ -42,7 +43,7 @@ public:
     // none of their events.
     void setUpLists();
     // Opens the folder in the folder list, as a double click on it there does; the file list
-    // follows. False when the folder cannot be read.
+    // follows (the folder shown already is read again). False when the folder cannot be read.
     bool setFolder(const QString& folder);
     // The folder whose texts the file list shows.
     QString folder() const;
@@ -61,6 +62,24 @@ public:
     // A file named from outside (the command line): its folder in the lists, it highlighted and
     // opened as if chosen there; one that cannot be, its error box and nothing else.
     void openGiven(const QString& path);
+    // The one file or folder a drag from outside carries, as an absolute local path; empty for
+    // anything else (several, a web address, text alone, a pipe or a device, a folder closed to
+    // us).
+    static QString droppedPath(const QMimeData& data);
+    // What droppedPath gave, dropped on the window: a file is opened as one named from outside,
+    // a folder opens in the lists as setFolder does (the run stops, as at any use of the lists;
+    // the text open stays).
+    void openDropped(const QString& path);
+    // The watcher's news of a change in a folder: the folder shown is read again once the
+    // folder timer runs out, however many changes come meanwhile.
+    void folderContentChanged(const QString& path);
+    // The folder timer ran out: both lists are read anew, the highlighted file, the selected
+    // folder, the scroll and the open text kept (its file gone, the text stays: it was read).
+    void rereadFolder();
+    // How long changes are gathered before the folder is read again; a read that takes long
+    // waits twice as long as it took, so a large folder copied into leaves the window free.
+    static constexpr int rereadDelayMs = 250;
+
     // Drops the current text and its reading time.
     void DriveFolderFileDialogClick();
     // The window caption names the text and its size.
@@ -75,6 +94,8 @@ private:
     void showFolderAndFilePanels();
     void openBook(const QString& name);
     void showOpenTextInList();
+    // The watcher on the folder shown now, nothing more due for the folder before.
+    void watchFolder();
     // The beginning of a book's text kept for the speed tooltips.
     static constexpr qsizetype beginningLength = 64 * 1024;
 

@@ -9,6 +9,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+bool FolderEntries::isText(const QFileInfo& e)
+{
+    return (e.fileName().endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ||
+            BookText::isBook(e.fileName())) &&
+           (e.isFile() || (e.isSymLink() && !e.exists()));
+}
+
 FolderEntries FolderEntries::read(const QString& folder)
 {
     FolderEntries entries;
@@ -19,9 +26,7 @@ FolderEntries FolderEntries::read(const QString& folder)
     for (const QFileInfo& e : all) {
         if (e.isDir())
             entries.subfolders << e.fileName();
-        else if ((e.fileName().endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ||
-                  BookText::isBook(e.fileName())) &&
-                 (e.isFile() || (e.isSymLink() && !e.exists())))
+        else if (isText(e))
             entries.texts << e.fileName();
     }
     NaturalOrder::sort(entries.subfolders);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFileInfo;
+
 // One read of a folder for both lists: its subfolders and its texts, each in natural order.
 // Hidden entries are left out.
 struct FolderEntries {
@@ -18,4 +20,6 @@ struct FolderEntries {
 
     // Empty when the folder cannot be read.
     static FolderEntries read(const QString& folder);
+    // Whether the entry is one of the texts its folder's read lists (hidden or not).
+    static bool isText(const QFileInfo& entry);
 };

@@ -6,6 +6,8 @@
 #include "sources/FolderEntries.h"
 
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
 
 FileList::FileList(QWidget* parent) : QListWidget(parent)
 {
@@ -24,6 +26,23 @@ void FileList::setTexts(const QString& folder, const QStringList& names)
     m_path = folder;
     clear();
     addItems(names);
+}
+
+void FileList::updateTexts(const QStringList& names)
+{
+    const QString chosen = fileName();
+    const int scrolled = verticalScrollBar()->value();
+    {
+        const QSignalBlocker quiet(this);
+        clear();
+        addItems(names);
+        if (const qsizetype row = chosen.isEmpty() ? -1 : names.indexOf(chosen); row >= 0)
+            setCurrentRow(int(row));
+    }
+    // The scroll range follows the new rows before the place is set back; the paint would lay
+    // them out anyway.
+    doItemsLayout();
+    verticalScrollBar()->setValue(scrolled);
 }
 
 QString FileList::fileName() const

@@ -17,6 +17,9 @@ public:
     void setPath(const QString& folder);
     // Lists texts of the folder already read, in their order.
     void setTexts(const QString& folder, const QStringList& names);
+    // The same folder's texts read again after a change in it: the highlighted file stays
+    // highlighted while it is there, and the list stays scrolled where it was.
+    void updateTexts(const QStringList& names);
     // The name of the selected file, without folder; empty when none is selected.
     QString fileName() const;
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -93,6 +94,27 @@ bool FolderList::setPath(const QString& folder)
     m_texts = std::move(entries.texts);
     if (changed)
         Q_EMIT pathChanged();
+    return true;
+}
+
+bool FolderList::reread()
+{
+    const QListWidgetItem* selected = currentItem();
+    const QString chosen =
+        selected && selected->isSelected() ? selected->data(FolderRole).toString() : QString();
+    const int scrolled = verticalScrollBar()->value();
+    if (!setPath(m_path))
+        return false;
+    if (!chosen.isEmpty()) {
+        const QString name = QFileInfo(chosen).fileName();
+        for (QListWidgetItem* row : findItems(name.isEmpty() ? chosen : name, Qt::MatchExactly))
+            if (row->data(FolderRole).toString() == chosen) {
+                setCurrentItem(row);
+                break;
+            }
+    }
+    doItemsLayout();
+    verticalScrollBar()->setValue(scrolled);
     return true;
 }
 

@@ -25,6 +25,10 @@ public:
     // The style's folder icons, looked up once (the icon theme is searched for them); the rows
     // shown before are without.
     void loadIcons();
+    // Reads the current folder again after a change in it: the row selected and the scroll stay
+    // where they were while that folder is there. False, and nothing changes, when it cannot be
+    // read any more.
+    bool reread();
     // The rows from "/" to the current folder; the subfolders follow them.
     int pathRowCount() const { return m_pathRows; }
     // The texts of the current folder, from the same read as its subfolders: the file list

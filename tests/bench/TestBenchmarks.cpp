@@ -72,7 +72,12 @@ void TestBenchmarks::runsWithSaneFigures_data()
            R"(memory peak (\S+) MiB above the start, (\S+) MiB beyond the text$)"
         << 1 << Groups{1, 2, 3, 4, 5};
     QTest::newRow("large folder") << BENCH_LARGE_FOLDER << QStringList{"20"}
-                                  << R"(^\| [^|]+ \| (\d+) \|$)" << 8 << Groups{1};
+                                  << R"(^\| [^|]+ \| (\d+) \|$)" << 9 << Groups{1};
+    QTest::newRow("large folder, a copy into it")
+        << BENCH_LARGE_FOLDER << QStringList{"20"}
+        << R"(^copied (\d+) files into the folder shown in (\d+) ms, listed after (\d+) ms: )"
+           R"((\d+) reads of the folder$)"
+        << 1 << Groups{1, 2, 3, 4};
     // Pages, file size, seconds, pages a second, the rules' share, characters; the first
     // opening, the opening from the cache, the text file's.
     QTest::newRow("pdf") << BENCH_PDF << QStringList{"3"}

@@ -31,6 +31,7 @@ PANEL_CAPTIONS = {
 }
 FIRST_FILE = (60, 152)  # the first row of the file list once its panel is open
 FILE_LIST = (25, 143, 224, 222)  # x, y, width, height of the open file list
+FILE_ROW = 19  # the height of a row of the file list
 FIXED_POSITION = (468, 679)  # the command that switches fixed and accidental placement
 START_READING = (481, 719)
 COMMAND_BOX = (380, 706, 200, 26)  # the start and stop command
@@ -186,9 +187,9 @@ class Session:
                  lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
                                                  check=False))
 
-    def start_program(self):
-        self.app = subprocess.Popen([self.program], env=self.env, stdout=subprocess.PIPE,
-                                    stderr=subprocess.STDOUT)
+    def start_program(self, *arguments):
+        self.app = subprocess.Popen([self.program, *arguments], env=self.env,
+                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.processes.append(self.app)
         self.window = wait_for("the main window", self.find_main_window)
         # Ready for input once it shows the language choice.
@@ -330,11 +331,11 @@ class Session:
             raise Failure("the program did not end")
 
 
-def main(run, name, doc):
+def main(run, name, doc, helpers=0):
     """Runs run(session) on the program named on the command line, as a CTest test: 0 when it
     passes, 1 when it fails (with a screenshot of the failure, name-failure.png), SKIP when no
-    display can be had."""
-    if len(sys.argv) != 2:
+    display can be had. The helper programs the test names after it stay in sys.argv."""
+    if len(sys.argv) != 2 + helpers:
         print(doc, file=sys.stderr)
         return 2
     program = os.path.abspath(sys.argv[1])
