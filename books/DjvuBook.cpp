@@ -20,13 +20,6 @@ using BookText::Result;
 
 namespace {
 
-Result failed(Problem problem)
-{
-    Result r;
-    r.problem = problem;
-    return r;
-}
-
 constexpr qint64 streamBlock = 1024 * 1024;
 
 // The context and the document, released in that order whatever way the reading ends, so that

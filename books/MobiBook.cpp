@@ -15,13 +15,6 @@ using BookText::Result;
 
 namespace {
 
-Result failed(Problem problem)
-{
-    Result r;
-    r.problem = problem;
-    return r;
-}
-
 struct MobiDataFree {
     void operator()(MOBIData* m) const { mobi_free(m); }
 };

@@ -228,13 +228,6 @@ int saturated(qint64 value)
     return int(std::clamp<qint64>(value, -0x7FFFFFFF, 0x7FFFFFFF));
 }
 
-Result failed(Problem problem)
-{
-    Result r;
-    r.problem = problem;
-    return r;
-}
-
 } // namespace
 
 class Reader::Parser {

@@ -54,7 +54,8 @@ FB2
 printf '# Title\n\nSome *Markdown* text.\n' >"$prefix/note.md"
 [ "$("$prefix/bin/velorn" --text "$book")" = "Installed reading." ] || fail "the installed program cannot read an FB2"
 plugins=$(dirname "$(find "$prefix" -name velorn_reader_markup.so)")
-for module in velorn_reader_markup velorn_reader_office velorn_reader_markdown velorn_reader_pdf velorn_charts; do
+for module in velorn_reader_markup velorn_reader_office velorn_reader_markdown velorn_reader_pdf \
+    velorn_reader_kindle velorn_reader_djvu velorn_reader_rtf velorn_charts; do
     [ -f "$plugins/$module.so" ] || fail "no $module.so installed"
 done
 rm "$plugins/velorn_reader_markup.so"
