@@ -21,7 +21,7 @@ FORMAT_LIBRARIES = ("poppler", "gumbo", "quazip", "cmark", "Qt6Charts", "libmobi
                     "velorn_reader", "velorn_charts")
 
 
-def run_once(program, home):
+def run_once(command, home):
     report = os.path.join(home, "report")
     if os.path.exists(report):
         os.remove(report)
@@ -29,7 +29,7 @@ def run_once(program, home):
                VELORN_UPDATE_URL="", VELORN_SPONSOR_URL="", VELORN_CONNECTION_TEST_URL="")
     env.setdefault("QT_QPA_PLATFORM", "xcb" if os.environ.get("DISPLAY") else "offscreen")
     start = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
-    subprocess.run([program], env=env, timeout=60, check=True,
+    subprocess.run(command, env=env, timeout=60, check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     fields = {"library": []}
     with open(report) as f:
@@ -44,10 +44,10 @@ def run_once(program, home):
     return seconds, rss_mb, set(fields["library"])
 
 
-def measure(program, runs):
+def measure(command, runs):
     with tempfile.TemporaryDirectory() as home:
-        run_once(program, home)  # the page cache warmed, the first-run files made
-        results = [run_once(program, home) for _ in range(runs)]
+        run_once(command, home)  # the page cache warmed, the first-run files made
+        results = [run_once(command, home) for _ in range(runs)]
     return (statistics.median(r[0] for r in results), statistics.median(r[1] for r in results),
             results[-1][2])
 
@@ -61,14 +61,18 @@ def main():
     runs = 1 if "--smoke" in args else 10
     if "--runs" in args:
         runs = int(args[args.index("--runs") + 1])
-    bare_s, bare_mb, bare_libs = measure(os.path.join(build, "bench", "bench_bare_window"), runs)
-    velorn_s, velorn_mb, velorn_libs = measure(os.path.join(build, "app", "velorn"), runs)
+    bare = os.path.join(build, "bench", "bench_bare_window")
+    bare_s, bare_mb, bare_libs = measure([bare], runs)
+    text_s, text_mb, _ = measure([bare, "--text"], runs)
+    velorn_s, velorn_mb, velorn_libs = measure([os.path.join(build, "app", "velorn")], runs)
     print(f"runs: {runs}, platform: {os.environ.get('QT_QPA_PLATFORM') or ('xcb' if os.environ.get('DISPLAY') else 'offscreen')}")
     print(f"bare Qt window: first frame {bare_s * 1000:.0f} ms, {bare_mb:.1f} MB, "
           f"{len(bare_libs)} libraries")
+    print(f"with a line:    first frame {text_s * 1000:.0f} ms, {text_mb:.1f} MB")
     print(f"velorn:         first frame {velorn_s * 1000:.0f} ms, {velorn_mb:.1f} MB, "
           f"{len(velorn_libs)} libraries")
-    print(f"ratio: start-up {velorn_s / bare_s:.2f}x, memory {velorn_mb / bare_mb:.2f}x")
+    print(f"ratio: start-up {velorn_s / bare_s:.2f}x, memory {velorn_mb / bare_mb:.2f}x "
+          f"(to the window with a line: {velorn_s / text_s:.2f}x, {velorn_mb / text_mb:.2f}x)")
     extra = sorted(os.path.basename(lib) for lib in velorn_libs - bare_libs)
     print("mapped by velorn only: " + " ".join(extra))
     loaded = [lib for lib in extra if any(name in lib for name in FORMAT_LIBRARIES)]

@@ -6,6 +6,8 @@
 #include "platform/ColourReference.h"
 #include "platform/Twips.h"
 
+#include "core/Modules.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCollator>
@@ -244,14 +246,30 @@ std::unique_ptr<Platform::Progress> QtPlatform::showProgress(QWidget* owner, con
     return std::make_unique<DialogProgress>(owner, text, cancelText, title);
 }
 
+HttpAccess* QtPlatform::http()
+{
+    if (!m_http)
+        if (const NetworkModule* network = NetworkModule::get())
+            m_http = network->make();
+    return m_http.get();
+}
+
 std::optional<QByteArray> QtPlatform::httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes)
 {
-    return m_http.get(url, timeoutMs, maxBytes);
+    // Without the network's plugin no server answers.
+    HttpAccess* access = http();
+    return access ? access->get(url, timeoutMs, maxBytes) : std::nullopt;
 }
 
 bool QtPlatform::httpAnswers(const QUrl& url, int timeoutMs)
 {
-    return m_http.answers(url, timeoutMs);
+    HttpAccess* access = http();
+    return access && access->answers(url, timeoutMs);
+}
+
+const NetworkModule* NetworkModule::get()
+{
+    return qobject_cast<NetworkModule*>(Modules::load(QString::fromLatin1(module)));
 }
 
 void QtPlatform::openUrl(const QUrl& url)

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/HttpClient.h"
+#include "platform/HttpAccess.h"
 #include "platform/Platform.h"
 
 #include <random>
@@ -38,5 +38,7 @@ public:
 
 private:
     std::mt19937_64 m_random;
-    HttpClient m_http;
+    // Made when a server is first asked something.
+    HttpAccess* http();
+    std::unique_ptr<HttpAccess> m_http;
 };

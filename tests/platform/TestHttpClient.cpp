@@ -4,6 +4,7 @@
 #include "LocalHttpServer.h"
 
 #include "platform/HttpClient.h"
+#include "platform/QtPlatform.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@ private Q_SLOTS:
     void redirects();
     void redirectLoopEnds();
     void tricklePastTheDeadlineEndsAtTheDeadline();
+    void theDesktopAsksThroughTheNetworkPlugin();
 
 private:
     std::unique_ptr<LocalHttpServer> server;
@@ -96,6 +98,18 @@ void TestHttpClient::tricklePastTheDeadlineEndsAtTheDeadline()
     QCOMPARE(http->get(QUrl(url("/prog/vlvers.cvf")), 300, limit), std::nullopt);
     // The client gave up: the server saw the connection closed with most of the body unsent.
     QTRY_COMPARE(server->cutShort, 1);
+}
+
+// The program itself links no network library: its desktop loads the plugin that holds it
+// when a server is first asked, and asks through it.
+void TestHttpClient::theDesktopAsksThroughTheNetworkPlugin()
+{
+    server->serve("/page", {200, "through the plugin"});
+    QtPlatform desktop;
+    QCOMPARE(desktop.httpGet(QUrl(url("/page")), timeoutMs, limit),
+             std::optional<QByteArray>("through the plugin"));
+    QVERIFY(desktop.httpAnswers(QUrl(url("/page")), timeoutMs));
+    QCOMPARE(desktop.httpGet(QUrl(url("/none")), timeoutMs, limit), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestHttpClient)
