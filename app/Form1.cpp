@@ -34,6 +34,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <malloc.h>
+
 #include <functional>
 #include <utility>
 
@@ -425,6 +427,9 @@ bool Form1::event(QEvent* e)
             QApplication::setWindowIcon(icon);
             setWindowIcon(icon);
             Dir1->loadIcons();
+            // The start's passing allocations (the font configuration's parse above all) go
+            // back to the system, not kept by the allocator while the window waits.
+            malloc_trim(0);
         });
     }
     return done;
