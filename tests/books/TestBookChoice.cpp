@@ -7,8 +7,10 @@
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
 
@@ -48,6 +50,23 @@ QByteArray epubBook()
         {"a", "b"});
 }
 
+// The book as Word writes Russian in RTF: letters as \\uN with a \\'hh fallback in windows-1251.
+QByteArray rtfBook()
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251\\uc1{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 ";
+    QStringEncoder cp1251("windows-1251");
+    for (const QChar c : bookText) {
+        if (c == u'\n')
+            rtf += "\\par\n";
+        else if (c.unicode() < 0x80)
+            rtf += char(c.unicode());
+        else
+            rtf += "\\u" + QByteArray::number(c.unicode()) + "\\'" +
+                   QByteArray(cp1251.encode(QString(c))).toHex();
+    }
+    return rtf + '}';
+}
+
 // What one reading shows, tick by tick, until the end notice.
 struct Reading {
     qint64 length = 0;
@@ -72,6 +91,14 @@ private Q_SLOTS:
 private:
     Reading readThrough(const QString& name, const QByteArray& bytes, bool resumeHalf);
 };
+
+namespace {
+QByteArray fixture(const char* name)
+{
+    QFile f(QStringLiteral(VELORN_TEST_DATA "/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
 
 void TestBookChoice::initTestCase()
 {
@@ -104,13 +131,15 @@ void TestBookChoice::fileListShowsTextsAndBooks()
 {
     MainWindowFixture fx;
     for (const char* name : {"10 war.epub", "2 peace.fb2", "1 notes.txt", "3 anna.FB2.zip",
-                             "4 paper.pdf", "5 archive.zip", "6 notes.md", "7 REPORT.PDF"})
+                             "4 paper.pdf", "5 archive.zip", "6 notes.md", "7 REPORT.PDF",
+                             "8 kindle.azw3", "9 scan.djvu", "11 letter.rtf", "12 picture.png"})
         fx.writeText(name, "x");
     fx.logIn();
     fx.form->chooser.setFolder(fx.texts.path());
     QCOMPARE(rows(fx.form->File1),
              QStringList({"1 notes.txt", "2 peace.fb2", "3 anna.FB2.zip", "4 paper.pdf",
-                          "6 notes.md", "7 REPORT.PDF", "10 war.epub"}));
+                          "6 notes.md", "7 REPORT.PDF", "8 kindle.azw3", "9 scan.djvu",
+                          "10 war.epub", "11 letter.rtf"}));
 }
 
 void TestBookChoice::bookReadsAsAFileOfItsText_data()
@@ -125,6 +154,7 @@ void TestBookChoice::bookReadsAsAFileOfItsText_data()
         QTest::addRow("zipped FB2%s", how)
             << "Book.fb2.zip" << BookFiles::zip({{"Book.fb2", fb2}}) << resume;
         QTest::addRow("EPUB%s", how) << "Book.epub" << epubBook() << resume;
+        QTest::addRow("RTF%s", how) << "Book.rtf" << rtfBook() << resume;
         QTest::addRow("FB2 with a tag left open%s", how)
             << "Book.fb2" << QByteArray(fb2).replace("</p></section>", "</section>") << resume;
         QTest::addRow("EPUB with a part that is no XML%s", how)
@@ -164,6 +194,12 @@ void TestBookChoice::captionNamesTheBookAndItsFileSize_data()
     QTest::newRow("zipped FB2") << "War.fb2.zip" << BookFiles::zip({{"War.fb2", fb2Book()}})
                                 << "War";
     QTest::newRow("EPUB") << "Anna.Karenina.EPUB" << epubBook() << "Anna.Karenina";
+    // Each through its own plugin.
+    QTest::newRow("RTF") << "Letter.rtf" << QByteArray("{\\rtf1\\ansi Dear reader,\\par}")
+                         << "Letter";
+    QTest::newRow("AZW3") << "Kindle.azw3" << fixture("kindle-kf8.azw3") << "Kindle";
+    QTest::newRow("MOBI") << "Kindle.mobi" << fixture("kindle-kf7.mobi") << "Kindle";
+    QTest::newRow("DjVu") << "Scan.djvu" << fixture("djvu-text.djvu") << "Scan";
 }
 
 void TestBookChoice::captionNamesTheBookAndItsFileSize()
@@ -209,6 +245,16 @@ void TestBookChoice::damagedBookLeavesTheOpenTextAsItWas_data()
                              "URI=\"OEBPS/a.xhtml\"/></CipherData></EncryptedData></encryption>"}})
         << "Книгу нельзя прочитать: Locked.epub\nкнига зашифрована (защита от копирования); "
            "показать её может только программа её продавца.";
+    QTest::newRow("Kindle book with DRM")
+        << "Locked.azw3" << fixture("kindle-drm.azw3")
+        << "Книгу нельзя прочитать: Locked.azw3\nкнига зашифрована (защита от копирования); "
+           "показать её может только программа её продавца.";
+    QTest::newRow("DjVu of pictures")
+        << "Scan.djvu" << fixture("djvu-pictures.djvu")
+        << "Книгу нельзя прочитать: Scan.djvu\nэтот DjVu содержит только изображения страниц.";
+    QTest::newRow("no RTF") << "Letter.rtf" << QByteArray("Dear reader")
+                            << "Книгу нельзя прочитать: Letter.rtf\nфайл повреждён и не может "
+                               "быть прочитан.";
 }
 
 void TestBookChoice::damagedBookLeavesTheOpenTextAsItWas()
