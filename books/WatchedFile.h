@@ -47,4 +47,15 @@ private:
     qint64 m_taken = 0;
 };
 
+// The book at path read by `reader` from a watched file: CannotOpen when it cannot be opened,
+// Cancelled when the hooks gave the reading up, whatever the reader made of that.
+template <class Reader> Result readWatched(const QString& path, const Hooks& hooks, Reader&& reader)
+{
+    WatchedFile file(path, hooks);
+    if (!file.openFile())
+        return failed(Problem::CannotOpen);
+    Result r = reader(file);
+    return file.cancelled() ? failed(Problem::Cancelled) : r;
+}
+
 } // namespace BookText

@@ -17,13 +17,12 @@ public:
                           const BookText::Hooks& hooks) const override
     {
         using namespace BookText;
-        WatchedFile file(path, hooks);
-        if (!file.openFile() || format != Format::Markdown)
+        if (format != Format::Markdown)
             return failed(Problem::CannotOpen);
-        const QByteArray bytes = file.read(maxHtmlBytes + 1);
-        if (file.cancelled())
-            return failed(Problem::Cancelled);
-        return bytes.size() > maxHtmlBytes ? failed(Problem::TooLarge) : readMarkdown(bytes);
+        return readWatched(path, hooks, [](WatchedFile& file) {
+            const QByteArray bytes = file.read(maxHtmlBytes + 1);
+            return bytes.size() > maxHtmlBytes ? failed(Problem::TooLarge) : readMarkdown(bytes);
+        });
     }
     BookText::Result readDecoded(QByteArrayView utf8, BookText::Format format) const override
     {

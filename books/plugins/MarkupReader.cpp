@@ -17,10 +17,7 @@ public:
                           const BookText::Hooks& hooks) const override
     {
         using namespace BookText;
-        WatchedFile file(path, hooks);
-        if (!file.openFile())
-            return failed(Problem::CannotOpen);
-        Result r = [&] {
+        return readWatched(path, hooks, [format](WatchedFile& file) {
             switch (format) {
             case Format::Fb2: return readFb2(file, file.size());
             case Format::ZippedFb2: return readZippedFb2(file);
@@ -31,8 +28,7 @@ public:
             }
             default: return failed(Problem::CannotOpen);
             }
-        }();
-        return file.cancelled() ? failed(Problem::Cancelled) : r;
+        });
     }
     BookText::Result readDecoded(QByteArrayView utf8, BookText::Format format) const override
     {

@@ -17,11 +17,10 @@ public:
                           const BookText::Hooks& hooks) const override
     {
         using namespace BookText;
-        WatchedFile file(path, hooks);
-        if (!file.openFile() || (format != Format::Docx && format != Format::Odt))
+        if (format != Format::Docx && format != Format::Odt)
             return failed(Problem::CannotOpen);
-        Result r = readOffice(file, format);
-        return file.cancelled() ? failed(Problem::Cancelled) : r;
+        return readWatched(path, hooks,
+                           [format](WatchedFile& file) { return readOffice(file, format); });
     }
 };
 

@@ -18,11 +18,9 @@ public:
                           const BookText::Hooks& hooks) const override
     {
         using namespace BookText;
-        WatchedFile file(path, hooks);
-        if (!file.openFile() || format != Format::Rtf)
+        if (format != Format::Rtf)
             return failed(Problem::CannotOpen);
-        Result r = RtfText::read(file);
-        return file.cancelled() ? failed(Problem::Cancelled) : r;
+        return readWatched(path, hooks, [](WatchedFile& file) { return RtfText::read(file); });
     }
 };
 

@@ -114,17 +114,13 @@ void TestCommandLine::printsTheTextItWouldRead_data()
                       "\\'cc\\'ee\\'f0\\'ee\\'e7 \\'e8 \\'f1\\'ee\\'eb\\'ed\\'f6\\'e5\\par}")
         << QStringLiteral("Мороз и солнце\n");
     // Kindle and DjVu books, made by the tools named beside them.
-    const auto fixture = [](const char* name) {
-        QFile f(QStringLiteral(VELORN_TEST_DATA "/") + QLatin1String(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
     const QString kindle = QStringLiteral(
         "The First Chapter\nThe quick brown fox jumps over the lazy dog.\n"
         "Съешь же ещё этих мягких французских булок, да выпей чаю.\nFirst item\nSecond item\n"
         "A sentence with a note1 in it.\nNotes\n1 The note's own text.");
     for (const char* name : {"kindle-kf7.mobi", "kindle-kf8.azw3"})
-        QTest::newRow(name) << name << fixture(name) << kindle;
-    QTest::newRow("a DjVu") << "djvu-text.djvu" << fixture("djvu-text.djvu")
+        QTest::newRow(name) << name << BookFiles::bytesOf(name) << kindle;
+    QTest::newRow("a DjVu") << "djvu-text.djvu" << BookFiles::bytesOf("djvu-text.djvu")
                             << QStringLiteral("The first line\nof the first paragraph.\n"
                                               "Съешь же ещё этих булок.\nA region on page two.\n"
                                               "Its last line.\nThe third page, a layer of one "

@@ -92,14 +92,6 @@ private:
     Reading readThrough(const QString& name, const QByteArray& bytes, bool resumeHalf);
 };
 
-namespace {
-QByteArray fixture(const char* name)
-{
-    QFile f(QStringLiteral(VELORN_TEST_DATA "/") + QLatin1String(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-} // namespace
-
 void TestBookChoice::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -197,9 +189,9 @@ void TestBookChoice::captionNamesTheBookAndItsFileSize_data()
     // Each through its own plugin.
     QTest::newRow("RTF") << "Letter.rtf" << QByteArray("{\\rtf1\\ansi Dear reader,\\par}")
                          << "Letter";
-    QTest::newRow("AZW3") << "Kindle.azw3" << fixture("kindle-kf8.azw3") << "Kindle";
-    QTest::newRow("MOBI") << "Kindle.mobi" << fixture("kindle-kf7.mobi") << "Kindle";
-    QTest::newRow("DjVu") << "Scan.djvu" << fixture("djvu-text.djvu") << "Scan";
+    QTest::newRow("AZW3") << "Kindle.azw3" << BookFiles::bytesOf("kindle-kf8.azw3") << "Kindle";
+    QTest::newRow("MOBI") << "Kindle.mobi" << BookFiles::bytesOf("kindle-kf7.mobi") << "Kindle";
+    QTest::newRow("DjVu") << "Scan.djvu" << BookFiles::bytesOf("djvu-text.djvu") << "Scan";
 }
 
 void TestBookChoice::captionNamesTheBookAndItsFileSize()
@@ -246,11 +238,11 @@ void TestBookChoice::damagedBookLeavesTheOpenTextAsItWas_data()
         << "Книгу нельзя прочитать: Locked.epub\nкнига зашифрована (защита от копирования); "
            "показать её может только программа её продавца.";
     QTest::newRow("Kindle book with DRM")
-        << "Locked.azw3" << fixture("kindle-drm.azw3")
+        << "Locked.azw3" << BookFiles::bytesOf("kindle-drm.azw3")
         << "Книгу нельзя прочитать: Locked.azw3\nкнига зашифрована (защита от копирования); "
            "показать её может только программа её продавца.";
     QTest::newRow("DjVu of pictures")
-        << "Scan.djvu" << fixture("djvu-pictures.djvu")
+        << "Scan.djvu" << BookFiles::bytesOf("djvu-pictures.djvu")
         << "Книгу нельзя прочитать: Scan.djvu\nэтот DjVu содержит только изображения страниц.";
     QTest::newRow("no RTF") << "Letter.rtf" << QByteArray("Dear reader")
                             << "Книгу нельзя прочитать: Letter.rtf\nфайл повреждён и не может "

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Velorn developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "BookFiles.h"
+
 #include "books/DjvuBook.h"
 
 #include <QDir>
@@ -14,16 +16,8 @@ Q_DECLARE_METATYPE(BookText::Problem)
 
 namespace {
 
-QString fixture(const char* name)
-{
-    return QStringLiteral(VELORN_TEST_DATA "/") + QLatin1String(name);
-}
-
-QByteArray bytesOf(const char* name)
-{
-    QFile file(fixture(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using BookFiles::bytesOf;
+using BookFiles::fixture;
 
 // The layers make-djvu.sh sets, page by page: words of a line, a line of one string, two
 // paragraphs; then a column of two regions; then a page of one string.

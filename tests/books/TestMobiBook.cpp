@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Velorn developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "BookFiles.h"
+
 #include "books/MobiBook.h"
 
 #include <QFile>
@@ -13,16 +15,8 @@ Q_DECLARE_METATYPE(BookText::Problem)
 
 namespace {
 
-QString fixture(const char* name)
-{
-    return QStringLiteral(VELORN_TEST_DATA "/") + QLatin1String(name);
-}
-
-QByteArray bytesOf(const char* name)
-{
-    QFile file(fixture(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using BookFiles::bytesOf;
+using BookFiles::fixture;
 
 // The text of kindle-source.html, as calibre put it in each kind of Kindle book.
 const QString sourceText = QStringLiteral("The First Chapter\n"

@@ -4,6 +4,7 @@
 #include "BookFiles.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QStringEncoder>
 #include <QUrl>
 
@@ -117,6 +118,17 @@ QByteArray epub(const QList<Part>& parts, const QStringList& spine, int version,
             entries.append(Entry{"OEBPS/" + QUrl::fromPercentEncoding(p.path.toUtf8()), p.xhtml});
     entries.append(extra);
     return zip(entries);
+}
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(VELORN_TEST_DATA "/") + QLatin1String(name);
+}
+
+QByteArray bytesOf(const char* name)
+{
+    QFile file(fixture(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace BookFiles

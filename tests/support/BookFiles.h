@@ -40,4 +40,9 @@ QByteArray xhtml(const QString& body, const QString& title = QStringLiteral("Cha
 QByteArray epub(const QList<Part>& parts, const QStringList& spine, int version = 3,
                 const QList<Entry>& extra = {});
 
+// A book kept in tests/data (made by the scripts there, with the tools they name): its path and
+// its bytes.
+QString fixture(const char* name);
+QByteArray bytesOf(const char* name);
+
 } // namespace BookFiles
