@@ -32,10 +32,12 @@ QStringList folders()
 QObject* load(const QString& name, QString* error)
 {
     static QMutex guard;
-    static QHash<QString, QObject*> loaded;
+    // The loaders are kept past the end of the program, never destroyed: the plugins' code is
+    // in use until the last static object of any library has gone.
+    static auto* const loaded = new QHash<QString, QPluginLoader*>;
     const QMutexLocker lock(&guard);
-    if (QObject* root = loaded.value(name))
-        return root;
+    if (QPluginLoader* loader = loaded->value(name))
+        return loader->instance();
     QString why;
     for (const QString& folder : folders()) {
         const QString path = folder + u'/' + name + QStringLiteral(".so");
@@ -43,7 +45,6 @@ QObject* load(const QString& name, QString* error)
             why = path + QStringLiteral(": not found");
             continue;
         }
-        // Kept for the life of the program: the plugin's code is in use until it ends.
         auto* loader = new QPluginLoader(path);
         QObject* root = loader->instance();
         if (!root) {
@@ -54,7 +55,7 @@ QObject* load(const QString& name, QString* error)
         if (QCoreApplication* app = QCoreApplication::instance();
             app && root->thread() != app->thread())
             root->moveToThread(app->thread());
-        loaded.insert(name, root);
+        loaded->insert(name, loader);
         return root;
     }
     if (error)
