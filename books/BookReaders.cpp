@@ -4,7 +4,7 @@
 #include "books/BookReaders.h"
 
 #include "books/BookReader.h"
-#include "core/Modules.h"
+#include "platform/Modules.h"
 
 namespace BookReaders {
 

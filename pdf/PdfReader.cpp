@@ -3,7 +3,7 @@
 
 #include "pdf/PdfReader.h"
 
-#include "core/Modules.h"
+#include "platform/Modules.h"
 
 #include <QObject>
 

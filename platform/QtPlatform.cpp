@@ -6,7 +6,7 @@
 #include "platform/ColourReference.h"
 #include "platform/Twips.h"
 
-#include "core/Modules.h"
+#include "platform/Modules.h"
 
 #include <QApplication>
 #include <QClipboard>

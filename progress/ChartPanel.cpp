@@ -3,7 +3,7 @@
 
 #include "progress/ChartPanel.h"
 
-#include "core/Modules.h"
+#include "platform/Modules.h"
 
 const ProgressCharts* ProgressCharts::get()
 {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velorn developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/Modules.h"
+#include "platform/Modules.h"
 
 #include <QCoreApplication>
 #include <QDir>
