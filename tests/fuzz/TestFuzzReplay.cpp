@@ -3,6 +3,7 @@
 
 // Every input kept for the fuzz targets, the crashes they found included, through the same code
 // with the normal build, so that what was fixed stays fixed.
+#include "BookFileInput.h"
 #include "BookInput.h"
 #include "PdfTextInput.h"
 #include "ProfileInput.h"
@@ -22,8 +23,10 @@ using Target = std::function<QString(QByteArrayView)>;
 const QList<std::pair<QString, Target>>& targets()
 {
     static const QList<std::pair<QString, Target>> all{
+        {QStringLiteral("djvu"), BookFileInput::runDjvu},
         {QStringLiteral("fb2"), BookInput::runFb2},
         {QStringLiteral("html"), BookInput::runHtml},
+        {QStringLiteral("kindle"), BookFileInput::runKindle},
         {QStringLiteral("office"), BookInput::runOffice},
         {QStringLiteral("pdftext"), PdfTextInput::run},
         {QStringLiteral("profile"), ProfileInput::run},
