@@ -244,6 +244,11 @@ void TestBookChoice::damagedBookLeavesTheOpenTextAsItWas_data()
     QTest::newRow("DjVu of pictures")
         << "Scan.djvu" << BookFiles::bytesOf("djvu-pictures.djvu")
         << "Книгу нельзя прочитать: Scan.djvu\nэтот DjVu содержит только изображения страниц.";
+    // Found by fuzz_djvu: DjVuLibre's text decoder reads through a null pointer on it (djvutxt
+    // dies too); read in a process of its own, it is only damaged.
+    QTest::newRow("DjVu that crashes DjVuLibre")
+        << "Crash.djvu" << BookFiles::bytesOf("djvu-crashes-djvulibre.djvu")
+        << "Книгу нельзя прочитать: Crash.djvu\nфайл повреждён и не может быть прочитан.";
     QTest::newRow("no RTF") << "Letter.rtf" << QByteArray("Dear reader")
                             << "Книгу нельзя прочитать: Letter.rtf\nфайл повреждён и не может "
                                "быть прочитан.";

@@ -78,15 +78,29 @@ void TestBookOpening::cleanup()
 
 void TestBookOpening::progressWhileReading_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("start");
     QTest::addColumn<bool>("cancel");
-    QTest::newRow("read to the end") << false;
-    QTest::newRow("cancelled") << true;
+    QTest::newRow("read to the end") << "Long.epub"
+                                     << "the book" << false;
+    QTest::newRow("cancelled") << "Long.epub"
+                               << "the book" << true;
+    // A DjVu is read in a process of its own, which tells the pages as it goes.
+    QTest::newRow("DjVu read to the end") << "Pages.djvu"
+                                          << "The first" << false;
+    QTest::newRow("DjVu cancelled") << "Pages.djvu"
+                                    << "The first" << true;
 }
 
 void TestBookOpening::progressWhileReading()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, start);
     QFETCH(bool, cancel);
-    writeBook("Long.epub");
+    if (name.endsWith(".djvu"))
+        fx->writeText(name, BookFiles::bytesOf("djvu-text.djvu"));
+    else
+        writeBook(name);
     fx->writeText("Open.txt", QByteArray("one two three four five six ").repeated(40));
     fx->chooseText("Open.txt");
     fx->click(form().Label9);
@@ -101,7 +115,7 @@ void TestBookOpening::progressWhileReading()
         fx->platform.progressCancel = cancel;
         release = true;
     };
-    fx->chooseText("Long.epub");
+    fx->chooseText(name);
 
     QCOMPARE(fx->platform.progresses.size(), 1);
     const auto& shown = fx->platform.progresses.first();
@@ -120,10 +134,10 @@ void TestBookOpening::progressWhileReading()
         QVERIFY(form().session.hasText());
         return;
     }
-    QCOMPARE(form().st.lastFileName, std::optional<QString>("Long.epub"));
+    QCOMPARE(form().st.lastFileName, std::optional<QString>(name));
     fx->click(form().Label9);
     fx->tick();
-    QVERIFY(form().Text1->text().startsWith("the book"));
+    QVERIFY2(form().Text1->text().startsWith(start), qPrintable(form().Text1->text()));
 }
 
 // A key in the file list while a book is read gives it up and opens the next file.

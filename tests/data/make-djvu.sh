@@ -57,3 +57,7 @@ head -c $((size * 2 / 3)) djvu-text.djvu >djvu-truncated.djvu
 rm -rf djvu-indirect
 mkdir djvu-indirect
 djvmcvt -i djvu-text.djvu djvu-indirect index.djvu
+
+# djvu-crashes-djvulibre.djvu is not made here: fuzz_djvu found it (a mutation of
+# djvu-text.djvu whose text chunk DjVuLibre 3.5.28 decodes through a null pointer; djvutxt dies
+# on it too). Kept as it was found.

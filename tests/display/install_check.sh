@@ -58,6 +58,7 @@ for module in velorn_reader_markup velorn_reader_office velorn_reader_markdown v
     velorn_reader_kindle velorn_reader_djvu velorn_reader_rtf velorn_charts; do
     [ -f "$plugins/$module.so" ] || fail "no $module.so installed"
 done
+[ -x "$plugins/velorn-djvu-text" ] || fail "no velorn-djvu-text installed"
 rm "$plugins/velorn_reader_markup.so"
 if "$prefix/bin/velorn" --text "$book" >/dev/null 2>"$prefix/err"; then fail "an FB2 read without its plugin"; fi
 grep -q "not installed" "$prefix/err" || fail "no message of the missing reader: $(cat "$prefix/err")"
