@@ -73,13 +73,13 @@ public:
         take();
         if (hooks.cancelled && hooks.cancelled())
             return failed(Problem::Cancelled);
-        if (reader.exitStatus() != QProcess::NormalExit)
-            return failed(Problem::Damaged);
         const int code = reader.exitCode();
-        if (code >= firstProblem && code <= firstProblem + int(Problem::NoReader))
+        if (reader.exitStatus() == QProcess::NormalExit && code >= firstProblem &&
+            code <= firstProblem + int(Problem::NoReader))
             return failed(Problem(code - firstProblem));
-        if (code != 0)
-            return failed(Problem::CannotOpen);
+        // Killed by a signal, or ended by a sanitizer's report: the library died on the file.
+        if (reader.exitStatus() != QProcess::NormalExit || code != 0)
+            return failed(Problem::Damaged);
         Result r;
         r.text = QString::fromUtf8(text);
         return finished(std::move(r));
