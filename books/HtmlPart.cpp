@@ -6,6 +6,7 @@
 #include "books/HtmlEncoding.h"
 
 #include "books/BookMarkup.h"
+#include "books/BookText.h"
 
 #include <QByteArray>
 #include <QRegularExpression>
@@ -191,3 +192,21 @@ bool HtmlPart::read(XhtmlMarkup& markup) const
     markup.finishPart();
     return !markup.tooLarge();
 }
+
+// Beside the HTML reading, not the other markup books: the Kindle reader takes it alone.
+namespace BookText {
+
+Result readHtml(QByteArrayView bytes)
+{
+    Result r;
+    const HtmlPart html(bytes);
+    if (html.tooTangled())
+        return failed(Problem::TooLarge);
+    XhtmlMarkup markup(r.text, maxTextChars);
+    markup.leaveOutNavigation();
+    if (!html.read(markup))
+        return failed(Problem::TooLarge);
+    return finished(std::move(r));
+}
+
+} // namespace BookText

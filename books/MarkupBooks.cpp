@@ -249,17 +249,4 @@ Result readEpub(QIODevice& device)
     return book;
 }
 
-Result readHtml(QByteArrayView bytes)
-{
-    Result r;
-    const HtmlPart html(bytes);
-    if (html.tooTangled())
-        return failed(Problem::TooLarge);
-    XhtmlMarkup markup(r.text, maxTextChars);
-    markup.leaveOutNavigation();
-    if (!html.read(markup))
-        return failed(Problem::TooLarge);
-    return finished(std::move(r));
-}
-
 } // namespace BookText

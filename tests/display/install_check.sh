@@ -59,6 +59,10 @@ for module in velorn_reader_markup velorn_reader_office velorn_reader_markdown v
     [ -f "$plugins/$module.so" ] || fail "no $module.so installed"
 done
 [ -x "$plugins/velorn-djvu-text" ] || fail "no velorn-djvu-text installed"
+# A DjVu through the reader's own process, found beside the installed plugins.
+djvu=$(dirname "$0")/../data/djvu-text.djvu
+"$prefix/bin/velorn" --text "$djvu" | grep -q "of the first paragraph" ||
+    fail "the installed program cannot read a DjVu"
 rm "$plugins/velorn_reader_markup.so"
 if "$prefix/bin/velorn" --text "$book" >/dev/null 2>"$prefix/err"; then fail "an FB2 read without its plugin"; fi
 grep -q "not installed" "$prefix/err" || fail "no message of the missing reader: $(cat "$prefix/err")"
