@@ -67,213 +67,108 @@ void Journal::RunStopped()
 void Journal::UserRegistered()
 {
     RunStopped();
-    write(m_waiting);
-    m_waiting.clear();
-    if (m_waitingGoals) {
-        QString why;
-        if (JournalStore* s = store(); s && !s->setGoals(st.userName, *m_waitingGoals, why))
-            fail(why);
-        m_waitingGoals.reset();
-    }
+    if (m_waiting.isEmpty())
+        return;
+    QString why;
+    if (JournalStore* s = kept(); s && !m_waiting.moveTo(*s, st.userName, why))
+        fail(why);
 }
 
 void Journal::keep(const JournalEntry& entry)
 {
-    if (st.isNewUser)
-        m_waiting.append(entry);
-    else
-        write({entry});
-}
-
-void Journal::write(const JournalEntries& entries)
-{
-    if (entries.isEmpty())
-        return;
-    JournalStore* s = store();
     QString why;
-    if (s && !s->add(entries, why))
+    if (JournalStore* s = store(); s && !s->add({entry}, why))
         fail(why);
 }
 
 JournalEntries Journal::entries()
 {
-    JournalEntries all;
-    if (!st.loggedIn)
-        return all;
-    // A new user has nothing kept yet; the store is not opened for them before they register.
-    if (!st.isNewUser) {
-        if (JournalStore* s = store()) {
-            QString why;
-            if (std::optional<JournalEntries> kept = s->entriesFor(st.userName, {}, {}, why))
-                all = *kept;
-            else
-                fail(why);
-        }
-    }
-    all += m_waiting;
-    std::stable_sort(all.begin(), all.end(), [](const JournalEntry& a, const JournalEntry& b) {
-        return a.startedAt < b.startedAt;
-    });
-    return all;
+    return ask<JournalEntries>(
+        [this](JournalStore& s, QString& why) { return s.entriesFor(st.userName, {}, {}, why); });
 }
 
 JournalEntries Journal::entriesOn(QDate day)
 {
-    JournalEntries on;
-    if (!st.loggedIn)
-        return on;
-    if (!st.isNewUser) {
-        if (JournalStore* s = store()) {
-            QString why;
-            if (std::optional<JournalEntries> kept =
-                    s->entriesFor(st.userName, QDateTime(day, QTime(0, 0)),
-                                  QDateTime(day.addDays(1), QTime(0, 0)), why))
-                on = *kept;
-            else
-                fail(why);
-        }
-    }
-    for (const JournalEntry& e : m_waiting)
-        if (e.startedAt.date() == day)
-            on << e;
-    return on;
+    return ask<JournalEntries>([this, day](JournalStore& s, QString& why) {
+        return s.entriesFor(st.userName, QDateTime(day, QTime(0, 0)),
+                            QDateTime(day.addDays(1), QTime(0, 0)), why);
+    });
 }
 
 QList<JournalDays::DaySum> Journal::daySums(QDate from)
 {
-    QList<JournalDays::DaySum> sums;
-    if (!st.loggedIn)
-        return sums;
-    if (!st.isNewUser) {
-        if (JournalStore* s = store()) {
-            QString why;
-            if (std::optional<QList<JournalDays::DaySum>> kept = s->daySums(st.userName, from, why))
-                sums = *kept;
-            else
-                fail(why);
-        }
-    }
-    QList<JournalDays::DaySum> waiting = JournalDays::sumByDay(m_waiting);
-    if (from.isValid())
-        waiting.removeIf([from](const JournalDays::DaySum& d) { return d.date < from; });
-    return JournalDays::merged(sums, waiting);
+    return ask<QList<JournalDays::DaySum>>(
+        [this, from](JournalStore& s, QString& why) { return s.daySums(st.userName, from, why); });
 }
 
 JournalDays::Totals Journal::totals(QDate today)
 {
-    // A new user's runs all wait in memory; a known user's are all in the store.
-    if (!st.loggedIn || st.isNewUser)
-        return JournalDays::totals(m_waiting, today);
-    if (JournalStore* s = store()) {
-        QString why;
-        if (std::optional<JournalDays::Totals> t = s->totals(st.userName, today, why))
-            return *t;
-        fail(why);
-    }
-    return JournalDays::totals(m_waiting, today);
+    return ask<JournalDays::Totals>(
+        [this, today](JournalStore& s, QString& why) { return s.totals(st.userName, today, why); });
 }
 
 void Journal::remove(const JournalEntry& entry)
 {
-    if (!st.loggedIn)
-        return;
-    if (st.isNewUser) {
-        m_waiting.removeOne(entry);
-        return;
-    }
-    QString why;
-    if (JournalStore* s = store(); s && !s->remove(entry, why))
-        fail(why);
+    act([&entry](JournalStore& s, QString& why) { return s.remove(entry, why); });
 }
 
 qint64 Journal::count()
 {
-    if (!st.loggedIn)
-        return 0;
-    qint64 n = m_waiting.size();
-    if (!st.isNewUser) {
-        if (JournalStore* s = store()) {
-            QString why;
-            if (std::optional<qint64> kept = s->count(st.userName, why))
-                n += *kept;
-            else
-                fail(why);
-        }
-    }
-    return n;
+    return ask<qint64>([this](JournalStore& s, QString& why) { return s.count(st.userName, why); });
 }
 
 void Journal::clear()
 {
-    if (!st.loggedIn)
-        return;
-    m_waiting.clear();
-    if (st.isNewUser)
-        return;
-    QString why;
-    if (JournalStore* s = store(); s && !s->clear(st.userName, why))
-        fail(why);
+    act([this](JournalStore& s, QString& why) { return s.clear(st.userName, why); });
 }
 
 QList<JournalText> Journal::texts()
 {
-    QList<JournalText> all;
-    if (!st.loggedIn)
-        return all;
-    if (!st.isNewUser) {
-        if (JournalStore* s = store()) {
-            QString why;
-            if (std::optional<QList<JournalText>> kept = s->texts(st.userName, why))
-                all = *kept;
-            else
-                fail(why);
-        }
-    }
-    for (const JournalEntry& e : m_waiting) {
-        auto it = std::find_if(all.begin(), all.end(),
-                               [&e](const JournalText& t) { return t.name == e.textName; });
-        if (it == all.end()) {
-            all.append(JournalText{e.textName, e.startedAt, 0, 0, std::nullopt});
-            it = all.end() - 1;
-        }
-        it->lastRead = std::max(it->lastRead, e.startedAt);
-        if (JournalDays::counts(e)) {
-            it->tenths += e.tenths;
-            it->words += e.words;
-        }
-    }
-    return all;
+    return ask<QList<JournalText>>(
+        [this](JournalStore& s, QString& why) { return s.texts(st.userName, why); });
 }
 
 JournalGoals Journal::goals()
 {
-    if (!st.loggedIn)
-        return {};
-    if (st.isNewUser)
-        return m_waitingGoals.value_or(JournalGoals{});
-    if (JournalStore* s = store()) {
-        QString why;
-        if (std::optional<JournalGoals> g = s->goals(st.userName, why))
-            return *g;
-        fail(why);
-    }
-    return {};
+    return ask<JournalGoals>(
+        [this](JournalStore& s, QString& why) { return s.goals(st.userName, why); });
 }
 
 void Journal::setGoals(const JournalGoals& goals)
 {
-    if (!st.loggedIn)
-        return;
-    if (st.isNewUser) {
-        m_waitingGoals = goals;
-        return;
-    }
+    act([this, &goals](JournalStore& s, QString& why) {
+        return s.setGoals(st.userName, goals, why);
+    });
+}
+
+template <typename T, typename Query> T Journal::ask(Query query)
+{
+    JournalStore* s = store();
+    if (!s)
+        return T{};
     QString why;
-    if (JournalStore* s = store(); s && !s->setGoals(st.userName, goals, why))
+    if (std::optional<T> answer = query(*s, why))
+        return *answer;
+    fail(why);
+    return T{};
+}
+
+template <typename Change> void Journal::act(Change change)
+{
+    QString why;
+    if (JournalStore* s = store(); s && !change(*s, why))
         fail(why);
 }
 
 JournalStore* Journal::store()
+{
+    if (!st.loggedIn)
+        return nullptr;
+    // A new user's runs wait in memory; the database is not opened for them before they register.
+    return st.isNewUser ? &m_waiting : kept();
+}
+
+JournalStore* Journal::kept()
 {
     if (m_failed)
         return nullptr;

@@ -6,6 +6,7 @@
 #include "journal/JournalDays.h"
 #include "journal/JournalRecorder.h"
 #include "journal/JournalStore.h"
+#include "journal/MemoryJournalStore.h"
 
 #include <QStringView>
 
@@ -17,7 +18,7 @@ class ReadingSession;
 class JournalStore;
 class Platform;
 
-// The training journal of the logged-in user: the reading loop reports its runs and chunks, the
+// The training journal of the logged-in user: the session's runs and chunks are reported to it, the
 // entries go to the store as they close. A new user's wait in memory until the registration
 // question at exit: kept on Yes, gone with the process otherwise. A store that cannot be used
 // is said once; reading then goes on without a journal.
@@ -61,8 +62,12 @@ public:
 private:
     JournalRecorder::Setting setting() const;
     void keep(const JournalEntry& entry);
-    void write(const JournalEntries& entries);
+    // The store of the user's runs: the waiting one of a new user, else the kept one.
     JournalStore* store();
+    JournalStore* kept();
+    // One question to the store, or one change of it; a failure is said once.
+    template <typename T, typename Query> T ask(Query query);
+    template <typename Change> void act(Change change);
     void fail(const QString& why);
 
     AppState& st;
@@ -72,6 +77,5 @@ private:
     std::unique_ptr<JournalStore> m_store;
     bool m_failed = false;
     JournalRecorder m_recorder;
-    JournalEntries m_waiting; // a new user's, until the registration answer
-    std::optional<JournalGoals> m_waitingGoals;
+    MemoryJournalStore m_waiting; // a new user's runs and goals, until the registration answer
 };

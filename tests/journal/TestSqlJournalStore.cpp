@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "database/DatabaseFile.h"
+#include "journal/MemoryJournalStore.h"
 #include "journal/SqlJournalStore.h"
 
 #include <QFile>
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void entriesAreAddedAllOrNone();
     void daySumsAreThoseOfTheRules();
     void aRunTakenAwayIsTakenFromItsDay();
+    void aWaitingJournalAnswersAsTheKeptOne();
+    void aWaitingJournalMovesWholeOrNotAtAll();
     void aDatabaseWithoutTheTableFails();
     void aClosedDatabaseFails();
     void aFileOfItsOwnIsCreatedInWalMode();
@@ -110,6 +113,88 @@ void TestSqlJournalStore::entriesAreAddedAllOrNone()
     QCOMPARE(*store.entriesFor("Anna", {}, {}, why), JournalEntries());
     QVERIFY(store.add({entry("Anna", "2026-12-21T08:00:00")}, why));
     QCOMPARE(store.entriesFor("Anna", {}, {}, why)->size(), 1);
+}
+
+void TestSqlJournalStore::aWaitingJournalAnswersAsTheKeptOne()
+{
+    JournalEntries entries{
+        entry("Anna", "2026-12-21T23:59:00", "b.txt"), entry("Anna", "2026-12-20T08:00:00"),
+        entry("Anna", "2026-12-22T00:00:00"), entry("Anna", "2026-12-22T10:00:00", "b.txt")};
+    entries[2].tenths = 30; // too short to count
+    entries[3].words = 0;
+    SqlJournalStore kept(open());
+    MemoryJournalStore waiting;
+    QString why;
+    QVERIFY(kept.add(entries, why));
+    QVERIFY(waiting.add(entries, why));
+    const QDate today(2026, 12, 23);
+    const QDateTime from = JournalEntry::fromIsoTime("2026-12-21T00:00:00");
+    QCOMPARE(*waiting.entriesFor("Anna", {}, {}, why), *kept.entriesFor("Anna", {}, {}, why));
+    QCOMPARE(*waiting.entriesFor("Anna", from, from.addDays(1), why),
+             *kept.entriesFor("Anna", from, from.addDays(1), why));
+    for (const QDate day : {QDate(), QDate(2026, 12, 21), QDate(2026, 12, 23)}) {
+        const auto a = *waiting.daySums("Anna", day, why), b = *kept.daySums("Anna", day, why);
+        QCOMPARE(a.size(), b.size());
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            QCOMPARE(a[i].date, b[i].date);
+            QCOMPARE(a[i].tenths, b[i].tenths);
+            QCOMPARE(a[i].words, b[i].words);
+            QCOMPARE(a[i].runs, b[i].runs);
+            QCOMPARE(a[i].bestWordsPerMinute, b[i].bestWordsPerMinute);
+        }
+    }
+    const JournalDays::Totals t1 = *waiting.totals("Anna", today, why);
+    const JournalDays::Totals t2 = *kept.totals("Anna", today, why);
+    QCOMPARE(t1.days, t2.days);
+    QCOMPARE(t1.tenths, t2.tenths);
+    QCOMPARE(t1.words, t2.words);
+    QCOMPARE(t1.currentRun, t2.currentRun);
+    QCOMPARE(*waiting.count("Anna", why), *kept.count("Anna", why));
+    auto byName = [](QList<JournalText> texts) {
+        std::sort(texts.begin(), texts.end(),
+                  [](const JournalText& a, const JournalText& b) { return a.name < b.name; });
+        return texts;
+    };
+    const QList<JournalText> x = byName(*waiting.texts("Anna", why));
+    const QList<JournalText> y = byName(*kept.texts("Anna", why));
+    QCOMPARE(x.size(), y.size());
+    for (qsizetype i = 0; i < x.size(); ++i) {
+        QCOMPARE(x[i].name, y[i].name);
+        QCOMPARE(x[i].lastRead, y[i].lastRead);
+        QCOMPARE(x[i].tenths, y[i].tenths);
+        QCOMPARE(x[i].words, y[i].words);
+    }
+    QVERIFY(waiting.remove(entries[1], why) && kept.remove(entries[1], why));
+    QCOMPARE(*waiting.entriesFor("Anna", {}, {}, why), *kept.entriesFor("Anna", {}, {}, why));
+}
+
+void TestSqlJournalStore::aWaitingJournalMovesWholeOrNotAtAll()
+{
+    QSqlDatabase db = open();
+    SqlJournalStore kept(db);
+    QString why;
+    QVERIFY(kept.setGoals("Anna", {20, 300}, why));
+    MemoryJournalStore waiting;
+    QVERIFY(waiting.isEmpty());
+    QVERIFY(waiting.add(
+        {entry("Anna", "2026-12-21T08:00:00"), entry("Anna", "2026-12-21T09:00:00")}, why));
+    // Goals the new user never set leave the stored ones alone.
+    QVERIFY2(waiting.moveTo(kept, "Anna", why), qPrintable(why));
+    QVERIFY(waiting.isEmpty());
+    QCOMPARE(*kept.count("Anna", why), 2);
+    QCOMPARE(*kept.goals("Anna", why), (JournalGoals{20, 300}));
+
+    QSqlQuery(db).exec("CREATE TRIGGER refuse BEFORE INSERT ON journal WHEN NEW.text_name = 'bad' "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    QVERIFY(waiting.add(
+        {entry("Anna", "2026-12-22T08:00:00"), entry("Anna", "2026-12-22T09:00:00", "bad")}, why));
+    QVERIFY(waiting.setGoals("Anna", {5, 0}, why));
+    QVERIFY(!waiting.moveTo(kept, "Anna", why));
+    QVERIFY2(why.contains("refused"), qPrintable(why));
+    QCOMPARE(*waiting.count("Anna", why), 2);
+    QCOMPARE(*waiting.goals("Anna", why), (JournalGoals{5, 0}));
+    QCOMPARE(*kept.count("Anna", why), 2);
+    QCOMPARE(*kept.goals("Anna", why), (JournalGoals{20, 300}));
 }
 
 void TestSqlJournalStore::aDatabaseWithoutTheTableFails()
