@@ -14,6 +14,7 @@
 #include "widgets/PassingNote.h"
 
 #include <QFile>
+#include <QFont>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -104,7 +105,10 @@ QString SpeedTips::note()
 
 void SpeedTips::intervalStepped()
 {
-    // In the face of the time's value label, whose value it tells while the panel is hidden.
-    field.speedNote->setFont(ui.Label6->font());
+    // In the face of the time's value label, whose value it tells while the panel is hidden;
+    // not its underline, which only says the pointer was over it.
+    QFont font = ui.Label6->font();
+    font.setUnderline(false);
+    field.speedNote->setFont(font);
     field.speedNote->showFor(note(), noteMs);
 }
