@@ -15,6 +15,7 @@
 #include "widgets/FileList.h"
 #include "widgets/FolderList.h"
 #include "widgets/Panel.h"
+#include "widgets/PassingNote.h"
 #include "widgets/ProgramImages.h"
 #include "widgets/ReadingField.h"
 #include "widgets/TwipGeometry.h"
@@ -178,6 +179,8 @@ void Form1::createControls()
 
     Text1 = controls.make<ReadingField>(surface, "Text1");
     setBackColour(Text1, D::text1Back);
+    speedNote = new PassingNote(Text1);
+    speedNote->setObjectName("speedNote");
     Label18 = label(controls, surface, "Label18", {}, centre, hint);
     Label12 = label(controls, surface, "Label12", "Русский", centre, hint);
     Label13 = label(controls, surface, "Label13", "English", centre, hint);
@@ -364,6 +367,8 @@ void Form1::connectSession()
     });
     connect(&session, &ReadingSession::textEnded, this, [this] { reading.StopReading(); });
     connect(&session, &ReadingSession::textChanged, this, [this] { speedTips.textChanged(); });
+    connect(&session, &ReadingSession::parametersChanged, this,
+            [this] { journal.ParametersChanged(); });
     connect(&statistics, &ReadingStatistics::bannerDue, this, [this] { windows.ShowBanner(); });
 }
 
@@ -385,11 +390,20 @@ void Form1::connectKeys()
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] { windows.HelpClick(); });
 
-    // While the text is read the arrows steer it: Up faster and Down slower by one step of the
-    // time bar, Left one chunk back, Right one forward. At rest they are the lists' and boxes'.
+    // While the text is read the arrows steer it: Up faster and Down slower by about a twentieth
+    // of the time, told in a note beside the field, since the panels are hidden; Left one chunk
+    // back, Right one forward. At rest they are the lists' and boxes'.
     const std::pair<Qt::Key, std::function<void()>> arrows[] = {
-        {Qt::Key_Up, [this] { parameters.stepInterval(-1); }},
-        {Qt::Key_Down, [this] { parameters.stepInterval(+1); }},
+        {Qt::Key_Up,
+         [this] {
+             parameters.stepInterval(-1);
+             speedTips.intervalStepped();
+         }},
+        {Qt::Key_Down,
+         [this] {
+             parameters.stepInterval(+1);
+             speedTips.intervalStepped();
+         }},
         {Qt::Key_Left, [this] { session.stepBack(); }},
         {Qt::Key_Right, [this] { session.stepForward(); }},
     };

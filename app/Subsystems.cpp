@@ -100,6 +100,6 @@ Subsystems::Subsystems(Form1& f)
                   return std::make_unique<SqlJournalStore>(db.connection());
               }),
 
-      speedTips(f, f.session)
+      speedTips(f, f, f.session)
 {
 }

@@ -137,6 +137,8 @@ inline constexpr Text checkNow{QT_TRANSLATE_NOOP("Texts", "Check now")};
 // The speed tooltip of the reading parameters: characters, then words a minute, a line each
 inline constexpr Text speedTipCharacters{QT_TRANSLATE_N_NOOP("Texts", "%n characters a minute")};
 inline constexpr Text speedTipWords{QT_TRANSLATE_N_NOOP("Texts", "%n words a minute")};
+// The note beside the reading field after a key changed the time of demonstration: %1 the time
+inline constexpr Text speedNote{QT_TRANSLATE_N_NOOP("Texts", "%1 ms · %n words a minute")};
 
 // The progress window; its caption is the menu command's
 inline constexpr Text lastDays{QT_TRANSLATE_N_NOOP("Texts", "The last %n days")};

@@ -52,10 +52,17 @@ void Journal::ChunkShown(QStringView shown)
     // The clock is read on a tick only when the entry splits there.
     const QDateTime at = m_recorder.splitsOn(now) ? platform.localDateTime() : QDateTime();
     const ReadingSession::ShownParts parts = session.shownParts();
-    if (const std::optional<JournalEntry> closed = m_recorder.chunk(
-            at, tenthsNow(), now, JournalRecorder::charsIn(shown, parts.blankAdded),
-            JournalRecorder::wordsIn(shown, parts.continuesWord)))
+    const JournalRecorder::Counts counts =
+        JournalRecorder::countsOf(shown, parts.continuesWord, parts.blankAdded, parts.shownBefore);
+    if (const std::optional<JournalEntry> closed =
+            m_recorder.chunk(at, tenthsNow(), now, counts.chars, counts.words))
         keep(*closed);
+}
+
+void Journal::ParametersChanged()
+{
+    if (m_recorder.running())
+        m_recorder.settingChanged(platform.localDateTime(), tenthsNow());
 }
 
 void Journal::RunStopped()

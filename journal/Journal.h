@@ -34,6 +34,8 @@ public:
     void RunStarted();
     // A chunk is shown in the field.
     void ChunkShown(QStringView shown);
+    // The amount of symbols or the time of demonstration changed; the run may go on.
+    void ParametersChanged();
     // The reading timers stopped: the run's entry closes.
     void RunStopped();
     // The new user registered at exit: the entries of this run are kept.

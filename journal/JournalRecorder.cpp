@@ -3,6 +3,8 @@
 
 #include "journal/JournalRecorder.h"
 
+#include <algorithm>
+
 void JournalRecorder::start(const QString& user, const QDateTime& now, qint64 tenths,
                             const Setting& setting)
 {
@@ -29,17 +31,33 @@ std::optional<JournalEntry> JournalRecorder::chunk(const QDateTime& now, qint64 
     std::optional<JournalEntry> closed;
     if (splitsOn(setting)) {
         const QString user = m_open->user;
-        closed = close(tenths);
-        start(user, now, tenths, setting);
+        const Change from = m_changed.value_or(Change{now, tenths});
+        closed = close(from.tenths);
+        start(user, from.at, from.tenths, setting);
     }
+    m_changed.reset();
     m_open->chars += chars;
     m_open->words += words;
     return closed;
 }
 
+void JournalRecorder::settingChanged(const QDateTime& now, qint64 tenths)
+{
+    if (m_open)
+        m_changed = Change{now, tenths};
+}
+
 std::optional<JournalEntry> JournalRecorder::stop(qint64 tenths)
 {
     return close(tenths);
+}
+
+qint64 JournalRecorder::pacedTenths(qint64 chars, int symbols, int intervalMs)
+{
+    if (chars <= 0 || symbols <= 0 || intervalMs <= 0)
+        return 0;
+    const qint64 perTenth = static_cast<qint64>(symbols) * 100;
+    return (chars * intervalMs + perTenth - 1) / perTenth;
 }
 
 std::optional<JournalEntry> JournalRecorder::close(qint64 tenths)
@@ -48,7 +66,9 @@ std::optional<JournalEntry> JournalRecorder::close(qint64 tenths)
         return std::nullopt;
     JournalEntry e = *m_open;
     m_open.reset();
-    e.tenths = std::max<qint64>(0, tenths - m_startTenths);
+    m_changed.reset();
+    e.tenths = std::max(
+        {qint64(0), tenths - m_startTenths, pacedTenths(e.chars, e.symbols, e.intervalMs)});
     if (e.tenths == 0 && e.chars == 0)
         return std::nullopt;
     return e;
@@ -74,4 +94,12 @@ qint64 JournalRecorder::charsIn(QStringView text, bool blankAdded)
         if (!c.isLowSurrogate())
             ++n;
     return n;
+}
+
+JournalRecorder::Counts JournalRecorder::countsOf(QStringView shown, bool continuesWord,
+                                                  bool blankAdded, bool shownBefore)
+{
+    if (shownBefore)
+        return {};
+    return {charsIn(shown, blankAdded), wordsIn(shown, continuesWord)};
 }

@@ -6,12 +6,15 @@
 #include "core/Texts.h"
 #include "journal/Speed.h"
 #include "reading/ParameterControls.h"
+#include "reading/ReadingControls.h"
 #include "reading/ReadingParameters.h"
 #include "reading/ReadingSession.h"
 #include "sources/TextDecoder.h"
 #include "widgets/ClickLabel.h"
+#include "widgets/PassingNote.h"
 
 #include <QFile>
+#include <QFont>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -25,8 +28,9 @@ constexpr qint64 sampleBytes = 64 * 1024;
 constexpr qsizetype sampleChars = 64 * 1024;
 } // namespace
 
-SpeedTips::SpeedTips(const ParameterControls& controls, const ReadingSession& sessionRef)
-    : ui(controls), session(sessionRef)
+SpeedTips::SpeedTips(const ParameterControls& controls, const ReadingControls& reading,
+                     const ReadingSession& sessionRef)
+    : ui(controls), field(reading), session(sessionRef)
 {
 }
 
@@ -89,4 +93,22 @@ QString SpeedTips::tip()
            QLatin1Char('\n') +
            Texts::speedTipWords.translated(
                rounded(Speed::wordsPerMinute(symbols, interval, wordLength())));
+}
+
+QString SpeedTips::note()
+{
+    const int ms = session.interval();
+    const auto words =
+        static_cast<int>(std::lround(Speed::wordsPerMinute(session.symbols(), ms, wordLength())));
+    return Texts::speedNote.translated(words).arg(ms);
+}
+
+void SpeedTips::intervalStepped()
+{
+    // In the face of the time's value label, whose value it tells while the panel is hidden;
+    // not its underline, which only says the pointer was over it.
+    QFont font = ui.Label6->font();
+    font.setUnderline(false);
+    field.speedNote->setFont(font);
+    field.speedNote->showFor(note(), noteMs);
 }

@@ -17,6 +17,7 @@
 #include "ui/DesignSizes.h"
 #include "ui/Panels.h"
 #include "widgets/ClickLabel.h"
+#include "widgets/PassingNote.h"
 #include "widgets/ReadingField.h"
 #include "widgets/TwipGeometry.h"
 
@@ -157,6 +158,8 @@ void ReadingLoop::runStateChanged(bool running)
     }
     ui.Timer2->stop();
     ui.Timer3->stop();
+    // The panels come back with the time's own value.
+    ui.speedNote->hide();
     ui.Label9->setCaption(Texts::startReading.translated());
     if (session.isRandom() && !fieldShowsNotice())
         peers.placement.Text1TopLeft();

@@ -7,6 +7,7 @@
 #include "core/AppState.h"
 #include "core/Texts.h"
 #include "platform/Platform.h"
+#include "reading/IntervalStep.h"
 #include "reading/ParameterControls.h"
 #include "reading/ReadingSession.h"
 #include "reading/TextFieldPlacement.h"
@@ -159,9 +160,10 @@ void ReadingParameters::stepInterval(int direction)
     if (!session.isRunning())
         return;
     QScrollBar* bar = ui.HScroll1;
-    const int ms = std::clamp(session.interval() + direction * bar->singleStep(), bar->minimum(),
-                              bar->maximum());
-    if (ms == session.interval())
+    const int now = session.interval();
+    const int ms = direction < 0 ? IntervalStep::faster(now, bar->minimum())
+                                 : IntervalStep::slower(now, bar->maximum());
+    if (ms == now)
         return;
     session.setInterval(ms);
     // The bar and the box show the new time without their change pausing the reading.

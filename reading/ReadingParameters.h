@@ -42,8 +42,8 @@ public:
     void Label2Label6VisibleTrue();
     // Takes the typed values, or reports a wrong one and keeps the bar.
     void CheckIfText2Text3IsNumeric();
-    // A key while reading: the time of demonstration one step of its bar shorter (-1) or
-    // longer (+1); the reading goes on.
+    // A key while reading: the time of demonstration a step (about a twentieth) shorter (-1)
+    // or longer (+1), within its bar's range; the reading goes on.
     void stepInterval(int direction);
 
     // A typed value as the scroll bar would take it: a number in the user's locale, rounded

@@ -84,6 +84,7 @@ void ReadingSession::setInterval(int ms)
 void ReadingSession::setParameters(int n, int ms)
 {
     const bool restart = symbols() != n;
+    const bool changed = restart || interval() != ms;
     (m_random ? m_randomSymbols : m_fixedSymbols) = n;
     (m_random ? m_randomInterval : m_fixedInterval) = ms;
     // The share read so far stands; the chunks after count at the new amount.
@@ -92,6 +93,8 @@ void ReadingSession::setParameters(int n, int ms)
         m_chunks = 0;
     }
     m_timer.setInterval(interval());
+    if (changed)
+        Q_EMIT parametersChanged();
 }
 
 void ReadingSession::setMode(bool random)
@@ -199,6 +202,7 @@ void ReadingSession::show(const Shown& chunk)
     m_carry = chunk.carry;
     m_carryInWord = endsInWord(chunk.text, chunk.parts, false);
     m_shownParts = chunk.parts;
+    m_shownParts.shownBefore = true;
     m_percentBase = m_percent;
     m_chunks = 0;
     countCharsRead();

@@ -94,9 +94,12 @@ public:
     const QString& carry() const { return m_carry; }
     // What of the chunk shown last is not the text's own: a word the chunk before broke goes on
     // at its start, and a broken word ends in a blank the rule added.
+    // A chunk shown again (a step back, or forward over the chunks stepped back over) was counted
+    // the first time it stood: no position of the text is read twice in its counts.
     struct ShownParts {
         bool continuesWord = false;
         bool blankAdded = false;
+        bool shownBefore = false;
     };
     ShownParts shownParts() const { return m_shownParts; }
     // The amount read counted up to now, for the total view.
@@ -122,6 +125,8 @@ Q_SIGNALS:
     void chunkShown(const QString& shown);
     // The text opened or dropped.
     void textChanged();
+    // The amount of symbols or the time of demonstration of the mode in use changed.
+    void parametersChanged();
     // The last chunk has stood its time: the run stopped and the text is done.
     void textEnded();
 

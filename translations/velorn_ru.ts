@@ -825,5 +825,13 @@ you can see size of the file in a caption of the program;</source>
             <numerusform>Удалить весь журнал: %n подходов? Их не вернуть.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 ms · %n words a minute</source>
+        <translation>
+            <numerusform>%1 мс · %n слово в минуту</numerusform>
+            <numerusform>%1 мс · %n слова в минуту</numerusform>
+            <numerusform>%1 мс · %n слов в минуту</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The keys and the progress window on a real X server with a window manager: Space starts and
 stops reading through the window manager's keyboard focus; while reading, Right and Left step a
-chunk forward and back and Up makes the time shorter without stopping; F1 opens the help window; the
+chunk forward and back and Up makes the time shorter without stopping, told for a moment in a note
+beside the field; F1 opens the help window; the
 progress window opens from the menu as a modal window of the main window, keeps the keyboard
 after a click on the main window, and Escape gives the main window back.
 
@@ -22,6 +23,7 @@ MENU_PROGRESS = (95, 94)
 ON_THE_MAIN_WINDOW = (1000, 740)  # clear of the progress window and of every control
 TIME_VALUE = (980, 111)  # the time of demonstration's value, once the parameters panel is open
 TIME_VALUE_BOX = (940, 100, 60, 24)
+BESIDE_THE_FIELD = (890, 378)  # the note of a new time, right of the field in fixed mode
 
 
 def check(condition, message):
@@ -82,6 +84,8 @@ def run(s):
     for _ in range(5):
         s.key("Up")
     check(s.grab(vd.COMMAND_BOX) != stopped, "the arrows stopped the reading")
+    vd.wait_for("the new time beside the field", lambda: s.ink(BESIDE_THE_FIELD, 110, 8), 2)
+    vd.wait_for("the note of the new time to go", lambda: not s.ink(BESIDE_THE_FIELD, 110, 8), 5)
     s.key("space")
     vd.wait_for("Space to stop reading", lambda: s.grab(vd.COMMAND_BOX) == stopped, 10)
     vd.wait_for("the parameters panel back", lambda: s.ink(TIME_VALUE, 20, 8), 5)

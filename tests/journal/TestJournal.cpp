@@ -43,7 +43,7 @@ private:
     // Logs in as a user who registered in an earlier run.
     void logInRegistered();
     void setUpReading();
-    // Reading time and chunks as the timers would give them.
+    // Reading time and chunks as the timers would give them: a chunk of 5 s takes 50 tenths.
     void read(int tenths, int chunks)
     {
         for (int i = 0; i < tenths; ++i) {
@@ -103,14 +103,14 @@ void TestJournal::aStoppedRunIsOneEntry()
 {
     logInRegistered();
     fx->startReading("book.txt", tenPieces);
-    read(25, 3);
+    read(165, 3);
     stop();
     const JournalEntries entries = stored();
     QCOMPARE(entries.size(), 1);
     const JournalEntry& e = entries[0];
     QCOMPARE(e.user, "Anna");
     QCOMPARE(e.startedAt, ten);
-    QCOMPARE(e.tenths, 25);
+    QCOMPARE(e.tenths, 165);
     QCOMPARE(e.chars, 60);
     QCOMPARE(e.words, 12);
     QCOMPARE(e.symbols, 20);
@@ -127,11 +127,11 @@ void TestJournal::theEndOfTheTextClosesTheEntry()
     form().HScroll1->setValue(5000);
     form().HScroll2->setValue(20);
     fx->startReading("book.txt", tenPieces);
-    read(40, 11); // ten chunks and the end
+    read(550, 11); // ten chunks and the end
     QCOMPARE(form().Text1->toPlainText(), "Конец");
     const JournalEntries entries = stored();
     QCOMPARE(entries.size(), 1);
-    QCOMPARE(entries[0].tenths, 40);
+    QCOMPARE(entries[0].tenths, 550);
     QCOMPARE(entries[0].chars, 200);
     QCOMPARE(entries[0].words, 40);
     QCOMPARE(entries[0].mode, JournalEntry::Mode::Accidental);
@@ -141,19 +141,19 @@ void TestJournal::aSecondaryWindowPausesTheRun()
 {
     logInRegistered();
     fx->startReading("book.txt", tenPieces);
-    read(10, 1);
+    read(52, 1);
     form().windows.HelpClick();
     QCOMPARE(stored().size(), 1);
-    QCOMPARE(stored()[0].tenths, 10);
+    QCOMPARE(stored()[0].tenths, 52);
     fx->platform.time = QTime(10, 2);
     form().windows.form2()->close();
     QVERIFY(form().Timer1->isActive());
-    read(7, 2);
+    read(103, 2);
     stop();
     const JournalEntries entries = stored();
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries[1].startedAt, ten.addSecs(120));
-    QCOMPARE(entries[1].tenths, 7);
+    QCOMPARE(entries[1].tenths, 103);
     QCOMPARE(entries[1].chars, 40);
 }
 
@@ -169,19 +169,19 @@ void TestJournal::aChangeOfAmountOrTimeOpensANewEntry()
     QFETCH(bool, amount);
     logInRegistered();
     fx->startReading("book.txt", tenPieces);
-    read(12, 2);
+    read(104, 2);
     (amount ? form().HScroll2 : form().HScroll1)->setValue(amount ? 40 : 4000);
     fx->click(form().Label9);
     QVERIFY(form().Timer1->isActive());
-    read(5, 1);
+    read(55, 1);
     stop();
     const JournalEntries entries = stored();
     QCOMPARE(entries.size(), 2);
-    QCOMPARE(entries[0].tenths, 12);
+    QCOMPARE(entries[0].tenths, 104);
     QCOMPARE(entries[0].chars, 40);
     QCOMPARE(entries[0].symbols, 20);
     QCOMPARE(entries[0].intervalMs, 5000);
-    QCOMPARE(entries[1].tenths, 5);
+    QCOMPARE(entries[1].tenths, 55);
     QCOMPARE(entries[1].symbols, amount ? 40 : 20);
     QCOMPARE(entries[1].intervalMs, amount ? 5000 : 4000);
 }
@@ -219,15 +219,15 @@ void TestJournal::aNewUserRegisteredAtExitKeepsThem()
     fx->logIn();
     setUpReading();
     fx->startReading("book.txt", tenPieces);
-    read(10, 1);
+    read(51, 1);
     stop();
     fx->click(form().Label9);
-    read(4, 1); // closed by the close of the window
+    read(54, 1); // closed by the close of the window
     fx->platform.answers.enqueue(Platform::AnswerYes);
     fx->closeWindow();
     const JournalEntries entries = stored();
     QCOMPARE(entries.size(), 2);
-    QCOMPARE(entries[1].tenths, 4);
+    QCOMPARE(entries[1].tenths, 54);
 }
 
 void TestJournal::aDatabaseThatCannotBeUsedIsSaidOnce()

@@ -37,6 +37,9 @@ private Q_SLOTS:
     void aChangeOfAmountOrTimeSplitsTheRun();
     void aRunWithNothingReadLeavesNoEntry();
     void aSecondStartKeepsTheOpenRun();
+    void aChangeWhileReadingOpensTheNextEntryThere();
+    void noEntryReadsFasterThanItsParameters_data();
+    void noEntryReadsFasterThanItsParameters();
     void wordsAndCharacters_data();
     void wordsAndCharacters();
     void perDaySums();
@@ -153,6 +156,73 @@ void TestJournalRules::aSecondStartKeepsTheOpenRun()
     r.start("Anna", nine, 0, {});
     r.start("Anna", nine.addSecs(60), 40, {});
     QCOMPARE(r.stop(70)->tenths, 70);
+}
+
+// The chunk timer starts anew at a change of the time: the next entry begins at the change, a
+// chunk's time after which its first chunk shows, as a run's does at its start.
+void TestJournalRules::aChangeWhileReadingOpensTheNextEntryThere()
+{
+    JournalRecorder r;
+    const Setting before{45, 800, Mode::Fixed, "a.txt"};
+    const Setting after{45, 760, Mode::Fixed, "a.txt"};
+    r.start("Anna", nine, 0, before);
+    r.chunk(nine, 8, before, 45, 8);
+    r.settingChanged(nine.addSecs(1), 11);
+    r.settingChanged(nine.addSecs(2), 12); // the last change counts
+    const std::optional<JournalEntry> first = r.chunk(nine.addSecs(3), 20, after, 44, 7);
+    QVERIFY(first);
+    QCOMPARE(first->tenths, 12);
+    QCOMPARE(first->chars, 45);
+    const std::optional<JournalEntry> last = r.stop(40);
+    QVERIFY(last);
+    QCOMPARE(last->startedAt, nine.addSecs(2));
+    QCOMPARE(last->tenths, 28);
+    QCOMPARE(last->chars, 44);
+    QCOMPARE(last->intervalMs, 760);
+
+    // A change undone before the next chunk splits nothing; a change at rest is no change.
+    r.start("Anna", nine, 100, before);
+    r.settingChanged(nine.addSecs(1), 105);
+    QVERIFY(!r.chunk(nine, 108, before, 45, 8));
+    QCOMPARE(r.stop(120)->tenths, 20);
+    r.settingChanged(nine.addSecs(5), 150);
+    r.start("Anna", nine, 200, before);
+    QVERIFY(r.chunk(nine.addSecs(9), 208, after, 45, 8));
+    QCOMPARE(r.stop(230)->startedAt, nine.addSecs(9));
+}
+
+void TestJournalRules::noEntryReadsFasterThanItsParameters_data()
+{
+    QTest::addColumn<qint64>("tenths");
+    QTest::addColumn<qint64>("chars");
+    QTest::addColumn<int>("symbols");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<qint64>("recorded");
+    // 30 characters every 400 ms: 75 a second.
+    QTest::newRow("slower than the pace") << qint64(50) << qint64(300) << 30 << 400 << qint64(50);
+    QTest::newRow("at the pace") << qint64(40) << qint64(300) << 30 << 400 << qint64(40);
+    QTest::newRow("ahead of it") << qint64(20) << qint64(300) << 30 << 400 << qint64(40);
+    QTest::newRow("a part of a tenth ahead") << qint64(0) << qint64(31) << 30 << 400 << qint64(5);
+    QTest::newRow("nothing shown") << qint64(3) << qint64(0) << 30 << 400 << qint64(3);
+    QTest::newRow("no parameters") << qint64(0) << qint64(10) << 0 << 0 << qint64(0);
+}
+
+// Characters shown sooner than N every T, by steps forward, take the time that pace gives them.
+void TestJournalRules::noEntryReadsFasterThanItsParameters()
+{
+    QFETCH(qint64, tenths);
+    QFETCH(qint64, chars);
+    QFETCH(int, symbols);
+    QFETCH(int, interval);
+    QFETCH(qint64, recorded);
+    JournalRecorder r;
+    const Setting s{symbols, interval, Mode::Fixed, "a.txt"};
+    r.start("Anna", nine, 1000, s);
+    r.chunk(nine, 1000, s, chars, chars / 6);
+    const std::optional<JournalEntry> e = r.stop(1000 + tenths);
+    QVERIFY(e);
+    QCOMPARE(e->tenths, recorded);
+    QCOMPARE(e->chars, chars);
 }
 
 void TestJournalRules::wordsAndCharacters_data()

@@ -161,7 +161,7 @@ void TestProgressWindow::itOpensOverTheMainWindowWithReadingPaused()
     fx->startReading("a.txt", QByteArray("one two three four five six ").repeated(20));
     QVERIFY(form().Timer1->isActive());
     // Six seconds and words shown: a run of less than five, or with none, counts for no day.
-    fx->tick(3);
+    fx->tick(1);
     for (int i = 0; i < 60; ++i)
         form().statistics.Timer2Timer();
     ProgressWindow* w = open();
