@@ -138,8 +138,10 @@ QString runMarkdown(QByteArrayView input)
         return problem;
     if (BookText::readMarkdown(input).text != book.text)
         return QStringLiteral("Markdown reading differs the second time");
-    // Markup only takes away: a reference or a line's end at most keeps its length.
-    if (book.text.size() > input.size() + 1)
+    // Markup only takes away: a reference or a line's end at most keeps its length, and a tab
+    // of a code block's indentation becomes up to four blanks.
+    const qsizetype most = input.size() + 3 * input.count('\t') + 1;
+    if (book.text.size() > most)
         return QStringLiteral("%1 characters from %2 bytes")
             .arg(book.text.size())
             .arg(input.size());
