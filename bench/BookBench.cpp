@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How soon a book is ready to read: its text gathered and the reading source opened over it.
-// A 3 MB FB2, a 1 MB EPUB and one whose every part is read as HTML (median of 5 openings), then a
-// large FB2 read once for the speed and the memory it costs beyond its text.
+// A 3 MB FB2, a 1 MB EPUB, one whose every part is read as HTML and a 3 MB Markdown file (median
+// of 5 openings), then a large FB2 and a large Markdown file read once for the speed and the
+// memory they cost beyond their text.
 //
 //   bench_book [MiB]
 //
-// MiB: size of the large FB2 (default 100), a Russian text declared windows-1251.
+// MiB: size of the large FB2 (default 100), a Russian text declared windows-1251; the large
+// Markdown file is a fifth of it, at most 60 MB.
 
 #include "BookFiles.h"
 #include "ProcessStatus.h"
@@ -88,6 +90,31 @@ void writeFb2(const QString& path, qint64 bytes)
     file.write(encode(QStringLiteral("</section></body></FictionBook>\n")));
 }
 
+// A Markdown file of at least `bytes`, as READMEs and notes are written: headings, paragraphs
+// with emphasis, code and links, lists, a GitHub table now and then.
+void writeMarkdown(const QString& path, qint64 bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+    Prose prose;
+    for (int chapter = 1; file.size() < bytes; ++chapter) {
+        QString block = QStringLiteral("## Глава %1\n\n").arg(chapter);
+        for (int i = 0; i < 100; ++i) {
+            QString p = prose.paragraph(QStringLiteral("p"));
+            p = p.mid(3, p.size() - 8).replace(QStringLiteral("<emphasis>"), QStringLiteral("*"));
+            p.replace(QStringLiteral("</emphasis>"), QStringLiteral("*"));
+            block += i % 10 == 9 ? QStringLiteral("- ") + p +
+                                       QStringLiteral(" [далее](#c%1) и "
+                                                      "`код`\n")
+                                           .arg(chapter)
+                                 : p + QStringLiteral("\n\n");
+        }
+        block += QStringLiteral("\n| слово | число |\n|---|--:|\n| дом | 1 |\n| окно | 2 |\n\n");
+        file.write(block.toUtf8());
+    }
+}
+
 // broken: each chapter ends in a bare '&', so that it is read twice, strictly up to there
 // and then as HTML.
 QByteArray makeEpub(qint64 packedBytes, bool broken = false)
@@ -144,6 +171,26 @@ void row(const char* what, const QString& path)
                 static_cast<long long>(chars), ms[2]);
 }
 
+// A large book read once, for the speed and the memory it costs beyond its text.
+void once(const char* what, const QString& path)
+{
+    {
+        // Forget the peak so far: only this book's counts.
+        QFile clear("/proc/self/clear_refs");
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+    }
+    const long before = statusKiB("VmRSS:");
+    const Ready r = open(path);
+    const long peak = statusKiB("VmHWM:");
+    const double mb = double(QFile(path).size()) / 1e6;
+    const double textMiB = double(r.chars) * 2 / (1024 * 1024);
+    std::printf("large %s: %.1f MB in %.1f ms, %.1f MB/s; text %lld characters (%.1f MiB); "
+                "memory peak %.1f MiB above the start, %.1f MiB beyond the text\n",
+                what, mb, r.ms, mb / (r.ms / 1000), static_cast<long long>(r.chars), textMiB,
+                double(peak - before) / 1024, double(peak - before) / 1024 - textMiB);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -170,22 +217,16 @@ int main(int argc, char** argv)
     row("FB2, windows-1251", fb2);
     row("EPUB 3, deflated", epub);
     row("EPUB 3, parts not XML", broken);
+    const QString markdown = dir.filePath("notes.md");
+    writeMarkdown(markdown, 3'000'000);
+    row("Markdown, with tables", markdown);
 
     writeFb2(large, largeMiB * 1024 * 1024);
-    {
-        // Forget the peak so far: only the large book's counts.
-        QFile clear("/proc/self/clear_refs");
-        if (clear.open(QIODevice::WriteOnly))
-            clear.write("5");
-    }
-    const long before = statusKiB("VmRSS:");
-    const Ready r = open(large);
-    const long peak = statusKiB("VmHWM:");
-    const double mb = double(QFile(large).size()) / 1e6;
-    const double textMiB = double(r.chars) * 2 / (1024 * 1024);
-    std::printf("large FB2: %.1f MB in %.1f ms, %.1f MB/s; text %lld characters (%.1f MiB); "
-                "memory peak %.1f MiB above the start, %.1f MiB beyond the text\n",
-                mb, r.ms, mb / (r.ms / 1000), static_cast<long long>(r.chars), textMiB,
-                double(peak - before) / 1024, double(peak - before) / 1024 - textMiB);
+    once("FB2", large);
+    // Markdown is read whole from memory: a file of a fifth the size, up to the 64 MB a
+    // Markdown file may have.
+    const QString largeMarkdown = dir.filePath("large.md");
+    writeMarkdown(largeMarkdown, std::min<qint64>(largeMiB * 1024 * 1024 / 5, 60'000'000));
+    once("Markdown", largeMarkdown);
     return 0;
 }

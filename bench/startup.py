@@ -17,7 +17,7 @@ import tempfile
 import time
 
 # Libraries that only a reader plugin or the charts may bring in.
-FORMAT_LIBRARIES = ("poppler", "gumbo", "quazip", "cmark", "Qt6Charts", "libmobi", "djvulibre",
+FORMAT_LIBRARIES = ("poppler", "gumbo", "quazip", "md4c", "Qt6Charts", "libmobi", "djvulibre",
                     "velorn_reader", "velorn_charts")
 
 

@@ -303,7 +303,7 @@ void Fb2Markup::endLoose()
     gathering = false;
 }
 
-bool XhtmlMarkup::startTag(QByteArrayView name, QByteArrayView)
+bool XhtmlMarkup::startTag(QByteArrayView name, QByteArrayView attributes)
 {
     const QByteArrayView n = localName(name);
     if (m_skip > 0) {
@@ -316,7 +316,10 @@ bool XhtmlMarkup::startTag(QByteArrayView name, QByteArrayView)
         "p",       "div",   "li",     "br",     "tr",  "blockquote", "section",
         "article", "aside", "header", "footer", "nav", "figcaption", "dt",
         "dd",      "pre",   "hr",     "ul",     "ol",  "table"};
-    if (isOneOf(n, leftOut) || (m_leaveOutNavigation && n == "nav")) {
+    if (isOneOf(n, leftOut) ||
+        PageContent::isChrome({n, attribute(attributes, "role"), attribute(attributes, "class"),
+                               attribute(attributes, "aria-hidden")},
+                              m_reading)) {
         m_skip = 1;
     } else if (n == "body") {
         ++m_body;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "books/MarkupScanner.h"
+#include "books/PageContent.h"
 
 #include <QString>
 #include <QStringDecoder>
@@ -99,7 +100,11 @@ public:
     void htmlEnd(QByteArrayView name) { endTag(name); }
     void htmlText(QByteArrayView utf8) { characters(utf8); }
     // A web page's menus are no text of it; a book's navigation inside a chapter is.
-    void leaveOutNavigation() { m_leaveOutNavigation = true; }
+    void leaveOutNavigation() { m_reading = PageContent::Reading::Page; }
+    PageContent::Reading reading() const { return m_reading; }
+    // A saved page that names its main content is read for that alone.
+    void readOnlyMainContent() { m_onlyMain = true; }
+    bool readsOnlyMainContent() const { return m_onlyMain; }
 
 protected:
     bool startTag(QByteArrayView name, QByteArrayView attributes) override;
@@ -109,7 +114,8 @@ protected:
     std::u32string_view namedEntity(QByteArrayView name) override;
 
 private:
-    bool m_leaveOutNavigation = false;
+    PageContent::Reading m_reading = PageContent::Reading::BookPart;
+    bool m_onlyMain = false;
     int m_skip = 0;
     int m_body = 0;
 };

@@ -94,7 +94,11 @@ Result readEpub(QIODevice& device);
 // EPUB part's, head, scripts, styles and navigation left out. The encoding is the byte order
 // mark's or the page's own declaration, else UTF-8 (the opening finds an undeclared one by the
 // rules of texts).
+// A page that names its main content (<main>, role "main", one <article>) is read for that alone;
+// menus, search boxes, sidebars and permalink marks are left out (books/PageContent).
 Result readHtml(QByteArrayView bytes);
+// A Kindle book's HTML part, read as a page is but whole: a book's one <article> is not all of it.
+Result readKindleHtml(QByteArrayView bytes);
 // A Markdown file (.md, .markdown) in UTF-8: its text without the markup (the opening decodes
 // the file by the rules of texts first).
 Result readMarkdown(QByteArrayView utf8);

@@ -11,7 +11,9 @@ namespace HtmlEncoding {
 
 // How far into the bytes a declaration is looked for.
 inline constexpr qsizetype declarationBytes = 1024;
-// The name in the XML declaration or the meta element; empty when there is none.
+// The name in the XML declaration or the meta element, as a browser takes it: UTF-16 named in
+// ASCII bytes is UTF-8, UTF-7 and encodings that are not ASCII in ASCII bytes are passed over;
+// empty when there is none.
 QByteArray name(QByteArrayView bytes);
 // Whether the bytes tell their encoding: a byte order mark, an XML declaration's or a meta
 // element's.

@@ -4,6 +4,7 @@
 #include "books/HtmlPart.h"
 
 #include "books/HtmlEncoding.h"
+#include "books/PageContent.h"
 
 #include "books/BookMarkup.h"
 #include "books/BookText.h"
@@ -155,7 +156,11 @@ bool HtmlPart::read(XhtmlMarkup& markup) const
         unsigned next;
         bool element; // the markup was told of it
     };
-    std::vector<Open> path{{output->document, 0, false}};
+    const GumboNode* main =
+        markup.readsOnlyMainContent() ? PageContent::mainOf(output->document) : nullptr;
+    if (main)
+        markup.htmlStart("body");
+    std::vector<Open> path{{main ? main : output->document, 0, false}};
     while (!path.empty() && !markup.tooLarge()) {
         Open& open = path.back();
         const GumboVector& children = open.node->type == GUMBO_NODE_DOCUMENT
@@ -171,6 +176,8 @@ bool HtmlPart::read(XhtmlMarkup& markup) const
         switch (child->type) {
         case GUMBO_NODE_ELEMENT:
         case GUMBO_NODE_TEMPLATE:
+            if (PageContent::isChrome(PageContent::marksOf(child), markup.reading()))
+                break;
             if (isAddress(child->v.element)) {
                 // <name@host> is an e-mail address written bare, no tag: it is kept as the
                 // source shows it, and what the parser put inside it is read as if it were not
@@ -189,6 +196,8 @@ bool HtmlPart::read(XhtmlMarkup& markup) const
         default: break; // comments
         }
     }
+    if (main)
+        markup.htmlEnd("body");
     markup.finishPart();
     return !markup.tooLarge();
 }
@@ -196,7 +205,9 @@ bool HtmlPart::read(XhtmlMarkup& markup) const
 // Beside the HTML reading, not the other markup books: the Kindle reader takes it alone.
 namespace BookText {
 
-Result readHtml(QByteArrayView bytes)
+namespace {
+
+Result readHtml(QByteArrayView bytes, bool mainOnly)
 {
     Result r;
     const HtmlPart html(bytes);
@@ -204,9 +215,23 @@ Result readHtml(QByteArrayView bytes)
         return failed(Problem::TooLarge);
     XhtmlMarkup markup(r.text, maxTextChars);
     markup.leaveOutNavigation();
+    if (mainOnly)
+        markup.readOnlyMainContent();
     if (!html.read(markup))
         return failed(Problem::TooLarge);
     return finished(std::move(r));
+}
+
+} // namespace
+
+Result readHtml(QByteArrayView bytes)
+{
+    return readHtml(bytes, true);
+}
+
+Result readKindleHtml(QByteArrayView bytes)
+{
+    return readHtml(bytes, false);
 }
 
 } // namespace BookText

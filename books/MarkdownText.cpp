@@ -4,92 +4,192 @@
 #include "books/MarkdownText.h"
 
 #include "books/BookText.h"
+#include "books/HtmlEntities.h"
 
-#include <cmark.h>
+#include <md4c.h>
 
-#include <memory>
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <string_view>
 
 namespace {
 
-struct FreeNode {
-    void operator()(cmark_node* n) const { cmark_node_free(n); }
-};
-struct FreeIter {
-    void operator()(cmark_iter* i) const { cmark_iter_free(i); }
-};
-
-bool endsALine(cmark_node_type type)
-{
-    switch (type) {
-    case CMARK_NODE_PARAGRAPH:
-    case CMARK_NODE_HEADING:
-    case CMARK_NODE_CODE_BLOCK:
-    case CMARK_NODE_THEMATIC_BREAK: return true;
-    default: return false;
-    }
-}
-
-} // namespace
-
-std::optional<QString> MarkdownText::read(QByteArrayView utf8, qint64 maxChars)
-{
-    const std::unique_ptr<cmark_node, FreeNode> document(
-        cmark_parse_document(utf8.data(), size_t(utf8.size()), CMARK_OPT_DEFAULT));
-    if (!document)
-        return std::nullopt;
-    const std::unique_ptr<cmark_iter, FreeIter> it(cmark_iter_new(document.get()));
+// md4c hands the text over block by block and span by span as it parses; nothing of the
+// document is kept here but the text itself.
+struct Gathering {
     QString text;
-    int skipped = 0; // inside a picture: its description is no text of the page
-    const auto lineEnd = [&] {
+    qint64 maxChars = 0;
+    int picture = 0; // inside a picture: its description is no text of the page
+    bool code = false;
+
+    void lineEnd()
+    {
         while (text.endsWith(u' '))
             text.chop(1);
         if (!text.isEmpty() && !text.endsWith(u'\n'))
             text += u'\n';
-    };
-    for (cmark_event_type ev; (ev = cmark_iter_next(it.get())) != CMARK_EVENT_DONE;) {
-        cmark_node* node = cmark_iter_get_node(it.get());
-        const cmark_node_type type = cmark_node_get_type(node);
-        if (type == CMARK_NODE_IMAGE) {
-            skipped += ev == CMARK_EVENT_ENTER ? 1 : -1;
-            continue;
-        }
-        if (skipped > 0)
-            continue;
-        if (ev == CMARK_EVENT_EXIT) {
-            if (endsALine(type))
-                lineEnd();
-            continue;
-        }
-        switch (type) {
-        case CMARK_NODE_TEXT:
-        case CMARK_NODE_CODE: {
-            QString words = QString::fromUtf8(cmark_node_get_literal(node));
-            // What a left-out picture began a line with, the line does not.
-            if (text.isEmpty() || text.endsWith(u'\n')) {
-                qsizetype blanks = 0;
-                while (blanks < words.size() && words[blanks].isSpace())
-                    ++blanks;
-                words.remove(0, blanks);
-            }
-            text += words;
-            break;
-        }
-        case CMARK_NODE_CODE_BLOCK:
-            lineEnd();
-            text += QString::fromUtf8(cmark_node_get_literal(node));
-            break;
-        case CMARK_NODE_SOFTBREAK: text += u' '; break;
-        case CMARK_NODE_LINEBREAK: text += u'\n'; break;
-        case CMARK_NODE_ITEM:
-        case CMARK_NODE_HEADING:
-        case CMARK_NODE_PARAGRAPH: lineEnd(); break;
-        default: break; // raw HTML and the containers give no text of their own
-        }
-        if (text.size() > maxChars)
-            return std::nullopt;
     }
-    lineEnd();
-    return text;
+    bool atLineStart() const { return text.isEmpty() || text.endsWith(u'\n'); }
+    void blank()
+    {
+        if (!atLineStart() && !text.endsWith(u' '))
+            text += u' ';
+    }
+    void words(QStringView w)
+    {
+        // What a left-out picture or a task's mark began a line with, the line does not;
+        // a code block keeps its indentation.
+        if (!code && atLineStart()) {
+            qsizetype blanks = 0;
+            while (blanks < w.size() && w[blanks].isSpace())
+                ++blanks;
+            w = w.sliced(blanks);
+        }
+        text += w;
+    }
+    void codePoint(char32_t c)
+    {
+        // CommonMark's rule for a reference to no character.
+        if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            c = 0xFFFD;
+        words(QStringView(QString::fromUcs4(&c, 1)));
+    }
+    void entity(QByteArrayView ref)
+    {
+        // "&name;", "&#123;" or "&#x7B;", as md4c has recognised it.
+        const QByteArrayView inner = ref.sliced(1, ref.size() - 2);
+        if (inner.startsWith('#')) {
+            const bool hex = inner.size() > 1 && (inner[1] == 'x' || inner[1] == 'X');
+            const QByteArrayView digits = inner.sliced(hex ? 2 : 1);
+            unsigned long value = 0;
+            const auto [end, error] =
+                std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
+            codePoint(error == std::errc() ? char32_t(std::min(value, 0x110000ul)) : 0);
+            return;
+        }
+        const std::u32string_view chars = htmlEntity(inner);
+        if (chars.empty())
+            words(QString::fromUtf8(ref));
+        else
+            words(QString::fromUcs4(chars.data(), qsizetype(chars.size())));
+    }
+};
+
+// Lines end where blocks do; a table's row is a line, its cells apart by a blank, as a web
+// page's are read.
+int enterBlock(MD_BLOCKTYPE type, void*, void* data)
+{
+    auto& g = *static_cast<Gathering*>(data);
+    switch (type) {
+    case MD_BLOCK_CODE:
+        g.lineEnd();
+        g.code = true;
+        break;
+    case MD_BLOCK_TH:
+    case MD_BLOCK_TD: g.blank(); break;
+    case MD_BLOCK_DOC:
+    case MD_BLOCK_UL:
+    case MD_BLOCK_OL:
+    case MD_BLOCK_THEAD:
+    case MD_BLOCK_TBODY: break;
+    default: g.lineEnd(); break;
+    }
+    return 0;
+}
+
+int leaveBlock(MD_BLOCKTYPE type, void*, void* data)
+{
+    auto& g = *static_cast<Gathering*>(data);
+    g.code = false;
+    if (type != MD_BLOCK_TH && type != MD_BLOCK_TD)
+        g.lineEnd();
+    return 0;
+}
+
+int enterSpan(MD_SPANTYPE type, void*, void* data)
+{
+    if (type == MD_SPAN_IMG)
+        ++static_cast<Gathering*>(data)->picture;
+    return 0;
+}
+
+int leaveSpan(MD_SPANTYPE type, void*, void* data)
+{
+    if (type == MD_SPAN_IMG)
+        --static_cast<Gathering*>(data)->picture;
+    return 0;
+}
+
+int text(MD_TEXTTYPE type, const MD_CHAR* chars, MD_SIZE size, void* data)
+{
+    auto& g = *static_cast<Gathering*>(data);
+    if (g.picture > 0)
+        return 0;
+    const QByteArrayView bytes(chars, qsizetype(size));
+    switch (type) {
+    case MD_TEXT_NORMAL:
+    case MD_TEXT_CODE:
+    case MD_TEXT_LATEXMATH: {
+        // md4c tells each NUL apart, then in code and headings hands it over again with the
+        // text after it.
+        QString words = QString::fromUtf8(bytes);
+        words.remove(QChar(0));
+        g.words(words);
+        break;
+    }
+    case MD_TEXT_NULLCHAR: g.codePoint(0); break;
+    case MD_TEXT_BR: g.text += u'\n'; break;
+    case MD_TEXT_SOFTBR: g.text += u' '; break;
+    case MD_TEXT_ENTITY: g.entity(bytes); break;
+    case MD_TEXT_HTML: break; // raw HTML is no text of the page
+    }
+    return g.text.size() > g.maxChars ? 1 : 0;
+}
+
+} // namespace
+
+qint64 MarkdownText::mostMarksInABlock(QByteArrayView utf8)
+{
+    static constexpr std::string_view marking = "[]!&\\*_~`<>@";
+    bool marks[256] = {};
+    for (const char c : marking)
+        marks[static_cast<unsigned char>(c)] = true;
+    qint64 most = 0;
+    qint64 inBlock = 0;
+    bool blankLine = true;
+    for (const char c : utf8) {
+        if (c == '\n') {
+            if (blankLine)
+                inBlock = 0;
+            blankLine = true;
+        } else if (c != ' ' && c != '\t' && c != '\r') {
+            blankLine = false;
+            if (marks[static_cast<unsigned char>(c)])
+                most = std::max(most, ++inBlock);
+        }
+    }
+    return most;
+}
+
+std::optional<QString> MarkdownText::read(QByteArrayView utf8, qint64 maxChars)
+{
+    if (utf8.size() > qsizetype(std::numeric_limits<MD_SIZE>::max()))
+        return std::nullopt;
+    Gathering g;
+    g.maxChars = maxChars;
+    MD_PARSER parser{};
+    // GitHub's dialect: pipe tables, struck words, task lists, bare addresses as links.
+    parser.flags = MD_DIALECT_GITHUB;
+    parser.enter_block = enterBlock;
+    parser.leave_block = leaveBlock;
+    parser.enter_span = enterSpan;
+    parser.leave_span = leaveSpan;
+    parser.text = text;
+    if (md_parse(utf8.data(), MD_SIZE(utf8.size()), &parser, &g) != 0)
+        return std::nullopt;
+    g.lineEnd();
+    return std::move(g.text);
 }
 
 namespace BookText {
@@ -98,6 +198,8 @@ Result readMarkdown(QByteArrayView utf8)
 {
     if (utf8.startsWith("\xEF\xBB\xBF"))
         utf8 = utf8.sliced(3);
+    if (MarkdownText::mostMarksInABlock(utf8) > MarkdownText::maxMarksInABlock)
+        return failed(Problem::TooLarge);
     std::optional<QString> text = MarkdownText::read(utf8, maxTextChars);
     if (!text)
         return failed(Problem::TooLarge);

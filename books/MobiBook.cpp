@@ -94,7 +94,7 @@ Result MobiBook::read(const QString& path, const BookText::Hooks& hooks)
         // say windows-1252: a byte order mark comes before any declaration.
         QByteArray html("\xEF\xBB\xBF");
         html.append(reinterpret_cast<const char*>(part->data), qsizetype(part->size));
-        Result r = BookText::readHtml(html);
+        Result r = BookText::readKindleHtml(html);
         if (r.problem == Problem::TooLarge)
             return failed(Problem::TooLarge);
         if (r.ok()) {

@@ -682,7 +682,8 @@ private:
         if (n < 0)
             n += 65536;
         m_fallback = top().unicodeSkip;
-        if (!visible() || n <= 0 || n > 0x10FFFF)
+        // A noncharacter (\u-1 and \u65535 give U+FFFF) is no text: writers use it as a mark.
+        if (!visible() || n <= 0 || n > 0x10FFFF || QChar::isNonCharacter(char32_t(n)))
             return;
         if (n > 0xFFFF) {
             put(QChar::highSurrogate(char32_t(n)));
@@ -698,6 +699,8 @@ private:
         if (QChar::isLowSurrogate(unit) && m_highSurrogate) {
             const char16_t high = m_highSurrogate;
             m_highSurrogate = 0;
+            if (QChar::isNonCharacter(QChar::surrogateToUcs4(high, unit)))
+                return;
             put(high);
             put(unit);
             return;

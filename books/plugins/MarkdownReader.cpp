@@ -6,7 +6,7 @@
 
 #include <QObject>
 
-// Markdown through cmark. The program decodes the file first, by the rules of texts.
+// Markdown through md4c. The program decodes the file first, by the rules of texts.
 class MarkdownReader final : public QObject, public BookReader {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID VelornBookReader_iid)

@@ -97,6 +97,18 @@ void TestCommandLine::printsTheTextItWouldRead_data()
                       "\xC4\xC5\xCE\xD8 \xDE\xD5\xC4\xC5\xD3\xCE\xD9\xCA! \xED\xCF\xD2\xCF\xDA "
                       "\xC9 \xD3\xCF\xCC\xCE\xC3\xC5.</p></body></html>")
         << QStringLiteral("Мороз и солнце, день чудесный! Мороз и солнце.\n");
+    // Declarations a browser does not take: UTF-7 is passed over, UTF-16 in ASCII is UTF-8.
+    QTest::newRow("a web page in windows-1251 declaring UTF-7")
+        << "page.html"
+        << QByteArray("<html><head><meta charset=\"utf-7\"></head><body><p>\xCC\xEE\xF0\xEE"
+                      "\xE7 \xE8 \xF1\xEE\xEB\xED\xF6\xE5, \xE4\xE5\xED\xFC \xF7\xF3\xE4\xE5"
+                      "\xF1\xED\xFB\xE9!</p></body></html>")
+        << QStringLiteral("Мороз и солнце, день чудесный!\n");
+    QTest::newRow("a web page in UTF-8 declaring UTF-16")
+        << "page.html"
+        << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-16\">"
+                      "<p>\xD0\x9C\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB7 \xE2\x80\x94 frost</p>")
+        << QStringLiteral("Мороз — frost\n");
     QTest::newRow("an XHTML page with references")
         << "page.xhtml" << QByteArray("<p>plain &amp; <b>bold</b> &hearts;</p>")
         << QStringLiteral("plain & bold ♥\n");

@@ -61,16 +61,16 @@ void TestBenchmarks::runsWithSaneFigures_data()
     QTest::newRow("panels") << BENCH_PANELS << QStringList{"1"}
                             << R"(^\| [^|]+ \| +(\S+) \| +(\S+) \| +(\S+) % \|$)" << 5
                             << Groups{1, 2, 3};
-    // The 3 MB FB2, the 1 MB EPUB and the one read as HTML: size, characters, ready time; then
-    // the large FB2.
+    // The 3 MB FB2, the 1 MB EPUB, the one read as HTML and the Markdown file: size,
+    // characters, ready time; then the large FB2 and the large Markdown file.
     QTest::newRow("books") << BENCH_BOOK << QStringList{"2"}
-                           << R"(^\| (?:FB2|EPUB)[^|]*\| +(\S+) \| +(\d+) \| +(\S+) \|$)" << 3
-                           << Groups{1, 2, 3};
+                           << R"(^\| (?:FB2|EPUB|Markdown)[^|]*\| +(\S+) \| +(\d+) \| +(\S+) \|$)"
+                           << 4 << Groups{1, 2, 3};
     QTest::newRow("large book")
         << BENCH_BOOK << QStringList{"2"}
-        << R"(^large FB2: (\S+) MB in (\S+) ms, (\S+) MB/s; text (\d+) characters \((\S+) MiB\); )"
-           R"(memory peak (\S+) MiB above the start, (\S+) MiB beyond the text$)"
-        << 1 << Groups{1, 2, 3, 4, 5};
+        << R"(^large (?:FB2|Markdown): (\S+) MB in (\S+) ms, (\S+) MB/s; text (\d+) characters )"
+           R"(\((\S+) MiB\); memory peak (\S+) MiB above the start, (\S+) MiB beyond the text$)"
+        << 2 << Groups{1, 2, 3, 4, 5};
     QTest::newRow("large folder") << BENCH_LARGE_FOLDER << QStringList{"20"}
                                   << R"(^\| [^|]+ \| (\d+) \|$)" << 9 << Groups{1};
     QTest::newRow("large folder, a copy into it")

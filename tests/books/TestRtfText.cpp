@@ -165,6 +165,13 @@ void TestRtfText::keptAndLeftOut_data()
     QTest::newRow("negative u") << document("\\u-3913?") << QStringLiteral("\uF0B7\n");
     QTest::newRow("surrogate pair")
         << document("a\\u-10179?\\u-8704?b") << QStringLiteral("a\U0001F600b\n");
+    // Noncharacters are no text: U+FFFF (by \u-1 and \u65535), U+FFFE, U+FDD0 and past the
+    // basic plane, given alone or as a pair.
+    QTest::newRow("noncharacters")
+        << document("a\\u-1?b\\u65535?c\\u65534?d\\u64976?e\\u131071?f\\u-10177?\\u-8193?g")
+        << QStringLiteral("abcdefg\n");
+    QTest::newRow("a noncharacter after a high surrogate")
+        << document("a\\u55357?\\u-1?b") << QStringLiteral("a\uFFFDb\n");
     QTest::newRow("lone surrogates")
         << document("a\\u55357?b\\u56832?c") << QStringLiteral("a\uFFFDb\uFFFDc\n");
     QTest::newRow("fallback ends at a group")

@@ -130,6 +130,33 @@ QString runHtml(QByteArrayView input)
     return QString();
 }
 
+QString runMarkdown(QByteArrayView input)
+{
+    const BookText::Result book = BookText::readMarkdown(input);
+    QString problem = check(book, "Markdown");
+    if (!problem.isEmpty())
+        return problem;
+    if (BookText::readMarkdown(input).text != book.text)
+        return QStringLiteral("Markdown reading differs the second time");
+    // Markup only takes away: a reference or a line's end at most keeps its length, and a tab
+    // of a code block's indentation becomes up to four blanks.
+    const qsizetype most = input.size() + 3 * input.count('\t') + 1;
+    if (book.text.size() > most)
+        return QStringLiteral("%1 characters from %2 bytes")
+            .arg(book.text.size())
+            .arg(input.size());
+    for (qsizetype i = 0; i < book.text.size(); ++i) {
+        const QChar c = book.text[i];
+        if (c.isNull())
+            return QStringLiteral("a NUL in the text");
+        if (c.isHighSurrogate() && !(i + 1 < book.text.size() && book.text[i + 1].isLowSurrogate()))
+            return QStringLiteral("a lone surrogate");
+        if (c.isLowSurrogate() && !(i > 0 && book.text[i - 1].isHighSurrogate()))
+            return QStringLiteral("a lone surrogate");
+    }
+    return QString();
+}
+
 QString runFb2(QByteArrayView input)
 {
     if (input.isEmpty())

@@ -12,6 +12,9 @@
 // HTML: the first byte chooses the piece size, the rest is an EPUB's XHTML part, read strictly
 // and as HTML, and as the one part of an EPUB. Office: the first byte's lowest bit chooses DOCX
 // or ODT, the rest is the body's XML; read twice the same, its lines end and never stand empty.
+// Markdown: the bytes as a file's UTF-8, read twice the same, no longer than the bytes (a tab up to
+// four blanks), no NUL
+// or lone surrogate.
 namespace BookInput {
 
 // Empty when the program behaved; else what went wrong.
@@ -19,5 +22,6 @@ QString runFb2(QByteArrayView input);
 QString runZip(QByteArrayView input);
 QString runHtml(QByteArrayView input);
 QString runOffice(QByteArrayView input);
+QString runMarkdown(QByteArrayView input);
 
 } // namespace BookInput

@@ -27,6 +27,7 @@ const QList<std::pair<QString, Target>>& targets()
         {QStringLiteral("fb2"), BookInput::runFb2},
         {QStringLiteral("html"), BookInput::runHtml},
         {QStringLiteral("kindle"), BookFileInput::runKindle},
+        {QStringLiteral("markdown"), BookInput::runMarkdown},
         {QStringLiteral("office"), BookInput::runOffice},
         {QStringLiteral("pdftext"), PdfTextInput::run},
         {QStringLiteral("profile"), ProfileInput::run},

@@ -212,6 +212,21 @@ def htmls():
           '<p>Кириллица <b>жирно'.encode("koi8-r"))
 
 
+def markdowns():
+    write("markdown", "readme.md", "# Заголовок\n\nA *wonderful* day, [a link](http://x.org "
+          "\"t\") and `code`.\nStill it.  \nBroken &amp; &#1055; &#0; &nosuch;\n\n- one\n- "
+          "**two**\n  1. nested\n\n> quoted\n> > deeper\n\n```c\nint x = 1;\n```\n\n"
+          "    indented code\n\n![a picture](p.png) after it.\n\n<div>raw</div>\n\n"
+          "***\n".encode("utf-8"))
+    write("markdown", "github.md", b"| Format | Library |\n|:--|--:|\n| *EPUB* | QuaZip \\| Gumbo |"
+          b"\n| `MD` |\n\n- [x] done\n- [ ] to do\n\n~~struck~~ www.example.org a@b.org "
+          b"https://x.org/path.\n")
+    write("markdown", "references.md", b"[one][] and [two] and ![pic][one]\n\n[one]: /u1 'T'\n"
+          b"[two]:\n  <http://x>\n\nSetext\n===\n\nOther\n---\n<!-- comment -->\n")
+    write("markdown", "tangled.md", b"[" * 300 + b"*a **b " * 50 + b"<" * 40 + b">" * 60 +
+          b"\n" + b"`" * 30 + b"\x00\xff\xfe\n")
+
+
 def pdftext(name, spacing, seed, pages):
     write("pdftext", name, bytes([spacing, seed]) + "\f".join(pages).encode("utf-8"))
 
@@ -296,5 +311,6 @@ versions()
 fb2s()
 zips()
 htmls()
+markdowns()
 pdftexts()
 rtfs()
