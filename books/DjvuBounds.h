@@ -30,6 +30,19 @@ constexpr qint64 memoryBytes(qint64 bytes)
 {
     return 512 * mebibyte + 4 * bytes;
 }
+// Whether the address space is bound at all: a sanitizer reserves terabytes of it for its
+// shadow, and no bound holds that.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool boundsAddressSpace = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool boundsAddressSpace = false;
+#else
+inline constexpr bool boundsAddressSpace = true;
+#endif
+#else
+inline constexpr bool boundsAddressSpace = true;
+#endif
 // The text in UTF-8: no UTF-16 unit takes more than three bytes.
 inline constexpr qint64 maxTextBytes = 3 * BookText::maxTextChars;
 // What is kept of what the process writes to standard error that is not yet a whole line.

@@ -24,20 +24,6 @@ namespace {
 constexpr int firstProblem = 10;
 constexpr int stepMs = 50;
 
-// A sanitizer reserves terabytes of address space for its shadow: no address-space bound
-// holds it.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool boundAddressSpace = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool boundAddressSpace = false;
-#else
-constexpr bool boundAddressSpace = true;
-#endif
-#else
-constexpr bool boundAddressSpace = true;
-#endif
-
 QString tool()
 {
     for (const QString& folder : Modules::folders()) {
@@ -48,14 +34,14 @@ QString tool()
     return {};
 }
 
-// The soft limit at `value`, the hard one as it is, so that the process may widen the soft one
-// when it finds the book is more files than the one named.
+// The soft limit at `value` unless it was lower, the hard one as it is, so that the process may
+// widen the soft one when it finds the book is more files than the one named.
 rlimit softLimit(int resource, qint64 value)
 {
     rlimit limit{};
     getrlimit(resource, &limit);
-    limit.rlim_cur =
-        limit.rlim_max == RLIM_INFINITY ? rlim_t(value) : std::min(limit.rlim_max, rlim_t(value));
+    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > rlim_t(value))
+        limit.rlim_cur = rlim_t(value);
     return limit;
 }
 
@@ -73,7 +59,7 @@ void bound(QProcess& reader, qint64 bytes)
         if (getppid() != parent)
             _exit(127);
         setrlimit(RLIMIT_CPU, &cpu);
-        if (boundAddressSpace)
+        if (DjvuBounds::boundsAddressSpace)
             setrlimit(RLIMIT_AS, &memory);
     });
 }

@@ -212,12 +212,7 @@ void TestDjvuProcess::theHelperRunsWithinTheBoundsOfItsBook()
     const qint64 bytes = QFileInfo(book()).size();
     QCOMPARE(softLimit(run.out, "Max cpu time"), DjvuBounds::cpuSeconds(bytes));
     const qint64 memory = softLimit(run.out, "Max address space");
-#if defined(__SANITIZE_ADDRESS__)
-    // A sanitizer's shadow takes terabytes of address space: no bound there.
-    QCOMPARE(memory, -1);
-#else
-    QCOMPARE(memory, DjvuBounds::memoryBytes(bytes));
-#endif
+    QCOMPARE(memory, DjvuBounds::boundsAddressSpace ? DjvuBounds::memoryBytes(bytes) : -1);
 }
 
 // An indirect book's page files count as the index does: told of them, the program waits the
