@@ -62,6 +62,8 @@ enum class Problem {
     OnlyPagePictures,  // pages without a text layer (a scanned DjVu)
     Damaged,           // a file of its format that cannot be read past its fault
     NoReader,          // the plugin that reads the format cannot be loaded
+    NotAFile,          // a pipe, a device or a socket, not a regular file
+    TookTooLong,       // its reader ran past the time its size deserves
     Cancelled,         // given up while it was read
 };
 

@@ -3,6 +3,10 @@
 
 #include "books/DjvuBook.h"
 
+#include "books/DjvuNames.h"
+#include "books/DotLeader.h"
+#include "books/RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -95,16 +99,27 @@ public:
         }
     }
     bool errors() const { return m_errors; }
+    // Why a page file was not handed over, if one was not.
+    Problem problem() const { return m_problem; }
 
 private:
-    // An indirect document's pages are files of their own beside its index, asked for by name.
+    // An indirect document's pages are files of their own beside its index, asked for by name;
+    // a page file that is no regular file, or names paths, is not handed over.
     void feedSibling(int stream, const char* name)
     {
-        const QString fileName = QString::fromUtf8(name ? name : "");
-        QFile file(QDir(m_folder).filePath(fileName));
-        if (fileName.isEmpty() || fileName.contains(u'/') || fileName.contains(u'\\') ||
-            fileName == u".." || !file.open(QIODevice::ReadOnly) ||
-            file.size() > DjvuBook::maxFileBytes) {
+        const QByteArray fileName(name ? name : "");
+        QFile file;
+        Problem problem =
+            DjvuNames::isPlain(fileName)
+                ? RegularFile::open(file, QDir(m_folder).filePath(QString::fromUtf8(fileName)))
+                : Problem::Damaged;
+        if (problem == Problem::None && (file.size() > DjvuBook::maxFileBytes ||
+                                         !DjvuNames::namesArePlain(file) || !file.seek(0)))
+            problem = Problem::Damaged;
+        if (problem != Problem::None) {
+            // A page file missing or unreadable makes the book a damaged one.
+            if (m_problem == Problem::None)
+                m_problem = problem == Problem::NotAFile ? problem : Problem::Damaged;
             ddjvu_stream_close(m_document, stream, TRUE);
             return;
         }
@@ -115,6 +130,7 @@ private:
     ddjvu_document_t* m_document = nullptr;
     QString m_folder;
     bool m_errors = false;
+    Problem m_problem = Problem::None;
 };
 
 bool isSymbol(miniexp_t e, const char* name)
@@ -122,8 +138,16 @@ bool isSymbol(miniexp_t e, const char* name)
     return miniexp_symbolp(e) && std::strcmp(miniexp_to_name(e), name) == 0;
 }
 
+// Ends the line the text ends in, without its blanks at the end or a dot leader; a line that
+// was nothing but a leader is gone.
 void endLine(QString& text)
 {
+    const qsizetype start = text.lastIndexOf(u'\n') + 1;
+    if (start < text.size()) {
+        const QString line = text.sliced(start);
+        text.truncate(start);
+        text += DotLeader::without(line);
+    }
     while (text.endsWith(u' '))
         text.chop(1);
     if (!text.isEmpty() && !text.endsWith(u'\n'))
@@ -132,9 +156,11 @@ void endLine(QString& text)
 
 // A string of the layer as the text's: the separators DjVu keeps between its zones (vertical
 // tab, group and unit separators) end a line; other control characters are none of the text.
-void append(QString& text, const char* utf8, size_t size)
+// Bytes that are no UTF-8 are Latin-1, as layers written before DjVu took UTF-8 are.
+void append(QString& text, const char* bytes, size_t size)
 {
-    const QString piece = QString::fromUtf8(utf8, qsizetype(size));
+    const QByteArrayView raw(bytes, qsizetype(size));
+    const QString piece = raw.isValidUtf8() ? QString::fromUtf8(raw) : QString::fromLatin1(raw);
     if (!text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u' '))
         text += u' ';
     for (const QChar c : piece) {
@@ -182,51 +208,88 @@ void pageText(miniexp_t page, QString& text)
     }
 }
 
+// The files of the document that DjVuLibre has read the directory of: a name holding a path is
+// refused before DjVuLibre makes a URL of it, and an indirect document's page files must be
+// regular files beside its index. Adds their bytes to `bytes`.
+Problem checkFiles(Session& session, const QString& folder, qint64& bytes)
+{
+    ddjvu_document_t* doc = session.document();
+    const bool indirect = ddjvu_document_get_type(doc) == DDJVU_DOCTYPE_INDIRECT;
+    const int files = ddjvu_document_get_filenum(doc);
+    for (int i = 0; i < files; ++i) {
+        ddjvu_fileinfo_t info;
+        ddjvu_status_t status;
+        while ((status = ddjvu_document_get_fileinfo(doc, i, &info)) < DDJVU_JOB_OK)
+            session.handle(true);
+        if (status >= DDJVU_JOB_FAILED || !info.id || !DjvuNames::isPlain(info.id))
+            return Problem::Damaged;
+        if (!indirect)
+            continue;
+        const QString file = QDir(folder).filePath(QString::fromUtf8(info.id));
+        switch (RegularFile::problemOf(file)) {
+        case Problem::None: bytes += QFileInfo(file).size(); break;
+        case Problem::NotAFile: return Problem::NotAFile;
+        default: return Problem::Damaged; // a page missing
+        }
+    }
+    return Problem::None;
+}
+
 } // namespace
 
-Result DjvuBook::read(const QString& path, const BookText::Hooks& hooks)
+Problem DjvuBook::readPages(const QString& path, const BookText::Hooks& hooks, const Sinks& sinks)
 {
     const auto cancelled = [&hooks] { return hooks.cancelled && hooks.cancelled(); };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(Problem::CannotOpen);
+    QFile file;
+    if (const Problem opened = RegularFile::open(file, path); opened != Problem::None)
+        return opened;
     if (file.size() > maxFileBytes)
-        return failed(Problem::TooLarge);
+        return Problem::TooLarge;
+    if (!DjvuNames::namesArePlain(file) || !file.seek(0))
+        return Problem::Damaged;
     Session session(path);
     if (!session.context())
-        return failed(Problem::CannotOpen);
+        return Problem::CannotOpen;
     session.create();
     ddjvu_document_t* doc = session.document();
     if (!doc)
-        return failed(Problem::Damaged);
+        return Problem::Damaged;
     switch (session.feed(0, file, hooks.cancelled)) {
     case Session::Fed::Whole: break;
-    case Session::Fed::Cut: return failed(Problem::CannotOpen);
-    case Session::Fed::Cancelled: return failed(Problem::Cancelled);
+    case Session::Fed::Cut: return Problem::CannotOpen;
+    case Session::Fed::Cancelled: return Problem::Cancelled;
     }
+    qint64 bytes = file.size();
     file.close();
     while (!ddjvu_document_decoding_done(doc))
         session.handle(true);
     session.handle(false);
     if (ddjvu_document_decoding_error(doc))
-        return failed(Problem::Damaged);
+        return Problem::Damaged;
     const int pages = ddjvu_document_get_pagenum(doc);
     if (pages <= 0)
-        return failed(Problem::Damaged);
+        return Problem::Damaged;
+    if (const Problem files = checkFiles(session, QFileInfo(path).absolutePath(), bytes);
+        files != Problem::None)
+        return files;
+    if (sinks.bookBytes)
+        sinks.bookBytes(bytes);
 
-    Result book;
     bool anyLayer = false;
+    bool anyText = false;
     for (int page = 0; page < pages; ++page) {
         if (cancelled())
-            return failed(Problem::Cancelled);
+            return Problem::Cancelled;
         // A page cut off gives no text and no error; its information tells it is missing.
         ddjvu_pageinfo_t info;
         ddjvu_status_t status;
         while ((status = ddjvu_document_get_pageinfo(doc, page, &info)) < DDJVU_JOB_OK)
             session.handle(true);
         session.handle(false);
+        if (session.problem() != Problem::None)
+            return session.problem();
         if (status >= DDJVU_JOB_FAILED)
-            return failed(Problem::Damaged);
+            return Problem::Damaged;
         miniexp_t layer;
         // Lines are as fine as the text needs: their words come joined by their spaces.
         while ((layer = ddjvu_document_get_pagetext(doc, page, "line")) == miniexp_dummy)
@@ -234,27 +297,43 @@ Result DjvuBook::read(const QString& path, const BookText::Hooks& hooks)
         session.handle(false);
         if (isSymbol(layer, "failed") || isSymbol(layer, "stopped")) {
             ddjvu_miniexp_release(doc, layer);
-            return failed(Problem::Damaged);
+            return Problem::Damaged;
         }
+        QString text;
         if (miniexp_consp(layer)) {
             anyLayer = true;
-            pageText(layer, book.text);
+            pageText(layer, text);
         }
         ddjvu_miniexp_release(doc, layer);
-        if (book.text.size() > BookText::maxTextChars)
-            return failed(Problem::TooLarge);
+        if (text.size() > BookText::maxTextChars)
+            return Problem::TooLarge;
+        endLine(text);
+        anyText = anyText || !text.trimmed().isEmpty();
+        if (!text.isEmpty() && sinks.page && !sinks.page(text))
+            return Problem::TooLarge;
         if (hooks.progress)
             hooks.progress(page + 1, pages);
     }
     if (session.errors())
-        return failed(Problem::Damaged);
+        return session.problem() != Problem::None ? session.problem() : Problem::Damaged;
     if (cancelled())
-        return failed(Problem::Cancelled);
+        return Problem::Cancelled;
     if (!anyLayer)
-        return failed(Problem::OnlyPagePictures);
-    endLine(book.text);
-    if (book.text.trimmed().isEmpty())
-        return failed(Problem::NoText);
+        return Problem::OnlyPagePictures;
+    return anyText ? Problem::None : Problem::NoText;
+}
+
+Result DjvuBook::read(const QString& path, const BookText::Hooks& hooks)
+{
+    Result book;
+    Sinks sinks;
+    sinks.page = [&book](const QString& text) {
+        book.text += text;
+        return book.text.size() <= BookText::maxTextChars;
+    };
+    const Problem problem = readPages(path, hooks, sinks);
+    if (problem != Problem::None)
+        return failed(problem);
     book.text.squeeze();
     return book;
 }

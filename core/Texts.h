@@ -242,11 +242,15 @@ inline constexpr Text bookTooLarge{QT_TRANSLATE_NOOP(
     "Texts", "it unpacks to more text than a book can have; the file is damaged or hostile.")};
 inline constexpr Text bookNoText{QT_TRANSLATE_NOOP("Texts", "there is no text in it.")};
 inline constexpr Text bookOnlyPagePictures{
-    QT_TRANSLATE_NOOP("Texts", "this DjVu holds only pictures of pages.")};
+    QT_TRANSLATE_NOOP("Texts", "This DjVu holds only pictures of pages.")};
 inline constexpr Text bookNoReader{QT_TRANSLATE_NOOP(
     "Texts", "the program's reader of this format is not installed; install the program again.")};
 inline constexpr Text bookDamaged{
     QT_TRANSLATE_NOOP("Texts", "the file is damaged and cannot be read.")};
+inline constexpr Text bookNotAFile{QT_TRANSLATE_NOOP(
+    "Texts", "It is not a regular file (a pipe, a device or a socket); only files are read.")};
+inline constexpr Text bookTookTooLong{QT_TRANSLATE_NOOP(
+    "Texts", "Reading it took too long for its size; the file is damaged or hostile.")};
 // Followed by the name of the book's part where the problem is.
 inline constexpr Text bookPart{QT_TRANSLATE_NOOP("Texts", "Part: ")};
 

@@ -3,6 +3,7 @@
 
 #include "PdfText.h"
 
+#include "books/DotLeader.h"
 #include "sources/CodePage.h"
 
 #include <QHash>
@@ -269,19 +270,6 @@ QList<QList<bool>> runningLines(const QList<Page>& pages)
     return running;
 }
 
-QString withoutLeader(const QString& text)
-{
-    // Five dots or more (four end many a sentence), spaced or not, then page numbers ("12", "xii",
-    // "12, 15-17") if any.
-    static const QRegularExpression leader(
-        QStringLiteral("\\s*(?:[.\u2026]\\s?){5,}\\s*(?:(?:\\d+|[ivxlcdm]+|[IVXLCDM]+)(?:\\s*[,"
-                       "\u2013-]\\s*\\d+)*)?\\s*$"));
-    const QRegularExpressionMatch match = leader.match(text);
-    if (!match.hasMatch())
-        return text;
-    return text.left(match.capturedStart());
-}
-
 namespace {
 
 // The word a line ends in, its hyphen at the end left out ("--gen-" gives "--gen").
@@ -393,7 +381,7 @@ QString bookText(const QList<Page>& pages)
             const QString raw = pages.at(p).at(l).text.trimmed();
             if (isContinuationMarker(raw))
                 continue;
-            QString text = withoutLeader(withPlainLetters(raw)).trimmed();
+            QString text = DotLeader::without(withPlainLetters(raw)).trimmed();
             if (text.isEmpty())
                 continue;
             softBreaks.append(raw.endsWith(QChar(softHyphen)) && text.back().isLetter());

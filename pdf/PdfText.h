@@ -59,10 +59,6 @@ QList<QList<bool>> runningLines(const QList<Page>& pages);
 // lowest line with some text.
 QList<bool> edgeLines(const Page& page);
 
-// A line of contents or of an index without its dot leader (". . . . ." or ".....") and the page
-// numbers after it; other lines as they are.
-QString withoutLeader(const QString& text);
-
 // The book's text: the pages in order without their running lines and Sphinx's continuation
 // markers, dot leaders and their page numbers left out, one line to a line. A word broken by a
 // hyphen at a line end is joined: without the hyphen when the next line goes on in lower case,

@@ -6,6 +6,7 @@
 #include "books/BookReaders.h"
 #include "books/BookText.h"
 #include "books/HtmlEncoding.h"
+#include "books/RegularFile.h"
 #include "core/Texts.h"
 #include "database/BookIdentity.h"
 #include "pdf/PdfBook.h"
@@ -216,6 +217,8 @@ QString TextOpening::bookProblem(const BookText::Result& book)
     case P::OnlyPagePictures: reason = &Texts::bookOnlyPagePictures; break;
     case P::Damaged: reason = &Texts::bookDamaged; break;
     case P::NoReader: reason = &Texts::bookNoReader; break;
+    case P::NotAFile: reason = &Texts::bookNotAFile; break;
+    case P::TookTooLong: reason = &Texts::bookTookTooLong; break;
     }
     QString text = reason->translated();
     if (!book.where.isEmpty())
@@ -243,6 +246,11 @@ QString TextOpening::pdfProblem(PdfBook::Error error)
 // cache, so the next opening of the same book reads that instead.
 std::optional<QString> TextOpening::readPdf(const QString& path, QString& problem)
 {
+    if (const BookText::Problem file = RegularFile::problemOf(path);
+        file != BookText::Problem::None) {
+        problem = bookProblem(BookText::failed(file));
+        return std::nullopt;
+    }
     std::atomic<bool> cancel{false};
     std::atomic<int> done{0};
     std::atomic<int> pages{0};
@@ -297,6 +305,9 @@ std::optional<QString> TextOpening::readPdf(const QString& path, QString& proble
 
 BookText::Result TextOpening::readAnyBook(const QString& path, const BookText::Hooks& hooks)
 {
+    if (const BookText::Problem file = RegularFile::problemOf(path);
+        file != BookText::Problem::None)
+        return BookText::failed(file);
     const BookText::Format format = BookText::formatOf(path);
     if (format != BookText::Format::Html && format != BookText::Format::Markdown)
         return BookReaders::read(path, hooks);
@@ -367,6 +378,13 @@ bool TextOpening::readWhole(const QString& path, const std::function<void(const 
                             QString& problem)
 {
     const QString name = QFileInfo(path).fileName();
+    // Whatever its format, a file that is not one is not opened at all.
+    if (const BookText::Problem file = RegularFile::problemOf(path);
+        file != BookText::Problem::None) {
+        const Text& what = BookText::isBook(name) ? Texts::bookUnreadable : Texts::textUnreadable;
+        problem = what.translated() + name + u'\n' + bookProblem(BookText::failed(file));
+        return false;
+    }
     if (!BookText::isBook(name)) {
         TextSource source;
         if (!source.open(path)) {

@@ -400,12 +400,20 @@ Do you want to download it ?</source>
         <translation>в ней нет текста.</translation>
     </message>
     <message>
-        <source>this DjVu holds only pictures of pages.</source>
-        <translation>этот DjVu содержит только изображения страниц.</translation>
+        <source>This DjVu holds only pictures of pages.</source>
+        <translation>Этот DjVu содержит только изображения страниц.</translation>
     </message>
     <message>
         <source>the file is damaged and cannot be read.</source>
         <translation>файл повреждён и не может быть прочитан.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, a device or a socket); only files are read.</source>
+        <translation>Это не обычный файл (канал, устройство или сокет); читаются только файлы.</translation>
+    </message>
+    <message>
+        <source>Reading it took too long for its size; the file is damaged or hostile.</source>
+        <translation>Чтение заняло слишком много времени для такого размера; файл повреждён или вредоносен.</translation>
     </message>
     <message>
         <source>the program&apos;s reader of this format is not installed; install the program again.</source>

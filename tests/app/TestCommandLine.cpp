@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // The program's own command line, run as a reader runs it: no window, nothing of the user's
 // touched.
 class TestCommandLine : public QObject {
@@ -19,6 +21,8 @@ private Q_SLOTS:
     void printsTheTextItWouldRead();
     void aFileItCannotReadGivesTheBoxsReason_data();
     void aFileItCannotReadGivesTheBoxsReason();
+    void aPipeIsReadInNoFormat_data();
+    void aPipeIsReadInNoFormat();
     void helpAndVersion();
 
 private:
@@ -182,6 +186,42 @@ void TestCommandLine::aFileItCannotReadGivesTheBoxsReason()
     QCOMPARE(run.code, 1);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(QString::fromUtf8(run.err).startsWith(reason), run.err.constData());
+}
+
+void TestCommandLine::aPipeIsReadInNoFormat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("reason");
+    for (const char* name :
+         {"text.txt", "book.fb2", "book.fb2.zip", "book.epub", "book.pdf", "page.html", "notes.md",
+          "letter.docx", "letter.odt", "book.mobi", "book.djvu", "letter.rtf"}) {
+        const QString what =
+            QLatin1String(name).endsWith(u".txt") ? QStringLiteral("text") : QStringLiteral("book");
+        QTest::newRow(name) << name << "C.UTF-8"
+                            << QStringLiteral("This %1 can't be read: %2\nIt is not a regular "
+                                              "file (a pipe, a device or a socket); only files "
+                                              "are read.\n")
+                                   .arg(what, QLatin1String(name));
+    }
+    QTest::newRow("in Russian") << "book.epub"
+                                << "ru_RU.UTF-8"
+                                << "Книгу нельзя прочитать: book.epub\nЭто не обычный файл "
+                                   "(канал, устройство или сокет); читаются только файлы.\n";
+}
+
+// Opened, a pipe would wait for a writer for ever: it is looked at first, whatever its name.
+void TestCommandLine::aPipeIsReadInNoFormat()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, language);
+    QFETCH(QString, reason);
+    const QString path = home->filePath(name);
+    QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    const Run run = velorn({QStringLiteral("--text"), path}, language);
+    QCOMPARE(run.code, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(QString::fromUtf8(run.err), reason);
 }
 
 void TestCommandLine::helpAndVersion()

@@ -243,7 +243,7 @@ void TestBookChoice::damagedBookLeavesTheOpenTextAsItWas_data()
            "показать её может только программа её продавца.";
     QTest::newRow("DjVu of pictures")
         << "Scan.djvu" << BookFiles::bytesOf("djvu-pictures.djvu")
-        << "Книгу нельзя прочитать: Scan.djvu\nэтот DjVu содержит только изображения страниц.";
+        << "Книгу нельзя прочитать: Scan.djvu\nЭтот DjVu содержит только изображения страниц.";
     // Found by fuzz_djvu: DjVuLibre's text decoder reads through a null pointer on it (djvutxt
     // dies too); read in a process of its own, it is only damaged.
     QTest::newRow("DjVu that crashes DjVuLibre")

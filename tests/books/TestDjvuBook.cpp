@@ -7,8 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using BookText::Problem;
 
@@ -46,6 +49,10 @@ private Q_SLOTS:
     void aBookThatCannotBeRead_data();
     void aBookThatCannotBeRead();
     void aFileThatCannotBeOpened();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
+    void theBytesOfAllTheBooksFiles_data();
+    void theBytesOfAllTheBooksFiles();
     void anIndirectBookWithAPageMissing();
     void aFileRewrittenUnderTheSameName();
     void aHugeFileIsRefusedUnread();
@@ -58,6 +65,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_dir;
     QString written(const QString& name, const QByteArray& bytes);
+    QString indirectCopy(const QString& folder, const QString& fifoPage = QString());
 };
 
 void TestDjvuBook::init()
@@ -74,6 +82,24 @@ QString TestDjvuBook::written(const QString& name, const QByteArray& bytes)
     return path;
 }
 
+// The indirect fixture copied into a folder of the temporary one, `fifoPage` a pipe instead of
+// its file; the index's path.
+QString TestDjvuBook::indirectCopy(const QString& folder, const QString& fifoPage)
+{
+    const QDir book(m_dir.filePath(folder));
+    if (!book.mkpath(QStringLiteral(".")))
+        qFatal("cannot make %s", qPrintable(book.path()));
+    for (const char* name : {"index.djvu", "one.djvu", "two.djvu", "three.djvu"}) {
+        const QString to = book.filePath(QLatin1String(name));
+        const bool made = name == fifoPage
+                              ? mkfifo(QFile::encodeName(to).constData(), 0600) == 0
+                              : QFile::copy(fixture("djvu-indirect/") + QLatin1String(name), to);
+        if (!made)
+            qFatal("cannot make %s", qPrintable(to));
+    }
+    return book.filePath(QStringLiteral("index.djvu"));
+}
+
 void TestDjvuBook::theTextLayersInPageOrder_data()
 {
     QTest::addColumn<QString>("file");
@@ -82,6 +108,12 @@ void TestDjvuBook::theTextLayersInPageOrder_data()
     QTest::newRow("the first page a picture only") << fixture("djvu-some-text.djvu") << laterPages;
     QTest::newRow("indirect, the pages beside the index")
         << fixture("djvu-indirect/index.djvu") << firstPage + laterPages;
+    // Written before DjVu took UTF-8: what is no UTF-8 is Latin-1.
+    QTest::newRow("a Latin-1 layer")
+        << fixture("djvu-latin1.djvu") << QStringLiteral("Café crème\nEDT © 1999 AT&T\n");
+    QTest::newRow("contents without their dot leaders")
+        << fixture("djvu-contents.djvu")
+        << QStringLiteral("Contents\n1. DJVUSED\n2. Options\nIndex\nAnd so it went on....\n");
 }
 
 void TestDjvuBook::theTextLayersInPageOrder()
@@ -116,6 +148,11 @@ void TestDjvuBook::aBookThatCannotBeRead_data()
     QByteArray noMagic = whole;
     noMagic.replace(0, 4, "ATXX");
     QTest::newRow("no DjVu magic") << noMagic << Problem::Damaged;
+    // Names DjVuLibre would loop on for ever as it tidies the URLs it makes of them.
+    QTest::newRow("an old index's page list climbing above the root")
+        << bytesOf("djvu-ndir-climbs.djvu") << Problem::Damaged;
+    QTest::newRow("an indirect directory climbing above the root")
+        << bytesOf("djvu-dirm-climbs.djvu") << Problem::Damaged;
 }
 
 void TestDjvuBook::aBookThatCannotBeRead()
@@ -132,6 +169,66 @@ void TestDjvuBook::aFileThatCannotBeOpened()
     QCOMPARE(DjvuBook::read(m_dir.filePath(QStringLiteral("none.djvu"))).problem,
              Problem::CannotOpen);
     QCOMPARE(DjvuBook::read(m_dir.path()).problem, Problem::CannotOpen);
+}
+
+// A pipe would keep DjVuLibre, or the reading, waiting in open() for a writer that never comes.
+void TestDjvuBook::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("book");
+    QTest::addColumn<Problem>("problem");
+    const QString fifo = m_dir.filePath(QStringLiteral("pipe.djvu"));
+    QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QTest::newRow("the book a pipe") << fifo << Problem::NotAFile;
+    QTest::newRow("a device") << QStringLiteral("/dev/zero") << Problem::NotAFile;
+    QTest::newRow("an indirect book's page a pipe")
+        << indirectCopy(QStringLiteral("fifo-page"), QStringLiteral("two.djvu"))
+        << Problem::NotAFile;
+    QTest::newRow("its first page a pipe")
+        << indirectCopy(QStringLiteral("fifo-first"), QStringLiteral("one.djvu"))
+        << Problem::NotAFile;
+}
+
+void TestDjvuBook::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, book);
+    QFETCH(Problem, problem);
+    const BookText::Result read = DjvuBook::read(book);
+    QCOMPARE(read.problem, problem);
+    QVERIFY(read.text.isEmpty());
+}
+
+void TestDjvuBook::theBytesOfAllTheBooksFiles_data()
+{
+    QTest::addColumn<QString>("book");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("bundled") << fixture("djvu-text.djvu") << QStringList{fixture("djvu-text.djvu")};
+    QStringList indirect;
+    for (const char* name : {"index.djvu", "one.djvu", "two.djvu", "three.djvu"})
+        indirect << fixture("djvu-indirect/") + QLatin1String(name);
+    QTest::newRow("indirect") << fixture("djvu-indirect/index.djvu") << indirect;
+}
+
+// Told before the pages are read: what the reading's bounds grow with.
+void TestDjvuBook::theBytesOfAllTheBooksFiles()
+{
+    QFETCH(QString, book);
+    QFETCH(QStringList, files);
+    qint64 expected = 0;
+    for (const QString& file : files)
+        expected += QFileInfo(file).size();
+    QList<qint64> told;
+    int pagesBefore = -1;
+    int pages = 0;
+    DjvuBook::Sinks sinks;
+    sinks.bookBytes = [&](qint64 bytes) {
+        told << bytes;
+        pagesBefore = pages;
+    };
+    sinks.page = [&](const QString&) { return ++pages > 0; };
+    QCOMPARE(DjvuBook::readPages(book, {}, sinks), Problem::None);
+    QCOMPARE(told, QList<qint64>{expected});
+    QCOMPARE(pagesBefore, 0);
+    QCOMPARE(pages, 3);
 }
 
 void TestDjvuBook::anIndirectBookWithAPageMissing()

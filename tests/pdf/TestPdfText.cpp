@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velorn developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "books/DotLeader.h"
 #include "pdf/PdfText.h"
 
 #include <QStringEncoder>
@@ -335,7 +336,7 @@ void TestPdfText::leaders()
 {
     QFETCH(QString, line);
     QFETCH(QString, kept);
-    QCOMPARE(PdfText::withoutLeader(line), kept);
+    QCOMPARE(DotLeader::without(line), kept);
     QCOMPARE(PdfText::bookText({page({line})}), kept);
 }
 
