@@ -3,6 +3,8 @@
 
 #include "sources/EncodingGuess.h"
 
+#include <QUtf8StringView>
+
 #include <uchardet.h>
 
 #include <algorithm>
@@ -68,8 +70,9 @@ void CodePageSample::add(QByteArrayView bytes, qint64 at)
     };
     const uchar* p = start;
     while (p < end) {
-        const qint64 offset = at + (p - start);
-        if (offset >= m_to)
+        const uchar* high = firstHighByte(p, end);
+        const qint64 offset = at + (high - start);
+        if (high == end || offset >= m_to)
             return;
         const int k = stretchOf(offset);
         QByteArray& taken = m_stretches[std::size_t(k)];
@@ -80,25 +83,21 @@ void CodePageSample::add(QByteArrayView bytes, qint64 at)
             p = start + (next - at);
             continue;
         }
-        const uchar* high = firstHighByte(p, end);
-        if (high == end)
-            return;
-        if (at + (high - start) >= stretchEnd(k)) {
-            p = high; // another stretch's word
-            continue;
-        }
         const uchar* wordStart = high;
         while (wordStart > p && high - wordStart < longestWord && !endsWord(wordStart[-1]))
             --wordStart;
         const uchar* wordEnd = high + 1;
         while (wordEnd < end && wordEnd - wordStart < longestWord && !endsWord(*wordEnd))
             ++wordEnd;
-        const qsizetype room = m_share - taken.size();
-        taken.append(reinterpret_cast<const char*>(wordStart),
-                     std::min<qsizetype>(room, wordEnd - wordStart));
+        const QByteArrayView word(reinterpret_cast<const char*>(wordStart), wordEnd - wordStart);
+        p = wordEnd;
+        // A word in UTF-8 ("ß" in an English preface) is no code page's: it would only lead the
+        // detector to answer UTF-8 for the whole file.
+        if (QUtf8StringView(word).isValidUtf8())
+            continue;
+        taken.append(word.first(std::min(m_share - taken.size(), word.size())));
         if (taken.size() < m_share)
             taken.append(' ');
-        p = wordEnd;
     }
 }
 

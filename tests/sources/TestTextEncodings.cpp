@@ -238,7 +238,7 @@ Opened openAndRead(const QString& path, bool shared, std::optional<Encoding> cho
 
 void TestTextEncodings::russianAfterPagesOfEnglish_data()
 {
-    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("encoding");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("shared");
@@ -253,30 +253,45 @@ void TestTextEncodings::russianAfterPagesOfEnglish_data()
     const QString russian = tolstoy.repeated(3);
     const struct {
         const char* where;
-        QString text;
+        QString before;
+        QString after;
     } places[] = {
-        {"after 66000 bytes of English", english(66000) + russian},
-        {"after 66000 bytes of English, then English again",
-         english(66000) + russian + english(20000)},
-        {"in the middle of 3 MB of English", english(1500000) + russian + english(1500000)},
-        {"at the end of 3 MB of English", english(3000000) + russian},
+        {"after 66000 bytes of English", english(66000), {}},
+        {"after 66000 bytes of English, then English again", english(66000), english(20000)},
+        {"in the middle of 3 MB of English", english(1500000), english(1500000)},
+        {"at the end of 3 MB of English", english(3000000), {}},
     };
-    for (const auto& page : pages)
+    for (const auto& page : pages) {
         for (const auto& place : places)
             for (const bool shared : {false, true})
                 QTest::addRow("%s %s, %s", page.name, place.where, shared ? "shared" : "in order")
-                    << QByteArray(page.name) << int(page.encoding) << place.text << shared;
+                    << encoded(page.name, place.before + russian + place.after)
+                    << int(page.encoding) << place.before + russian + place.after << shared;
+        if (page.encoding == Encoding::Utf8)
+            continue;
+        // A preface that quotes two words in UTF-8 (as Python's documentation quotes "ß"): the
+        // detector, shown them first, would call the whole file UTF-8.
+        const QByteArray quoted = "from Stra\xC3\x9F"
+                                  "e and gro\xC3\x9F on ";
+        const QString quotedRead = QStringDecoder(page.name)(quoted);
+        const QString chapter = tolstoy.repeated(3);
+        for (const bool shared : {false, true})
+            QTest::addRow("%s after English quoting a letter in UTF-8, %s", page.name,
+                          shared ? "shared" : "in order")
+                << english(66000).toLatin1() + quoted + encoded(page.name, chapter)
+                << int(page.encoding) << english(66000) + quotedRead + chapter << shared;
+    }
 }
 
 // The Russian part of a text decides its code page wherever it stands, not only in the first
 // 64 KB: one read as Windows-1251 would be noise.
 void TestTextEncodings::russianAfterPagesOfEnglish()
 {
-    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, bytes);
     QFETCH(int, encoding);
     QFETCH(QString, text);
     QFETCH(bool, shared);
-    const Opened got = openAndRead(write(encoded(name.constData(), text)), shared);
+    const Opened got = openAndRead(write(bytes), shared);
     QCOMPARE(int(got.encoding), encoding);
     QVERIFY(got.text == text);
 }
