@@ -7,6 +7,7 @@
 #include "core/DesignValues.h"
 #include "core/Texts.h"
 #include "platform/Platform.h"
+#include "sources/EncodingChoice.h"
 #include "sources/FileChooser.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ControlColours.h"
@@ -22,6 +23,7 @@
 #include "widgets/WindowSurface.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -30,6 +32,7 @@
 #include <QFileSystemWatcher>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QShortcut>
@@ -39,6 +42,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 namespace D = DesignValues;
@@ -83,7 +87,8 @@ Form1::Form1(Platform& platformRef, QWidget* parent)
       updateSchedule(m_parts->updateSchedule), updates(m_parts->updates), colours(m_parts->colours),
       fonts(m_parts->fonts), profile(m_parts->profile), shutdown(m_parts->shutdown),
       windows(m_parts->windows), hover(m_parts->hover), journal(m_parts->journal),
-      speedTips(m_parts->speedTips), database(m_parts->database), places(m_parts->places)
+      speedTips(m_parts->speedTips), database(m_parts->database), places(m_parts->places),
+      encodingChoice(m_parts->encodingChoice)
 {
     setObjectName("Form1");
     // Fixed border, no maximise button: the window stays maximised as opened. Without the
@@ -219,6 +224,22 @@ void Form1::createMenus()
     tune->setObjectName("tune");
     updchk = tune->addAction(QString());
     updchk->setObjectName("updchk");
+    // The guess first, then every encoding the decoder reads, one of them marked.
+    encoding = tune->addMenu(QString());
+    encoding->setObjectName("encoding");
+    auto* choices = new QActionGroup(encoding);
+    std::vector<const char*> names{""};
+    for (const TextDecoder::Encoding e : TextDecoder::all)
+        names.push_back(TextDecoder::name(e));
+    for (const char* name : names) {
+        QAction* choice = encoding->addAction(QString());
+        choice->setCheckable(true);
+        choice->setData(QString::fromLatin1(name));
+        choices->addAction(choice);
+        if (!*name)
+            encoding->addSeparator();
+    }
+    encoding->menuAction()->setEnabled(false); // until a text file is open
     info = menuBar()->addMenu(QString());
     info->setObjectName("info");
     help = info->addAction(QString());
@@ -240,6 +261,10 @@ void Form1::retranslate()
     progress->setText(Texts::menuProgress.translated());
     tune->setTitle(Texts::menuTune.translated());
     updchk->setText(Texts::menuUpdateCheck.translated());
+    encoding->setTitle(Texts::menuEncoding.translated());
+    for (QAction* choice : encoding->actions())
+        if (!choice->isSeparator())
+            choice->setText(EncodingChoice::label(EncodingChoice::encodingOf(*choice)));
     const Text* captions[] = {&Texts::frame1, &Texts::frame2, &Texts::frame3,
                               &Texts::frame4, &Texts::frame5, &Texts::frame6};
     for (int k = 0; k < AppState::panelCount; ++k)
@@ -334,6 +359,10 @@ void Form1::connectEvents()
     connect(rst, &QAction::triggered, this, [this] { windows.RstClick(); });
     connect(updchk, &QAction::triggered, this, [this] { windows.UpdchkClick(); });
     connect(progress, &QAction::triggered, this, [this] { windows.ProgressClick(); });
+    connect(tune, &QMenu::aboutToShow, this, [this] { encodingChoice.MenuShown(); });
+    for (QAction* choice : encoding->actions())
+        connect(choice, &QAction::triggered, this,
+                [this, choice] { encodingChoice.EncodingClick(*choice); });
 
     connectKeys();
 
@@ -365,8 +394,14 @@ void Form1::connectSession()
         reading.chunkShown(shown);
         journal.ChunkShown(shown);
     });
-    connect(&session, &ReadingSession::textEnded, this, [this] { reading.StopReading(); });
-    connect(&session, &ReadingSession::textChanged, this, [this] { speedTips.textChanged(); });
+    connect(&session, &ReadingSession::textEnded, this, [this] {
+        reading.StopReading();
+        encodingChoice.textChanged();
+    });
+    connect(&session, &ReadingSession::textChanged, this, [this] {
+        speedTips.textChanged();
+        encodingChoice.textChanged();
+    });
     connect(&session, &ReadingSession::parametersChanged, this,
             [this] { journal.ParametersChanged(); });
     connect(&statistics, &ReadingStatistics::bannerDue, this, [this] { windows.ShowBanner(); });

@@ -37,6 +37,7 @@ class Journal;
 class SpeedTips;
 class Database;
 class Places;
+class EncodingChoice;
 
 // The main window: it owns every control of the working surface (by group, in MainControls)
 // and the one state record, and composes the subsystems that act on them.
@@ -86,6 +87,7 @@ public:
     SpeedTips& speedTips;
     Database& database;
     Places& places;
+    EncodingChoice& encodingChoice;
 
     // Window size in twips, as the placement rules read it.
     double windowWidth() const;

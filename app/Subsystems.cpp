@@ -92,6 +92,9 @@ Subsystems::Subsystems(Form1& f)
 
       places(f.st, f.session, f.platform, {.database = database}),
 
+      encodingChoice(f, f.session, f.platform,
+                     {.opening = opening, .places = places, .statistics = statistics}),
+
       // The journal's runs go to the one database; when it cannot be used it has said why.
       journal(f.st, f.session, f.platform,
               [&db = database](QString&) -> std::unique_ptr<JournalStore> {

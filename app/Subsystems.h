@@ -20,6 +20,7 @@
 #include "reading/ReadingStatistics.h"
 #include "reading/TextFieldPlacement.h"
 #include "sources/ClipboardText.h"
+#include "sources/EncodingChoice.h"
 #include "sources/FileChooser.h"
 #include "sources/TextOpening.h"
 #include "ui/ColourCustomisation.h"
@@ -58,6 +59,7 @@ struct Subsystems {
     // Before the journal, so gone after it: its store holds a connection to the database.
     Database database;
     Places places;
+    EncodingChoice encodingChoice;
     Journal journal;
     SpeedTips speedTips;
 };

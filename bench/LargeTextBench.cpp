@@ -6,11 +6,13 @@
 //
 //   bench_large_text [MiB] [--cold]
 //                    [--encoding utf-8|utf-16le|utf-16be|windows-1251|koi8-r|ibm866]
+//                    [--english-first bytes]
 //
 // MiB: size of the generated file (default 1024). --cold also times an opening after asking the
 // kernel to drop the file from the page cache, so the disk is in the figure. A code page gets a
 // Russian text (a UTF-8 one is mostly English with Russian words), which the opening must
-// recognise without a mark. UTF-16 has the UTF-8 text, also without a mark.
+// recognise without a mark. UTF-16 has the UTF-8 text, also without a mark. --english-first
+// begins the file with so many bytes of plain English, as a preface before a translation.
 
 #include "ProcessStatus.h"
 #include "reading/ChunkRule.h"
@@ -48,6 +50,8 @@ struct Generator {
     std::uint64_t state = 0x9E3779B97F4A7C15ull;
     int column = 0;
     qint64 codePoints = 0;
+    qint64 englishFirst = 0; // bytes of plain English the text begins with
+    qint64 produced = 0;
 
     std::uint64_t next()
     {
@@ -85,14 +89,19 @@ struct Generator {
         out.clear();
         while (out.size() < bytes) {
             const std::uint64_t r = next();
-            if (codePage)
+            if (produced + out.size() < englishFirst)
+                append(out, english[(r >> 8) % std::size(english)]);
+            else if (codePage)
                 append(out, prose[(r >> 8) % std::size(prose)]);
             else if (r % std::uint64_t(russianEvery) == 0)
                 append(out, russian[(r >> 8) % std::size(russian)]);
             else
                 append(out, english[(r >> 8) % std::size(english)]);
             const int mark = int((r >> 20) % 64);
-            if (mark == 0)
+            if (produced + out.size() < englishFirst) {
+                if (mark < 5)
+                    append(out, ",");
+            } else if (mark == 0)
                 append(out, codePage ? " -" : " \xE2\x80\x94"); // em dash
             else if (mark == 1 && !codePage)
                 append(out, " \xC2\xAB\xD0\xB4\xD0\xB0\xC2\xBB"); // guillemets
@@ -106,6 +115,7 @@ struct Generator {
                 append(out, " ");
             }
         }
+        produced += out.size();
     }
 };
 
@@ -123,12 +133,15 @@ int main(int argc, char** argv)
 {
     qint64 mib = 1024;
     bool cold = false;
+    qint64 englishFirst = 0;
     const char* encodingName = "utf-8";
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--cold") == 0)
             cold = true;
         else if (std::strcmp(argv[i], "--encoding") == 0 && i + 1 < argc)
             encodingName = argv[++i];
+        else if (std::strcmp(argv[i], "--english-first") == 0 && i + 1 < argc)
+            englishFirst = std::max<qint64>(0, std::atoll(argv[++i]));
         else
             mib = std::max<qint64>(1, std::atoll(argv[i]));
     }
@@ -161,6 +174,7 @@ int main(int argc, char** argv)
 
     Generator generator;
     generator.codePage = singleByte;
+    generator.englishFirst = englishFirst;
     QStringEncoder encoder(TextDecoder::name(chosen->encoding));
     {
         QFile file(path);

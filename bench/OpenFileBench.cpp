@@ -3,8 +3,8 @@
 
 // bench_open_file PATH [--plain]: opens the file as the program does when it is chosen, then
 // reads it through in chunks of 1200 characters, as the reading loop would. One line: the
-// seconds to open, the seconds to read, the characters counted. --plain forces the
-// byte-by-byte code of the decoder.
+// seconds to open, the seconds to read, the characters counted, the encoding read. --plain forces
+// the byte-by-byte code of the decoder.
 
 #include "sources/TextSource.h"
 
@@ -37,8 +37,8 @@ int main(int argc, char** argv)
     while (!source.atEnd())
         read += source.read(1200).toUcs4().size();
     const double reading = double(clock.nsecsElapsed()) / 1e9;
-    std::printf("open %.3f s, read %.3f s, %lld characters\n", opening, reading,
-                static_cast<long long>(source.length()));
+    std::printf("open %.3f s, read %.3f s, %lld characters, %s\n", opening, reading,
+                static_cast<long long>(source.length()), TextDecoder::name(source.encoding()));
     if (read != source.length())
         std::printf("MISMATCH: %lld characters read\n", static_cast<long long>(read));
     return 0;

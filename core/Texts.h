@@ -54,6 +54,10 @@ inline constexpr Text menuHelp{QT_TRANSLATE_NOOP("Texts", "Get help")};
 inline constexpr Text menuAuthor{QT_TRANSLATE_NOOP("Texts", "Author")};
 inline constexpr Text menuTune{QT_TRANSLATE_NOOP("Texts", "Tunings")};
 inline constexpr Text menuUpdateCheck{QT_TRANSLATE_NOOP("Texts", "Check for updates")};
+inline constexpr Text menuEncoding{QT_TRANSLATE_NOOP("Texts", "Encoding of the text")};
+inline constexpr Text encodingGuessed{QT_TRANSLATE_NOOP("Texts", "Automatically")};
+inline constexpr Text encodingDos{QT_TRANSLATE_NOOP("Texts", "CP866 (DOS)")};
+inline constexpr Text encodingMac{QT_TRANSLATE_NOOP("Texts", "Mac Cyrillic")};
 inline constexpr Text helpCaption{QT_TRANSLATE_NOOP("Texts", "Get help")};
 inline constexpr Text aboutRelease{QT_TRANSLATE_NOOP("Texts", "Release of ")};
 inline constexpr Text menuProgress{QT_TRANSLATE_NOOP("Texts", "Progress")};
@@ -215,6 +219,9 @@ inline constexpr Text bookUnreadable{QT_TRANSLATE_NOOP("Texts", "This book can't
 inline constexpr Text bookCannotOpen{QT_TRANSLATE_NOOP("Texts", "the file cannot be opened.")};
 // The command line: a text file that velorn --text cannot read, and what --help tells.
 inline constexpr Text textUnreadable{QT_TRANSLATE_NOOP("Texts", "This text can't be read: ")};
+// An encoding chosen for a text whose file has changed since.
+inline constexpr Text textChangedSince{
+    QT_TRANSLATE_NOOP("Texts", "the file has changed since it was chosen: choose it again.")};
 inline constexpr Text usage{QT_TRANSLATE_NOOP(
     "Texts", "Without options Velorn opens its window: a trainer for speed reading.\n"
              "  --text FILE  prints the text Velorn would read from FILE (a text file or a book:\n"

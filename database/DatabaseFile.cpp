@@ -66,7 +66,14 @@ constexpr std::array version2{
 };
 #undef VELORN_DAY_SUMS
 
-constexpr std::array<Migration, 2> migrations{Migration(version1), Migration(version2)};
+constexpr std::array version3{
+    // The encoding a user chose by hand for a text file, by the name the decoder knows it by;
+    // none where it is guessed.
+    "ALTER TABLE places ADD COLUMN encoding TEXT",
+};
+
+constexpr std::array<Migration, 3> migrations{Migration(version1), Migration(version2),
+                                              Migration(version3)};
 
 // SQLite's primary result codes that tell the faults apart.
 constexpr int sqliteBusy = 5;

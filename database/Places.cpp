@@ -91,3 +91,36 @@ void Places::ForgetUser()
     peers.database.transaction(
         [&](QSqlDatabase& db) { return PlacesTable::forget(db, st.userName); });
 }
+
+bool Places::FileUnchanged() const
+{
+    // A file that cannot be read now is not told changed: its opening will tell what it is.
+    const std::optional<BookIdentity> now = BookIdentity::of(m_path);
+    return m_identity && (!now || now == m_identity);
+}
+
+std::optional<TextDecoder::Encoding> Places::ChosenEncoding()
+{
+    if (!m_identity || session.isClipboard() || !st.loggedIn)
+        return std::nullopt;
+    std::optional<QString> name;
+    peers.database.transaction([&](QSqlDatabase& db) {
+        if (const auto book = PlacesTable::findBook(db, *m_identity, m_path))
+            name = PlacesTable::chosenEncoding(db, st.userName, *book);
+        return true;
+    });
+    // A name this program does not know (written by a later one) is guessed as none is.
+    return name ? TextDecoder::fromName(name->toLatin1()) : std::nullopt;
+}
+
+void Places::KeepEncoding(std::optional<TextDecoder::Encoding> encoding)
+{
+    if (!m_identity || session.isClipboard() || !st.loggedIn)
+        return;
+    const QString name = encoding ? QString::fromLatin1(TextDecoder::name(*encoding)) : QString();
+    peers.database.transaction([&](QSqlDatabase& db) {
+        const auto book = PlacesTable::book(db, *m_identity, m_path);
+        return book &&
+               PlacesTable::keepEncoding(db, st.userName, *book, name, platform.localDate());
+    });
+}

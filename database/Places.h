@@ -5,6 +5,7 @@
 
 #include "database/BookIdentity.h"
 #include "database/PlacesTable.h"
+#include "sources/TextDecoder.h"
 
 #include <QString>
 
@@ -37,6 +38,14 @@ public:
     void TextDropped();
     // A user who leaves without registering leaves no places behind.
     void ForgetUser();
+
+    // The current text's file is still the one chosen: the same bytes where they were, or none
+    // to be read there.
+    bool FileUnchanged() const;
+    // The encoding the user chose by hand for the current text; nothing when it is guessed.
+    std::optional<TextDecoder::Encoding> ChosenEncoding();
+    // Keeps the user's choice for the current text (nothing: the guess again).
+    void KeepEncoding(std::optional<TextDecoder::Encoding> encoding);
 
     // The place in the current text as the reading stands now.
     Place currentPlace() const;

@@ -71,6 +71,31 @@ bool keep(QSqlDatabase& db, const QString& user, qint64 book, const Place& place
     return q.exec();
 }
 
+std::optional<QString> chosenEncoding(QSqlDatabase& db, const QString& user, qint64 book)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT encoding FROM places WHERE user = ? AND book = ?"));
+    q.addBindValue(user);
+    q.addBindValue(book);
+    if (!q.exec())
+        return std::nullopt;
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+bool keepEncoding(QSqlDatabase& db, const QString& user, qint64 book, const QString& name,
+                  const QDate& today)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO places(user, book, chars_read, percent, kept_on, "
+                             "encoding) VALUES (?, ?, 0, 0, ?, ?) ON CONFLICT(user, book) DO "
+                             "UPDATE SET encoding = excluded.encoding"));
+    q.addBindValue(user);
+    q.addBindValue(book);
+    q.addBindValue(today.toString(Qt::ISODate));
+    q.addBindValue(name.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(name));
+    return q.exec();
+}
+
 bool forget(QSqlDatabase& db, const QString& user)
 {
     QSqlQuery q(db);

@@ -31,6 +31,13 @@ std::optional<qint64> book(QSqlDatabase& db, const BookIdentity& identity, const
 // The user's place in the book, if one is kept.
 std::optional<Place> find(QSqlDatabase& db, const QString& user, qint64 book);
 bool keep(QSqlDatabase& db, const QString& user, qint64 book, const Place& place);
+// The name of the encoding the user chose for the book by hand; empty when none is chosen.
+// Nothing when the statement failed.
+std::optional<QString> chosenEncoding(QSqlDatabase& db, const QString& user, qint64 book);
+// Keeps the choice (empty: the guess again) with the user's place in the book, which starts at
+// the beginning, kept on `today`, when there is none yet.
+bool keepEncoding(QSqlDatabase& db, const QString& user, qint64 book, const QString& name,
+                  const QDate& today);
 // Every place of the user, and the books left without a place.
 bool forget(QSqlDatabase& db, const QString& user);
 } // namespace PlacesTable

@@ -58,6 +58,34 @@ void ReadingSession::openClipboard(const QString& text, TextSource&& file)
     Q_EMIT textChanged();
 }
 
+void ReadingSession::reread(TextSource&& text)
+{
+    // Where reading stands as a place is kept: what was given out, less what is carried over
+    // and not shown yet. In the new reading that is the same share of the text.
+    const qint64 before = m_length;
+    const double given = std::nearbyint(m_percent * static_cast<double>(before) / 100);
+    const qint64 shown =
+        std::clamp<qint64>(static_cast<qint64>(given) - m_carry.toUcs4().size(), 0, before);
+    m_file = std::move(text);
+    m_length = m_file.length();
+    const qint64 skip =
+        before > 0 ? std::llround(static_cast<double>(shown) * static_cast<double>(m_length) /
+                                  static_cast<double>(before))
+                   : 0;
+    if (skip > 0)
+        m_file.skip(skip);
+    m_percent =
+        m_length > 0 ? 100.0 * static_cast<double>(skip) / static_cast<double>(m_length) : 0;
+    m_percentBase = m_percent;
+    m_chunks = 0;
+    m_carry.clear();
+    m_carryInWord = false;
+    m_history.clear();
+    m_replay = 0;
+    countCharsRead();
+    Q_EMIT textChanged();
+}
+
 void ReadingSession::drop()
 {
     m_charsBase = m_charsRead;

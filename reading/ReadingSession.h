@@ -28,6 +28,9 @@ public:
     // its text when it was read whole, as a book's is) or the clipboard's.
     void open(TextSource&& text, const QString& path, qint64 sizeInBytes, QString beginning = {});
     void openClipboard(const QString& text, TextSource&& file);
+    // The same file read again, in another encoding: the run goes on from the same share of
+    // it, the chunks shown before no longer to be stepped back to.
+    void reread(TextSource&& text);
     // The text is given up; what was read of it stays counted in the characters read.
     void drop();
     bool hasText() const { return m_ready; }

@@ -3,8 +3,13 @@
 
 #include "sources/EncodingGuess.h"
 
+#include <QUtf8StringView>
+
 #include <uchardet.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -15,7 +20,94 @@ bool isStrayControl(uchar b)
     return b < 0x20 && b != '\t' && b != '\n' && b != '\f' && b != '\r';
 }
 
+// Ends a word for the sample: a blank, a control byte.
+bool endsWord(uchar b)
+{
+    return b <= 0x20;
+}
+
+// The first byte beyond ASCII from p on, or end; eight bytes at a time, as most of a file
+// around a late Russian part is plain English.
+const uchar* firstHighByte(const uchar* p, const uchar* end)
+{
+    constexpr std::uint64_t high = 0x8080808080808080ull;
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (word & high)
+            break;
+        p += 8;
+    }
+    while (p < end && *p < 0x80)
+        ++p;
+    return p;
+}
+
+// A word of the sample: how far back and on it goes from a byte beyond ASCII.
+constexpr qsizetype longestWord = 64;
+
 } // namespace
+
+CodePageSample::CodePageSample(qint64 from, qint64 to, qsizetype limit)
+    : m_from(from), m_to(std::max(from, to)), m_share(std::max<qsizetype>(1, limit / stretches)),
+      m_stretches(stretches)
+{
+}
+
+void CodePageSample::add(QByteArrayView bytes, qint64 at)
+{
+    const qint64 span = m_to - m_from;
+    if (span <= 0)
+        return;
+    const auto* const start = reinterpret_cast<const uchar*>(bytes.data());
+    const auto* const end = start + bytes.size();
+    const auto stretchOf = [&](qint64 offset) {
+        return int(std::clamp<qint64>((offset - m_from) * stretches / span, 0, stretches - 1));
+    };
+    // Where stretch k ends, as an offset of the file.
+    const auto stretchEnd = [&](int k) {
+        return m_from + (span * (k + 1) + stretches - 1) / stretches;
+    };
+    const uchar* p = start;
+    while (p < end) {
+        const uchar* high = firstHighByte(p, end);
+        const qint64 offset = at + (high - start);
+        if (high == end || offset >= m_to)
+            return;
+        const int k = stretchOf(offset);
+        QByteArray& taken = m_stretches[std::size_t(k)];
+        if (taken.size() >= m_share) {
+            const qint64 next = stretchEnd(k);
+            if (next >= at + bytes.size())
+                return;
+            p = start + (next - at);
+            continue;
+        }
+        const uchar* wordStart = high;
+        while (wordStart > p && high - wordStart < longestWord && !endsWord(wordStart[-1]))
+            --wordStart;
+        const uchar* wordEnd = high + 1;
+        while (wordEnd < end && wordEnd - wordStart < longestWord && !endsWord(*wordEnd))
+            ++wordEnd;
+        const QByteArrayView word(reinterpret_cast<const char*>(wordStart), wordEnd - wordStart);
+        p = wordEnd;
+        // A word in UTF-8 ("ß" in an English preface) is no code page's: it would only lead the
+        // detector to answer UTF-8 for the whole file.
+        if (QUtf8StringView(word).isValidUtf8())
+            continue;
+        taken.append(word.first(std::min(m_share - taken.size(), word.size())));
+        if (taken.size() < m_share)
+            taken.append(' ');
+    }
+}
+
+QByteArray CodePageSample::bytes() const
+{
+    QByteArray out;
+    for (const QByteArray& s : m_stretches)
+        out += s;
+    return out;
+}
 
 bool EncodingGuess::isUtf8(qint64 errors, bool cutAtEnd, qint64 continuations)
 {
@@ -73,8 +165,9 @@ std::optional<EncodingGuess::Encoding> EncodingGuess::fromCharsetName(QByteArray
     return std::nullopt;
 }
 
-TextDecoder::Encoding EncodingGuess::singleByte(QByteArrayView head)
+TextDecoder::Encoding EncodingGuess::singleByte(QByteArrayView sample)
 {
+    QByteArrayView head = sample;
     const std::unique_ptr<uchardet, void (*)(uchardet_t)> detector(uchardet_new(), uchardet_delete);
     if (!detector)
         return Encoding::Windows1251;

@@ -7,7 +7,10 @@
 
 #include <QByteArrayView>
 
+#include <QByteArray>
+
 #include <optional>
+#include <vector>
 
 // The encoding of a text file that has no byte-order mark. The rule, in order: UTF-16 told by
 // its bytes; valid or nearly valid UTF-8; the detector's answer among the Cyrillic code pages;
@@ -32,8 +35,34 @@ public:
     // as valid UTF-8, so this is asked first.
     static std::optional<Encoding> unmarkedUtf16(QByteArrayView head);
 
-    // The detector's verdict on the first part of a file that is neither UTF-8 nor UTF-16.
-    static Encoding singleByte(QByteArrayView head);
+    // The detector's verdict on a sample (CodePageSample) of a file that is neither UTF-8 nor
+    // UTF-16, up to headSize of it.
+    static Encoding singleByte(QByteArrayView sample);
     // The code page a detector's charset name stands for, if it is one read here.
     static std::optional<Encoding> fromCharsetName(QByteArrayView name);
+};
+
+// What the detector is shown of a file: the words that hold bytes beyond ASCII, from every part
+// of it alike, so that a Russian part after pages of English is seen as it would be at the
+// start. Its bound is spread over sixteen stretches of the bytes it is given; a stretch that
+// has given its share is passed over, so that it costs little beside reading the file.
+class CodePageSample {
+public:
+    static constexpr qsizetype defaultLimit = EncodingGuess::headSize;
+    static constexpr int stretches = 16;
+
+    // For the bytes of the file from `from` up to `to`.
+    CodePageSample(qint64 from, qint64 to, qsizetype limit = defaultLimit);
+
+    // Bytes of the file from offset `at` on, given in any order; a word cut by the end of a
+    // piece is taken as far as it goes.
+    void add(QByteArrayView bytes, qint64 at);
+    // The words, a space after each, in the order of the file.
+    QByteArray bytes() const;
+
+private:
+    qint64 m_from;
+    qint64 m_to;
+    qsizetype m_share; // bytes each stretch gives at most
+    std::vector<QByteArray> m_stretches;
 };

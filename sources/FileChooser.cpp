@@ -181,11 +181,12 @@ void FileChooser::File1Click()
     st.lastFilePercent.reset();
     // A file that cannot be opened is read as an empty one: the first tick finds it ended.
     const QString path = QDir(ui.Dir1->path()).filePath(name);
+    // Known by its place first: the reader may have chosen its encoding by hand.
+    peers.places.TextChosen(path);
     TextSource text;
-    peers.opening.openText(path, text);
+    peers.opening.openText(path, text, peers.places.ChosenEncoding());
     const qint64 size = text.sizeInBytes();
     session.open(std::move(text), path, size);
-    peers.places.TextChosen(path);
     ShowTextInformation();
     if (std::exchange(m_chooseAgain, false))
         File1Click();

@@ -366,6 +366,14 @@ const char* TextDecoder::name(Encoding encoding)
     return "";
 }
 
+std::optional<TextDecoder::Encoding> TextDecoder::fromName(QByteArrayView text)
+{
+    for (const Encoding e : all)
+        if (text == QByteArrayView(name(e)))
+            return e;
+    return std::nullopt;
+}
+
 std::optional<TextDecoder::Mark> TextDecoder::detectMark(QByteArrayView head)
 {
     const auto* p = reinterpret_cast<const uchar*>(head.data());

@@ -46,8 +46,14 @@ public:
     // The 256 characters of a single-byte code page; nullptr for UTF-8 and UTF-16, and for a
     // code page that this build of Qt cannot decode.
     static const char16_t* singleByteTable(Encoding encoding);
+    // Every encoding, in the order of the enumeration.
+    static constexpr Encoding all[] = {
+        Encoding::Utf8,  Encoding::Utf16LE, Encoding::Utf16BE,   Encoding::Windows1251,
+        Encoding::Koi8R, Encoding::Ibm866,  Encoding::Iso8859_5, Encoding::MacCyrillic};
     // The name Qt (and iconv) know the encoding by.
     static const char* name(Encoding encoding);
+    // The encoding name() calls so, if any.
+    static std::optional<Encoding> fromName(QByteArrayView name);
 
     // UTF-8 and UTF-16 are checked 16 bytes at a time with the x86-64 vector unit, or byte by
     // byte where there is none; both give the same characters. Plain forces the byte-by-byte

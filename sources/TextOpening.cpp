@@ -122,7 +122,8 @@ void TextOpening::giveUp()
         m_work->giveUp();
 }
 
-bool TextOpening::openText(const QString& path, TextSource& into)
+bool TextOpening::openText(const QString& path, TextSource& into,
+                           std::optional<TextSource::Encoding> chosen)
 {
     TextSource source;
     TextSource::Watch watch;
@@ -136,7 +137,7 @@ bool TextOpening::openText(const QString& path, TextSource& into)
     };
     opening.giveUp = [&watch] { watch.cancel.store(true); };
     runOpening(
-        opening, [&] { opened = source.open(path, &watch); },
+        opening, [&] { opened = source.open(path, &watch, chosen); },
         Texts::countingCharacters.translated());
     if (!opened)
         return false;

@@ -23,9 +23,11 @@ class TextOpening {
 public:
     TextOpening(QWidget& window, const ChooserControls& chooser, Platform& platform);
 
-    // The text file counted, moved into `into`; false when it cannot be opened, changes while
-    // it is counted, or is given up (Cancel, another file chosen).
-    bool openText(const QString& path, TextSource& into);
+    // The text file counted, moved into `into`, in the encoding chosen by hand or else the one
+    // guessed; false when it cannot be opened, changes while it is counted, or is given up
+    // (Cancel, another file chosen).
+    bool openText(const QString& path, TextSource& into,
+                  std::optional<TextSource::Encoding> chosen = std::nullopt);
     // The PDF's text, from the cache or read on the opening thread; nothing, with the reason
     // to show (none when given up), when there is none.
     std::optional<QString> readPdf(const QString& path, QString& problem);

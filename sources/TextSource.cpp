@@ -106,9 +106,10 @@ struct Share {
     bool failed = false;    // a read error or a stop
 };
 
-// Counts the characters of a share, or only its bytes for a code page.
+// Counts the characters of a share, or only its bytes for a code page; adds its words to the
+// sample when there is one.
 void countShare(int fd, std::optional<TextDecoder::Encoding> encoding, Share& share,
-                TextSource::Watch* watch)
+                CodePageSample* sample, TextSource::Watch* watch)
 {
     constexpr qint64 piece = 128 * 1024; // stays in the core's own cache
     const auto buffer = std::make_unique_for_overwrite<char[]>(piece);
@@ -125,6 +126,8 @@ void countShare(int fd, std::optional<TextDecoder::Encoding> encoding, Share& sh
         }
         if (got == 0)
             break;
+        if (sample)
+            sample->add(QByteArrayView(buffer.get(), got), at);
         if (encoding)
             share.chars +=
                 counter.skip(QByteArrayView(buffer.get(), got), TextDecoder::noLimit).chars;
@@ -153,7 +156,8 @@ void TextSource::setSharedCountFrom(qint64 bytes)
 // What the opening pass found.
 struct TextSource::Count {
     Stamp stamp;
-    qsizetype start = 0; // bytes of the mark
+    std::optional<Encoding> chosen; // by hand, instead of the guess
+    qsizetype start = 0;            // bytes of the mark
     Encoding encoding = Encoding::Utf8;
     qint64 length = 0;
     qint64 total = 0;       // bytes read
@@ -191,7 +195,7 @@ TextSource& TextSource::operator=(TextSource&& other) noexcept
     return *this;
 }
 
-bool TextSource::open(const QString& path, Watch* watch)
+bool TextSource::open(const QString& path, Watch* watch, std::optional<Encoding> chosen)
 {
     close();
     if (path.isEmpty())
@@ -203,7 +207,7 @@ bool TextSource::open(const QString& path, Watch* watch)
         return false;
     m_fd = fd;
     m_path = path;
-    if (!scan(watch)) {
+    if (!scan(watch, chosen)) {
         close();
         return false;
     }
@@ -242,13 +246,14 @@ void TextSource::close()
 // The one pass over the file: finds the encoding, counts the characters, and leaves the file
 // positioned at the start of the text. A file that changed meanwhile is refused: its count
 // would not match the bytes read later.
-bool TextSource::scan(Watch* watch)
+bool TextSource::scan(Watch* watch, std::optional<Encoding> chosen)
 {
     Count count;
     const std::optional<Stamp> before = stampOf(m_fd);
     if (!before)
         return false;
     count.stamp = *before;
+    count.chosen = chosen;
     if (watch)
         watch->size.store(before->size, std::memory_order_relaxed);
     m_buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
@@ -257,7 +262,7 @@ bool TextSource::scan(Watch* watch)
     if (!shared || !scanShared(watch, count)) {
         if (!count.inOrder && shared)
             return false;
-        count = Count{*before};
+        count = Count{*before, chosen};
         if (lseek(m_fd, 0, SEEK_SET) != 0 || !scanInOrder(watch, count))
             return false;
     }
@@ -272,18 +277,28 @@ bool TextSource::scan(Watch* watch)
     return lseek(m_fd, count.start, SEEK_SET) == count.start;
 }
 
+// The encoding named by hand, else by a mark, else UTF-16 told by its bytes; nothing when it is
+// to be guessed. The mark is skipped only when it is that encoding's own.
+std::optional<TextDecoder::Encoding> TextSource::knownEncoding(QByteArrayView head,
+                                                               const Count& count, qsizetype& start)
+{
+    const auto mark = TextDecoder::detectMark(head);
+    const std::optional<Encoding> known = count.chosen ? count.chosen
+                                          : mark       ? std::optional(mark->encoding)
+                                                       : EncodingGuess::unmarkedUtf16(head);
+    start = mark && mark->encoding == known ? mark->size : 0;
+    return known;
+}
+
 bool TextSource::scanInOrder(Watch* watch, Count& count)
 {
-    static_assert(EncodingGuess::headSize <= bufferSize, "the head is read into the buffer");
     char* buffer = m_buffer.get();
     qint64 got = readFully(m_fd, buffer, bufferSize);
     if (got < 0)
         return false;
-    const QByteArrayView head(buffer, got);
-    const auto mark = TextDecoder::detectMark(head);
-    const qsizetype start = mark ? mark->size : 0;
-    const std::optional<Encoding> known =
-        mark ? std::optional(mark->encoding) : EncodingGuess::unmarkedUtf16(head);
+    qsizetype start = 0;
+    const std::optional<Encoding> known = knownEncoding(QByteArrayView(buffer, got), count, start);
+    CodePageSample sample(0, count.stamp.size);
     TextDecoder counter(known.value_or(Encoding::Utf8));
     bool counting = true; // an unmarked file is walked as UTF-8 until that is out of the question
     qint64 total = got;
@@ -293,6 +308,8 @@ bool TextSource::scanInOrder(Watch* watch, Count& count)
     while (got > 0) {
         if (watch && watch->cancel.load(std::memory_order_relaxed))
             return false;
+        if (!known)
+            sample.add(QByteArrayView(buffer, got), total - got);
         if (counting) {
             const QByteArrayView piece(buffer + from, got - from);
             chars += counter.skip(piece, TextDecoder::noLimit).chars;
@@ -322,10 +339,8 @@ bool TextSource::scanInOrder(Watch* watch, Count& count)
         m_decoder = TextDecoder(counter.encoding());
         count.length = chars;
     } else {
-        // A code page: one byte, one character. The detector looks at the head again.
-        const qint64 headBytes =
-            std::max<qint64>(readFully(m_fd, buffer, EncodingGuess::headSize, 0), 0);
-        m_decoder = TextDecoder(EncodingGuess::singleByte(QByteArrayView(buffer, headBytes)));
+        // A code page: one byte, one character.
+        m_decoder = TextDecoder(EncodingGuess::singleByte(sample.bytes()));
         count.length = total;
     }
     return true;
@@ -343,16 +358,15 @@ bool TextSource::scanShared(Watch* watch, Count& count)
     if (got != bufferSize)
         return false;
     const QByteArrayView head(buffer, got);
-    const auto mark = TextDecoder::detectMark(head);
-    const qsizetype start = mark ? mark->size : 0;
-    const std::optional<Encoding> known =
-        mark ? std::optional(mark->encoding) : EncodingGuess::unmarkedUtf16(head);
+    qsizetype start = 0;
+    const std::optional<Encoding> known = knownEncoding(head, count, start);
     const Encoding encoding = known.value_or(Encoding::Utf8);
     TextDecoder counter(encoding);
     qint64 chars = counter.skip(head.sliced(start), TextDecoder::noLimit).chars;
     // A code page is told by its head; the rest is only read for its length.
     const bool codePage =
-        !known && EncodingGuess::clearlyNotUtf8(counter.errorCount(), got - start - chars);
+        known ? TextDecoder::isSingleByte(*known)
+              : EncodingGuess::clearlyNotUtf8(counter.errorCount(), got - start - chars);
     if (watch)
         watch->counted.fetch_add(got, std::memory_order_relaxed);
 
@@ -368,6 +382,15 @@ bool TextSource::scanShared(Watch* watch, Count& count)
     chars += counter.finish(TextDecoder::noLimit);
     qint64 errorsInside = counter.errorCount();
 
+    // Each share gives the sample as much as its part of the file.
+    const auto sampleOf = [&](qint64 from, qint64 to) {
+        return CodePageSample(from, to,
+                              qsizetype(CodePageSample::defaultLimit * (to - from) / size));
+    };
+    CodePageSample headSample = sampleOf(0, headEnd);
+    if (!known)
+        headSample.add(head, 0);
+
     const int cores = int(std::min(8u, std::thread::hardware_concurrency()));
     std::vector<Share> shares(static_cast<std::size_t>(cores));
     qint64 at = headEnd;
@@ -380,11 +403,16 @@ bool TextSource::scanShared(Watch* watch, Count& count)
                               : std::max(at, codePage ? to : freshStart(m_fd, encoding, to, size));
         at = s.to;
     }
+    std::vector<CodePageSample> samples;
+    samples.reserve(shares.size());
+    for (const Share& s : shares)
+        samples.push_back(sampleOf(s.from, s.to));
     {
         std::vector<std::thread> threads;
-        for (Share& s : shares)
-            threads.emplace_back([&, this] {
-                countShare(m_fd, codePage ? std::nullopt : std::optional(encoding), s, watch);
+        for (std::size_t k = 0; k < shares.size(); ++k)
+            threads.emplace_back([&, k, this] {
+                countShare(m_fd, codePage ? std::nullopt : std::optional(encoding), shares[k],
+                           known ? nullptr : &samples[k], watch);
             });
         for (std::thread& t : threads)
             t.join();
@@ -409,12 +437,15 @@ bool TextSource::scanShared(Watch* watch, Count& count)
     count.start = start;
     count.total = total;
     const qint64 errors = errorsInside + errorsAtEnd;
-    if (known ||
-        (!codePage && EncodingGuess::isUtf8(errors, errorsAtEnd > 0, total - start - chars))) {
+    if (!codePage &&
+        (known || EncodingGuess::isUtf8(errors, errorsAtEnd > 0, total - start - chars))) {
         m_decoder = TextDecoder(encoding);
         count.length = chars;
     } else {
-        m_decoder = TextDecoder(EncodingGuess::singleByte(head));
+        QByteArray sample = headSample.bytes();
+        for (const CodePageSample& s : samples)
+            sample += s.bytes();
+        m_decoder = TextDecoder(known ? *known : EncodingGuess::singleByte(sample));
         count.length = total;
     }
     return true;

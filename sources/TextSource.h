@@ -10,6 +10,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // A text file handed out a few characters at a time. Opening walks the file once to learn its
 // encoding and its length; reading then streams through one fixed buffer, so a file of any size
@@ -43,10 +44,12 @@ public:
     TextSource& operator=(TextSource&& other) noexcept;
 
     // Closes any open file first. A mark (UTF-8, UTF-16 LE/BE) names the encoding; an unmarked
-    // file's is guessed by EncodingGuess. False, and closed, when the path is not a readable
-    // regular file, when the file is changed, replaced or removed while it is counted, or when
-    // the watch asks for a stop.
-    bool open(const QString& path, Watch* watch = nullptr);
+    // file's is guessed by EncodingGuess, from words all over the file. An encoding chosen by
+    // hand is used instead of both (a mark of its own is skipped). False, and closed, when the
+    // path is not a readable regular file, when the file is changed, replaced or removed while
+    // it is counted, or when the watch asks for a stop.
+    bool open(const QString& path, Watch* watch = nullptr,
+              std::optional<Encoding> chosen = std::nullopt);
     // Closes any open file first and reads the text given instead, a book's, the same way.
     void openText(QString text);
     void close();
@@ -67,7 +70,9 @@ public:
 
 private:
     struct Count;
-    bool scan(Watch* watch);
+    static std::optional<Encoding> knownEncoding(QByteArrayView head, const Count& count,
+                                                 qsizetype& start);
+    bool scan(Watch* watch, std::optional<Encoding> chosen);
     bool scanInOrder(Watch* watch, Count& count);
     bool scanShared(Watch* watch, Count& count);
     bool fill();

@@ -32,6 +32,22 @@
         <translation>Проверка обновлений</translation>
     </message>
     <message>
+        <source>Encoding of the text</source>
+        <translation>Кодировка текста</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>CP866 (DOS)</source>
+        <translation>CP866 (DOS)</translation>
+    </message>
+    <message>
+        <source>Mac Cyrillic</source>
+        <translation>Mac (кириллица)</translation>
+    </message>
+    <message>
         <source>Release of </source>
         <translation>Выпуск от </translation>
     </message>
@@ -340,6 +356,10 @@ Do you want to download it ?</source>
     <message>
         <source>the file cannot be opened.</source>
         <translation>файл не открывается.</translation>
+    </message>
+    <message>
+        <source>the file has changed since it was chosen: choose it again.</source>
+        <translation>файл изменился с тех пор, как его выбрали: выберите его снова.</translation>
     </message>
     <message>
         <source>This text can&apos;t be read: </source>

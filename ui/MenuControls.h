@@ -10,6 +10,7 @@ class QAction;
 struct MenuControls {
     QMenu* tune = nullptr;       // settings menu
     QAction* updchk = nullptr;   // update-check settings
+    QMenu* encoding = nullptr;   // the open text's encoding, chosen by hand
     QMenu* info = nullptr;       // program menu
     QAction* help = nullptr;     // help window
     QAction* rst = nullptr;      // about box

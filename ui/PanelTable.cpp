@@ -20,6 +20,9 @@ private:
     PanelTable::Boxes& m_boxes;
 };
 
+// Twips; a step is at least ten times as long.
+constexpr float closeEnough = 1.0f;
+
 bool always()
 {
     return true;
@@ -42,24 +45,52 @@ bool PanelTable::isOpen(double height, double scaleY)
     return height > openLimit * scaleY;
 }
 
+float PanelTable::collapsedHeightAt(double scaleY)
+{
+    return static_cast<float>(collapsedHeight * scaleY);
+}
+
+float PanelTable::collapsedTopAt(int index, double scaleY)
+{
+    return static_cast<float>(panel(index).collapsedTop * scaleY);
+}
+
+float PanelTable::topBelow(const Column& column, int index, double scaleY)
+{
+    // What the panels above it grew by, from their heights: steps that are no whole twips
+    // would otherwise leave their rounding in the top after a close.
+    const float collapsed = collapsedHeightAt(scaleY);
+    double top = collapsedTopAt(index, scaleY);
+    for (int k = 0; k < count; ++k)
+        for (int moved : panel(k).moved)
+            if (moved == index)
+                top += static_cast<double>(column.height(k)) - collapsed;
+    return static_cast<float>(top);
+}
+
 int PanelTable::animate(Column& column, int index, bool opening, double scaleY,
                         const std::function<bool()>& stepDue)
 {
     const PanelInfo& p = panel(index);
+    const float collapsed = collapsedHeightAt(scaleY);
     const auto due = [&] {
         const float h = column.height(index);
-        return opening ? h < p.targetHeight * scaleY : h > collapsedHeight * scaleY;
-    };
-    const auto stepped = [&](float v) {
-        return static_cast<float>(opening ? v + p.step * scaleY : v - p.step * scaleY);
+        return opening ? h < p.targetHeight * scaleY : h > collapsed;
     };
     int steps = 0;
     while (due()) {
         if (!stepDue())
             continue;
-        column.setHeight(index, stepped(column.height(index)));
+        const float h = column.height(index);
+        float next = static_cast<float>(opening ? h + p.step * scaleY : h - p.step * scaleY);
+        // The last step of a close ends on the collapsed height. It may not pass it, nor stop
+        // short of it by what rounding the steps left (well under a twip), which would take
+        // one more step of nothing.
+        if (!opening && next < collapsed + closeEnough)
+            next = collapsed;
+        column.setHeight(index, next);
         for (int below : p.moved)
-            column.setTop(below, stepped(column.top(below)));
+            column.setTop(below, topBelow(column, below, scaleY));
         ++steps;
     }
     return steps;
@@ -70,8 +101,8 @@ PanelTable::Boxes PanelTable::collapsed(double scaleY)
     Boxes boxes{};
     for (int k = 0; k < count; ++k) {
         auto& box = boxes[static_cast<std::size_t>(k)];
-        box.top = static_cast<float>(panel(k).collapsedTop * scaleY);
-        box.height = static_cast<float>(collapsedHeight * scaleY);
+        box.top = collapsedTopAt(k, scaleY);
+        box.height = collapsedHeightAt(scaleY);
     }
     return boxes;
 }

@@ -42,7 +42,7 @@ inline constexpr std::array<std::string_view, 4> showFrame6{"Label16", "Label17"
 
 // The six panels, Frame1 .. Frame6 at indices 0 .. 5 (the order of AppState's per-panel arrays),
 // and their open and close animation. Heights and tops are floats, as the widgets hold them,
-// and every step is added to the stored float; the window's panels and the boxes of a
+// and every step is added to the stored height; the window's panels and the boxes of a
 // simulation run the same animation.
 class PanelTable {
 public:
@@ -84,9 +84,16 @@ public:
     static bool isCollapsed(double height, double scaleY);
     static bool isOpen(double height, double scaleY);
 
+    // Where the layout puts them, with every panel collapsed.
+    static float collapsedHeightAt(double scaleY);
+    static float collapsedTopAt(int index, double scaleY);
+    // The top of panel `index`, below the panels of its column as high as they are now.
+    static float topBelow(const Column& column, int index, double scaleY);
+
     // Opens or closes panel `index` step by step, pushing or pulling the panels below it;
-    // returns the steps taken. While a step is due, `stepDue` is asked first (the window lets
-    // other handlers run there and waits out its delay); a step is taken when it says so.
+    // a close ends on the collapsed height; returns the steps taken. While a step is due, `stepDue`
+    // is asked first (the window lets other handlers run there and waits out its delay); a step is
+    // taken when it says so.
     static int animate(Column& column, int index, bool opening, double scaleY,
                        const std::function<bool()>& stepDue);
 

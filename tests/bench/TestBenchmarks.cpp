@@ -53,11 +53,11 @@ void TestBenchmarks::runsWithSaneFigures_data()
             << R"(^read\(1200\) x (\d+): median (\S+) us, p99 (\S+) us, max (\S+) us$)" << 1
             << Groups{1, 2, 3, 4};
     QTest::newRow("open file") << BENCH_OPEN_FILE << QStringList{BENCH_OPEN_FILE_INPUT}
-                               << R"(^open (\S+) s, read (\S+) s, (\d+) characters$)" << 1
+                               << R"(^open (\S+) s, read (\S+) s, (\d+) characters, \S+$)" << 1
                                << Groups{1, 2, 3};
     QTest::newRow("open file, plain code")
         << BENCH_OPEN_FILE << QStringList{BENCH_OPEN_FILE_INPUT, "--plain"}
-        << R"(^open (\S+) s, read (\S+) s, (\d+) characters$)" << 1 << Groups{1, 2, 3};
+        << R"(^open (\S+) s, read (\S+) s, (\d+) characters, \S+$)" << 1 << Groups{1, 2, 3};
     QTest::newRow("panels") << BENCH_PANELS << QStringList{"1"}
                             << R"(^\| [^|]+ \| +(\S+) \| +(\S+) \| +(\S+) % \|$)" << 5
                             << Groups{1, 2, 3};

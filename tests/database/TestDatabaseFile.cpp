@@ -64,6 +64,7 @@ private Q_SLOTS:
     void init();
     void aNewFileHoldsTheSchema();
     void aFileOfTheFirstVersionKeepsItsJournal();
+    void aFileOfTheSecondVersionKeepsEveryRow();
     void faults_data();
     void faults();
     void aFailedTransactionLeavesNothing();
@@ -91,13 +92,13 @@ void TestDatabaseFile::aNewFileHoldsTheSchema()
         DatabaseFile file;
         QCOMPARE(file.open(path()), Fault::None);
         QSqlDatabase db = file.connection();
-        QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"2"});
-        QCOMPARE(DatabaseFile::schemaVersion(), 2);
+        QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"3"});
+        QCOMPARE(DatabaseFile::schemaVersion(), 3);
         QCOMPARE(column(db, "PRAGMA journal_mode"), QStringList{"wal"});
         QCOMPARE(column(db, "PRAGMA table_info(books)", 1),
                  QStringList({"id", "path", "size", "head_hash"}));
         QCOMPARE(column(db, "PRAGMA table_info(places)", 1),
-                 QStringList({"user", "book", "chars_read", "percent", "kept_on"}));
+                 QStringList({"user", "book", "chars_read", "percent", "kept_on", "encoding"}));
         QCOMPARE(column(db, "PRAGMA table_info(journal)", 1),
                  QStringList({"id", "user", "started_at", "tenths", "chars", "words", "symbols",
                               "interval_ms", "mode", "text_name"}));
@@ -138,13 +139,101 @@ void TestDatabaseFile::aFileOfTheFirstVersionKeepsItsJournal()
     QSqlDatabase::removeDatabase("v1");
     DatabaseFile file;
     QCOMPARE(file.open(path()), Fault::None);
-    QCOMPARE(column(file.connection(), "PRAGMA user_version"), QStringList{"2"});
+    QCOMPARE(column(file.connection(), "PRAGMA user_version"), QStringList{"3"});
     QCOMPARE(column(file.connection(), "SELECT started_at || ' ' || words FROM journal"),
              QStringList{"2026-12-20T08:00:00 200"});
     // Its days are summed at once.
     QCOMPARE(column(file.connection(), "SELECT day || ' ' || words || ' ' || runs || ' ' || best "
                                        "FROM journal_days"),
              QStringList{"2026-12-20 200 1 200.0"});
+}
+
+void TestDatabaseFile::aFileOfTheSecondVersionKeepsEveryRow()
+{
+    // As the program before the encodings chosen by hand left it; the triggers of its day sums
+    // play no part in the migration.
+    {
+        QSqlDatabase v2 = QSqlDatabase::addDatabase("QSQLITE", "v2");
+        v2.setDatabaseName(path());
+        QVERIFY(v2.open());
+        QSqlQuery q(v2);
+        for (const char* sql :
+             {"CREATE TABLE books(id INTEGER PRIMARY KEY, path TEXT NOT NULL, size INTEGER NOT "
+              "NULL, head_hash BLOB NOT NULL)",
+              "CREATE UNIQUE INDEX books_by_identity ON books(size, head_hash)",
+              "CREATE TABLE places(user TEXT NOT NULL, book INTEGER NOT NULL REFERENCES "
+              "books(id), chars_read INTEGER NOT NULL, percent REAL NOT NULL, kept_on TEXT NOT "
+              "NULL, PRIMARY KEY(user, book))",
+              "CREATE TABLE journal(id INTEGER PRIMARY KEY, user TEXT NOT NULL, started_at TEXT "
+              "NOT NULL, tenths INTEGER NOT NULL, chars INTEGER NOT NULL, words INTEGER NOT "
+              "NULL, symbols INTEGER NOT NULL, interval_ms INTEGER NOT NULL, mode TEXT NOT NULL, "
+              "text_name TEXT NOT NULL)",
+              "CREATE INDEX journal_by_user ON journal(user, started_at)",
+              "CREATE TABLE journal_days(user TEXT NOT NULL, day TEXT NOT NULL, tenths INTEGER "
+              "NOT NULL, words INTEGER NOT NULL, chars INTEGER NOT NULL, runs INTEGER NOT NULL, "
+              "best REAL, PRIMARY KEY(user, day)) WITHOUT ROWID",
+              "CREATE TABLE goals(user TEXT PRIMARY KEY, daily_minutes INTEGER NOT NULL, "
+              "words_per_minute INTEGER NOT NULL)",
+              "INSERT INTO books VALUES(1, '/texts/a.txt', 1000, x'00'), "
+              "(2, '/texts/b.txt', 2000, x'01')",
+              "INSERT INTO places VALUES('Anna', 1, 250, 25.0, '2026-12-20'), "
+              "('Anna', 2, 1000, 50.0, '2026-12-21'), ('Boris', 1, 100, 10.0, '2026-12-22')",
+              "INSERT INTO journal VALUES(1, 'Anna', '2026-12-20T08:00:00', 600, 1200, 200, 30, "
+              "500, 'fixed', 'a.txt')",
+              "INSERT INTO journal_days VALUES('Anna', '2026-12-20', 600, 200, 1200, 1, 200.0)",
+              "INSERT INTO goals VALUES('Anna', 20, 400)", "PRAGMA user_version=2"})
+            QVERIFY2(q.exec(QString::fromLatin1(sql)), qPrintable(q.lastError().text()));
+        v2.close();
+    }
+    QSqlDatabase::removeDatabase("v2");
+    DatabaseFile file;
+    QCOMPARE(file.open(path()), Fault::None);
+    QSqlDatabase db = file.connection();
+    QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"3"});
+    QCOMPARE(column(db, "SELECT id || ' ' || path FROM books ORDER BY id"),
+             QStringList({"1 /texts/a.txt", "2 /texts/b.txt"}));
+    // Every place stays, with no encoding chosen: they are guessed as before.
+    QCOMPARE(
+        column(db, "SELECT user || ' ' || book || ' ' || chars_read || ' ' || percent || ' ' "
+                   "|| kept_on || ' ' || coalesce(encoding, 'guessed') FROM places "
+                   "ORDER BY user, book"),
+        QStringList({"Anna 1 250 25.0 2026-12-20 guessed", "Anna 2 1000 50.0 2026-12-21 guessed",
+                     "Boris 1 100 10.0 2026-12-22 guessed"}));
+    QCOMPARE(column(db, "SELECT count(*) FROM journal"), QStringList{"1"});
+    QCOMPARE(column(db, "SELECT day || ' ' || words FROM journal_days"),
+             QStringList{"2026-12-20 200"});
+    QCOMPARE(column(db, "SELECT daily_minutes || ' ' || words_per_minute FROM goals"),
+             QStringList{"20 400"});
+
+    // A choice is kept beside the place and leaves its place as it was; one for a book without
+    // a place starts one at the beginning.
+    QVERIFY(file.transaction([](QSqlDatabase& d) {
+        return PlacesTable::keepEncoding(d, "Anna", 1, "KOI8-R", QDate(2026, 12, 23)) &&
+               PlacesTable::keepEncoding(d, "Boris", 2, "IBM866", QDate(2026, 12, 23));
+    }));
+    QCOMPARE(column(db, "SELECT user || ' ' || book || ' ' || chars_read || ' ' || kept_on || ' ' "
+                        "|| coalesce(encoding, 'guessed') FROM places ORDER BY user, book"),
+             QStringList({"Anna 1 250 2026-12-20 KOI8-R", "Anna 2 1000 2026-12-21 guessed",
+                          "Boris 1 100 2026-12-22 guessed", "Boris 2 0 2026-12-23 IBM866"}));
+    std::optional<QString> chosen;
+    QVERIFY(file.transaction([&](QSqlDatabase& d) {
+        chosen = PlacesTable::chosenEncoding(d, "Anna", 1);
+        // Keeping the place again leaves the choice.
+        return PlacesTable::keep(d, "Anna", 1, {300, 30.0, QDate(2026, 12, 24)});
+    }));
+    QCOMPARE(chosen, std::optional<QString>("KOI8-R"));
+    QVERIFY(file.transaction([&](QSqlDatabase& d) {
+        chosen = PlacesTable::chosenEncoding(d, "Anna", 1);
+        return PlacesTable::keepEncoding(d, "Anna", 1, {}, QDate(2026, 12, 24));
+    }));
+    QCOMPARE(chosen, std::optional<QString>("KOI8-R"));
+    QVERIFY(file.transaction([&](QSqlDatabase& d) {
+        chosen = PlacesTable::chosenEncoding(d, "Anna", 1);
+        return true;
+    }));
+    QCOMPARE(chosen, std::optional<QString>(QString()));
+    QCOMPARE(column(db, "SELECT chars_read FROM places WHERE user = 'Anna' AND book = 1"),
+             QStringList{"300"});
 }
 
 void TestDatabaseFile::faults_data()

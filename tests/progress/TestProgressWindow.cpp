@@ -437,7 +437,8 @@ void TestProgressWindow::theTextsReadInASortableTable()
         QSqlQuery q(file.connection());
         QVERIFY(q.exec("INSERT INTO books(id, path, size, head_hash) VALUES(7, '/texts/b.txt', 1, "
                        "x'00')"));
-        QVERIFY(q.exec("INSERT INTO places VALUES('Anna', 7, 100, 42.5, '2026-12-21')"));
+        QVERIFY(q.exec("INSERT INTO places(user, book, chars_read, percent, kept_on) "
+                       "VALUES('Anna', 7, 100, 42.5, '2026-12-21')"));
     }
     ProgressWindow* w = open();
     QVERIFY(w);

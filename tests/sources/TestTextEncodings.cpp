@@ -3,11 +3,13 @@
 
 #include "reading/ChunkRule.h"
 #include "sources/CodePage.h"
+#include "sources/EncodingGuess.h"
 #include "sources/TextSource.h"
 
 #include "../support/TextRows.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +73,11 @@ private Q_SLOTS:
     void readsBack();
     void chunksEndAtTheLastBlank_data() { addFixtures({10, 30, 45}); }
     void chunksEndAtTheLastBlank();
+    void russianAfterPagesOfEnglish_data();
+    void russianAfterPagesOfEnglish();
+    void chosenByHand_data();
+    void chosenByHand();
+    void sampleIsBoundedAndReachesEveryPart();
 
 private:
     void addFixtures(const QList<int>& sizes);
@@ -199,6 +206,160 @@ void TestTextEncodings::chunksEndAtTheLastBlank()
     }
     QVERIFY(read.startsWith(shownSoFar + carry));
     QCOMPARE(read, text);
+}
+
+namespace {
+// Plain English, as a preface or a licence before a translation.
+QString english(qsizetype bytes)
+{
+    const QString ascii = QString(austen).replace(QChar(0x201C), '"').replace(QChar(0x201D), '"');
+    return ascii.repeated(bytes / ascii.size() + 1).left(bytes);
+}
+
+// Reads the file as the window does, counted in order or shared among the cores.
+struct Opened {
+    Encoding encoding;
+    QString text;
+};
+Opened openAndRead(const QString& path, bool shared, std::optional<Encoding> chosen = {})
+{
+    TextSource::setSharedCountFrom(shared ? 1 : std::numeric_limits<qint64>::max());
+    TextSource source;
+    Opened out{Encoding::Utf8, {}};
+    if (source.open(path, nullptr, chosen)) {
+        out.encoding = source.encoding();
+        while (!source.atEnd())
+            out.text += source.read(1 << 16);
+    }
+    TextSource::setSharedCountFrom(TextSource::defaultSharedCountFrom);
+    return out;
+}
+} // namespace
+
+void TestTextEncodings::russianAfterPagesOfEnglish_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shared");
+    const struct {
+        const char* name;
+        Encoding encoding;
+    } pages[] = {{"KOI8-R", Encoding::Koi8R},
+                 {"IBM866", Encoding::Ibm866},
+                 {"windows-1251", Encoding::Windows1251},
+                 {"ISO-8859-5", Encoding::Iso8859_5},
+                 {"UTF-8", Encoding::Utf8}};
+    const QString russian = tolstoy.repeated(3);
+    const struct {
+        const char* where;
+        QString before;
+        QString after;
+    } places[] = {
+        {"after 66000 bytes of English", english(66000), {}},
+        {"after 66000 bytes of English, then English again", english(66000), english(20000)},
+        {"in the middle of 3 MB of English", english(1500000), english(1500000)},
+        {"at the end of 3 MB of English", english(3000000), {}},
+    };
+    for (const auto& page : pages) {
+        for (const auto& place : places)
+            for (const bool shared : {false, true})
+                QTest::addRow("%s %s, %s", page.name, place.where, shared ? "shared" : "in order")
+                    << encoded(page.name, place.before + russian + place.after)
+                    << int(page.encoding) << place.before + russian + place.after << shared;
+        if (page.encoding == Encoding::Utf8)
+            continue;
+        // A preface that quotes two words in UTF-8 (as Python's documentation quotes "ß"): the
+        // detector, shown them first, would call the whole file UTF-8.
+        const QByteArray quoted = "from Stra\xC3\x9F"
+                                  "e and gro\xC3\x9F on ";
+        const QString quotedRead = QStringDecoder(page.name)(quoted);
+        const QString chapter = tolstoy.repeated(3);
+        for (const bool shared : {false, true})
+            QTest::addRow("%s after English quoting a letter in UTF-8, %s", page.name,
+                          shared ? "shared" : "in order")
+                << english(66000).toLatin1() + quoted + encoded(page.name, chapter)
+                << int(page.encoding) << english(66000) + quotedRead + chapter << shared;
+    }
+}
+
+// The Russian part of a text decides its code page wherever it stands, not only in the first
+// 64 KB: one read as Windows-1251 would be noise.
+void TestTextEncodings::russianAfterPagesOfEnglish()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
+    QFETCH(QString, text);
+    QFETCH(bool, shared);
+    const Opened got = openAndRead(write(bytes), shared);
+    QCOMPARE(int(got.encoding), encoding);
+    QVERIFY(got.text == text);
+}
+
+void TestTextEncodings::chosenByHand_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("text");
+    const QByteArray koi8 = encoded("KOI8-R", tolstoy);
+    // Too short for the detector to be sure: guessed as Windows-1251.
+    const QString shortPhrase = QStringLiteral("Всё смешалось. ");
+    QTest::newRow("a code page for another") << encoded("IBM866", shortPhrase).repeated(2)
+                                             << int(Encoding::Ibm866) << shortPhrase.repeated(2);
+    QTest::newRow("a code page for UTF-8")
+        << tolstoy.toUtf8() << int(Encoding::Windows1251) << asWindows1251(tolstoy.toUtf8());
+    QTest::newRow("UTF-8 for a code page")
+        << koi8 << int(Encoding::Utf8) << QString::fromUtf8(koi8);
+    QTest::newRow("UTF-8 with its mark, skipped")
+        << "\xEF\xBB\xBF" + tolstoy.toUtf8() << int(Encoding::Utf8) << tolstoy;
+    QTest::newRow("a code page over a UTF-8 mark, read as the page's letters")
+        << "\xEF\xBB\xBF" + koi8 << int(Encoding::Koi8R)
+        << QString(QStringDecoder("KOI8-R")("\xEF\xBB\xBF" + koi8));
+    QTest::newRow("UTF-16 LE unmarked")
+        << encoded("UTF-16LE", tolstoy) << int(Encoding::Utf16LE) << tolstoy;
+    QTest::newRow("large, a code page for another")
+        << koi8.repeated(20000) << int(Encoding::Windows1251)
+        << asWindows1251(koi8).repeated(20000);
+}
+
+// An encoding chosen by hand is read as chosen, whether the file is counted in order or
+// shared, whatever the guess or a mark would say.
+void TestTextEncodings::chosenByHand()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, chosen);
+    QFETCH(QString, text);
+    const QString path = write(bytes);
+    for (const bool shared : {false, true}) {
+        const Opened got = openAndRead(path, shared, Encoding(chosen));
+        QCOMPARE(int(got.encoding), chosen);
+        QCOMPARE(got.text.size(), text.size());
+        QVERIFY(got.text == text);
+    }
+}
+
+void TestTextEncodings::sampleIsBoundedAndReachesEveryPart()
+{
+    // A file of Russian words from its first byte: the sample stays within its bound, and the
+    // last of its sixteen stretches is in it although the first could fill it alone.
+    const QByteArray word = encoded("KOI8-R", QStringLiteral("слово "));
+    const QByteArray last = encoded("KOI8-R", QStringLiteral("конец "));
+    const QByteArray file = word.repeated(200000) + last.repeated(20000);
+    CodePageSample sample(0, file.size());
+    for (qsizetype at = 0; at < file.size(); at += 65536)
+        sample.add(QByteArrayView(file).sliced(at, std::min<qsizetype>(65536, file.size() - at)),
+                   at);
+    const QByteArray got = sample.bytes();
+    QVERIFY(got.size() <= CodePageSample::defaultLimit);
+    QVERIFY(got.size() > CodePageSample::defaultLimit * 9 / 10);
+    QVERIFY(got.startsWith(word));
+    QVERIFY(got.contains(last));
+
+    // Plain ASCII gives it nothing; the words beyond it come whole, a space after each.
+    CodePageSample ascii(0, 1000);
+    ascii.add("plain words and caf\xE9 au lait", 0);
+    ascii.add(QByteArray(500, 'x'), 31);
+    QCOMPARE(ascii.bytes(), QByteArray("caf\xE9 "));
 }
 
 QTEST_GUILESS_MAIN(TestTextEncodings)

@@ -13,7 +13,10 @@ private Q_SLOTS:
     void opening();
     void closingReturnsExactly_data();
     void closingReturnsExactly();
-    void stepsAtThirdsLandPastTheTarget();
+    void stepsLandPastTheTargetAndCloseExactly_data();
+    void stepsLandPastTheTargetAndCloseExactly();
+    void wholeColumnsCloseExactly_data();
+    void wholeColumnsCloseExactly();
     void frame1PushesTheColumnAndPullsItBack();
     void frame4MovesBothOpenPanelsBelow();
     void fullyOpenedColumns();
@@ -74,21 +77,85 @@ void TestPanelTable::closingReturnsExactly()
     QCOMPARE(PanelTable::stepsToClose(panel, scaleY), PanelTable::stepsToOpen(panel, scaleY));
 }
 
-void TestPanelTable::stepsAtThirdsLandPastTheTarget()
+namespace {
+// Screens whose steps are no whole twips (4/3, 1.40625, ...) as well as those where they are.
+const int screenHeights[] = {600,  720,  768,  800,  864,  900,  960,
+                             1024, 1050, 1080, 1200, 1440, 1600, 2160};
+
+void addScreens()
 {
-    // At 1280 x 1024 the steps are not whole twips; each panel still ends within one step past
-    // its target and counts as open, and closes to within one step below 500.
-    const double sy = 1024.0 / 768.0;
+    QTest::addColumn<double>("scaleY");
+    for (int h : screenHeights)
+        QTest::addRow("%d pixels high", h) << h / 768.0;
+}
+
+// Every height and top where the collapsed layout has it.
+void verifyCollapsed(const PanelTable::Boxes& boxes, double sy, const char* after)
+{
+    const PanelTable::Boxes collapsed = PanelTable::collapsed(sy);
+    for (int k = 0; k < PanelTable::count; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const QByteArray what = QByteArray(PanelTable::panel(k).name.data()) + " after " + after +
+                                ": height " + QByteArray::number(boxes[i].height, 'f', 4) +
+                                ", top " + QByteArray::number(boxes[i].top, 'f', 4);
+        QVERIFY2(boxes[i].height == collapsed[i].height, what.constData());
+        QVERIFY2(boxes[i].top == collapsed[i].top, what.constData());
+    }
+}
+} // namespace
+
+void TestPanelTable::stepsLandPastTheTargetAndCloseExactly_data()
+{
+    addScreens();
+}
+
+void TestPanelTable::stepsLandPastTheTargetAndCloseExactly()
+{
+    QFETCH(double, scaleY);
     for (int k = 0; k < PanelTable::count; ++k) {
         const PanelInfo& p = PanelTable::panel(k);
-        const float opened = PanelTable::openedHeight(k, sy);
-        QVERIFY2(opened >= p.targetHeight * sy, p.name.data());
-        QVERIFY2(opened < (p.targetHeight + p.step) * sy, p.name.data());
-        QVERIFY(PanelTable::isOpen(opened, sy));
+        const float opened = PanelTable::openedHeight(k, scaleY);
+        QVERIFY2(opened >= p.targetHeight * scaleY, p.name.data());
+        QVERIFY2(opened < (p.targetHeight + p.step) * scaleY, p.name.data());
+        QVERIFY(PanelTable::isOpen(opened, scaleY));
 
-        const float closed = PanelTable::closedHeight(k, sy);
-        QVERIFY2(closed <= 500.0 && closed > 500.0 - p.step * sy, p.name.data());
-        QVERIFY(PanelTable::isCollapsed(closed, sy));
+        // The last step of a close stops on the collapsed height, cycle after cycle, and the
+        // panels below come back to their own places.
+        PanelTable::Boxes boxes = PanelTable::collapsed(scaleY);
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            QCOMPARE(PanelTable::open(boxes, k, scaleY), PanelTable::stepsToOpen(k, scaleY));
+            QVERIFY2(boxes[static_cast<std::size_t>(k)].height == opened, p.name.data());
+            QCOMPARE(PanelTable::close(boxes, k, scaleY), PanelTable::stepsToOpen(k, scaleY));
+            verifyCollapsed(boxes, scaleY, p.name.data());
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(PanelTable::isCollapsed(PanelTable::closedHeight(k, scaleY), scaleY));
+        // Closing a collapsed panel takes no step.
+        QCOMPARE(PanelTable::close(boxes, k, scaleY), 0);
+    }
+}
+
+void TestPanelTable::wholeColumnsCloseExactly_data()
+{
+    addScreens();
+}
+
+void TestPanelTable::wholeColumnsCloseExactly()
+{
+    // Opened in the order the snapshot reopens them, closed in the order reading closes them,
+    // and in the reverse order: the panels below move with every step of those above.
+    QFETCH(double, scaleY);
+    for (const bool reverse : {false, true}) {
+        PanelTable::Boxes boxes = PanelTable::collapsed(scaleY);
+        for (int k = 0; k < PanelTable::count; ++k)
+            PanelTable::open(boxes, k, scaleY);
+        const double gap = (720 - 240 - 375) * scaleY;
+        QVERIFY(qAbs(boxes[2].top - (boxes[1].top + boxes[1].height) - gap) < 0.01);
+        QVERIFY(qAbs(boxes[5].top - (boxes[4].top + boxes[4].height) - gap) < 0.01);
+        for (int i = 0; i < PanelTable::count; ++i)
+            PanelTable::close(boxes, reverse ? PanelTable::count - 1 - i : i, scaleY);
+        verifyCollapsed(boxes, scaleY, reverse ? "closing upwards" : "closing downwards");
     }
 }
 

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void frame1PushesItsColumnDownAndBack();
     void frame2EndsPastItsTarget();
     void columnsEndWhereTheStepsTakeThem();
+    void captionClicksCloseToTheCollapsedLayout_data();
+    void captionClicksCloseToTheCollapsedLayout();
     void anotherCaptionRunsNested();
     void secondClickOnTheSameCaptionIsIgnored();
     void panelOpenedDuringReadingStaysOpenAtTheNextStart();
@@ -120,6 +122,37 @@ void TestPanels::columnsEndWhereTheStepsTakeThem()
     form().panels.hideFrame(3);
     QCOMPARE(G::top(form().Frame5), frame5 - (2419.f - 375.f));
     QCOMPARE(G::top(form().Frame6), frame6 - (2419.f - 375.f));
+}
+
+void TestPanels::captionClicksCloseToTheCollapsedLayout_data()
+{
+    QTest::addColumn<QSize>("screen");
+    for (const QSize s : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080),
+                          QSize(1440, 900)})
+        QTest::addRow("%dx%d", s.width(), s.height()) << s;
+}
+
+void TestPanels::captionClicksCloseToTheCollapsedLayout()
+{
+    // At 1280 x 1024 a step of Frame2 is 61.33 twips: a close that went one step too far left
+    // it 438.67 high and the file panel shifted up, for good.
+    QFETCH(QSize, screen);
+    fx = std::make_unique<MainWindowFixture>(screen);
+    fx->logIn();
+    QList<QRectF> collapsed;
+    for (Panel* frame : form().frames())
+        collapsed << G::rect(frame);
+    QCOMPARE(collapsed[1].height(), float(375 * form().st.scaleY));
+
+    for (int cycle = 0; cycle < 2; ++cycle)
+        for (Panel* frame : form().frames()) {
+            fx->click(frame);
+            QVERIFY(PanelTable::isOpen(G::height(frame), form().st.scaleY));
+            fx->click(frame);
+            for (int k = 0; k < PanelTable::count; ++k)
+                QVERIFY2(G::rect(form().frames()[static_cast<std::size_t>(k)]) == collapsed[k],
+                         qPrintable(frame->objectName() + " moved Frame" + QString::number(k + 1)));
+        }
 }
 
 void TestPanels::anotherCaptionRunsNested()
