@@ -8,28 +8,36 @@
 #include "database/DatabaseFile.h"
 #include "journal/JournalCsv.h"
 #include "journal/SqlJournalStore.h"
+#include "progress/ChartPanel.h"
 #include "progress/ProgressWindow.h"
 #include "ui/DesignFont.h"
 #include "widgets/ClickLabel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QValueAxis>
 
 #include <limits>
 
@@ -90,8 +98,16 @@ private Q_SLOTS:
     void hoveringAPointOrBarTellsTheDay();
     void aRunFarAboveTheRestIsDrawnAtTheTop();
     void theChartsLineUpAndNameTheirUnits();
+    void theAxesNameTheDaysAndRiseInRoundSteps_data();
+    void theAxesNameTheDaysAndRiseInRoundSteps();
+    void theMarksShrinkAsTheDaysCrowd();
+    void theDailyGoalHasItsLegend();
+    void theChartsTakeTheWindowsColours();
+    void theTextsNamesTakeTheFreeWidth();
+    void theDayTableShowsItsRowsAndWholeHeaders();
     void largeTotalsInHoursAndGroupedNumbers();
     void exportWritesTheJournalAsCsv();
+    void exportNamesTheClipboardAlikeInBothLanguages();
     void exportCancelledWritesNothing();
     void exportThatCannotBeWrittenSaysSo();
 
@@ -100,6 +116,8 @@ private:
     void logInRegistered(bool english = false);
     void putJournal(const JournalEntries& entries);
     ProgressWindow* open();
+    // The window on a screen of that size, the window laid out.
+    ProgressWindow* openOn(QSize screen, const JournalEntries& journal);
 
     std::unique_ptr<MainWindowFixture> fx;
 };
@@ -139,6 +157,18 @@ ProgressWindow* TestProgressWindow::open()
     ProgressWindow* w = form().windows.progressWindow();
     if (!w)
         QTest::qFail("the progress window did not open", __FILE__, __LINE__);
+    return w;
+}
+
+ProgressWindow* TestProgressWindow::openOn(QSize screen, const JournalEntries& journal)
+{
+    fx.reset();
+    fx = std::make_unique<MainWindowFixture>(screen);
+    logInRegistered();
+    putJournal(journal);
+    ProgressWindow* w = open();
+    if (w && !QTest::qWaitForWindowExposed(w))
+        QTest::qFail("the progress window is not shown", __FILE__, __LINE__);
     return w;
 }
 
@@ -376,6 +406,7 @@ void TestProgressWindow::aRunIsRemovedAfterAQuestion()
     QVERIFY(w->Command3->isHidden());
     w->DayClick(59);
     QVERIFY(!w->Command3->isHidden());
+    QVERIFY(!w->Command3->isEnabled()); // until a run is chosen
     QCOMPARE(w->Command3->text(), "Удалить подход...");
     QCOMPARE(w->Table1->rowCount(), 2);
     QCOMPARE(w->chartData().minutes[59], 1.5);
@@ -385,7 +416,8 @@ void TestProgressWindow::aRunIsRemovedAfterAQuestion()
     QCOMPARE(fx->platform.boxes.size(), 1);
     QCOMPARE(fx->platform.boxes[0].text,
              "Удалить из журнала подход 22.12.2026, начатый в 10:30:00?");
-    QCOMPARE(fx->platform.boxes[0].style, int(Platform::YesNoQuestion));
+    // No is the default: an Enter too many keeps the run.
+    QCOMPARE(fx->platform.boxes[0].style, int(Platform::YesNoQuestion | Platform::DefaultNo));
     QCOMPARE(w->Table1->rowCount(), 2);
     fx->platform.answers.enqueue(Platform::AnswerYes);
     fx->click(w->Command3);
@@ -395,6 +427,16 @@ void TestProgressWindow::aRunIsRemovedAfterAQuestion()
     QCOMPARE(w->chartData().minutes[59], 0.5);
     QCOMPARE(w->totals().words, 870);
     QCOMPARE(form().journal.entries(), annasJournal);
+    // No other run is chosen in its place: the command is greyed, a second Enter asks nothing.
+    QVERIFY(w->Table1->selectionModel()->selectedRows().isEmpty());
+    QVERIFY(!w->Command3->isEnabled());
+    QVERIFY(!w->Command3->hasFocus());
+    QTest::keyClick(w->Command3, Qt::Key_Return);
+    w->RemoveClick();
+    QCOMPARE(fx->platform.boxes.size(), 2);
+    QCOMPARE(form().journal.entries(), annasJournal);
+    w->Table1->selectRow(0);
+    QVERIFY(w->Command3->isEnabled());
 }
 
 void TestProgressWindow::theJournalIsClearedAfterAQuestionNamingItsRuns()
@@ -486,7 +528,7 @@ void TestProgressWindow::goalsAreKeptAndDrawn()
     w->Spin1->setValue(20);
     w->Spin2->setValue(500);
     // The target above every day lifts the axis; both goals are lines across the period.
-    QVERIFY(w->chartData().speedTop >= 550);
+    QVERIFY(w->chartData().speedAxis.top >= 550);
     const QList<QAbstractSeries*> speed = speedChart(w)->series();
     auto* target = qobject_cast<QLineSeries*>(speed.last());
     QVERIFY(target);
@@ -588,15 +630,32 @@ void TestProgressWindow::aRunFarAboveTheRestIsDrawnAtTheTop()
                               entry("Anna", "2026-12-18T08:00:00", 1, 3)});
     ProgressWindow* w = open();
     QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
     const JournalDays::ChartData& c = w->chartData();
-    QCOMPARE(c.beyond, (QList<QPointF>{QPointF(56, 100000), QPointF(56, 100000)}));
-    QVERIFY(c.speedTop < 400);
+    QCOMPARE(c.beyond, (QList<QPointF>{QPointF(56, 100000)}));
+    QVERIFY(c.speedAxis.top < 400);
     QCOMPARE(c.minutes[55], 0.0);
-    const QList<QAbstractSeries*> speed = speedChart(w)->series();
+    QChart* chart = speedChart(w);
+    const QList<QAbstractSeries*> speed = chart->series();
     auto* beyond = qobject_cast<QScatterSeries*>(speed.last());
     QVERIFY(beyond);
     QCOMPARE(beyond->name(), "Beyond the axis");
-    QCOMPARE(beyond->points().first(), QPointF(56, c.speedTop));
+    // Its mark whole inside the plot, under the top edge; no best run's dot at its day.
+    QCOMPARE(beyond->points().size(), 1);
+    const auto markInside = [&] {
+        const QPointF at = chart->mapToPosition(beyond->points().first(), beyond);
+        const qreal half = beyond->markerSize() / 2;
+        const QRectF mark(at.x() - half, at.y() - half, 2 * half, 2 * half);
+        return chart->plotArea().contains(mark);
+    };
+    QTRY_VERIFY(markInside());
+    QCOMPARE(beyond->points().first().x(), 56.0);
+    auto* best = qobject_cast<QScatterSeries*>(speed[0]);
+    for (const QPointF& p : best->points())
+        QVERIFY(p.x() != 56);
+    // And so after a resize, with another plot height.
+    w->resize(w->width(), w->height() - 120);
+    QTRY_VERIFY(markInside());
     Q_EMIT beyond->hovered(beyond->points().first(), true);
     QCOMPARE(QToolTip::text(), "12/19/26\n100,000 words a minute\n1 min\nRuns: 1");
     QToolTip::hideText();
@@ -626,6 +685,255 @@ void TestProgressWindow::theChartsLineUpAndNameTheirUnits()
     QCOMPARE(speed->axes(Qt::Horizontal)[0]->titleText(), "Дата");
     QCOMPARE(minutesChart(w)->axes(Qt::Vertical)[0]->titleText(), "минут");
     QCOMPARE(w->font().family(), QFont(DesignFont::face).family());
+}
+
+void TestProgressWindow::theAxesNameTheDaysAndRiseInRoundSteps_data()
+{
+    QTest::addColumn<int>("period");
+    // The dates under the axis: how many, every how many days, the first of them.
+    QTest::addColumn<int>("dates");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("7 days") << 7 << 7 << 1 << "16.12";
+    QTest::newRow("30 days") << 30 << 15 << 2 << "24.11";
+    QTest::newRow("60 days") << 60 << 9 << 7 << "27.10";
+    QTest::newRow("365 days") << 365 << 14 << 28 << "23.12";
+}
+
+void TestProgressWindow::theAxesNameTheDaysAndRiseInRoundSteps()
+{
+    QFETCH(int, period);
+    QFETCH(int, dates);
+    QFETCH(int, step);
+    QFETCH(QString, first);
+    ProgressWindow* w = openOn({1280, 1024}, annasJournal);
+    QVERIFY(w);
+    w->Combo1->setCurrentIndex(w->Combo1->findData(period));
+    w->PeriodClick();
+    for (QChart* chart : {speedChart(w), minutesChart(w)}) {
+        auto* x = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+        QVERIFY(x);
+        const QStringList names = x->categoriesLabels();
+        QCOMPARE(names.size(), dates);
+        QCOMPARE(names.first(), first);
+        QCOMPARE(names.last(), "22.12"); // today always
+        for (qsizetype i = 1; i < names.size(); ++i)
+            QCOMPARE(x->endValue(names[i]) - x->endValue(names[i - 1]), double(step));
+    }
+    // 300 words a minute at best: ticks every 50 up to 350; two minutes a day: every half
+    // minute up to 2.5.
+    QCOMPARE(w->chartData().speedAxis, (JournalDays::Axis{350, 50}));
+    QCOMPARE(w->chartData().minutesAxis, (JournalDays::Axis{2.5, 0.5}));
+    const auto axis = [](QChart* chart) {
+        return qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+    };
+    const auto ticks = [&](QChart* chart) {
+        QValueAxis* y = axis(chart);
+        return QList<QVariant>{y->min(),
+                               y->max(),
+                               y->tickInterval(),
+                               y->tickAnchor(),
+                               y->tickType() == QValueAxis::TicksDynamic,
+                               y->labelFormat()};
+    };
+    QTRY_COMPARE(ticks(speedChart(w)), (QList<QVariant>{0.0, 350.0, 50.0, 0.0, true, "%d"}));
+    QTRY_COMPARE(ticks(minutesChart(w)), (QList<QVariant>{0.0, 2.5, 0.5, 0.0, true, "%.1f"}));
+    // Under a day's table the charts are lower: fewer ticks, at a rounder step, each label with
+    // the room of a line and a half.
+    for (int i = 0; i < 10; ++i)
+        putJournal({entry("Anna", QString("2026-12-22T1%1:00:00").arg(i), 600, 100 + i)});
+    w->Combo1->setCurrentIndex(w->Combo1->findData(period));
+    w->PeriodClick();
+    w->DayClick(static_cast<int>(w->chartData().labels.size()) - 1);
+    QTest::qWait(50);
+    for (QChart* chart : {speedChart(w), minutesChart(w)}) {
+        QValueAxis* y = axis(chart);
+        const double interval = y->tickInterval();
+        const double mantissa = interval / std::pow(10.0, std::floor(std::log10(interval)));
+        QVERIFY2(qFuzzyCompare(mantissa, 1.0) || qFuzzyCompare(mantissa, 2.0) ||
+                     qFuzzyCompare(mantissa, 5.0),
+                 qPrintable(QString::number(interval)));
+        const double lines = y->max() / interval;
+        QVERIFY(lines * QFontMetricsF(y->labelsFont()).height() * 1.5 <=
+                    chart->plotArea().height() ||
+                interval >= y->max());
+    }
+}
+
+void TestProgressWindow::theMarksShrinkAsTheDaysCrowd()
+{
+    logInRegistered();
+    putJournal(annasJournal);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    struct Marks {
+        qreal best;
+        bool meanPoints;
+        qreal meanWidth;
+    };
+    const auto marks = [w](int period) {
+        w->Combo1->setCurrentIndex(w->Combo1->findData(period));
+        w->PeriodClick();
+        const QList<QAbstractSeries*> speed = speedChart(w)->series();
+        auto* best = qobject_cast<QScatterSeries*>(speed[0]);
+        auto* mean = qobject_cast<QLineSeries*>(speed[1]);
+        return Marks{best->markerSize(), mean->pointsVisible(), mean->pen().widthF()};
+    };
+    const Marks week = marks(7);
+    const Marks months = marks(60);
+    const Marks year = marks(365);
+    const Marks whole = marks(0); // 83 days
+    QCOMPARE(week.best, 16.0);
+    QCOMPARE(months.best, 8.0);
+    QCOMPARE(year.best, 4.0);
+    QVERIFY(whole.best < months.best);
+    // Over a year the mean is a plain line, the best runs dots no wider than it needs.
+    QVERIFY(week.meanPoints);
+    QVERIFY(whole.meanPoints);
+    QVERIFY(!year.meanPoints);
+    QVERIFY(year.meanWidth < week.meanWidth);
+    QVERIFY(year.best <= 3 * year.meanWidth);
+}
+
+void TestProgressWindow::theDailyGoalHasItsLegend()
+{
+    logInRegistered();
+    putJournal(annasJournal);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    // The legend's entries in sight; a legend shows its markers once events have run.
+    const auto legend = [](QChart* chart) {
+        QStringList shown;
+        if (chart->legend()->isVisible())
+            for (QLegendMarker* m : chart->legend()->markers())
+                if (m->isVisible())
+                    shown << m->label();
+        return shown;
+    };
+    QVERIFY(!minutesChart(w)->legend()->isVisible());
+    w->Spin1->setValue(20);
+    QTRY_COMPARE(legend(minutesChart(w)), QStringList{"Цель на день"});
+    // As the target speed has one in the speed chart.
+    w->Spin2->setValue(400);
+    QTRY_COMPARE(legend(speedChart(w)),
+                 (QStringList{"Лучший подход", "Среднее за день", "Среднее за 7 дней тренировки",
+                              "Целевая скорость"}));
+    QTRY_COMPARE(legend(minutesChart(w)), QStringList{"Цель на день"});
+    w->Spin1->setValue(0);
+    QVERIFY(!minutesChart(w)->legend()->isVisible());
+}
+
+void TestProgressWindow::theChartsTakeTheWindowsColours()
+{
+    logInRegistered();
+    putJournal(annasJournal);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    QPalette dark = w->palette();
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x24));
+    dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::Mid, QColor(0x50, 0x50, 0x58));
+    w->setPalette(dark);
+    const auto readable = [](QChart* chart) {
+        const QColor text(0xe8, 0xe8, 0xe8);
+        bool all = chart->titleBrush().color() == text && chart->legend()->labelColor() == text;
+        for (QAbstractAxis* axis : chart->axes())
+            all = all && axis->labelsColor() == text && axis->titleBrush().color() == text;
+        return all;
+    };
+    QVERIFY(readable(speedChart(w)));
+    QVERIFY(readable(minutesChart(w)));
+    // Drawn anew, they keep them.
+    w->Combo1->setCurrentIndex(0);
+    w->PeriodClick();
+    QVERIFY(readable(speedChart(w)));
+    QVERIFY(readable(minutesChart(w)));
+    w->close();
+    QTest::qWait(0);
+    // White as its siblings on a light desktop; on a dark one its light texts get the desktop's
+    // dark ground, not white.
+    QCOMPARE(open()->palette().color(QPalette::Window), QColor(Qt::white));
+    form().windows.progressWindow()->close();
+    QTest::qWait(0);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(dark);
+    w = open();
+    QVERIFY(w);
+    const QPalette shown = w->palette();
+    QApplication::setPalette(before);
+    QCOMPARE(shown.color(QPalette::Window), QColor(0x20, 0x20, 0x24));
+    QCOMPARE(shown.color(QPalette::WindowText), QColor(0xe8, 0xe8, 0xe8));
+}
+
+void TestProgressWindow::theTextsNamesTakeTheFreeWidth()
+{
+    JournalEntries journal = annasJournal;
+    const QStringList names{"bc-2026-a-rather-long-name-of-a-text-read-in-the-evenings.txt",
+                            "Война и мир, том 1.fb2"};
+    journal << entry("Anna", "2026-12-21T07:00:00", 1200, 500);
+    journal.last().textName = names[0];
+    journal << entry("Anna", "2026-12-20T07:00:00", 600, 300);
+    journal.last().textName = names[1];
+    ProgressWindow* w = openOn({1280, 1024}, journal);
+    QVERIFY(w);
+    fx->click(w->Command2);
+    QTableWidget* t = w->Table2;
+    QHeaderView* header = t->horizontalHeader();
+    QTRY_VERIFY(header->sectionSize(0) > 0 && t->isVisible());
+    QCoreApplication::processEvents();
+    int others = 0;
+    for (int c = 1; c < t->columnCount(); ++c) {
+        // Each fits its header and its cells, no more.
+        QCOMPARE(header->sectionResizeMode(c), QHeaderView::ResizeToContents);
+        QVERIFY(header->sectionSize(c) >= header->sectionSizeHint(c));
+        for (int r = 0; r < t->rowCount(); ++r)
+            QVERIFY(header->sectionSize(c) >
+                    QFontMetrics(t->font()).horizontalAdvance(t->item(r, c)->text()));
+        others += header->sectionSize(c);
+    }
+    QCOMPARE(header->sectionResizeMode(0), QHeaderView::Stretch);
+    QCOMPARE(header->sectionSize(0), t->viewport()->width() - others);
+    // At 1280 x 1024 the names are whole; and whole in their tips.
+    const QFontMetrics metrics(t->font());
+    for (int r = 0; r < t->rowCount(); ++r) {
+        const QTableWidgetItem* item = t->item(r, 0);
+        QCOMPARE(item->toolTip(), item->text());
+        QVERIFY2(metrics.horizontalAdvance(item->text()) < header->sectionSize(0),
+                 qPrintable(item->text()));
+    }
+    QVERIFY(names.contains(t->item(0, 0)->text()) || names.contains(t->item(1, 0)->text()));
+}
+
+void TestProgressWindow::theDayTableShowsItsRowsAndWholeHeaders()
+{
+    // Eight runs on 22.12.
+    JournalEntries journal = annasJournal;
+    for (int i = 0; i < 7; ++i)
+        journal << entry("Anna", QString("2026-12-22T1%1:00:00").arg(i), 600, 100 + i);
+    ProgressWindow* w = openOn({1280, 1024}, journal);
+    QVERIFY(w);
+    w->DayClick(59);
+    QTableWidget* t = w->Table1;
+    QCOMPARE(t->rowCount(), 8);
+    QTRY_VERIFY(t->isVisible() && t->viewport()->height() > 0);
+    QCoreApplication::processEvents();
+    // Every row in sight, the charts no lower than they need.
+    QVERIFY2(
+        t->viewport()->height() >= t->verticalHeader()->length(),
+        qPrintable(
+            QString("%1 < %2").arg(t->viewport()->height()).arg(t->verticalHeader()->length())));
+    QVERIFY(w->Charts->height() >= w->Charts->minimumSizeHint().height());
+    // Its headers whole: "Слов в минуту" among them.
+    QHeaderView* header = t->horizontalHeader();
+    QCOMPARE(header->model()->headerData(2, Qt::Horizontal).toString(), "Слов в минуту");
+    for (int c = 0; c < 6; ++c)
+        QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c),
+                 qPrintable(QString::number(c)));
+    QCOMPARE(header->sectionResizeMode(6), QHeaderView::Stretch);
+    QCOMPARE(t->item(0, 6)->toolTip(), "Книга, том 1.txt");
+    // The line between charts and table can be moved.
+    QCOMPARE(w->Splitter1->count(), 2);
+    QCOMPARE(w->Splitter1->widget(0), static_cast<QWidget*>(w->Charts));
 }
 
 void TestProgressWindow::largeTotalsInHoursAndGroupedNumbers()
@@ -670,6 +978,39 @@ void TestProgressWindow::exportWritesTheJournalAsCsv()
     QCOMPARE(fx->platform.boxes[0].style, int(Platform::OkInformation));
     QCOMPARE(fx->platform.boxes[0].title, "Экспорт журнала");
     QCOMPARE(fx->platform.boxes[0].text, "Журнал записан в файл\n\n" + path);
+}
+
+void TestProgressWindow::exportNamesTheClipboardAlikeInBothLanguages()
+{
+    logInRegistered();
+    JournalEntries journal = annasJournal;
+    journal << entry("Anna", "2026-12-22T10:00:00", 600, 100);
+    journal.last().textName = JournalEntry::clipboardName();
+    // Kept before under the language's name: the same run for the journal.
+    journal << entry("Anna", "2026-12-22T11:00:00", 600, 100);
+    journal.last().textName = "Text from clipboard";
+    putJournal(journal);
+    const auto exported = [this](const QString& name) {
+        ProgressWindow* w = open();
+        const QString path = fx->texts.filePath(name);
+        fx->platform.savePaths.enqueue(path);
+        fx->click(w->Command1);
+        w->close();
+        QTest::qWait(0);
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray russian = exported("ru.csv");
+    fx->restart();
+    fx->logIn("Anna", true);
+    const QByteArray english = exported("en.csv");
+    QVERIFY(!russian.isEmpty());
+    QCOMPARE(english, russian);
+    QCOMPARE(russian.count(",/clipboard\r\n"), 2);
+    QVERIFY(!russian.contains("Text from clipboard"));
+    QVERIFY(!russian.contains("Текст из буфера обмена"));
+    const auto back = JournalCsv::read(russian, "Anna");
+    QCOMPARE(std::get<JournalEntries>(back).last().textName, JournalEntry::clipboardName());
 }
 
 void TestProgressWindow::exportCancelledWritesNothing()
