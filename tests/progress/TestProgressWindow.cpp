@@ -1,80 +1,39 @@
 // SPDX-FileCopyrightText: 2026 The Velorn developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "MainWindowFixture.h"
+#include "ProgressTest.h"
 #include "TextCompare.h"
 
 #include "core/Texts.h"
 #include "database/DatabaseFile.h"
 #include "journal/JournalCsv.h"
 #include "journal/SqlJournalStore.h"
-#include "progress/ChartPanel.h"
 #include "progress/ProgressWindow.h"
 #include "ui/DesignFont.h"
 #include "widgets/ClickLabel.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
-#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFile>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QSplitter>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
-#include <QValueAxis>
 
 #include <limits>
 
-namespace {
-QChart* speedChart(const ProgressWindow* w)
-{
-    return qobject_cast<QChartView*>(w->Chart1)->chart();
-}
-QChart* minutesChart(const ProgressWindow* w)
-{
-    return qobject_cast<QChartView*>(w->Chart2)->chart();
-}
-
-JournalEntry entry(const QString& user, const QString& when, qint64 tenths, qint64 words)
-{
-    JournalEntry e;
-    e.user = user;
-    e.startedAt = JournalEntry::fromIsoTime(when);
-    e.tenths = tenths;
-    e.words = words;
-    e.chars = words * 6;
-    e.symbols = 30;
-    e.intervalMs = 600;
-    e.textName = QStringLiteral("Книга, том 1.txt");
-    return e;
-}
-
-// Anna's journal up to today, 22.12.2026: a run long before the 60 days, one lone day, then
-// three days in a row, one of its runs going past midnight; and another user's run.
-const JournalEntries annasJournal{
-    entry("Anna", "2026-10-01T08:00:00", 600, 100), entry("Anna", "2026-12-17T08:00:00", 600, 120),
-    entry("Anna", "2026-12-20T08:00:00", 600, 200), entry("Anna", "2026-12-21T23:50:00", 1200, 300),
-    entry("Anna", "2026-12-22T09:00:00", 300, 150),
-};
-} // namespace
-
-class TestProgressWindow : public QObject {
+class TestProgressWindow : public ProgressTest {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -98,28 +57,11 @@ private Q_SLOTS:
     void hoveringAPointOrBarTellsTheDay();
     void aRunFarAboveTheRestIsDrawnAtTheTop();
     void theChartsLineUpAndNameTheirUnits();
-    void theAxesNameTheDaysAndRiseInRoundSteps_data();
-    void theAxesNameTheDaysAndRiseInRoundSteps();
-    void theMarksShrinkAsTheDaysCrowd();
-    void theDailyGoalHasItsLegend();
-    void theChartsTakeTheWindowsColours();
-    void theTextsNamesTakeTheFreeWidth();
-    void theDayTableShowsItsRowsAndWholeHeaders();
     void largeTotalsInHoursAndGroupedNumbers();
     void exportWritesTheJournalAsCsv();
     void exportNamesTheClipboardAlikeInBothLanguages();
     void exportCancelledWritesNothing();
     void exportThatCannotBeWrittenSaysSo();
-
-private:
-    Form1& form() { return *fx->form; }
-    void logInRegistered(bool english = false);
-    void putJournal(const JournalEntries& entries);
-    ProgressWindow* open();
-    // The window on a screen of that size, the window laid out.
-    ProgressWindow* openOn(QSize screen, const JournalEntries& journal);
-
-    std::unique_ptr<MainWindowFixture> fx;
 };
 
 void TestProgressWindow::init()
@@ -130,46 +72,6 @@ void TestProgressWindow::init()
 void TestProgressWindow::cleanup()
 {
     fx.reset();
-}
-
-void TestProgressWindow::logInRegistered(bool english)
-{
-    fx->logIn("Anna", english);
-    fx->platform.answers.enqueue(Platform::AnswerYes);
-    fx->closeWindow();
-    fx->restart();
-    fx->platform.boxes.clear();
-    fx->logIn("Anna", english);
-    form().st.bannerDue = std::numeric_limits<int>::max();
-}
-
-void TestProgressWindow::putJournal(const JournalEntries& entries)
-{
-    QString why;
-    std::unique_ptr<JournalStore> store =
-        SqlJournalStore::openFile(fx->dataDir() + "velorn.sqlite", why);
-    QVERIFY2(store && store->add(entries, why), qPrintable(why));
-}
-
-ProgressWindow* TestProgressWindow::open()
-{
-    form().progress->trigger();
-    ProgressWindow* w = form().windows.progressWindow();
-    if (!w)
-        QTest::qFail("the progress window did not open", __FILE__, __LINE__);
-    return w;
-}
-
-ProgressWindow* TestProgressWindow::openOn(QSize screen, const JournalEntries& journal)
-{
-    fx.reset();
-    fx = std::make_unique<MainWindowFixture>(screen);
-    logInRegistered();
-    putJournal(journal);
-    ProgressWindow* w = open();
-    if (w && !QTest::qWaitForWindowExposed(w))
-        QTest::qFail("the progress window is not shown", __FILE__, __LINE__);
-    return w;
 }
 
 void TestProgressWindow::theProgramMenuHasItThird()
@@ -685,255 +587,6 @@ void TestProgressWindow::theChartsLineUpAndNameTheirUnits()
     QCOMPARE(speed->axes(Qt::Horizontal)[0]->titleText(), "Дата");
     QCOMPARE(minutesChart(w)->axes(Qt::Vertical)[0]->titleText(), "минут");
     QCOMPARE(w->font().family(), QFont(DesignFont::face).family());
-}
-
-void TestProgressWindow::theAxesNameTheDaysAndRiseInRoundSteps_data()
-{
-    QTest::addColumn<int>("period");
-    // The dates under the axis: how many, every how many days, the first of them.
-    QTest::addColumn<int>("dates");
-    QTest::addColumn<int>("step");
-    QTest::addColumn<QString>("first");
-    QTest::newRow("7 days") << 7 << 7 << 1 << "16.12";
-    QTest::newRow("30 days") << 30 << 15 << 2 << "24.11";
-    QTest::newRow("60 days") << 60 << 9 << 7 << "27.10";
-    QTest::newRow("365 days") << 365 << 14 << 28 << "23.12";
-}
-
-void TestProgressWindow::theAxesNameTheDaysAndRiseInRoundSteps()
-{
-    QFETCH(int, period);
-    QFETCH(int, dates);
-    QFETCH(int, step);
-    QFETCH(QString, first);
-    ProgressWindow* w = openOn({1280, 1024}, annasJournal);
-    QVERIFY(w);
-    w->Combo1->setCurrentIndex(w->Combo1->findData(period));
-    w->PeriodClick();
-    for (QChart* chart : {speedChart(w), minutesChart(w)}) {
-        auto* x = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
-        QVERIFY(x);
-        const QStringList names = x->categoriesLabels();
-        QCOMPARE(names.size(), dates);
-        QCOMPARE(names.first(), first);
-        QCOMPARE(names.last(), "22.12"); // today always
-        for (qsizetype i = 1; i < names.size(); ++i)
-            QCOMPARE(x->endValue(names[i]) - x->endValue(names[i - 1]), double(step));
-    }
-    // 300 words a minute at best: ticks every 50 up to 350; two minutes a day: every half
-    // minute up to 2.5.
-    QCOMPARE(w->chartData().speedAxis, (JournalDays::Axis{350, 50}));
-    QCOMPARE(w->chartData().minutesAxis, (JournalDays::Axis{2.5, 0.5}));
-    const auto axis = [](QChart* chart) {
-        return qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
-    };
-    const auto ticks = [&](QChart* chart) {
-        QValueAxis* y = axis(chart);
-        return QList<QVariant>{y->min(),
-                               y->max(),
-                               y->tickInterval(),
-                               y->tickAnchor(),
-                               y->tickType() == QValueAxis::TicksDynamic,
-                               y->labelFormat()};
-    };
-    QTRY_COMPARE(ticks(speedChart(w)), (QList<QVariant>{0.0, 350.0, 50.0, 0.0, true, "%d"}));
-    QTRY_COMPARE(ticks(minutesChart(w)), (QList<QVariant>{0.0, 2.5, 0.5, 0.0, true, "%.1f"}));
-    // Under a day's table the charts are lower: fewer ticks, at a rounder step, each label with
-    // the room of a line and a half.
-    for (int i = 0; i < 10; ++i)
-        putJournal({entry("Anna", QString("2026-12-22T1%1:00:00").arg(i), 600, 100 + i)});
-    w->Combo1->setCurrentIndex(w->Combo1->findData(period));
-    w->PeriodClick();
-    w->DayClick(static_cast<int>(w->chartData().labels.size()) - 1);
-    QTest::qWait(50);
-    for (QChart* chart : {speedChart(w), minutesChart(w)}) {
-        QValueAxis* y = axis(chart);
-        const double interval = y->tickInterval();
-        const double mantissa = interval / std::pow(10.0, std::floor(std::log10(interval)));
-        QVERIFY2(qFuzzyCompare(mantissa, 1.0) || qFuzzyCompare(mantissa, 2.0) ||
-                     qFuzzyCompare(mantissa, 5.0),
-                 qPrintable(QString::number(interval)));
-        const double lines = y->max() / interval;
-        QVERIFY(lines * QFontMetricsF(y->labelsFont()).height() * 1.5 <=
-                    chart->plotArea().height() ||
-                interval >= y->max());
-    }
-}
-
-void TestProgressWindow::theMarksShrinkAsTheDaysCrowd()
-{
-    logInRegistered();
-    putJournal(annasJournal);
-    ProgressWindow* w = open();
-    QVERIFY(w);
-    struct Marks {
-        qreal best;
-        bool meanPoints;
-        qreal meanWidth;
-    };
-    const auto marks = [w](int period) {
-        w->Combo1->setCurrentIndex(w->Combo1->findData(period));
-        w->PeriodClick();
-        const QList<QAbstractSeries*> speed = speedChart(w)->series();
-        auto* best = qobject_cast<QScatterSeries*>(speed[0]);
-        auto* mean = qobject_cast<QLineSeries*>(speed[1]);
-        return Marks{best->markerSize(), mean->pointsVisible(), mean->pen().widthF()};
-    };
-    const Marks week = marks(7);
-    const Marks months = marks(60);
-    const Marks year = marks(365);
-    const Marks whole = marks(0); // 83 days
-    QCOMPARE(week.best, 16.0);
-    QCOMPARE(months.best, 8.0);
-    QCOMPARE(year.best, 4.0);
-    QVERIFY(whole.best < months.best);
-    // Over a year the mean is a plain line, the best runs dots no wider than it needs.
-    QVERIFY(week.meanPoints);
-    QVERIFY(whole.meanPoints);
-    QVERIFY(!year.meanPoints);
-    QVERIFY(year.meanWidth < week.meanWidth);
-    QVERIFY(year.best <= 3 * year.meanWidth);
-}
-
-void TestProgressWindow::theDailyGoalHasItsLegend()
-{
-    logInRegistered();
-    putJournal(annasJournal);
-    ProgressWindow* w = open();
-    QVERIFY(w);
-    // The legend's entries in sight; a legend shows its markers once events have run.
-    const auto legend = [](QChart* chart) {
-        QStringList shown;
-        if (chart->legend()->isVisible())
-            for (QLegendMarker* m : chart->legend()->markers())
-                if (m->isVisible())
-                    shown << m->label();
-        return shown;
-    };
-    QVERIFY(!minutesChart(w)->legend()->isVisible());
-    w->Spin1->setValue(20);
-    QTRY_COMPARE(legend(minutesChart(w)), QStringList{"Цель на день"});
-    // As the target speed has one in the speed chart.
-    w->Spin2->setValue(400);
-    QTRY_COMPARE(legend(speedChart(w)),
-                 (QStringList{"Лучший подход", "Среднее за день", "Среднее за 7 дней тренировки",
-                              "Целевая скорость"}));
-    QTRY_COMPARE(legend(minutesChart(w)), QStringList{"Цель на день"});
-    w->Spin1->setValue(0);
-    QVERIFY(!minutesChart(w)->legend()->isVisible());
-}
-
-void TestProgressWindow::theChartsTakeTheWindowsColours()
-{
-    logInRegistered();
-    putJournal(annasJournal);
-    ProgressWindow* w = open();
-    QVERIFY(w);
-    QPalette dark = w->palette();
-    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x24));
-    dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
-    dark.setColor(QPalette::Mid, QColor(0x50, 0x50, 0x58));
-    w->setPalette(dark);
-    const auto readable = [](QChart* chart) {
-        const QColor text(0xe8, 0xe8, 0xe8);
-        bool all = chart->titleBrush().color() == text && chart->legend()->labelColor() == text;
-        for (QAbstractAxis* axis : chart->axes())
-            all = all && axis->labelsColor() == text && axis->titleBrush().color() == text;
-        return all;
-    };
-    QVERIFY(readable(speedChart(w)));
-    QVERIFY(readable(minutesChart(w)));
-    // Drawn anew, they keep them.
-    w->Combo1->setCurrentIndex(0);
-    w->PeriodClick();
-    QVERIFY(readable(speedChart(w)));
-    QVERIFY(readable(minutesChart(w)));
-    w->close();
-    QTest::qWait(0);
-    // White as its siblings on a light desktop; on a dark one its light texts get the desktop's
-    // dark ground, not white.
-    QCOMPARE(open()->palette().color(QPalette::Window), QColor(Qt::white));
-    form().windows.progressWindow()->close();
-    QTest::qWait(0);
-    const QPalette before = QApplication::palette();
-    QApplication::setPalette(dark);
-    w = open();
-    QVERIFY(w);
-    const QPalette shown = w->palette();
-    QApplication::setPalette(before);
-    QCOMPARE(shown.color(QPalette::Window), QColor(0x20, 0x20, 0x24));
-    QCOMPARE(shown.color(QPalette::WindowText), QColor(0xe8, 0xe8, 0xe8));
-}
-
-void TestProgressWindow::theTextsNamesTakeTheFreeWidth()
-{
-    JournalEntries journal = annasJournal;
-    const QStringList names{"bc-2026-a-rather-long-name-of-a-text-read-in-the-evenings.txt",
-                            "Война и мир, том 1.fb2"};
-    journal << entry("Anna", "2026-12-21T07:00:00", 1200, 500);
-    journal.last().textName = names[0];
-    journal << entry("Anna", "2026-12-20T07:00:00", 600, 300);
-    journal.last().textName = names[1];
-    ProgressWindow* w = openOn({1280, 1024}, journal);
-    QVERIFY(w);
-    fx->click(w->Command2);
-    QTableWidget* t = w->Table2;
-    QHeaderView* header = t->horizontalHeader();
-    QTRY_VERIFY(header->sectionSize(0) > 0 && t->isVisible());
-    QCoreApplication::processEvents();
-    int others = 0;
-    for (int c = 1; c < t->columnCount(); ++c) {
-        // Each fits its header and its cells, no more.
-        QCOMPARE(header->sectionResizeMode(c), QHeaderView::ResizeToContents);
-        QVERIFY(header->sectionSize(c) >= header->sectionSizeHint(c));
-        for (int r = 0; r < t->rowCount(); ++r)
-            QVERIFY(header->sectionSize(c) >
-                    QFontMetrics(t->font()).horizontalAdvance(t->item(r, c)->text()));
-        others += header->sectionSize(c);
-    }
-    QCOMPARE(header->sectionResizeMode(0), QHeaderView::Stretch);
-    QCOMPARE(header->sectionSize(0), t->viewport()->width() - others);
-    // At 1280 x 1024 the names are whole; and whole in their tips.
-    const QFontMetrics metrics(t->font());
-    for (int r = 0; r < t->rowCount(); ++r) {
-        const QTableWidgetItem* item = t->item(r, 0);
-        QCOMPARE(item->toolTip(), item->text());
-        QVERIFY2(metrics.horizontalAdvance(item->text()) < header->sectionSize(0),
-                 qPrintable(item->text()));
-    }
-    QVERIFY(names.contains(t->item(0, 0)->text()) || names.contains(t->item(1, 0)->text()));
-}
-
-void TestProgressWindow::theDayTableShowsItsRowsAndWholeHeaders()
-{
-    // Eight runs on 22.12.
-    JournalEntries journal = annasJournal;
-    for (int i = 0; i < 7; ++i)
-        journal << entry("Anna", QString("2026-12-22T1%1:00:00").arg(i), 600, 100 + i);
-    ProgressWindow* w = openOn({1280, 1024}, journal);
-    QVERIFY(w);
-    w->DayClick(59);
-    QTableWidget* t = w->Table1;
-    QCOMPARE(t->rowCount(), 8);
-    QTRY_VERIFY(t->isVisible() && t->viewport()->height() > 0);
-    QCoreApplication::processEvents();
-    // Every row in sight, the charts no lower than they need.
-    QVERIFY2(
-        t->viewport()->height() >= t->verticalHeader()->length(),
-        qPrintable(
-            QString("%1 < %2").arg(t->viewport()->height()).arg(t->verticalHeader()->length())));
-    QVERIFY(w->Charts->height() >= w->Charts->minimumSizeHint().height());
-    // Its headers whole: "Слов в минуту" among them.
-    QHeaderView* header = t->horizontalHeader();
-    QCOMPARE(header->model()->headerData(2, Qt::Horizontal).toString(), "Слов в минуту");
-    for (int c = 0; c < 6; ++c)
-        QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c),
-                 qPrintable(QString::number(c)));
-    QCOMPARE(header->sectionResizeMode(6), QHeaderView::Stretch);
-    QCOMPARE(t->item(0, 6)->toolTip(), "Книга, том 1.txt");
-    // The line between charts and table can be moved.
-    QCOMPARE(w->Splitter1->count(), 2);
-    QCOMPARE(w->Splitter1->widget(0), static_cast<QWidget*>(w->Charts));
 }
 
 void TestProgressWindow::largeTotalsInHoursAndGroupedNumbers()
