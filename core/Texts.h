@@ -191,6 +191,7 @@ inline constexpr Text modeAccidental{QT_TRANSLATE_NOOP("Texts", "accidental")};
 inline constexpr Text dailyGoal{QT_TRANSLATE_NOOP("Texts", "Goal of a day, minutes:")};
 inline constexpr Text targetSpeed{QT_TRANSLATE_NOOP("Texts", "Target speed:")};
 inline constexpr Text targetLine{QT_TRANSLATE_NOOP("Texts", "Target speed")};
+inline constexpr Text goalLine{QT_TRANSLATE_NOOP("Texts", "Goal of a day")};
 // Today's reading time, then the goal.
 inline constexpr Text todayOfGoal{QT_TRANSLATE_NOOP("Texts", "Today: %1 of %2")};
 inline constexpr Text textsRead{QT_TRANSLATE_NOOP("Texts", "Texts read")};

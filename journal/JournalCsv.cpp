@@ -115,8 +115,7 @@ std::optional<qint64> count(const QString& text)
 }
 } // namespace
 
-QByteArray write(const JournalEntries& entries,
-                 const std::function<QString(const QString&)>& shownName)
+QByteArray write(const JournalEntries& entries)
 {
     QString out = QString::fromLatin1(header) + QStringLiteral("\r\n");
     for (const JournalEntry& e : entries) {
@@ -127,7 +126,7 @@ QByteArray write(const JournalEntries& entries,
                               QString::number(e.symbols),
                               QString::number(e.intervalMs),
                               JournalEntry::modeName(e.mode),
-                              field(guarded(shownName ? shownName(e.textName) : e.textName))};
+                              field(guarded(JournalEntry::storedName(e.textName)))};
         out += row.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     }
     return byteOrderMark + out.toUtf8();

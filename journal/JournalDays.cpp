@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 namespace JournalDays {
 
@@ -155,10 +156,43 @@ double median(QList<double> values)
 }
 } // namespace
 
+Axis axis(double highest)
+{
+    const double reach = highest / (1 - axisRoom);
+    if (!(reach > 1)) // none, or within the unit axis; NaN too
+        return {};
+    // Tenths as divided by ten, not times 0.1, so that a step of 0.2 is the double nearest it.
+    auto power = static_cast<int>(std::floor(std::log10(reach / axisMostSteps)));
+    for (;; ++power) {
+        const double scale = std::pow(10.0, std::abs(power));
+        const auto times = [&](double m) { return power >= 0 ? m * scale : m / scale; };
+        for (const double m : {1.0, 2.0, 5.0}) {
+            // A hair below a whole number of steps is that number: 700 / 100 in floating point.
+            const double steps = std::ceil(reach / times(m) - 1e-9);
+            if (steps <= axisMostSteps)
+                return {times(steps * m), times(m)};
+        }
+    }
+}
+
+qsizetype labelStep(qsizetype days)
+{
+    if (days <= everyDayNamed)
+        return 1;
+    const auto fits = [days](qsizetype step) { return (days + step - 1) / step <= mostDayNames; };
+    if (fits(2))
+        return 2;
+    qsizetype step = 7;
+    while (!fits(step))
+        step *= 2;
+    return step;
+}
+
 ChartData chartData(const QList<DaySum>& days, const QLocale& locale, const QList<DaySum>& before,
-                    double minimumTop)
+                    double targetSpeed, double dailyMinutes)
 {
     ChartData c;
+    c.labelStep = labelStep(days.size());
     QList<double> means;
     for (const DaySum& day : days)
         if (const std::optional<double> mean = day.meanWordsPerMinute())
@@ -170,29 +204,35 @@ ChartData chartData(const QList<DaySum>& days, const QLocale& locale, const QLis
             c.maxWordsPerMinute = std::max(c.maxWordsPerMinute, *mean);
         if (day.bestWordsPerMinute && within(*day.bestWordsPerMinute))
             c.maxWordsPerMinute = std::max(c.maxWordsPerMinute, *day.bestWordsPerMinute);
+        c.maxMinutes = std::max(c.maxMinutes, day.minutes());
     }
-    c.speedTop = std::max({c.maxWordsPerMinute * 1.1, minimumTop, 1.0});
-    const auto drawn = [&c, &within](double x, double v) {
-        if (within(v))
-            return QPointF(x, v);
-        c.beyond << QPointF(x, v);
-        return QPointF(x, c.speedTop);
-    };
+    c.speedAxis = axis(std::max(c.maxWordsPerMinute, targetSpeed));
+    c.minutesAxis = axis(std::max(c.maxMinutes, dailyMinutes));
+    const double top = c.speedAxis.top;
     QList<QPointF> segment;
     for (qsizetype i = 0; i < days.size(); ++i) {
         const DaySum& day = days[i];
         const double x = static_cast<double>(i);
         c.labels << dayLabel(day.date, locale);
         c.minutes << day.minutes();
-        c.maxMinutes = std::max(c.maxMinutes, day.minutes());
+        std::optional<double> beyond;
+        const auto outside = [&](double v) {
+            if (within(v))
+                return false;
+            beyond = std::max(beyond.value_or(v), v);
+            return true;
+        };
         if (const std::optional<double> mean = day.meanWordsPerMinute()) {
-            segment << drawn(x, *mean);
+            segment << QPointF(x, outside(*mean) ? top : *mean);
         } else if (!segment.isEmpty()) {
             c.meanSegments << segment;
             segment.clear();
         }
-        if (day.bestWordsPerMinute)
-            c.best << drawn(x, *day.bestWordsPerMinute);
+        // The mark of a best beyond the axis is the one that says so.
+        if (day.bestWordsPerMinute && !outside(*day.bestWordsPerMinute))
+            c.best << QPointF(x, *day.bestWordsPerMinute);
+        if (beyond)
+            c.beyond << QPointF(x, *beyond);
     }
     if (!segment.isEmpty())
         c.meanSegments << segment;
@@ -214,7 +254,7 @@ ChartData chartData(const QList<DaySum>& days, const QLocale& locale, const QLis
             sum.words += d.words;
         }
         const double v = *sum.meanWordsPerMinute();
-        c.trend << QPointF(static_cast<double>(i), within(v) ? v : c.speedTop);
+        c.trend << QPointF(static_cast<double>(i), within(v) ? v : top);
     }
     return c;
 }

@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QStringList>
 
+#include <cmath>
 #include <optional>
 
 // The journal summed up by day: a run counts for the day it started, even past midnight.
@@ -56,30 +57,63 @@ struct Totals {
 Totals totals(const JournalEntries& entries, QDate today);
 Totals totals(const QList<DaySum>& sums, QDate today);
 
+// An amount axis from 0 to `top`, a tick every `step`: a round step, 1, 2 or 5 times a power of
+// ten, so the ticks read 0, 50, 100... and not 0, 203, 406...
+struct Axis {
+    double top = 1;
+    double step = 0.2;
+    bool operator==(const Axis&) const = default;
+};
+inline constexpr int axisMostSteps = 8;
+// The highest value stays below the top by this share of the axis: a mark on it is seen whole.
+inline constexpr double axisRoom = 0.05;
+// The axis for values up to `highest`: the smallest round step that reaches above it, with room,
+// in axisMostSteps steps at most. At least one unit high: a few seconds still show as a sliver.
+Axis axis(double highest);
+// The round step after `step`, 1, 2, 5, 10... times a power of ten: ticks thinned where their
+// labels have no room, still round.
+inline double roundStepAbove(double step)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double m = step / power;
+    return (m < 1.5 ? 2 : m < 3.5 ? 5 : 10) * power;
+}
+
+// Every how many days a date stands under the axis, counted back from today: every day up to
+// everyDayNamed days, then every second day, every week, two weeks, four..., so that at most
+// mostDayNames stand there.
+inline constexpr qsizetype everyDayNamed = 14;
+inline constexpr qsizetype mostDayNames = 16;
+qsizetype labelStep(qsizetype days);
+
 // What the two charts draw for the days of `days` (the last one being today): the day's mean as
 // lines broken where a day has no training (a lone day is a point), the best runs as points,
 // the minutes of every day. The x of a day is its index in `days`. The speed axis is set by the
 // real days: a value far above them (more than `outlierFactor` times the median of the days'
-// means) is drawn at the axis top, and listed in `beyond` with its true value.
+// means) is drawn at the axis top, a day's mean as a point of its line there; each day with such
+// a value is listed once in `beyond`, with the highest of them, instead of a point of its best.
 inline constexpr double outlierFactor = 3.0;
 struct ChartData {
-    QStringList labels; // the day and month of every day, in the locale's short form
+    QStringList labels;      // the day and month of every day, in the locale's short form
+    qsizetype labelStep = 1; // the labels shown: today's and every labelStep-th before it
     QList<QList<QPointF>> meanSegments;
     QList<QPointF> best;
-    QList<QPointF> beyond; // x and the true speed of what is drawn at the top
+    QList<QPointF> beyond; // x and the true speed of a day beyond the axis
     // The trend: at each day with training, the mean of the last seven days with training up to
     // it (their words over their reading time), those before the first day included.
     QList<QPointF> trend;
     QList<double> minutes;
     double maxWordsPerMinute = 0; // the largest speed drawn in the axis
-    double speedTop = 1;          // the top of the speed axis
+    Axis speedAxis;               // above the days' speeds and the target speed
     double maxMinutes = 0;
+    Axis minutesAxis; // above the days' minutes and the daily goal
 };
 // before: the days with training before the first of `days`, oldest first, for the trend.
 inline constexpr int trendDays = 7;
-// minimumTop: the axis reaches at least this high (a target speed above the days).
+// targetSpeed, dailyMinutes: the goals, drawn as lines, which the axes reach above too.
 ChartData chartData(const QList<DaySum>& days, const QLocale& locale,
-                    const QList<DaySum>& before = {}, double minimumTop = 0);
+                    const QList<DaySum>& before = {}, double targetSpeed = 0,
+                    double dailyMinutes = 0);
 
 // The day and month of `date` in the locale's short form, the year left out: "22.12", "12/22".
 QString dayLabel(QDate date, const QLocale& locale);

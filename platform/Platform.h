@@ -31,6 +31,8 @@ public:
         YesNoQuestion = YesNo | Question,
         OkInformation = Ok | Information,
         YesNoInformation = YesNo | Information,
+        // Added to a Yes/No style: No is the default, for a question whose Yes cannot be undone.
+        DefaultNo = 256,
     };
     // The buttons part of a style.
     static constexpr int buttonsMask = 7;

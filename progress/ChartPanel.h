@@ -26,8 +26,9 @@ public:
     };
     struct Names {
         QString speedTitle, minutesTitle;
-        QString date, wordsPerMinute, minutes; // the axes
-        QString mean, best, trend, target, beyond;
+        QString date, wordsPerMinute, minutes;     // the axes
+        QString mean, best, trend, target, beyond; // the speed chart's legend
+        QString goal;                              // the minutes chart's: the daily goal
     };
     // Everything drawn anew; `days`, the days of the period.
     virtual void draw(const JournalDays::ChartData& data, qsizetype days,

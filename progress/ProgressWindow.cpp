@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "ui/DesignFont.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
@@ -20,8 +21,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolTip>
@@ -51,17 +54,31 @@ QString counted(const Text& text, qint64 n, const QLocale& locale)
     return s;
 }
 
-// A table to read, not to edit, a row chosen whole; hidden until it is asked for.
-QTableWidget* table(QWidget* parent, const char* name, int columns)
+// A table to read, not to edit, a row chosen whole; hidden until it is asked for. The column of
+// the texts' names takes the width the others leave, which fit their contents and headers.
+QTableWidget* table(QWidget* parent, const char* name, int columns, int nameColumn)
 {
     auto* t = new QTableWidget(0, columns, parent);
     t->setObjectName(QString::fromLatin1(name));
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->verticalHeader()->setVisible(false);
-    t->horizontalHeader()->setStretchLastSection(true);
+    // Rows of one line of text, as a list's: a day's runs in sight under the charts.
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 8);
+    QHeaderView* header = t->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(nameColumn, QHeaderView::Stretch);
     t->setVisible(false);
     return t;
+}
+
+// A text's name, whole in its tip however narrow its column.
+QTableWidgetItem* nameItem(const QString& name)
+{
+    auto* item = new QTableWidgetItem(name);
+    item->setToolTip(name);
+    return item;
 }
 
 } // namespace
@@ -72,6 +89,15 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
       peers(peerRefs), m_locale(std::move(locale))
 {
     setFont(designFont());
+    // White as the other secondary windows, unless the desktop's colours are dark: its light
+    // texts then need their own dark ground, the charts' too.
+    const QPalette desktop = QApplication::palette();
+    if (desktop.color(QPalette::WindowText).lightness() >
+        desktop.color(QPalette::Window).lightness()) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, desktop.color(QPalette::Window));
+        setPalette(p);
+    }
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     Combo1 = new QComboBox(this);
@@ -100,8 +126,11 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     Label3 = new QLabel(this);
     Label3->setObjectName("Label3");
     Label3->setVisible(false);
-    Table1 = table(this, "Table1", 7);
-    Table2 = table(this, "Table2", 5);
+    Table1 = table(this, "Table1", 7, 6);
+    Table2 = table(this, "Table2", 5, 0);
+    // Only a run chosen can be removed: none is, after a removal, so a second Enter takes no other.
+    connect(Table1, &QTableWidget::itemSelectionChanged, this,
+            [this] { Command3->setEnabled(!Table1->selectionModel()->selectedRows().isEmpty()); });
     Command3 = new QPushButton(this);
     Command3->setObjectName("Command3");
     Command3->setVisible(false);
@@ -149,13 +178,23 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     top->addWidget(Label1, 1);
     top->addWidget(Combo1);
     layout->addLayout(top);
-    if (Charts)
-        layout->addWidget(Charts, 5);
-    else
-        layout->addWidget(ChartsMissing, 1);
-    layout->addWidget(Label3);
-    layout->addWidget(Table1, 1);
-    layout->addWidget(Table2, 1);
+    // The charts above, the table below; the table takes the height its rows need when it is
+    // filled, and the user may move the line between them.
+    Splitter1 = new QSplitter(Qt::Vertical, this);
+    Splitter1->setObjectName("Splitter1");
+    Splitter1->setChildrenCollapsible(false);
+    Splitter1->addWidget(Charts ? static_cast<QWidget*>(Charts) : ChartsMissing);
+    Lower = new QWidget(Splitter1);
+    auto* lower = new QVBoxLayout(Lower);
+    lower->setContentsMargins(0, 0, 0, 0);
+    lower->addWidget(Label3);
+    lower->addWidget(Table1, 1);
+    lower->addWidget(Table2, 1);
+    Splitter1->addWidget(Lower);
+    Splitter1->setStretchFactor(0, 1);
+    Splitter1->setStretchFactor(1, 0);
+    Lower->setVisible(false);
+    layout->addWidget(Splitter1, 1);
     layout->addWidget(Label2);
     layout->addLayout(bottom);
 }
@@ -200,7 +239,8 @@ void ProgressWindow::load()
         if (d.date < first)
             before << d;
     m_days = JournalDays::perDay(sums, first, today);
-    m_chart = JournalDays::chartData(m_days, m_locale, before, m_goals.wordsPerMinute * 1.1);
+    m_chart = JournalDays::chartData(m_days, m_locale, before, m_goals.wordsPerMinute,
+                                     m_goals.dailyMinutes);
     m_totals = peers.journal.totals(today);
 }
 
@@ -251,18 +291,22 @@ void ProgressWindow::DayClick(int day)
             JournalEntry::isClipboard(e.textName) ? Texts::clipboardLabel.translated() : e.textName,
         };
         for (int c = 0; c < 7; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
+            auto* item = c == 6 ? nameItem(cells[c]) : new QTableWidgetItem(cells[c]);
             if (c < 5)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             Table1->setItem(r, c, item);
         }
     }
+    Table1->clearSelection();
+    Table1->setCurrentIndex(QModelIndex());
+    Command3->setEnabled(false);
     m_textsShown = false;
     Label3->setVisible(true);
     Table2->setVisible(false);
     Table1->setVisible(true);
     Command3->setVisible(true);
     retranslate();
+    showTable(Table1);
 }
 
 namespace {
@@ -286,15 +330,16 @@ private:
 
 void ProgressWindow::RemoveClick()
 {
-    const int row = Table1->currentRow();
+    const QModelIndexList chosen = Table1->selectionModel()->selectedRows();
+    const int row = chosen.isEmpty() ? -1 : chosen.first().row();
     if (row < 0 || row >= m_dayRuns.size())
         return;
     const JournalEntry run = m_dayRuns[row];
     const QString question = Texts::removeRunQuestion.translated().arg(
         m_locale.toString(run.startedAt.date(), QLocale::ShortFormat),
         m_locale.toString(run.startedAt.time(), QStringLiteral("HH:mm:ss")));
-    if (platform.messageBox(question, Platform::YesNoQuestion, Texts::menuProgress.translated()) !=
-        Platform::AnswerYes)
+    if (platform.messageBox(question, Platform::YesNoQuestion | Platform::DefaultNo,
+                            Texts::menuProgress.translated()) != Platform::AnswerYes)
         return;
     peers.journal.remove(run);
     const QDate day = m_tableDay;
@@ -302,6 +347,8 @@ void ProgressWindow::RemoveClick()
     for (int i = 0; i < m_days.size(); ++i)
         if (m_days[i].date == day)
             DayClick(i);
+    // The command greyed with no run chosen: the focus goes to the runs left.
+    Table1->setFocus();
 }
 
 void ProgressWindow::ClearClick()
@@ -309,7 +356,8 @@ void ProgressWindow::ClearClick()
     const qint64 runs = peers.journal.count();
     if (runs == 0)
         return;
-    if (platform.messageBox(counted(Texts::clearQuestion, runs, m_locale), Platform::YesNoQuestion,
+    if (platform.messageBox(counted(Texts::clearQuestion, runs, m_locale),
+                            Platform::YesNoQuestion | Platform::DefaultNo,
                             Texts::menuProgress.translated()) != Platform::AnswerYes)
         return;
     peers.journal.clear();
@@ -328,7 +376,7 @@ void ProgressWindow::TextsClick()
         const JournalText& t = texts[r];
         const QString name =
             JournalEntry::isClipboard(t.name) ? Texts::clipboardLabel.translated() : t.name;
-        Table2->setItem(r, 0, new QTableWidgetItem(name));
+        Table2->setItem(r, 0, nameItem(name));
         Table2->setItem(r, 1,
                         new ValueItem(m_locale.toString(t.lastRead, QLocale::ShortFormat),
                                       static_cast<double>(t.lastRead.toSecsSinceEpoch())));
@@ -354,6 +402,24 @@ void ProgressWindow::TextsClick()
     Command3->setVisible(false);
     Table2->setVisible(true);
     retranslate();
+    showTable(Table2);
+}
+
+void ProgressWindow::showTable(QTableWidget* shown)
+{
+    Lower->setVisible(true);
+    const int total = Splitter1->height();
+    // The rows, the header, the frame and a scroll bar's room, under the table's name.
+    const int rows = shown->verticalHeader()->length();
+    const int need = Label3->sizeHint().height() + Lower->layout()->spacing() +
+                     shown->horizontalHeader()->sizeHint().height() + rows +
+                     2 * shown->frameWidth() + shown->horizontalScrollBar()->sizeHint().height();
+    // Half the height at most, as far as the charts' own least height leaves it; more, or less,
+    // by the splitter.
+    const int charts = Splitter1->widget(0)->minimumSizeHint().height();
+    const int room = std::min(total / 2, total - charts - Splitter1->handleWidth());
+    const int lower = std::max(std::min(need, room), Lower->minimumSizeHint().height());
+    Splitter1->setSizes({total - lower - Splitter1->handleWidth(), lower});
 }
 
 QString ProgressWindow::duration(qint64 tenths)
@@ -408,6 +474,7 @@ void ProgressWindow::retranslate()
         names.trend = Texts::trendLine.translated();
         names.target = Texts::targetLine.translated();
         names.beyond = Texts::beyondAxis.translated();
+        names.goal = Texts::goalLine.translated();
         Charts->name(names);
     } else {
         ChartsMissing->setText(Texts::chartsMissing.translated());
@@ -456,9 +523,7 @@ void ProgressWindow::ExportClick()
         return;
     QSaveFile file(*path);
     // The entries themselves only now: the charts and totals need their sums alone.
-    const QByteArray csv = JournalCsv::write(peers.journal.entries(), [](const QString& name) {
-        return JournalEntry::isClipboard(name) ? Texts::clipboardLabel.translated() : name;
-    });
+    const QByteArray csv = JournalCsv::write(peers.journal.entries());
     if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit()) {
         platform.messageBox(Texts::exportDone.translated() + QDir::toNativeSeparators(*path),
                             Platform::OkInformation, Texts::exportTitle.translated());

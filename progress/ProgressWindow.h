@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class QSplitter;
 class QTableWidget;
 
 // The progress window: the last 60 days, or the period chosen, as a chart of words a minute (the
@@ -71,6 +72,8 @@ public:
     QWidget* Chart1 = nullptr;       // words a minute (a QChartView)
     QWidget* Chart2 = nullptr;       // minutes a day (a QChartView)
     QLabel* ChartsMissing = nullptr; // in their place when the plugin cannot be loaded
+    QSplitter* Splitter1 = nullptr;  // the charts above it, the table below
+    QWidget* Lower = nullptr;        // the table's name and the table, while one is asked for
     QLabel* Label3 = nullptr;        // the day of the table
     QTableWidget* Table1 = nullptr;  // the runs of the day clicked
     QTableWidget* Table2 = nullptr;  // the texts read
@@ -94,6 +97,8 @@ private:
     // The charts drawn anew from the journal.
     void redraw();
     void showTip(const QString& tip);
+    // The table just filled takes the height its rows need, as far as the charts leave it.
+    void showTable(QTableWidget* shown);
 
     const Peers peers;
     const QLocale m_locale;

@@ -822,6 +822,10 @@ you can see size of the file in a caption of the program;</source>
         <translation>Целевая скорость</translation>
     </message>
     <message>
+        <source>Goal of a day</source>
+        <translation>Цель на день</translation>
+    </message>
+    <message>
         <source>Texts read</source>
         <translation>Прочитанные тексты</translation>
     </message>

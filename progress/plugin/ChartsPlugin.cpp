@@ -8,14 +8,19 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QObject>
+#include <QPalette>
 #include <QScatterSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -25,6 +30,28 @@ int dayOf(const QPointF& p)
     return static_cast<int>(std::lround(p.x()));
 }
 
+// The marks shrink as the days crowd, so that over a year the best runs stay dots and the day's
+// mean a line between them.
+qreal bestMarkSize(qsizetype days)
+{
+    return std::clamp(480.0 / static_cast<double>(std::max<qsizetype>(days, 1)), 4.0, 16.0);
+}
+// The mean's points are drawn while there is room for them beside their line.
+bool meanPointsShown(qsizetype days)
+{
+    return days <= 92;
+}
+qreal meanLineWidth(qsizetype days)
+{
+    return days <= 92 ? 2.5 : 1.5;
+}
+inline constexpr qreal beyondMarkSize = 12;
+
+QColor between(const QColor& a, const QColor& b)
+{
+    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+}
+
 class Charts final : public ChartPanel {
 public:
     Charts(QWidget* parent, const QFont& font, Answers answers)
@@ -32,13 +59,19 @@ public:
     {
         m_speed = view("Chart1");
         m_minutes = view("Chart2");
-        // Room for the dates and the units under a table of runs.
-        m_speed->setMinimumHeight(240);
-        m_minutes->setMinimumHeight(220);
+        // Room for the titles, the legend, the dates and the units and eight steps up the axis,
+        // with a table of runs below: lower, Qt Charts cuts the labels to dots.
+        m_speed->setMinimumHeight(250);
+        m_minutes->setMinimumHeight(210);
         m_baseMargins = m_speed->chart()->margins();
         for (QChartView* v : {m_speed, m_minutes})
             QObject::connect(
-                v->chart(), &QChart::plotAreaChanged, this, [this] { align(); },
+                v->chart(), &QChart::plotAreaChanged, this,
+                [this] {
+                    align();
+                    fitTicks();
+                    placeBeyond();
+                },
                 Qt::QueuedConnection);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -54,8 +87,13 @@ public:
     {
         clear();
         m_beyond = sums.beyond;
+        m_speedTop = sums.speedAxis.top;
+        m_axes = {sums.speedAxis, sums.minutesAxis};
         drawSpeed(sums, days, goals);
         drawMinutes(sums, days, goals);
+        colour();
+        fitTicks();
+        placeBeyond();
     }
 
     void name(const Names& names) override
@@ -82,6 +120,19 @@ public:
                 m->setVisible(shown);
         }
         QChart* minutes = m_minutes->chart();
+        // Its legend names the daily goal alone: the bars are the chart's title. Shown before
+        // its markers are, which a hidden legend keeps hidden.
+        const QList<QAbstractSeries*> drawn = minutes->series();
+        const bool goal = std::any_of(drawn.begin(), drawn.end(), [](const QAbstractSeries* s) {
+            return s->objectName() == QLatin1String("goal");
+        });
+        minutes->legend()->setVisible(goal);
+        for (QAbstractSeries* s : drawn) {
+            const bool isGoal = s->objectName() == QLatin1String("goal");
+            s->setName(isGoal ? names.goal : QString());
+            for (QLegendMarker* m : minutes->legend()->markers(s))
+                m->setVisible(isGoal);
+        }
         for (QChart* chart : {speed, minutes}) {
             if (QAbstractAxis* x = chart->axes(Qt::Horizontal).value(0))
                 x->setTitleText(names.date);
@@ -89,7 +140,14 @@ public:
                 y->setTitleText(chart == speed ? names.wordsPerMinute : names.minutes);
         }
         minutes->setTitle(names.minutesTitle);
-        minutes->legend()->setVisible(false);
+    }
+
+protected:
+    void changeEvent(QEvent* e) override
+    {
+        ChartPanel::changeEvent(e);
+        if (e->type() == QEvent::PaletteChange)
+            colour();
     }
 
 private:
@@ -97,6 +155,9 @@ private:
     {
         auto* chart = new QChart;
         chart->setBackgroundVisible(false);
+        // Narrower edges than Qt's own: the height goes to the plot, under a table too.
+        chart->layout()->setContentsMargins(4, 2, 4, 2);
+        chart->setMargins(QMargins(12, 4, 12, 4));
         chart->legend()->setAlignment(Qt::AlignTop);
         chart->legend()->setFont(m_font);
         QFont title = m_font;
@@ -110,6 +171,7 @@ private:
 
     void clear()
     {
+        m_beyondSeries = nullptr;
         for (QChartView* v : {m_speed, m_minutes}) {
             QChart* chart = v->chart();
             chart->setMargins(m_baseMargins); // the labels may be narrower now
@@ -121,11 +183,10 @@ private:
         }
     }
 
-    // Every seventh day is named under the axis, counted back from today; over a long period
-    // every seventh of so many weeks that a dozen names at most stand under it.
-    QCategoryAxis* dayAxis(const QStringList& labels) const
+    // Today's date is named under the axis, and every step-th day before it.
+    QCategoryAxis* dayAxis(const QStringList& labels, qsizetype step) const
     {
-        const qsizetype step = 7 * std::max<qsizetype>(1, (labels.size() + 83) / 84);
+        step = std::max<qsizetype>(step, 1);
         auto* axis = new QCategoryAxis;
         axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         axis->setRange(-0.5, static_cast<double>(labels.size()) - 0.5);
@@ -139,16 +200,16 @@ private:
         return axis;
     }
 
-    // top: the axis top as it is; nice: rounded up to a round number.
-    QValueAxis* amountAxis(double maximum, double top, bool nice) const
+    // Ticks at the axis's round steps from 0 to its top.
+    QValueAxis* amountAxis(const JournalDays::Axis& a) const
     {
         auto* axis = new QValueAxis;
-        // At least one unit high: a few seconds of reading still shows as a sliver of a minute.
-        axis->setRange(0, top);
-        // Whole numbers, unless the largest is too small for them to tell the lines apart.
-        axis->setLabelFormat(maximum < 5 ? QStringLiteral("%.1f") : QStringLiteral("%d"));
-        if (nice)
-            axis->applyNiceNumbers();
+        axis->setRange(0, a.top);
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0);
+        axis->setTickInterval(a.step);
+        axis->setMinorTickCount(0);
+        axis->setLabelFormat(a.step < 1 ? QStringLiteral("%.1f") : QStringLiteral("%d"));
         axis->setLabelsFont(m_font);
         axis->setTitleFont(m_font);
         return axis;
@@ -168,8 +229,8 @@ private:
     void drawSpeed(const JournalDays::ChartData& sums, qsizetype days, const JournalGoals& goals)
     {
         QChart* speed = m_speed->chart();
-        QCategoryAxis* x1 = dayAxis(sums.labels);
-        QValueAxis* y1 = amountAxis(sums.maxWordsPerMinute, sums.speedTop, false);
+        QCategoryAxis* x1 = dayAxis(sums.labels, sums.labelStep);
+        QValueAxis* y1 = amountAxis(sums.speedAxis);
         speed->addAxis(x1, Qt::AlignBottom);
         speed->addAxis(y1, Qt::AlignLeft);
         const auto attach = [&](QAbstractSeries* s) {
@@ -180,7 +241,7 @@ private:
         // The best runs first, wider: the day's mean is drawn over them and stays in sight.
         auto* best = new QScatterSeries;
         best->append(sums.best);
-        best->setMarkerSize(18);
+        best->setMarkerSize(bestMarkSize(days));
         best->setColor(QColor(0xd0, 0x70, 0x10));
         best->setBorderColor(QColor(0xd0, 0x70, 0x10));
         attach(best);
@@ -194,9 +255,9 @@ private:
         for (const QList<QPointF>& segment : sums.meanSegments) {
             auto* line = new QLineSeries;
             line->append(segment);
-            line->setPointsVisible(true);
+            line->setPointsVisible(meanPointsShown(days));
             QPen pen(QColor(0x1f, 0x5f, 0xa8));
-            pen.setWidthF(2.5);
+            pen.setWidthF(meanLineWidth(days));
             line->setPen(pen);
             attach(line);
             QObject::connect(line, &QLineSeries::clicked, this,
@@ -233,13 +294,15 @@ private:
             goal->setPen(pen);
             attach(goal);
         }
-        // What lies far above the real days is drawn at the top edge, its true value in its tip.
+        // What lies far above the real days is marked under the top edge, its true value in its
+        // tip; placeBeyond() sets its height once the plot has one.
         if (!sums.beyond.isEmpty()) {
             auto* beyond = new QScatterSeries;
             for (const QPointF& p : sums.beyond)
-                beyond->append(p.x(), sums.speedTop);
+                beyond->append(p.x(), sums.speedAxis.top);
             beyond->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
-            beyond->setMarkerSize(12);
+            beyond->setMarkerSize(beyondMarkSize);
+            m_beyondSeries = beyond;
             beyond->setColor(QColor(0xc0, 0x10, 0x10));
             attach(beyond);
             QObject::connect(beyond, &QScatterSeries::hovered, this,
@@ -271,9 +334,8 @@ private:
             if (on)
                 hovered(index);
         });
-        QCategoryAxis* x2 = dayAxis(sums.labels);
-        const double highest = std::max<double>(sums.maxMinutes, goals.dailyMinutes);
-        QValueAxis* y2 = amountAxis(highest, std::max(highest * 1.1, 1.0), true);
+        QCategoryAxis* x2 = dayAxis(sums.labels, sums.labelStep);
+        QValueAxis* y2 = amountAxis(sums.minutesAxis);
         minutes->addAxis(x2, Qt::AlignBottom);
         minutes->addAxis(y2, Qt::AlignLeft);
         bars->attachAxis(x2);
@@ -292,6 +354,68 @@ private:
             goal->attachAxis(x2);
             goal->attachAxis(y2);
         }
+    }
+
+    // Each tick's label has room at the plot's height, or the ticks are fewer, at a rounder step:
+    // crowded, Qt Charts cuts every label to dots.
+    void fitTicks()
+    {
+        const qreal room = QFontMetricsF(m_font).height() * 1.5;
+        QChart* charts[] = {m_speed->chart(), m_minutes->chart()};
+        for (int i = 0; i < 2; ++i) {
+            auto* y = qobject_cast<QValueAxis*>(charts[i]->axes(Qt::Vertical).value(0));
+            const qreal height = charts[i]->plotArea().height();
+            if (!y || height <= 0)
+                continue;
+            const JournalDays::Axis& a = m_axes[i];
+            double step = a.step;
+            while (a.top / step * room > height && step < a.top)
+                step = JournalDays::roundStepAbove(step);
+            if (y->tickInterval() != step)
+                y->setTickInterval(step);
+        }
+    }
+
+    // The marks of what lies beyond the axis stand whole inside the plot, just under its top.
+    void placeBeyond()
+    {
+        if (!m_beyondSeries)
+            return;
+        const qreal height = m_speed->chart()->plotArea().height();
+        if (height <= beyondMarkSize)
+            return;
+        const double below = (beyondMarkSize / 2 + 2) * m_speedTop / height;
+        QList<QPointF> points;
+        for (const QPointF& p : std::as_const(m_beyond))
+            points << QPointF(p.x(), m_speedTop - below);
+        if (points != m_beyondSeries->points())
+            m_beyondSeries->replace(points);
+    }
+
+    // The texts and lines that are no data take the window's colours, light or dark.
+    void colour()
+    {
+        const QPalette& p = palette();
+        const QColor text = p.color(QPalette::WindowText);
+        const QColor grid = between(p.color(QPalette::Window), p.color(QPalette::Mid));
+        for (QChartView* v : {m_speed, m_minutes}) {
+            QChart* chart = v->chart();
+            chart->setTitleBrush(text);
+            chart->legend()->setLabelColor(text);
+            for (QAbstractAxis* axis : chart->axes()) {
+                axis->setLabelsColor(text);
+                axis->setTitleBrush(text);
+                axis->setLinePenColor(p.color(QPalette::Mid));
+                axis->setGridLineColor(grid);
+            }
+        }
+        for (QAbstractSeries* s : m_speed->chart()->series())
+            if (s->objectName() == QLatin1String("trend")) {
+                auto* trend = static_cast<QLineSeries*>(s);
+                QPen pen = trend->pen();
+                pen.setColor(between(text, p.color(QPalette::Window)));
+                trend->setPen(pen);
+            }
     }
 
     // Both charts' plot areas get the same left and right edges, so their days line up. Each
@@ -328,6 +452,10 @@ private:
     QChartView* m_minutes = nullptr;
     QMargins m_baseMargins; // the charts' own, before they are aligned
     QList<QPointF> m_beyond;
+    double m_speedTop = 1;
+    std::array<JournalDays::Axis, 2>
+        m_axes; // of the speed and of the minutes, as the days set them
+    QScatterSeries* m_beyondSeries = nullptr; // null when nothing lies beyond
 };
 
 } // namespace

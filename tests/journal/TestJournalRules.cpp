@@ -52,6 +52,11 @@ private Q_SLOTS:
     void aRunTooShortOrEmptyCountsForNothing();
     void theSpeedAxisFollowsTheRealDays_data();
     void theSpeedAxisFollowsTheRealDays();
+    void axesRiseInRoundSteps_data();
+    void axesRiseInRoundSteps();
+    void theGoalsAreBelowTheAxisTops();
+    void datesUnderTheAxis_data();
+    void datesUnderTheAxis();
     void theTrendIsTheMeanOfTheLastSevenTrainingDays();
     void dayLabelsInTheLanguagesShortForm_data();
     void dayLabelsInTheLanguagesShortForm();
@@ -63,6 +68,8 @@ private Q_SLOTS:
     void csvGuardsFormulas();
     void theClipboardHasOneStoredName_data();
     void theClipboardHasOneStoredName();
+    void csvNamesTheClipboardAsBefore_data();
+    void csvNamesTheClipboardAsBefore();
     void csvFaults_data();
     void csvFaults();
     void speedOfTheParameters_data();
@@ -397,12 +404,13 @@ void TestJournalRules::theSpeedAxisFollowsTheRealDays_data()
     QTest::addColumn<double>("top");
     QTest::addColumn<QList<QPointF>>("beyond");
     QTest::newRow("none") << QList<double>{} << 1.0 << QList<QPointF>{};
-    QTest::newRow("real days") << QList<double>{200, 250, 300} << 330.0 << QList<QPointF>{};
-    QTest::newRow("one far above") << QList<double>{200, 250, 100000, 300} << 330.0
-                                   << QList<QPointF>{QPointF(2, 100000), QPointF(2, 100000)};
+    QTest::newRow("real days") << QList<double>{200, 250, 300} << 350.0 << QList<QPointF>{};
+    // Its mean and its best beyond: the day is listed once.
+    QTest::newRow("one far above")
+        << QList<double>{200, 250, 100000, 300} << 350.0 << QList<QPointF>{QPointF(2, 100000)};
     QTest::newRow("three times the median is still real")
-        << QList<double>{200, 200, 600} << 660.0 << QList<QPointF>{};
-    QTest::newRow("one day alone") << QList<double>{5000} << 5500.0 << QList<QPointF>{};
+        << QList<double>{200, 200, 600} << 700.0 << QList<QPointF>{};
+    QTest::newRow("one day alone") << QList<double>{5000} << 6000.0 << QList<QPointF>{};
 }
 
 void TestJournalRules::theSpeedAxisFollowsTheRealDays()
@@ -419,13 +427,100 @@ void TestJournalRules::theSpeedAxisFollowsTheRealDays()
         JournalDays::perDay(entries, first,
                             first.addDays(std::max<qsizetype>(speeds.size(), 1) - 1)),
         QLocale(QLocale::English));
-    QCOMPARE(c.speedTop, top);
+    QCOMPARE(c.speedAxis.top, top);
     QCOMPARE(c.beyond, beyond);
-    // What lies beyond is drawn at the top, the mean and the best alike.
+    // The mean of a day beyond is drawn at the top; its best has no dot, the mark beyond stands
+    // for it.
     for (const QPointF& b : beyond) {
-        QVERIFY(c.best.contains(QPointF(b.x(), top)));
         QVERIFY(c.meanSegments.first().contains(QPointF(b.x(), top)));
+        for (const QPointF& p : c.best)
+            QVERIFY(p.x() != b.x());
     }
+    QCOMPARE(c.best.size() + beyond.size(), speeds.size());
+    for (const QPointF& p : c.best)
+        QVERIFY(p.y() <= top * (1 - JournalDays::axisRoom));
+}
+
+void TestJournalRules::axesRiseInRoundSteps_data()
+{
+    QTest::addColumn<double>("highest");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("step");
+    QTest::newRow("nothing") << 0.0 << 1.0 << 0.2;
+    QTest::newRow("a few seconds") << 0.05 << 1.0 << 0.2;
+    QTest::newRow("0.95 has its room") << 0.95 << 1.0 << 0.2;
+    QTest::newRow("a minute") << 1.0 << 1.2 << 0.2;
+    QTest::newRow("7 minutes") << 7.0 << 8.0 << 1.0;
+    QTest::newRow("20 minutes") << 20.0 << 25.0 << 5.0;
+    QTest::newRow("a round number gets a step above") << 300.0 << 350.0 << 50.0;
+    QTest::newRow("380 is room enough under 400") << 380.0 << 400.0 << 50.0;
+    QTest::newRow("eight steps") << 739.0 << 800.0 << 100.0;
+    QTest::newRow("nine would be too many") << 780.0 << 1000.0 << 200.0;
+    QTest::newRow("101") << 101.0 << 120.0 << 20.0;
+    QTest::newRow("thousands") << 5000.0 << 6000.0 << 1000.0;
+    QTest::newRow("a hundred thousand") << 100000.0 << 120000.0 << 20000.0;
+}
+
+void TestJournalRules::axesRiseInRoundSteps()
+{
+    QFETCH(double, highest);
+    QFETCH(double, top);
+    QFETCH(double, step);
+    const JournalDays::Axis a = JournalDays::axis(highest);
+    QCOMPARE(a.top, top);
+    QCOMPARE(a.step, step);
+    // A whole number of steps, at most eight, the highest below the top with its room.
+    const double steps = a.top / a.step;
+    QCOMPARE(steps, std::round(steps));
+    QVERIFY(steps <= JournalDays::axisMostSteps);
+    QVERIFY(highest <= a.top * (1 - JournalDays::axisRoom) + 1e-9);
+}
+
+void TestJournalRules::theGoalsAreBelowTheAxisTops()
+{
+    const JournalEntries entries{entry("2026-12-22T08:00:00", 600, 300)};
+    const QList<JournalDays::DaySum> days =
+        JournalDays::perDay(entries, QDate(2026, 12, 22), QDate(2026, 12, 22));
+    const JournalDays::ChartData plain = JournalDays::chartData(days, QLocale(QLocale::English));
+    QCOMPARE(plain.speedAxis, (JournalDays::Axis{350, 50}));
+    QCOMPARE(plain.minutesAxis, (JournalDays::Axis{1.2, 0.2}));
+    const JournalDays::ChartData goals =
+        JournalDays::chartData(days, QLocale(QLocale::English), {}, 500, 20);
+    QCOMPARE(goals.speedAxis, (JournalDays::Axis{600, 100}));
+    QCOMPARE(goals.minutesAxis, (JournalDays::Axis{25, 5}));
+    // What lies beyond is judged by the days alone, not by the target.
+    QVERIFY(goals.beyond.isEmpty());
+}
+
+void TestJournalRules::datesUnderTheAxis_data()
+{
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("step");
+    QTest::newRow("a day") << 1 << 1;
+    QTest::newRow("a week") << 7 << 1;
+    QTest::newRow("two weeks") << 14 << 1;
+    QTest::newRow("15 days") << 15 << 2;
+    QTest::newRow("30 days") << 30 << 2;
+    QTest::newRow("32 days") << 32 << 2;
+    QTest::newRow("33 days") << 33 << 7;
+    QTest::newRow("60 days") << 60 << 7;
+    QTest::newRow("90 days") << 90 << 7;
+    QTest::newRow("112 days") << 112 << 7;
+    QTest::newRow("120 days") << 120 << 14;
+    QTest::newRow("365 days") << 365 << 28;
+    QTest::newRow("three years") << 1096 << 112;
+}
+
+void TestJournalRules::datesUnderTheAxis()
+{
+    QFETCH(int, days);
+    QFETCH(int, step);
+    QCOMPARE(JournalDays::labelStep(days), qsizetype(step));
+    QVERIFY((days + step - 1) / step <= JournalDays::mostDayNames);
+    QList<JournalDays::DaySum> sums(days);
+    for (int i = 0; i < days; ++i)
+        sums[i].date = QDate(2026, 12, 22).addDays(i + 1 - days);
+    QCOMPARE(JournalDays::chartData(sums, QLocale(QLocale::English)).labelStep, qsizetype(step));
 }
 
 void TestJournalRules::theTrendIsTheMeanOfTheLastSevenTrainingDays()
@@ -574,14 +669,38 @@ void TestJournalRules::theClipboardHasOneStoredName()
     QFETCH(QString, name);
     QFETCH(QString, stored);
     QCOMPARE(JournalEntry::storedName(name), stored);
-    // The CSV gives it in the language asked for, and reads it back as the clipboard.
+    // The CSV gives it under its one stored name, whatever the language, and reads it back.
     JournalEntries entries{entry("2026-12-20T08:00:05", 1234, 200)};
     entries[0].textName = name;
-    const QByteArray csv = JournalCsv::write(entries, [](const QString& n) {
-        return JournalEntry::isClipboard(n) ? QStringLiteral("Текст из буфера обмена") : n;
-    });
+    const QByteArray csv = JournalCsv::write(entries);
+    QVERIFY2(csv.endsWith("," + stored.toUtf8() + "\r\n"), csv.constData());
     const auto back = JournalCsv::read(csv, "Anna");
     QCOMPARE(std::get<JournalEntries>(back)[0].textName, stored);
+}
+
+void TestJournalRules::csvNamesTheClipboardAsBefore_data()
+{
+    QTest::addColumn<QByteArray>("cell");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("now") << QByteArray("/clipboard") << JournalEntry::clipboardName();
+    QTest::newRow("exported in English")
+        << QByteArray("Text from clipboard") << JournalEntry::clipboardName();
+    QTest::newRow("exported in Russian")
+        << QByteArray("Текст из буфера обмена") << JournalEntry::clipboardName();
+    QTest::newRow("a file") << QByteArray("clipboard.txt") << "clipboard.txt";
+}
+
+// What an export wrote before, in either language, reads as the clipboard.
+void TestJournalRules::csvNamesTheClipboardAsBefore()
+{
+    QFETCH(QByteArray, cell);
+    QFETCH(QString, name);
+    const QByteArray csv = "\xEF\xBB\xBF"
+                           "started_at,seconds,chars,words,symbols,interval_ms,mode,text_name\r\n"
+                           "2026-12-20T08:00:05,123.4,1200,200,30,500,fixed," +
+                           cell + "\r\n";
+    const auto back = JournalCsv::read(csv, "Anna");
+    QCOMPARE(std::get<JournalEntries>(back).value(0).textName, name);
 }
 
 void TestJournalRules::csvFaults_data()

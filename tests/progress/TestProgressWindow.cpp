@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velorn developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "MainWindowFixture.h"
+#include "ProgressTest.h"
 #include "TextCompare.h"
 
 #include "core/Texts.h"
@@ -33,40 +33,7 @@
 
 #include <limits>
 
-namespace {
-QChart* speedChart(const ProgressWindow* w)
-{
-    return qobject_cast<QChartView*>(w->Chart1)->chart();
-}
-QChart* minutesChart(const ProgressWindow* w)
-{
-    return qobject_cast<QChartView*>(w->Chart2)->chart();
-}
-
-JournalEntry entry(const QString& user, const QString& when, qint64 tenths, qint64 words)
-{
-    JournalEntry e;
-    e.user = user;
-    e.startedAt = JournalEntry::fromIsoTime(when);
-    e.tenths = tenths;
-    e.words = words;
-    e.chars = words * 6;
-    e.symbols = 30;
-    e.intervalMs = 600;
-    e.textName = QStringLiteral("Книга, том 1.txt");
-    return e;
-}
-
-// Anna's journal up to today, 22.12.2026: a run long before the 60 days, one lone day, then
-// three days in a row, one of its runs going past midnight; and another user's run.
-const JournalEntries annasJournal{
-    entry("Anna", "2026-10-01T08:00:00", 600, 100), entry("Anna", "2026-12-17T08:00:00", 600, 120),
-    entry("Anna", "2026-12-20T08:00:00", 600, 200), entry("Anna", "2026-12-21T23:50:00", 1200, 300),
-    entry("Anna", "2026-12-22T09:00:00", 300, 150),
-};
-} // namespace
-
-class TestProgressWindow : public QObject {
+class TestProgressWindow : public ProgressTest {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -92,16 +59,9 @@ private Q_SLOTS:
     void theChartsLineUpAndNameTheirUnits();
     void largeTotalsInHoursAndGroupedNumbers();
     void exportWritesTheJournalAsCsv();
+    void exportNamesTheClipboardAlikeInBothLanguages();
     void exportCancelledWritesNothing();
     void exportThatCannotBeWrittenSaysSo();
-
-private:
-    Form1& form() { return *fx->form; }
-    void logInRegistered(bool english = false);
-    void putJournal(const JournalEntries& entries);
-    ProgressWindow* open();
-
-    std::unique_ptr<MainWindowFixture> fx;
 };
 
 void TestProgressWindow::init()
@@ -112,34 +72,6 @@ void TestProgressWindow::init()
 void TestProgressWindow::cleanup()
 {
     fx.reset();
-}
-
-void TestProgressWindow::logInRegistered(bool english)
-{
-    fx->logIn("Anna", english);
-    fx->platform.answers.enqueue(Platform::AnswerYes);
-    fx->closeWindow();
-    fx->restart();
-    fx->platform.boxes.clear();
-    fx->logIn("Anna", english);
-    form().st.bannerDue = std::numeric_limits<int>::max();
-}
-
-void TestProgressWindow::putJournal(const JournalEntries& entries)
-{
-    QString why;
-    std::unique_ptr<JournalStore> store =
-        SqlJournalStore::openFile(fx->dataDir() + "velorn.sqlite", why);
-    QVERIFY2(store && store->add(entries, why), qPrintable(why));
-}
-
-ProgressWindow* TestProgressWindow::open()
-{
-    form().progress->trigger();
-    ProgressWindow* w = form().windows.progressWindow();
-    if (!w)
-        QTest::qFail("the progress window did not open", __FILE__, __LINE__);
-    return w;
 }
 
 void TestProgressWindow::theProgramMenuHasItThird()
@@ -376,6 +308,7 @@ void TestProgressWindow::aRunIsRemovedAfterAQuestion()
     QVERIFY(w->Command3->isHidden());
     w->DayClick(59);
     QVERIFY(!w->Command3->isHidden());
+    QVERIFY(!w->Command3->isEnabled()); // until a run is chosen
     QCOMPARE(w->Command3->text(), "Удалить подход...");
     QCOMPARE(w->Table1->rowCount(), 2);
     QCOMPARE(w->chartData().minutes[59], 1.5);
@@ -385,7 +318,8 @@ void TestProgressWindow::aRunIsRemovedAfterAQuestion()
     QCOMPARE(fx->platform.boxes.size(), 1);
     QCOMPARE(fx->platform.boxes[0].text,
              "Удалить из журнала подход 22.12.2026, начатый в 10:30:00?");
-    QCOMPARE(fx->platform.boxes[0].style, int(Platform::YesNoQuestion));
+    // No is the default: an Enter too many keeps the run.
+    QCOMPARE(fx->platform.boxes[0].style, int(Platform::YesNoQuestion | Platform::DefaultNo));
     QCOMPARE(w->Table1->rowCount(), 2);
     fx->platform.answers.enqueue(Platform::AnswerYes);
     fx->click(w->Command3);
@@ -395,6 +329,16 @@ void TestProgressWindow::aRunIsRemovedAfterAQuestion()
     QCOMPARE(w->chartData().minutes[59], 0.5);
     QCOMPARE(w->totals().words, 870);
     QCOMPARE(form().journal.entries(), annasJournal);
+    // No other run is chosen in its place: the command is greyed, a second Enter asks nothing.
+    QVERIFY(w->Table1->selectionModel()->selectedRows().isEmpty());
+    QVERIFY(!w->Command3->isEnabled());
+    QVERIFY(!w->Command3->hasFocus());
+    QTest::keyClick(w->Command3, Qt::Key_Return);
+    w->RemoveClick();
+    QCOMPARE(fx->platform.boxes.size(), 2);
+    QCOMPARE(form().journal.entries(), annasJournal);
+    w->Table1->selectRow(0);
+    QVERIFY(w->Command3->isEnabled());
 }
 
 void TestProgressWindow::theJournalIsClearedAfterAQuestionNamingItsRuns()
@@ -487,7 +431,7 @@ void TestProgressWindow::goalsAreKeptAndDrawn()
     w->Spin1->setValue(20);
     w->Spin2->setValue(500);
     // The target above every day lifts the axis; both goals are lines across the period.
-    QVERIFY(w->chartData().speedTop >= 550);
+    QVERIFY(w->chartData().speedAxis.top >= 550);
     const QList<QAbstractSeries*> speed = speedChart(w)->series();
     auto* target = qobject_cast<QLineSeries*>(speed.last());
     QVERIFY(target);
@@ -589,15 +533,32 @@ void TestProgressWindow::aRunFarAboveTheRestIsDrawnAtTheTop()
                               entry("Anna", "2026-12-18T08:00:00", 1, 3)});
     ProgressWindow* w = open();
     QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
     const JournalDays::ChartData& c = w->chartData();
-    QCOMPARE(c.beyond, (QList<QPointF>{QPointF(56, 100000), QPointF(56, 100000)}));
-    QVERIFY(c.speedTop < 400);
+    QCOMPARE(c.beyond, (QList<QPointF>{QPointF(56, 100000)}));
+    QVERIFY(c.speedAxis.top < 400);
     QCOMPARE(c.minutes[55], 0.0);
-    const QList<QAbstractSeries*> speed = speedChart(w)->series();
+    QChart* chart = speedChart(w);
+    const QList<QAbstractSeries*> speed = chart->series();
     auto* beyond = qobject_cast<QScatterSeries*>(speed.last());
     QVERIFY(beyond);
     QCOMPARE(beyond->name(), "Beyond the axis");
-    QCOMPARE(beyond->points().first(), QPointF(56, c.speedTop));
+    // Its mark whole inside the plot, under the top edge; no best run's dot at its day.
+    QCOMPARE(beyond->points().size(), 1);
+    const auto markInside = [&] {
+        const QPointF at = chart->mapToPosition(beyond->points().first(), beyond);
+        const qreal half = beyond->markerSize() / 2;
+        const QRectF mark(at.x() - half, at.y() - half, 2 * half, 2 * half);
+        return chart->plotArea().contains(mark);
+    };
+    QTRY_VERIFY(markInside());
+    QCOMPARE(beyond->points().first().x(), 56.0);
+    auto* best = qobject_cast<QScatterSeries*>(speed[0]);
+    for (const QPointF& p : best->points())
+        QVERIFY(p.x() != 56);
+    // And so after a resize, with another plot height.
+    w->resize(w->width(), w->height() - 120);
+    QTRY_VERIFY(markInside());
     Q_EMIT beyond->hovered(beyond->points().first(), true);
     QCOMPARE(QToolTip::text(), "12/19/26\n100,000 words a minute\n1 min\nRuns: 1");
     QToolTip::hideText();
@@ -671,6 +632,39 @@ void TestProgressWindow::exportWritesTheJournalAsCsv()
     QCOMPARE(fx->platform.boxes[0].style, int(Platform::OkInformation));
     QCOMPARE(fx->platform.boxes[0].title, "Экспорт журнала");
     QCOMPARE(fx->platform.boxes[0].text, "Журнал записан в файл\n\n" + path);
+}
+
+void TestProgressWindow::exportNamesTheClipboardAlikeInBothLanguages()
+{
+    logInRegistered();
+    JournalEntries journal = annasJournal;
+    journal << entry("Anna", "2026-12-22T10:00:00", 600, 100);
+    journal.last().textName = JournalEntry::clipboardName();
+    // Kept before under the language's name: the same run for the journal.
+    journal << entry("Anna", "2026-12-22T11:00:00", 600, 100);
+    journal.last().textName = "Text from clipboard";
+    putJournal(journal);
+    const auto exported = [this](const QString& name) {
+        ProgressWindow* w = open();
+        const QString path = fx->texts.filePath(name);
+        fx->platform.savePaths.enqueue(path);
+        fx->click(w->Command1);
+        w->close();
+        QTest::qWait(0);
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray russian = exported("ru.csv");
+    fx->restart();
+    fx->logIn("Anna", true);
+    const QByteArray english = exported("en.csv");
+    QVERIFY(!russian.isEmpty());
+    QCOMPARE(english, russian);
+    QCOMPARE(russian.count(",/clipboard\r\n"), 2);
+    QVERIFY(!russian.contains("Text from clipboard"));
+    QVERIFY(!russian.contains("Текст из буфера обмена"));
+    const auto back = JournalCsv::read(russian, "Anna");
+    QCOMPARE(std::get<JournalEntries>(back).last().textName, JournalEntry::clipboardName());
 }
 
 void TestProgressWindow::exportCancelledWritesNothing()
