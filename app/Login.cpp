@@ -69,7 +69,7 @@ void Login::Text1KeyPressEnter()
         parametersUi.HScroll2->setValue(symbols);
 
     st.loadedSettings = peers.profile.currentSettings();
-    session.saved.randomSymbols = session.symbols(true);
+    peers.placement.keepRandomSymbols(session.symbols(true));
 
     st.uiReady = true;
     peers.fonts.FontOfHelp();

@@ -132,7 +132,9 @@ void ReadingLoop::ResumeOffer()
 
 void ReadingLoop::StartReading()
 {
-    // The typed values are taken as the run is about to go (the session asks for them).
+    // The typed values are taken before the run goes. A hold lies only over a run that went,
+    // whose values were taken at its start, and typing ends a run: a resume takes none.
+    peers.parameters.CheckIfText2Text3IsNumeric();
     session.start();
     afterStart(false);
 }

@@ -28,8 +28,10 @@ ReadingSession::ReadingSession(QObject* parent) : QObject(parent), m_timer(this)
 }
 
 void ReadingSession::open(TextSource&& text, const QString& path, qint64 sizeInBytes,
-                          QString beginning)
+                          QString beginning, bool stoppedRun)
 {
+    if (stoppedRun)
+        m_interrupted = true;
     m_file = std::move(text);
     m_path = path;
     m_beginning = std::move(beginning);
@@ -122,7 +124,6 @@ bool ReadingSession::start()
 
 void ReadingSession::goOn()
 {
-    Q_EMIT aboutToStart();
     m_chunks = 0;
     m_percentBase = m_percent;
     const bool wasRunning = isRunning();
@@ -140,6 +141,8 @@ void ReadingSession::stopTimer()
 void ReadingSession::pause(Pause reason)
 {
     const bool running = isRunning();
+    if (reason == Pause::Minimise)
+        m_interrupted = false;
     if (ends(reason)) {
         m_interrupted = running;
         m_holds = 0;
@@ -150,7 +153,7 @@ void ReadingSession::pause(Pause reason)
     if (!running && m_holds == 0)
         return; // nothing goes that could be held
     // A picker opened over a held run leaves the note of the interruption alone.
-    if (reason != Pause::Picker && running)
+    if (reason != Pause::Picker && reason != Pause::Minimise && running)
         m_interrupted = true;
     m_holds |= bit(reason);
     if (running)

@@ -25,8 +25,10 @@ public:
     explicit ReadingSession(QObject* parent = nullptr);
 
     // The text: a chosen file (its size in bytes as the caption shows it, and the beginning of
-    // its text when it was read whole, as a book's is) or the clipboard's.
-    void open(TextSource&& text, const QString& path, qint64 sizeInBytes, QString beginning = {});
+    // its text when it was read whole, as a book's is) or the clipboard's. A run stopped to
+    // read it counts as interrupted, though the stops after found it at rest.
+    void open(TextSource&& text, const QString& path, qint64 sizeInBytes, QString beginning = {},
+              bool stoppedRun = false);
     void openClipboard(const QString& text, TextSource&& file);
     // The text is given up; what was read of it stays counted in the characters read.
     void drop();
@@ -57,13 +59,6 @@ public:
     // Both at once, as the two bars give them: neither is read back before the other is set.
     void setParameters(int symbols, int ms);
     void setMode(bool random);
-    // The values each mode had when the other took over, given back at the next switch.
-    struct SavedPair {
-        int fixedInterval = 0;
-        int fixedSymbols = 0;
-        int randomSymbols = 0;
-    };
-    SavedPair saved;
     // Sets a mode's values without touching the run, as a profile loads them.
     void setValues(bool random, int symbols, int interval);
 
@@ -74,11 +69,11 @@ public:
     bool isRunning() const { return m_timer.isActive(); }
     bool isHeld() const { return !isRunning() && m_holds != 0; }
     bool isHeldBy(Pause reason) const { return m_holds & bit(reason); }
-    // The last stop stopped a run that went (and was not one begun at rest since).
+    // The last stop stopped a run that went (and was not one begun at rest since). A minimise
+    // is none: the window comes back as it was left.
     bool interrupted() const { return m_interrupted; }
-    void setInterrupted(bool interrupted) { m_interrupted = interrupted; }
-    // The chunk timer: its interval is the time of demonstration.
-    QTimer* chunkTimer() { return &m_timer; }
+    // How long the chunk shown stands: the chunk timer's interval.
+    int chunkInterval() const { return m_timer.interval(); }
 
     // One chunk back or forward at once; the chunk then stands its full time.
     void stepBack();
@@ -117,8 +112,6 @@ public:
 Q_SIGNALS:
     // The run went or stopped; held counts as stopped.
     void runStateChanged(bool running);
-    // Emitted before the run goes, from rest or from a hold, for the views to give their input.
-    void aboutToStart();
     // A hold is over and the run went on; reason is the last that held it.
     void resumed(ReadingSession::Pause reason);
     // A chunk to show: the carry of the one before and this one's own characters.

@@ -79,7 +79,7 @@ void TextFieldPlacement::RememberTextFieldPosition()
 void TextFieldPlacement::Label7Click()
 {
     m_modeSwitches += 1;
-    ReadingSession::SavedPair& saved = session.saved;
+    SavedPair& saved = m_saved;
     QScrollBar* time = parametersUi.HScroll1;
     QScrollBar* amount = parametersUi.HScroll2;
     // Time first, amount second: each assignment runs the bars' change handling.

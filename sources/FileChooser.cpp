@@ -229,15 +229,14 @@ void FileChooser::openBook(const QString& name)
         return;
     }
     DriveFolderFileDialogClick();
-    if (wasRunning)
-        session.setInterrupted(true); // as if stopped here, as for any other book
     st.lastFileName = name;
     st.lastFilePercent.reset();
     TextSource source;
     // The tooltips' word length comes from the text read, not from the book's file.
     QString beginning = text->left(beginningLength);
     source.openText(std::move(*text));
-    session.open(std::move(source), path, QFileInfo(path).size(), std::move(beginning));
+    // As if stopped here, as for any other text.
+    session.open(std::move(source), path, QFileInfo(path).size(), std::move(beginning), wasRunning);
     peers.places.TextChosen(path);
     ShowTextInformation();
 }

@@ -97,7 +97,7 @@ void Panels::captionClick(int k)
         return;
     st.panelClickBusy[k] = true;
     st.panelState[k] += 1;
-    if (PanelTable::isCollapsed(G::height(ui.frames()[k]), st.scaleY) && ui.Timer1->isActive())
+    if (PanelTable::isCollapsed(G::height(ui.frames()[k]), st.scaleY) && session.isRunning())
         st.panelKeepOpen[k] = true;
     session.pause(ReadingSession::Pause::Window);
     st.panelStepCount[k] = 0;

@@ -44,7 +44,7 @@ void TestReadingSession::theRunShowsTheTextChunkByChunkToItsEnd()
     QSignalSpy ended(&s, &ReadingSession::textEnded);
     QVERIFY(s.start());
     QVERIFY(s.isRunning());
-    QCOMPARE(s.chunkTimer()->interval(), 100);
+    QCOMPARE(s.chunkInterval(), 100);
     QCOMPARE(states.size(), 1);
     QString joined;
     for (int k = 0; k < 12; ++k) {
@@ -82,7 +82,7 @@ void TestReadingSession::aHoldEndsOnlyWhenEveryReasonIsGone()
     s.start();
     s.nextChunk();
     QSignalSpy resumed(&s, &ReadingSession::resumed);
-    QSignalSpy starting(&s, &ReadingSession::aboutToStart);
+    QSignalSpy going(&s, &ReadingSession::runStateChanged);
     s.pause(first);
     QVERIFY(!s.isRunning());
     QVERIFY(s.isHeld());
@@ -96,8 +96,10 @@ void TestReadingSession::aHoldEndsOnlyWhenEveryReasonIsGone()
     QVERIFY(s.isRunning());
     QCOMPARE(resumed.size(), 1);
     QCOMPARE(resumed.last().at(0).value<Pause>(), first == second ? first : second);
-    QCOMPARE(starting.size(), 1); // the views take their typed values before it goes on
-    s.resume(second);             // nothing left to give back
+    // It went on once, asking nothing of the views: their typed values were taken at the start.
+    QCOMPARE(going.size(), 2);
+    QCOMPARE(going.last().at(0).toBool(), true);
+    s.resume(second); // nothing left to give back
     QVERIFY(s.isRunning());
     QCOMPARE(resumed.size(), 1);
 }
@@ -137,7 +139,7 @@ void TestReadingSession::changesOfNAndTWhileRunningAndWhilePaused()
     // Running: the timer takes the new time at once and the run goes on.
     s.setInterval(300);
     QVERIFY(s.isRunning());
-    QCOMPARE(s.chunkTimer()->interval(), 300);
+    QCOMPARE(s.chunkInterval(), 300);
     QCOMPARE(s.interval(false), 300);
     // A new amount counts from the share read so far.
     s.setSymbols(12);
@@ -152,16 +154,16 @@ void TestReadingSession::changesOfNAndTWhileRunningAndWhilePaused()
     QVERIFY(!s.isRunning());
     s.resume(Pause::Minimise);
     QVERIFY(s.isRunning());
-    QCOMPARE(s.chunkTimer()->interval(), 250);
+    QCOMPARE(s.chunkInterval(), 250);
     s.nextChunk();
     QCOMPARE(shown.last().at(0).toString(), QStringLiteral("eagle "));
 
     // The other mode keeps its own pair.
     s.setValues(true, 20, 400);
-    QCOMPARE(s.chunkTimer()->interval(), 250);
+    QCOMPARE(s.chunkInterval(), 250);
     s.setMode(true);
     QCOMPARE(s.symbols(), 20);
-    QCOMPARE(s.chunkTimer()->interval(), 400);
+    QCOMPARE(s.chunkInterval(), 400);
 }
 
 void TestReadingSession::stepsBackAndForward()
