@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "reading/DisplayRule.h"
 #include "sources/TextSource.h"
 
 #include <QObject>
@@ -10,10 +11,12 @@
 #include <QTimer>
 
 #include <deque>
+#include <memory>
 
 // One reading run, as a stopwatch is one: the open text, the amount of symbols and the time of
 // demonstration of each mode, whether the run goes and what holds it, how far it has come, and
-// the chunk timer. It knows no widget; the window's views call it and follow its signals.
+// the chunk timer. How the text is shown is its display rule's. It knows no widget; the
+// window's views call it and follow its signals.
 class ReadingSession : public QObject {
     Q_OBJECT
 public:
@@ -22,7 +25,9 @@ public:
     enum class Pause { User, Window, Drag, Minimise, Dialog, Picker };
     Q_ENUM(Pause)
 
-    explicit ReadingSession(QObject* parent = nullptr);
+    // Without a rule, the chunk of N symbols.
+    explicit ReadingSession(QObject* parent = nullptr, std::unique_ptr<DisplayRule> rule = {});
+    ~ReadingSession() override;
 
     // The text: a chosen file (its size in bytes as the caption shows it, and the beginning of
     // its text when it was read whole, as a book's is) or the clipboard's. A run stopped to
@@ -135,6 +140,11 @@ private:
         ShownParts parts;
     };
     void show(const Shown& chunk);
+    // The time the rule gives the chunk shown, from the next tick on.
+    void standFor(const QString& shown);
+    int standingTime(const QString& shown) const { return m_rule->standingTime(shown, interval()); }
+
+    std::unique_ptr<DisplayRule> m_rule;
 
     TextSource m_file;
     TextSource m_clipboardFile;
@@ -158,6 +168,7 @@ private:
     bool m_interrupted = false;
 
     qint64 m_chunks = 0;
+    qint64 m_counted = 0; // what the chunks since the base count, for the share read
     double m_percent = 0;
     double m_percentBase = 0;
     double m_charsBase = 0;

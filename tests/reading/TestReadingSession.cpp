@@ -21,6 +21,28 @@ void openText(ReadingSession& s, const QString& t = text)
     s.open(std::move(source), QStringLiteral("/books/a.txt"), t.size() * 2);
     s.setValues(false, 6, 100);
 }
+
+// A rule of its own, as a word at a time would be: one word a piece, counted at its length,
+// standing T for each of its characters.
+class WordByWord : public DisplayRule {
+public:
+    Piece next(TextSource& source, int /*n*/) const override
+    {
+        Piece piece;
+        while (!source.atEnd()) {
+            const QString c = source.read(1);
+            piece.own += c;
+            if (c == QStringLiteral(" "))
+                break;
+        }
+        piece.counted = piece.own.size();
+        return piece;
+    }
+    int standingTime(const QString& shown, int ms) const override
+    {
+        return ms * static_cast<int>(shown.trimmed().size());
+    }
+};
 } // namespace
 
 class TestReadingSession : public QObject {
@@ -32,6 +54,7 @@ private Q_SLOTS:
     void aStopEndsTheHoldsAndARunAtRestIsNotHeld();
     void changesOfNAndTWhileRunningAndWhilePaused();
     void stepsBackAndForward();
+    void anotherDisplayRuleGivesThePiecesTheirShareAndTime();
 };
 
 void TestReadingSession::theRunShowsTheTextChunkByChunkToItsEnd()
@@ -194,6 +217,32 @@ void TestReadingSession::stepsBackAndForward()
     s.stepForward(); // past what was shown: the text reads on
     QCOMPARE(shown.last().at(0).toString(), QStringLiteral("delta "));
     QCOMPARE(s.percentRead(), 100.0 * 24 / text.size());
+}
+
+void TestReadingSession::anotherDisplayRuleGivesThePiecesTheirShareAndTime()
+{
+    ReadingSession s(nullptr, std::make_unique<WordByWord>());
+    openText(s, QStringLiteral("a bb cccc "));
+    QSignalSpy shown(&s, &ReadingSession::chunkShown);
+    s.start();
+    s.nextChunk();
+    QCOMPARE(shown.last().at(0).toString(), QStringLiteral("a "));
+    QCOMPARE(s.percentRead(), 20.0);
+    QCOMPARE(s.chunkInterval(), 100);
+    s.nextChunk();
+    QCOMPARE(s.percentRead(), 50.0);
+    QCOMPARE(s.chunkInterval(), 200);
+    s.nextChunk();
+    QCOMPARE(shown.last().at(0).toString(), QStringLiteral("cccc "));
+    QCOMPARE(s.chunkInterval(), 400);
+    s.stepBack(); // the piece before stands its own time again
+    QCOMPARE(shown.last().at(0).toString(), QStringLiteral("bb "));
+    QCOMPARE(s.chunkInterval(), 200);
+    QVERIFY(s.shownParts().shownBefore);
+    s.stepForward();
+    QCOMPARE(shown.last().at(0).toString(), QStringLiteral("cccc "));
+    QCOMPARE(s.chunkInterval(), 400);
+    QCOMPARE(s.percentRead(), 100.0);
 }
 
 QTEST_GUILESS_MAIN(TestReadingSession)
