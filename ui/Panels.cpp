@@ -3,8 +3,8 @@
 
 #include "ui/Panels.h"
 
+#include "app/reading/ReadingParameters.h"
 #include "core/AppState.h"
-#include "reading/ReadingParameters.h"
 #include "reading/ReadingSession.h"
 #include "ui/MainControls.h"
 #include "ui/PanelTable.h"

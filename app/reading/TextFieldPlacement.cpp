@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Velorn developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "reading/TextFieldPlacement.h"
+#include "app/reading/TextFieldPlacement.h"
 
 #include "core/AppState.h"
 #include "core/Texts.h"
-#include "reading/ParameterControls.h"
-#include "reading/ReadingControls.h"
 #include "reading/ReadingSession.h"
 #include "ui/DesignSizes.h"
+#include "ui/ParameterControls.h"
+#include "ui/ReadingControls.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"
 #include "widgets/TwipGeometry.h"
