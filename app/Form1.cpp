@@ -212,7 +212,6 @@ void Form1::createControls()
              Label16, List1,   Text1,    Label18, Label7, Label9, Label1})
         w->setVisible(false);
 
-    Timer1 = session.chunkTimer();
     Timer2 = timer(this, "Timer2", 99);
     Timer3 = timer(this, "Timer3", 99);
     Timer4 = timer(this, "Timer4", 10);
@@ -379,8 +378,6 @@ void Form1::connectEvents()
 // The session's news, in the order its effects must come: the window first, then the journal.
 void Form1::connectSession()
 {
-    connect(&session, &ReadingSession::aboutToStart, this,
-            [this] { parameters.CheckIfText2Text3IsNumeric(); });
     connect(&session, &ReadingSession::runStateChanged, this, [this](bool running) {
         reading.runStateChanged(running);
         if (running)

@@ -49,7 +49,7 @@ public:
 
     Platform& platform;
     AppState st;
-    // The reading run; its timer is the window's Timer1.
+    // The reading run; it keeps its chunk timer (named Timer1) to itself.
     ReadingSession session;
 
     // Sets the window's fixed texts in the language chosen now: at creation and at the switch.

@@ -4,21 +4,21 @@
 #include "app/Login.h"
 
 #include "app/Startup.h"
+#include "app/reading/ReadingParameters.h"
+#include "app/reading/TextFieldPlacement.h"
 #include "core/AppState.h"
 #include "core/DesignValues.h"
 #include "online/UpdateSchedule.h"
 #include "platform/Platform.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileSettings.h"
-#include "reading/ParameterControls.h"
-#include "reading/ReadingControls.h"
-#include "reading/ReadingParameters.h"
 #include "reading/ReadingSession.h"
-#include "reading/TextFieldPlacement.h"
 #include "ui/ColourCustomisation.h"
 #include "ui/FontCustomisation.h"
 #include "ui/LoginControls.h"
 #include "ui/Panels.h"
+#include "ui/ParameterControls.h"
+#include "ui/ReadingControls.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"
 
@@ -69,7 +69,7 @@ void Login::Text1KeyPressEnter()
         parametersUi.HScroll2->setValue(symbols);
 
     st.loadedSettings = peers.profile.currentSettings();
-    session.saved.randomSymbols = session.symbols(true);
+    peers.placement.keepRandomSymbols(session.symbols(true));
 
     st.uiReady = true;
     peers.fonts.FontOfHelp();

@@ -14,11 +14,11 @@
 #include "online/VersionRecord.h"
 #include "platform/Platform.h"
 #include "progress/ProgressWindow.h"
-#include "reading/ReadingControls.h"
 #include "reading/ReadingSession.h"
 #include "ui/Layout.h"
 #include "ui/LoginControls.h"
 #include "ui/Panels.h"
+#include "ui/ReadingControls.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"
 

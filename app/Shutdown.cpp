@@ -3,6 +3,7 @@
 
 #include "app/Shutdown.h"
 
+#include "app/reading/ReadingParameters.h"
 #include "core/AppState.h"
 #include "core/Texts.h"
 #include "database/Places.h"
@@ -11,7 +12,6 @@
 #include "platform/Platform.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileSettings.h"
-#include "reading/ReadingParameters.h"
 #include "reading/ReadingSession.h"
 #include "sources/ClipboardText.h"
 

@@ -7,9 +7,9 @@
 #include "core/AppState.h"
 #include "online/UpdateSchedule.h"
 #include "platform/Platform.h"
-#include "reading/ReadingControls.h"
 #include "sources/ClipboardText.h"
 #include "ui/Layout.h"
+#include "ui/ReadingControls.h"
 #include "widgets/ReadingField.h"
 #include "widgets/TwipGeometry.h"
 

@@ -148,19 +148,21 @@ Run measure(Qt::TimerType type, int interval, int chunks)
     fx.chooseText("t.txt");
     form.HScroll1->setValue(interval);
     form.HScroll2->setValue(symbols);
-    form.Timer1->setTimerType(type);
+    // The session keeps its chunk timer; the bench finds it by name to try each timer type.
+    QTimer* chunkTimer = form.session.findChild<QTimer*>("Timer1");
+    chunkTimer->setTimerType(type);
     // Let the window finish its own layout and painting before the clock runs.
     QTest::qWait(200);
 
     // Each chunk's tick, then the one that ends the text.
     const auto ticks = static_cast<size_t>(chunks) + 1;
-    TickStamps stamps(form.Timer1, ticks);
+    TickStamps stamps(chunkTimer, ticks);
     DisableStamp timerStart(form.Label7);
     std::vector<qint64> finished;
     finished.reserve(ticks + 8);
     QEventLoop loop;
     // Connected after the window's own slot, so this sees the tick's work done.
-    QObject::connect(form.Timer1, &QTimer::timeout, &loop, [&] {
+    QObject::connect(chunkTimer, &QTimer::timeout, &loop, [&] {
         finished.push_back(nowNs());
         if (form.session.ended() || finished.size() > ticks + 4)
             loop.quit();
@@ -169,8 +171,8 @@ Run measure(Qt::TimerType type, int interval, int chunks)
     fx.click(form.Label9);
     const qint64 start = nowNs();
     const qint64 cpuStart = cpuNs();
-    if (!form.Timer1->isActive() || form.Timer1->interval() != interval ||
-        form.Timer1->timerType() != type || !fx.platform.boxes.isEmpty()) {
+    if (!form.session.isRunning() || form.session.chunkInterval() != interval ||
+        chunkTimer->timerType() != type || !fx.platform.boxes.isEmpty()) {
         run.failure = "reading did not start as set up";
         return run;
     }

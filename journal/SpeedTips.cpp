@@ -5,11 +5,11 @@
 
 #include "core/Texts.h"
 #include "journal/Speed.h"
-#include "reading/ParameterControls.h"
-#include "reading/ReadingControls.h"
-#include "reading/ReadingParameters.h"
 #include "reading/ReadingSession.h"
+#include "reading/TypedValue.h"
 #include "sources/TextDecoder.h"
+#include "ui/ParameterControls.h"
+#include "ui/ReadingControls.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/PassingNote.h"
 
@@ -81,7 +81,7 @@ QString SpeedTips::tip()
     const auto value = [](const QLineEdit* box, const QScrollBar* bar) {
         int typed = 0;
         if (box->isVisible() &&
-            ReadingParameters::parseTypedValue(box->text(), bar->minimum(), bar->maximum(), &typed))
+            TypedValue::parse(box->text(), bar->minimum(), bar->maximum(), &typed))
             return typed;
         return bar->value();
     };

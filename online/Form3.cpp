@@ -5,9 +5,9 @@
 
 #include "online/OnlineSettings.h"
 #include "platform/Platform.h"
-#include "reading/ReadingControls.h"
 #include "reading/ReadingSession.h"
 #include "ui/Panels.h"
+#include "ui/ReadingControls.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"
 #include "widgets/TwipGeometry.h"

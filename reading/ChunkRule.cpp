@@ -3,6 +3,8 @@
 
 #include "reading/ChunkRule.h"
 
+#include "sources/TextSource.h"
+
 #include <algorithm>
 
 namespace {
@@ -87,4 +89,24 @@ TrimmedChunk ChunkRule::trim(const QString& raw, int n, int symbolsBar)
     out.blankAdded = breakAdded;
     out.carry = rightChars(raw, out.backoff);
     return out;
+}
+
+DisplayRule::Piece ChunkRule::next(TextSource& source, int n) const
+{
+    Piece piece;
+    piece.own = source.isOpen() ? source.read(n) : QString();
+    piece.counted = n;
+    // Nothing follows the end to carry into: the rest of the text is shown as it stands.
+    if (source.atEnd())
+        return piece;
+    TrimmedChunk chunk = trim(piece.own, n, n);
+    piece.own = std::move(chunk.shown);
+    piece.carry = std::move(chunk.carry);
+    piece.blankAdded = chunk.blankAdded;
+    return piece;
+}
+
+int ChunkRule::standingTime(const QString& /*shown*/, int ms) const
+{
+    return ms;
 }

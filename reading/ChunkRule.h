@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "reading/DisplayRule.h"
+
 #include <QString>
 
 // How a chunk as read is cut back to a word boundary. The chunk is shortened one character
@@ -17,8 +19,13 @@ struct TrimmedChunk {
     bool blankAdded = false; // the word was broken: shown ends in a blank the text lacks
 };
 
-class ChunkRule {
+// The display rule of the chunk of N symbols: each chunk counts N, stands the time of
+// demonstration, and is cut back to a word boundary unless the text ends in it.
+class ChunkRule : public DisplayRule {
 public:
+    Piece next(TextSource& source, int n) const override;
+    int standingTime(const QString& shown, int ms) const override;
+
     // raw: the chunk as read (up to n characters); n: the amount of symbols;
     // symbolsBar: the value of the amount-of-symbols scroll bar (equal to n in practice).
     static TrimmedChunk trim(const QString& raw, int n, int symbolsBar);

@@ -18,7 +18,8 @@ bool endsInWord(const QString& shown, ReadingSession::ShownParts parts, bool bef
 }
 } // namespace
 
-ReadingSession::ReadingSession(QObject* parent) : QObject(parent), m_timer(this)
+ReadingSession::ReadingSession(QObject* parent, std::unique_ptr<DisplayRule> rule)
+    : QObject(parent), m_rule(rule ? std::move(rule) : std::make_unique<ChunkRule>()), m_timer(this)
 {
     m_timer.setObjectName(QStringLiteral("Timer1"));
     m_timer.setInterval(10);
@@ -27,9 +28,13 @@ ReadingSession::ReadingSession(QObject* parent) : QObject(parent), m_timer(this)
     connect(&m_timer, &QTimer::timeout, this, &ReadingSession::nextChunk);
 }
 
+ReadingSession::~ReadingSession() = default;
+
 void ReadingSession::open(TextSource&& text, const QString& path, qint64 sizeInBytes,
-                          QString beginning)
+                          QString beginning, bool stoppedRun)
 {
+    if (stoppedRun)
+        m_interrupted = true;
     m_file = std::move(text);
     m_path = path;
     m_beginning = std::move(beginning);
@@ -119,6 +124,7 @@ void ReadingSession::setParameters(int n, int ms)
     if (restart) {
         m_percentBase = m_percent;
         m_chunks = 0;
+        m_counted = 0;
     }
     m_timer.setInterval(interval());
     if (changed)
@@ -150,8 +156,8 @@ bool ReadingSession::start()
 
 void ReadingSession::goOn()
 {
-    Q_EMIT aboutToStart();
     m_chunks = 0;
+    m_counted = 0;
     m_percentBase = m_percent;
     const bool wasRunning = isRunning();
     m_timer.start(interval());
@@ -168,6 +174,8 @@ void ReadingSession::stopTimer()
 void ReadingSession::pause(Pause reason)
 {
     const bool running = isRunning();
+    if (reason == Pause::Minimise)
+        m_interrupted = false;
     if (ends(reason)) {
         m_interrupted = running;
         m_holds = 0;
@@ -178,7 +186,7 @@ void ReadingSession::pause(Pause reason)
     if (!running && m_holds == 0)
         return; // nothing goes that could be held
     // A picker opened over a held run leaves the note of the interruption alone.
-    if (reason != Pause::Picker && running)
+    if (reason != Pause::Picker && reason != Pause::Minimise && running)
         m_interrupted = true;
     m_holds |= bit(reason);
     if (running)
@@ -215,6 +223,7 @@ void ReadingSession::resetProgress()
     m_percentBase = 0;
     m_percent = 0;
     m_chunks = 0;
+    m_counted = 0;
     m_ended = false;
 }
 
@@ -233,7 +242,9 @@ void ReadingSession::show(const Shown& chunk)
     m_shownParts.shownBefore = true;
     m_percentBase = m_percent;
     m_chunks = 0;
+    m_counted = 0;
     countCharsRead();
+    standFor(chunk.text);
     Q_EMIT chunkShown(chunk.text);
 }
 
@@ -260,25 +271,18 @@ void ReadingSession::nextChunk()
         return;
     }
     m_chunks += 1;
-    const QString raw = src.isOpen() ? src.read(n) : QString();
+    DisplayRule::Piece piece = m_rule->next(src, n);
+    m_counted += piece.counted;
     if (m_length != 0)
-        m_percent = m_percentBase +
-                    100.0 * static_cast<double>(m_chunks) * n / static_cast<double>(m_length);
-    QString own = raw;
-    // Nothing follows the end to carry into: the rest of the text is shown as it stands.
-    QString carry;
+        m_percent =
+            m_percentBase + 100.0 * static_cast<double>(m_counted) / static_cast<double>(m_length);
     ShownParts parts;
     parts.continuesWord = m_carryInWord;
-    if (src.atEnd()) {
+    parts.blankAdded = piece.blankAdded;
+    if (src.atEnd())
         m_percent = 100;
-    } else {
-        TrimmedChunk chunk = ChunkRule::trim(raw, n, n);
-        own = std::move(chunk.shown);
-        carry = std::move(chunk.carry);
-        parts.blankAdded = chunk.blankAdded;
-    }
-    const QString shown = m_carry + own;
-    m_carry = carry;
+    const QString shown = m_carry + piece.own;
+    m_carry = std::move(piece.carry);
     m_carryInWord = endsInWord(shown, parts, m_carryInWord);
     m_shownParts = parts;
     m_percent = std::min(m_percent, 100.0);
@@ -286,7 +290,16 @@ void ReadingSession::nextChunk()
     if (m_history.size() > historyLength)
         m_history.pop_front();
     countCharsRead();
+    standFor(shown);
     Q_EMIT chunkShown(shown);
+}
+
+void ReadingSession::standFor(const QString& shown)
+{
+    // The same time restarts no timer: a chunk rule's run keeps its schedule.
+    const int ms = standingTime(shown);
+    if (isRunning() && ms != m_timer.interval())
+        m_timer.setInterval(ms);
 }
 
 void ReadingSession::stepBack()
@@ -297,7 +310,7 @@ void ReadingSession::stepBack()
     const Shown& chunk = m_history[m_history.size() - 1 - m_replay];
     // The place of the chunk before it: the next tick shows the chunk after this one again.
     show(chunk);
-    m_timer.start(interval());
+    m_timer.start(standingTime(chunk.text));
 }
 
 void ReadingSession::stepForward()
@@ -305,6 +318,7 @@ void ReadingSession::stepForward()
     if (!isRunning())
         return;
     nextChunk();
+    // The time the rule gave the chunk, counted from now.
     if (isRunning())
-        m_timer.start(interval());
+        m_timer.start();
 }

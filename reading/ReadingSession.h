@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "reading/DisplayRule.h"
 #include "sources/TextSource.h"
 
 #include <QObject>
@@ -10,10 +11,12 @@
 #include <QTimer>
 
 #include <deque>
+#include <memory>
 
 // One reading run, as a stopwatch is one: the open text, the amount of symbols and the time of
 // demonstration of each mode, whether the run goes and what holds it, how far it has come, and
-// the chunk timer. It knows no widget; the window's views call it and follow its signals.
+// the chunk timer. How the text is shown is its display rule's. It knows no widget; the
+// window's views call it and follow its signals.
 class ReadingSession : public QObject {
     Q_OBJECT
 public:
@@ -22,11 +25,15 @@ public:
     enum class Pause { User, Window, Drag, Minimise, Dialog, Picker };
     Q_ENUM(Pause)
 
-    explicit ReadingSession(QObject* parent = nullptr);
+    // Without a rule, the chunk of N symbols.
+    explicit ReadingSession(QObject* parent = nullptr, std::unique_ptr<DisplayRule> rule = {});
+    ~ReadingSession() override;
 
     // The text: a chosen file (its size in bytes as the caption shows it, and the beginning of
-    // its text when it was read whole, as a book's is) or the clipboard's.
-    void open(TextSource&& text, const QString& path, qint64 sizeInBytes, QString beginning = {});
+    // its text when it was read whole, as a book's is) or the clipboard's. A run stopped to
+    // read it counts as interrupted, though the stops after found it at rest.
+    void open(TextSource&& text, const QString& path, qint64 sizeInBytes, QString beginning = {},
+              bool stoppedRun = false);
     void openClipboard(const QString& text, TextSource&& file);
     // The same file read again, in another encoding: the run goes on from the same share of
     // it, the chunks shown before no longer to be stepped back to.
@@ -60,13 +67,6 @@ public:
     // Both at once, as the two bars give them: neither is read back before the other is set.
     void setParameters(int symbols, int ms);
     void setMode(bool random);
-    // The values each mode had when the other took over, given back at the next switch.
-    struct SavedPair {
-        int fixedInterval = 0;
-        int fixedSymbols = 0;
-        int randomSymbols = 0;
-    };
-    SavedPair saved;
     // Sets a mode's values without touching the run, as a profile loads them.
     void setValues(bool random, int symbols, int interval);
 
@@ -77,11 +77,11 @@ public:
     bool isRunning() const { return m_timer.isActive(); }
     bool isHeld() const { return !isRunning() && m_holds != 0; }
     bool isHeldBy(Pause reason) const { return m_holds & bit(reason); }
-    // The last stop stopped a run that went (and was not one begun at rest since).
+    // The last stop stopped a run that went (and was not one begun at rest since). A minimise
+    // is none: the window comes back as it was left.
     bool interrupted() const { return m_interrupted; }
-    void setInterrupted(bool interrupted) { m_interrupted = interrupted; }
-    // The chunk timer: its interval is the time of demonstration.
-    QTimer* chunkTimer() { return &m_timer; }
+    // How long the chunk shown stands: the chunk timer's interval.
+    int chunkInterval() const { return m_timer.interval(); }
 
     // One chunk back or forward at once; the chunk then stands its full time.
     void stepBack();
@@ -120,8 +120,6 @@ public:
 Q_SIGNALS:
     // The run went or stopped; held counts as stopped.
     void runStateChanged(bool running);
-    // Emitted before the run goes, from rest or from a hold, for the views to give their input.
-    void aboutToStart();
     // A hold is over and the run went on; reason is the last that held it.
     void resumed(ReadingSession::Pause reason);
     // A chunk to show: the carry of the one before and this one's own characters.
@@ -145,6 +143,11 @@ private:
         ShownParts parts;
     };
     void show(const Shown& chunk);
+    // The time the rule gives the chunk shown, from the next tick on.
+    void standFor(const QString& shown);
+    int standingTime(const QString& shown) const { return m_rule->standingTime(shown, interval()); }
+
+    std::unique_ptr<DisplayRule> m_rule;
 
     TextSource m_file;
     TextSource m_clipboardFile;
@@ -168,6 +171,7 @@ private:
     bool m_interrupted = false;
 
     qint64 m_chunks = 0;
+    qint64 m_counted = 0; // what the chunks since the base count, for the share read
     double m_percent = 0;
     double m_percentBase = 0;
     double m_charsBase = 0;

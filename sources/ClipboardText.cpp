@@ -3,11 +3,11 @@
 
 #include "sources/ClipboardText.h"
 
+#include "app/reading/ReadingStatistics.h"
 #include "core/AppState.h"
 #include "database/Places.h"
 #include "platform/Platform.h"
 #include "reading/ReadingSession.h"
-#include "reading/ReadingStatistics.h"
 #include "sources/FileChooser.h"
 
 #include <QFile>

@@ -3,21 +3,21 @@
 
 #include "sources/FileChooser.h"
 
+#include "app/reading/ReadingParameters.h"
+#include "app/reading/ReadingStatistics.h"
+#include "app/reading/TextFieldPlacement.h"
 #include "books/BookText.h"
 #include "core/AppState.h"
 #include "core/Texts.h"
 #include "database/Places.h"
 #include "platform/Platform.h"
-#include "reading/ReadingControls.h"
-#include "reading/ReadingParameters.h"
 #include "reading/ReadingSession.h"
-#include "reading/ReadingStatistics.h"
-#include "reading/TextFieldPlacement.h"
 #include "sources/ChooserControls.h"
 #include "sources/FolderEntries.h"
 #include "sources/TextOpening.h"
 #include "ui/DesignSizes.h"
 #include "ui/Panels.h"
+#include "ui/ReadingControls.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/DriveList.h"
 #include "widgets/FileList.h"
@@ -230,15 +230,14 @@ void FileChooser::openBook(const QString& name)
         return;
     }
     DriveFolderFileDialogClick();
-    if (wasRunning)
-        session.setInterrupted(true); // as if stopped here, as for any other book
     st.lastFileName = name;
     st.lastFilePercent.reset();
     TextSource source;
     // The tooltips' word length comes from the text read, not from the book's file.
     QString beginning = text->left(beginningLength);
     source.openText(std::move(*text));
-    session.open(std::move(source), path, QFileInfo(path).size(), std::move(beginning));
+    // As if stopped here, as for any other text.
+    session.open(std::move(source), path, QFileInfo(path).size(), std::move(beginning), wasRunning);
     peers.places.TextChosen(path);
     ShowTextInformation();
 }

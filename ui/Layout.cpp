@@ -4,12 +4,12 @@
 #include "ui/Layout.h"
 
 #include "app/Form2.h"
+#include "app/reading/ReadingParameters.h"
+#include "app/reading/ReadingStatistics.h"
 #include "core/AppState.h"
 #include "online/Form4.h"
 #include "platform/Platform.h"
-#include "reading/ReadingParameters.h"
 #include "reading/ReadingSession.h"
-#include "reading/ReadingStatistics.h"
 #include "ui/LayoutGeometry.h"
 #include "ui/MainControls.h"
 #include "ui/Panels.h"
@@ -192,7 +192,6 @@ void Layout::FormResize()
         session.pause(ReadingSession::Pause::Minimise);
     if (minimised) {
         st.animationDelay = 1;
-        session.setInterrupted(false);
         peers.panels.ShownHiddenFrames();
         st.minimisedTop = LayoutGeometry::roundHalfEven(st.fixedTop);
         st.minimisedLeft = LayoutGeometry::roundHalfEven(st.fixedLeft);
@@ -241,7 +240,7 @@ void Layout::FormResize()
         session.resume(ReadingSession::Pause::Minimise);
     }
     // A secondary window still open keeps the elements hidden until it closes.
-    if (!ui.Timer1->isActive() && st.loggedIn && ui.Label9->isHidden() && !peers.secondaryOpen())
+    if (!session.isRunning() && st.loggedIn && ui.Label9->isHidden() && !peers.secondaryOpen())
         peers.panels.ShowAllElements();
     if (st.loggedIn && !ui.Label9->isHidden())
         peers.parameters.IndicationsOfScrollBarsValue();

@@ -3,13 +3,13 @@
 
 #pragma once
 
-#include "reading/ParameterControls.h"
-#include "reading/ReadingControls.h"
-#include "reading/StatisticsControls.h"
 #include "sources/ChooserControls.h"
 #include "ui/InterfaceControls.h"
 #include "ui/LoginControls.h"
 #include "ui/MenuControls.h"
+#include "ui/ParameterControls.h"
+#include "ui/ReadingControls.h"
+#include "ui/StatisticsControls.h"
 
 #include <array>
 

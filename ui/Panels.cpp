@@ -3,8 +3,8 @@
 
 #include "ui/Panels.h"
 
+#include "app/reading/ReadingParameters.h"
 #include "core/AppState.h"
-#include "reading/ReadingParameters.h"
 #include "reading/ReadingSession.h"
 #include "ui/MainControls.h"
 #include "ui/PanelTable.h"
@@ -97,7 +97,7 @@ void Panels::captionClick(int k)
         return;
     st.panelClickBusy[k] = true;
     st.panelState[k] += 1;
-    if (PanelTable::isCollapsed(G::height(ui.frames()[k]), st.scaleY) && ui.Timer1->isActive())
+    if (PanelTable::isCollapsed(G::height(ui.frames()[k]), st.scaleY) && session.isRunning())
         st.panelKeepOpen[k] = true;
     session.pause(ReadingSession::Pause::Window);
     st.panelStepCount[k] = 0;

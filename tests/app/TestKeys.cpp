@@ -81,10 +81,10 @@ void TestKeys::spaceStartsAndStopsReading()
     fx->chooseText("a.txt");
     form().findChild<QWidget*>(focus)->setFocus();
     press(Qt::Key_Space);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     QCOMPARE(form().Label9->caption(), "Остановить считывание");
     press(Qt::Key_Space);
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     QCOMPARE(form().Label9->caption(), "Начать считывание");
 }
 
@@ -105,14 +105,14 @@ void TestKeys::arrowsSteerTheReading()
     fx->chooseText("a.txt");
     form().findChild<QWidget*>(focus)->setFocus();
     press(Qt::Key_Space);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     press(Qt::Key_Up);
-    QCOMPARE(form().Timer1->interval(), 2857);
+    QCOMPARE(form().session.chunkInterval(), 2857);
     press(Qt::Key_Up);
-    QCOMPARE(form().Timer1->interval(), 2721);
+    QCOMPARE(form().session.chunkInterval(), 2721);
     press(Qt::Key_Down);
-    QVERIFY(form().Timer1->isActive());
-    QCOMPARE(form().Timer1->interval(), 2857);
+    QVERIFY(form().session.isRunning());
+    QCOMPARE(form().session.chunkInterval(), 2857);
     QCOMPARE(form().HScroll1->value(), 2857);
     QCOMPARE(form().Label6->caption(), "2857");
     QCOMPARE(form().Text4->text(), "2857");
@@ -126,7 +126,7 @@ void TestKeys::arrowsSteerTheReading()
     QVERIFY(second != first);
     press(Qt::Key_Left);
     QCOMPARE(form().Text1->text(), first);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     fx->tick();
     QCOMPARE(form().Text1->text(), second);
     fx->tick();
@@ -161,7 +161,7 @@ void TestKeys::upAndDownTellTheTimeBesideTheField()
     ControlColours::setTextColour(form().Text1, 0x00E0F0FF);
     form().File1->setFocus();
     press(Qt::Key_Space);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     QWidget* focus = QApplication::focusWidget();
     PassingNote* shown = form().speedNote;
     QVERIFY(shown->isHidden());
@@ -173,7 +173,7 @@ void TestKeys::upAndDownTellTheTimeBesideTheField()
     QCOMPARE(shown->text(), slower);
     QCOMPARE(shown->accessibleName(), shown->text());
     QCOMPARE(QApplication::focusWidget(), focus);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     // Beside the field, on the window, in the field's own colours.
     QVERIFY(!shown->geometry().intersects(form().Text1->geometry()));
     QVERIFY(form().surface->rect().contains(shown->geometry()));
@@ -186,13 +186,13 @@ void TestKeys::upAndDownTellTheTimeBesideTheField()
     QCOMPARE(form().session.interval(), 381);
     QCOMPARE(shown->text(), faster);
     QTRY_VERIFY_WITH_TIMEOUT(shown->isHidden(), 5 * SpeedTips::noteMs);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
 
     // A stop brings back the panels, which tell the time themselves.
     press(Qt::Key_Up);
     QVERIFY(shown->isVisible());
     press(Qt::Key_Space);
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     QVERIFY(shown->isHidden());
 }
 
@@ -217,7 +217,7 @@ void TestKeys::theArrowsCountEachPlaceOnce()
         }
     };
     for (const char key : QByteArray("RRL.RRLL.RRR")) {
-        if (!form().Timer1->isActive())
+        if (!form().session.isRunning())
             break;
         if (key == '.') {
             wait(50);
@@ -227,7 +227,7 @@ void TestKeys::theArrowsCountEachPlaceOnce()
             press(key == 'L' ? Qt::Key_Left : Qt::Key_Right);
         }
     }
-    for (int k = 0; k < 20 && form().Timer1->isActive(); ++k) {
+    for (int k = 0; k < 20 && form().session.isRunning(); ++k) {
         wait(50);
         fx->tick();
     }
@@ -253,7 +253,7 @@ void TestKeys::arrowsAtRestAreTheLists()
     press(Qt::Key_Up);
     QCOMPARE(form().chooser.selectedFileName(), "a.txt");
     QCOMPARE(form().HScroll1->value(), interval);
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
 }
 
 // Enter in a box starts reading and closes the box: Space then is the switch's again.
@@ -266,9 +266,9 @@ void TestKeys::spaceStopsAfterEnterInABox()
     fx->click(form().Label6);
     QTest::keyClicks(form().Text4, "3000");
     QTest::keyClick(form().Text4, Qt::Key_Return);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     press(Qt::Key_Space);
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
 }
 
 void TestKeys::spaceStopsAccidentalReading()
@@ -281,14 +281,14 @@ void TestKeys::spaceStopsAccidentalReading()
     fx->chooseText("a.txt");
     form().Text1->setFocus();
     press(Qt::Key_Space);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     QVERIFY(form().Label9->isHidden());
     press(Qt::Key_Space);
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     QVERIFY(!form().Label9->isHidden());
     QCOMPARE(form().Label9->caption(), "Начать считывание");
     press(Qt::Key_Space);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
 }
 
 void TestKeys::spaceWithoutATextAsksForOne()
@@ -296,7 +296,7 @@ void TestKeys::spaceWithoutATextAsksForOne()
     fx->logIn();
     form().Text1->setFocus();
     press(Qt::Key_Space);
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     QCOMPARE(form().Text1->toPlainText(), "Выберите текстовый файл");
 }
 
@@ -312,7 +312,7 @@ void TestKeys::theEntryBoxesKeepTheirSpace()
         box->setText("12");
         press(Qt::Key_Space);
         QCOMPARE(box->text(), "12 ");
-        QVERIFY(!form().Timer1->isActive());
+        QVERIFY(!form().session.isRunning());
     }
 }
 

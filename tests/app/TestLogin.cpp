@@ -53,7 +53,7 @@ void TestLogin::newUserGetsTheDefaults()
     QCOMPARE(f.session.symbols(false), 45);
     QCOMPARE(f.session.interval(true), 300);
     QCOMPARE(f.session.symbols(true), 30);
-    QCOMPARE(f.session.saved.randomSymbols, 30);
+    QCOMPARE(f.placement.saved().randomSymbols, 30);
     QCOMPARE(f.Text1->font().pointSize(), 12);
     QCOMPARE(f.HScroll1->minimum(), 10);
     QCOMPARE(f.HScroll1->maximum(), 5000);
@@ -62,7 +62,7 @@ void TestLogin::newUserGetsTheDefaults()
     QCOMPARE(f.HScroll2->minimum(), 10);
     QCOMPARE(f.HScroll2->pageStep(), 20);
     QCOMPARE(f.HScroll2->value(), 45);
-    QCOMPARE(f.Timer1->interval(), 100);
+    QCOMPARE(f.session.chunkInterval(), 100);
     QCOMPARE(f.st.loadedSettings.fixedInterval, 100);
     QCOMPARE(f.st.loadedSettings.fixedSymbols, 45);
     QVERIFY(f.st.uiReady && f.st.loggedIn && !f.st.savePromptShown);
@@ -95,7 +95,7 @@ void TestLogin::enterAfterTheLoginDoesNothing()
     fx.logIn("Anna");
     Form1& f = *fx.form;
     fx.startReading("a.txt", QByteArray(500, 'a'));
-    QVERIFY(f.Timer1->isActive());
+    QVERIFY(f.session.isRunning());
     fx.tick();
     const QString shown = f.Text1->text();
     f.Text1->setFocus();
@@ -103,7 +103,7 @@ void TestLogin::enterAfterTheLoginDoesNothing()
     MainWindowFixture::type(f.Text1, "x");
     QCOMPARE(f.Text1->text(), shown);
     QCOMPARE(f.st.userName, QStringLiteral("Anna"));
-    QVERIFY(f.Timer1->isActive());
+    QVERIFY(f.session.isRunning());
     QCOMPARE(f.Label1->caption(), QStringLiteral("3"));
 }
 

@@ -106,7 +106,7 @@ SecondaryWindow* TestSecondaryWindows::openDuringReading(const QString& which)
     form().HScroll1->setValue(5000);
     form().st.bannerDue = 1000000;
     fx->startReading("frost.txt", longText);
-    if (!form().Timer1->isActive())
+    if (!form().session.isRunning())
         return nullptr;
     if (which == "help")
         form().help->trigger();
@@ -139,12 +139,12 @@ void TestSecondaryWindows::helpDuringReadingPausesAndHidesEverything()
     fx->startReading("frost.txt", longText);
     fx->tick(2);
     const double percent = form().session.percentRead();
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
 
     form().help->trigger();
     QVERIFY(help());
     QVERIFY(help()->isVisible());
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     QVERIFY(!form().isEnabled());
     QVERIFY(help()->isEnabled());
     QVERIFY(!form().Text1->isVisible());
@@ -162,7 +162,7 @@ void TestSecondaryWindows::helpDuringReadingPausesAndHidesEverything()
 
     pressEscape();
     QVERIFY(form().isEnabled());
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     QVERIFY(!form().session.isHeldBy(ReadingSession::Pause::Drag));
     QVERIFY(form().Text1->isVisible());
     for (QWidget* w : std::initializer_list<QWidget*>{form().Label7, form().Label9})
@@ -218,7 +218,7 @@ void TestSecondaryWindows::closingHelpGivesBackTheStage()
     QCOMPARE(form().Label18->isVisible(), stage == 2);
     QCOMPARE(form().Text1->isVisible(), stage >= 2);
     QCOMPARE(form().Label9->isVisible(), stage == 3);
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
 }
 
 void TestSecondaryWindows::helpOpensFromItsDesignStateEachTime()
@@ -366,7 +366,7 @@ void TestSecondaryWindows::aboutPausesReadingWhileItIsOpen()
     bool timerRanMeanwhile = true;
     bool windowHiddenMeanwhile = true;
     fx->platform.whileBoxOpen = [&] {
-        timerRanMeanwhile = form().Timer1->isActive();
+        timerRanMeanwhile = form().session.isRunning();
         windowHiddenMeanwhile = !form().Label9->isVisible();
     };
     form().rst->trigger();
@@ -380,7 +380,7 @@ void TestSecondaryWindows::aboutPausesReadingWhileItIsOpen()
     QVERIFY(box.text.endsWith(QString::fromUtf8(VELORN_AUTHOR_LINE)));
     QVERIFY(!timerRanMeanwhile);
     QVERIFY(!windowHiddenMeanwhile); // the box leaves the window as it is
-    QCOMPARE(form().Timer1->isActive(), reading);
+    QCOMPARE(form().session.isRunning(), reading);
     QVERIFY(!form().session.isHeldBy(ReadingSession::Pause::Drag));
 }
 
@@ -474,7 +474,7 @@ void TestSecondaryWindows::restoreWithAWindowOpenKeepsTheElementsHidden()
     QCOMPARE(form().windows.openWindow(), w);
     QVERIFY(w->isVisible());
     QVERIFY(!form().isEnabled());
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     QVERIFY(!form().Text1->isVisible());
     for (QWidget* e : std::initializer_list<QWidget*>{form().Label7, form().Label9})
         QVERIFY2(!e->isVisible(), qPrintable(e->objectName()));
@@ -493,7 +493,7 @@ void TestSecondaryWindows::restoreWithAWindowOpenKeepsTheElementsHidden()
     QVERIFY(form().isEnabled());
     QVERIFY(form().Label9->isVisible());
     QVERIFY(form().Text1->isVisible());
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
 }
 
 void TestSecondaryWindows::closeRequestWhileAWindowIsOpenIsIgnored_data()
@@ -527,7 +527,7 @@ void TestSecondaryWindows::closeRequestWhileAWindowIsOpenIsIgnored()
         w->close();
     }
     QVERIFY(form().isEnabled());
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     QVERIFY(form().Label9->isVisible());
     // The settings window's closing rule ran: days without a time mean at exit.
     if (which == "settings")

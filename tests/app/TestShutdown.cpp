@@ -253,7 +253,7 @@ void TestShutdown::newUserNoAfterReading()
     fx.closeWindow();
     QCOMPARE(fx.platform.boxes.size(), 1);
     QVERIFY(!fx.hasProfile("Anna"));
-    QVERIFY(!fx.form->Timer1->isActive());
+    QVERIFY(!fx.form->session.isRunning());
     QCOMPARE(fx.platform.ended, 1);
 }
 

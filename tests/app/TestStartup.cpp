@@ -48,9 +48,10 @@ void TestStartup::startsWithTheLanguageChoiceOnly()
     QCOMPARE(f.st.animationDelay, 1); // the fixture's; startup set 200
     for (uint8_t c : f.st.customColors)
         QCOMPARE(c, uint8_t(0));
-    for (QTimer* t : {f.Timer1, f.Timer2, f.Timer3, f.Timer4})
+    auto* chunkTimer = f.session.findChild<QTimer*>("Timer1");
+    for (QTimer* t : {chunkTimer, f.Timer2, f.Timer3, f.Timer4})
         QVERIFY(!t->isActive());
-    QCOMPARE(f.Timer1->timerType(), Qt::PreciseTimer);
+    QCOMPARE(chunkTimer->timerType(), Qt::PreciseTimer);
 }
 
 void TestStartup::createsTheDataFolderAndKeepsAnExistingOne()
@@ -93,7 +94,7 @@ void TestStartup::stagesAndTheCaret()
     // Enter in the reading field does nothing more.
     QTest::keyClick(f.Text1, Qt::Key_Return);
     COMPARE_TEXT(f.st.userName, QStringLiteral("Борис"));
-    QVERIFY(!f.Timer1->isActive());
+    QVERIFY(!f.session.isRunning());
 }
 
 void TestStartup::controlsCarryTheirNames()

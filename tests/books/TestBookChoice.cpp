@@ -282,7 +282,7 @@ void TestBookChoice::damagedBookLeavesTheOpenTextAsItWas()
     QCOMPARE(fx.form->windowTitle(), caption);
     QCOMPARE(fx.form->Text1->text(), field);
     QCOMPARE(fx.form->session.percentRead(), percent);
-    QVERIFY(!fx.form->Timer1->isActive()); // paused, as any use of the lists pauses it
+    QVERIFY(!fx.form->session.isRunning()); // paused, as any use of the lists pauses it
 
     // The text goes on where it stood.
     fx.click(fx.form->Label9);

@@ -125,7 +125,7 @@ void TestBookOpening::progressWhileReading()
     for (const int v : shown.values)
         QVERIFY(v >= 0 && v <= Platform::Progress::steps);
     QVERIFY(fx->platform.boxes.isEmpty());
-    QVERIFY(!form().Timer1->isActive()); // paused while the book was read
+    QVERIFY(!form().session.isRunning()); // paused while the book was read
     if (cancel) {
         QCOMPARE(form().st.lastFileName, std::optional<QString>("Open.txt"));
         QCOMPARE(form().chooser.selectedFileName(), QStringLiteral("Open.txt"));

@@ -147,7 +147,7 @@ void TestJournal::aSecondaryWindowPausesTheRun()
     QCOMPARE(stored()[0].tenths, 52);
     fx->platform.time = QTime(10, 2);
     form().windows.form2()->close();
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     read(103, 2);
     stop();
     const JournalEntries entries = stored();
@@ -172,7 +172,7 @@ void TestJournal::aChangeOfAmountOrTimeOpensANewEntry()
     read(104, 2);
     (amount ? form().HScroll2 : form().HScroll1)->setValue(amount ? 40 : 4000);
     fx->click(form().Label9);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     read(55, 1);
     stop();
     const JournalEntries entries = stored();

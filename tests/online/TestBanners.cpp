@@ -96,7 +96,7 @@ void TestBanners::startReading(double loginRandom, QSize screen)
     fx->platform.randoms.enqueue(loginRandom);
     fx->logIn();
     fx->startReading("a.txt", text);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     QVERIFY(form().Timer3->isActive());
 }
 
@@ -148,7 +148,7 @@ void TestBanners::intervalAfterABanner()
     bannerTick(Form3::lastTick);
     QVERIFY(!banner());
     fx->click(form().Label9); // the click kept the reading paused
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
 
     const int reseeds = fx->platform.reseeds;
     timer3(due - 1);
@@ -263,7 +263,7 @@ void TestBanners::mainWindowIsTakenWhileTheBannerRuns()
     for (QWidget* w : std::initializer_list<QWidget*>{form().Label9, form().Label7, form().Frame4,
                                                       form().Frame5})
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     QVERIFY(!form().Timer2->isActive());
     QVERIFY(!form().Timer3->isActive());
     QVERIFY(form().session.isHeldBy(ReadingSession::Pause::Dialog));
@@ -300,7 +300,7 @@ void TestBanners::readingResumesWhereItStoodAfterTheLastTick()
     QVERIFY(form().isEnabled());
     QVERIFY(form().Text1->isVisible());
     QVERIFY(form().Label9->isVisible());
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     QVERIFY(form().Timer3->isActive());
     QVERIFY(!form().session.isHeldBy(ReadingSession::Pause::Dialog));
     QCOMPARE(form().session.charsRead(), read);
@@ -347,7 +347,7 @@ void TestBanners::clickOpensTheSponsorPageAndReadingStaysPaused()
     QVERIFY(form().isEnabled());
     QVERIFY(form().Text1->isVisible());
     QVERIFY(form().Label9->isVisible());
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     QVERIFY(!form().Timer3->isActive());
     QVERIFY(form().session.isHeldBy(ReadingSession::Pause::Dialog));
     QCOMPARE(fx->platform.opened.size(), 1);
@@ -363,14 +363,14 @@ void TestBanners::noBannerWithoutASponsorSite()
     QVERIFY(!banner());
     QVERIFY(form().isEnabled());
     QVERIFY(form().Text1->isVisible());
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     QVERIFY(!form().session.isHeldBy(ReadingSession::Pause::Dialog));
     // The countdown goes on as before, and shows nothing at its next end either.
     QCOMPARE(form().st.bannerTicks, 0);
     QVERIFY(form().st.bannerDue >= 3001 && form().st.bannerDue <= 4200);
     timer3(form().st.bannerDue);
     QVERIFY(!banner());
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     fx->tick();
     QVERIFY(form().session.charsRead() > read);
     QVERIFY(fx->platform.opened.isEmpty());

@@ -85,7 +85,7 @@ void TestUpdateSettings::opensLikeEverySecondaryWindowAndGivesReadingBack()
     open();
     QVERIFY(settings()->isVisible());
     QVERIFY(!form().isEnabled());
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     QVERIFY(!form().Text1->isVisible());
     for (Panel* p : form().frames())
         QVERIFY(!p->isVisible());
@@ -98,7 +98,7 @@ void TestUpdateSettings::opensLikeEverySecondaryWindowAndGivesReadingBack()
     closeSettings();
     QVERIFY(!settings());
     QVERIFY(form().isEnabled());
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     QVERIFY(form().Text1->isVisible());
 }
 

@@ -163,7 +163,7 @@ void TestPdfChoice::verifyTextBeforeStays()
     QCOMPARE(form().windowTitle(), captionBefore);
     QCOMPARE(form().Text1->text(), fieldBefore);
     QCOMPARE(form().session.percentRead(), percentBefore);
-    QVERIFY(!form().Timer1->isActive()); // paused, as any use of the lists pauses it
+    QVERIFY(!form().session.isRunning()); // paused, as any use of the lists pauses it
     fx->click(form().Label9);
     fx->tick();
     QVERIFY(form().session.percentRead() > percentBefore);

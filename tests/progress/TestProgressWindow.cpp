@@ -91,7 +91,7 @@ void TestProgressWindow::itOpensOverTheMainWindowWithReadingPaused()
     logInRegistered();
     form().HScroll1->setValue(5000);
     fx->startReading("a.txt", QByteArray("one two three four five six ").repeated(20));
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     // Six seconds and words shown: a run of less than five, or with none, counts for no day.
     fx->tick(1);
     for (int i = 0; i < 60; ++i)
@@ -103,14 +103,14 @@ void TestProgressWindow::itOpensOverTheMainWindowWithReadingPaused()
     QCOMPARE(w->parentWidget(), fx->form.get());
     QCOMPARE(w->windowModality(), Qt::WindowModal);
     QVERIFY(!form().isEnabled());
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     QCOMPARE(form().windows.openWindow(), w);
     // The run the window paused is in it already.
     QCOMPARE(w->totals().days, 1);
     QCOMPARE(w->chartData().minutes.last(), 60 / 600.0);
     w->close();
     QVERIFY(form().isEnabled());
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     QTest::qWait(0);
     QVERIFY(!form().windows.progressWindow());
 }

@@ -21,6 +21,28 @@ void openText(ReadingSession& s, const QString& t = text)
     s.open(std::move(source), QStringLiteral("/books/a.txt"), t.size() * 2);
     s.setValues(false, 6, 100);
 }
+
+// A rule of its own, as a word at a time would be: one word a piece, counted at its length,
+// standing T for each of its characters.
+class WordByWord : public DisplayRule {
+public:
+    Piece next(TextSource& source, int /*n*/) const override
+    {
+        Piece piece;
+        while (!source.atEnd()) {
+            const QString c = source.read(1);
+            piece.own += c;
+            if (c == QStringLiteral(" "))
+                break;
+        }
+        piece.counted = piece.own.size();
+        return piece;
+    }
+    int standingTime(const QString& shown, int ms) const override
+    {
+        return ms * static_cast<int>(shown.trimmed().size());
+    }
+};
 } // namespace
 
 class TestReadingSession : public QObject {
@@ -32,6 +54,7 @@ private Q_SLOTS:
     void aStopEndsTheHoldsAndARunAtRestIsNotHeld();
     void changesOfNAndTWhileRunningAndWhilePaused();
     void stepsBackAndForward();
+    void anotherDisplayRuleGivesThePiecesTheirShareAndTime();
 };
 
 void TestReadingSession::theRunShowsTheTextChunkByChunkToItsEnd()
@@ -44,7 +67,7 @@ void TestReadingSession::theRunShowsTheTextChunkByChunkToItsEnd()
     QSignalSpy ended(&s, &ReadingSession::textEnded);
     QVERIFY(s.start());
     QVERIFY(s.isRunning());
-    QCOMPARE(s.chunkTimer()->interval(), 100);
+    QCOMPARE(s.chunkInterval(), 100);
     QCOMPARE(states.size(), 1);
     QString joined;
     for (int k = 0; k < 12; ++k) {
@@ -82,7 +105,7 @@ void TestReadingSession::aHoldEndsOnlyWhenEveryReasonIsGone()
     s.start();
     s.nextChunk();
     QSignalSpy resumed(&s, &ReadingSession::resumed);
-    QSignalSpy starting(&s, &ReadingSession::aboutToStart);
+    QSignalSpy going(&s, &ReadingSession::runStateChanged);
     s.pause(first);
     QVERIFY(!s.isRunning());
     QVERIFY(s.isHeld());
@@ -96,8 +119,10 @@ void TestReadingSession::aHoldEndsOnlyWhenEveryReasonIsGone()
     QVERIFY(s.isRunning());
     QCOMPARE(resumed.size(), 1);
     QCOMPARE(resumed.last().at(0).value<Pause>(), first == second ? first : second);
-    QCOMPARE(starting.size(), 1); // the views take their typed values before it goes on
-    s.resume(second);             // nothing left to give back
+    // It went on once, asking nothing of the views: their typed values were taken at the start.
+    QCOMPARE(going.size(), 2);
+    QCOMPARE(going.last().at(0).toBool(), true);
+    s.resume(second); // nothing left to give back
     QVERIFY(s.isRunning());
     QCOMPARE(resumed.size(), 1);
 }
@@ -137,7 +162,7 @@ void TestReadingSession::changesOfNAndTWhileRunningAndWhilePaused()
     // Running: the timer takes the new time at once and the run goes on.
     s.setInterval(300);
     QVERIFY(s.isRunning());
-    QCOMPARE(s.chunkTimer()->interval(), 300);
+    QCOMPARE(s.chunkInterval(), 300);
     QCOMPARE(s.interval(false), 300);
     // A new amount counts from the share read so far.
     s.setSymbols(12);
@@ -152,16 +177,16 @@ void TestReadingSession::changesOfNAndTWhileRunningAndWhilePaused()
     QVERIFY(!s.isRunning());
     s.resume(Pause::Minimise);
     QVERIFY(s.isRunning());
-    QCOMPARE(s.chunkTimer()->interval(), 250);
+    QCOMPARE(s.chunkInterval(), 250);
     s.nextChunk();
     QCOMPARE(shown.last().at(0).toString(), QStringLiteral("eagle "));
 
     // The other mode keeps its own pair.
     s.setValues(true, 20, 400);
-    QCOMPARE(s.chunkTimer()->interval(), 250);
+    QCOMPARE(s.chunkInterval(), 250);
     s.setMode(true);
     QCOMPARE(s.symbols(), 20);
-    QCOMPARE(s.chunkTimer()->interval(), 400);
+    QCOMPARE(s.chunkInterval(), 400);
 }
 
 void TestReadingSession::stepsBackAndForward()
@@ -192,6 +217,32 @@ void TestReadingSession::stepsBackAndForward()
     s.stepForward(); // past what was shown: the text reads on
     QCOMPARE(shown.last().at(0).toString(), QStringLiteral("delta "));
     QCOMPARE(s.percentRead(), 100.0 * 24 / text.size());
+}
+
+void TestReadingSession::anotherDisplayRuleGivesThePiecesTheirShareAndTime()
+{
+    ReadingSession s(nullptr, std::make_unique<WordByWord>());
+    openText(s, QStringLiteral("a bb cccc "));
+    QSignalSpy shown(&s, &ReadingSession::chunkShown);
+    s.start();
+    s.nextChunk();
+    QCOMPARE(shown.last().at(0).toString(), QStringLiteral("a "));
+    QCOMPARE(s.percentRead(), 20.0);
+    QCOMPARE(s.chunkInterval(), 100);
+    s.nextChunk();
+    QCOMPARE(s.percentRead(), 50.0);
+    QCOMPARE(s.chunkInterval(), 200);
+    s.nextChunk();
+    QCOMPARE(shown.last().at(0).toString(), QStringLiteral("cccc "));
+    QCOMPARE(s.chunkInterval(), 400);
+    s.stepBack(); // the piece before stands its own time again
+    QCOMPARE(shown.last().at(0).toString(), QStringLiteral("bb "));
+    QCOMPARE(s.chunkInterval(), 200);
+    QVERIFY(s.shownParts().shownBefore);
+    s.stepForward();
+    QCOMPARE(shown.last().at(0).toString(), QStringLiteral("cccc "));
+    QCOMPARE(s.chunkInterval(), 400);
+    QCOMPARE(s.percentRead(), 100.0);
 }
 
 QTEST_GUILESS_MAIN(TestReadingSession)

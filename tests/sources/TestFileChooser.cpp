@@ -298,7 +298,7 @@ void TestFileChooser::captionNamesTheFileAndItsSize()
     QCOMPARE(form().session.length(), length);
     QCOMPARE(form().st.lastFileName, std::optional<QString>(file));
     QCOMPARE(form().chooser.selectedFileName(), file);
-    QVERIFY(!form().Timer1->isActive()); // reading waits for the start command
+    QVERIFY(!form().session.isRunning()); // reading waits for the start command
 }
 
 void TestFileChooser::movingTheHighlightByKeyboardOpensTheFile_data()
@@ -341,7 +341,7 @@ void TestFileChooser::fileThatCannotBeOpenedEndsAtTheFirstTick()
     QVERIFY(fx->platform.boxes.isEmpty());
     form().HScroll1->setValue(5000);
     fx->click(form().Label9);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     fx->tick();
     COMPARE_TEXT(form().Text1->text(), QStringLiteral("Конец"));
     QCOMPARE(form().session.percentRead(), 0.0);
@@ -368,9 +368,9 @@ void TestFileChooser::touchingAListWhileReadingDropsTheText()
     fx->click(form().Label9);
     // Opened while reading, the list's panel stays open when reading starts again.
     fx->click(form().frames()[panel]);
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     fx->click(form().Label9);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     QWidget* lists[] = {form().Drive1, form().Dir1, form().File1};
     QVERIFY(lists[panel]->isVisible());
     fx->tick(2);
@@ -387,7 +387,7 @@ void TestFileChooser::touchingAListWhileReadingDropsTheText()
     case 2: clickRow(form().File1, "Chapter 2.txt"); break;
     }
 
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     QVERIFY(!form().Timer2->isActive());
     COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Начать считывание"));
     QCOMPARE(form().st.textTenths, 0);
@@ -486,7 +486,7 @@ void TestFileChooser::startingWithoutATextAsksForOne()
     QCOMPARE(TwipGeometry::left(form().Text1), float(DesignSizes::fieldLeft));
     QCOMPARE(TwipGeometry::top(form().Text1), float(DesignSizes::fieldTop));
     QCOMPARE(TwipGeometry::height(form().Text1), float(DesignSizes::lineHeight));
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     // The first time, the three lists and the parameters open.
     for (QWidget* w :
          std::initializer_list<QWidget*>{form().Drive1, form().Dir1, form().File1, form().HScroll1})

@@ -263,12 +263,12 @@ void TestFileDrop::aDropWhileReadingIsAFileChosenWhileReading()
 {
     fx->logIn();
     fx->startReading("long.txt", QByteArray("read on ").repeated(500));
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     fx->tick(2);
     QVERIFY(form().session.chunkCount() > 0);
     drop(*carried("one file", fx->texts.path()));
     QTRY_COMPARE(form().st.lastFileName, std::optional<QString>("given.txt"));
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     QCOMPARE(form().session.chunkCount(), qint64(0));
     QCOMPARE(form().session.length(), qint64(QByteArray("the given text ").size()));
     QCOMPARE(form().st.textTenths, 0);

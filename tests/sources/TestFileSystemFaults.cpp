@@ -127,7 +127,7 @@ void TestFileSystemFaults::textChangedWhileRead()
     fx->chooseText("book.txt");
     form().HScroll1->setValue(form().HScroll1->maximum());
     fx->click(form().Label9);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     fx->tick(); // the source has read its first buffer
     QString shown = form().Text1->text();
 

@@ -107,7 +107,7 @@ void TestOpeningProgress::progressWhileCountingThenOpened()
         if (!startClicked) {
             startClicked = true;
             fx->click(form().Label9);
-            QVERIFY(!form().Timer1->isActive()); // held until the text is open
+            QVERIFY(!form().session.isRunning()); // held until the text is open
         }
         if (paints.count > 0)
             release = true;
@@ -130,9 +130,9 @@ void TestOpeningProgress::progressWhileCountingThenOpened()
     QVERIFY(form().session.textFile().isOpen());
     QCOMPARE(form().session.length(), slowText.size());
     QVERIFY(form().windowTitle().contains("b slow one"));
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     QCoreApplication::processEvents(); // the held click arrives now
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     fx->tick();
     QVERIFY(QString(slowText).startsWith(form().Text1->text().trimmed()));
 }

@@ -165,7 +165,7 @@ void TestColourCustomisation::pauseAroundThePicker()
         run.fx.tick();
         run.fx.click(f.Frame6); // opening a panel pauses the reading ...
         run.fx.click(f.Label9); // ... and it goes on with the panel open
-        QVERIFY(f.Timer1->isActive() && f.List2->isVisible());
+        QVERIFY(f.session.isRunning() && f.List2->isVisible());
     }
     const QMap<QString, qint32> before = Appearance::colours(f);
     const QString shown = f.Text1->text();
@@ -175,7 +175,7 @@ void TestColourCustomisation::pauseAroundThePicker()
     run.fx.clickItem(f.List2, 0);
     QVERIFY(run.fx.platform.picks.isEmpty());
     COMPARE_TEXT(f.Text1->text(), shown);
-    QCOMPARE(f.Timer1->isActive(), resumes);
+    QCOMPARE(f.session.isRunning(), resumes);
     QCOMPARE(f.Timer2->isActive(), resumes);
     COMPARE_TEXT(f.Label9->caption(), resumes ? QStringLiteral("Остановить считывание")
                                               : QStringLiteral("Начать считывание"));

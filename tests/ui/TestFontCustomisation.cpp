@@ -145,7 +145,7 @@ void TestFontCustomisation::theFaceAsItArrives()
     run.fx.tick();
     run.fx.click(f.Frame6); // opens the panel, which pauses the reading, then it goes on
     run.fx.click(f.Label9);
-    QVERIFY(f.Timer1->isActive() && f.List1->isVisible());
+    QVERIFY(f.session.isRunning() && f.List1->isVisible());
     const QMap<QString, QString> before = Appearance::faces(f);
     run.fx.platform.picks.enqueue(answer ? ScriptedPlatform::Pick::face(*answer)
                                          : ScriptedPlatform::Pick::cancel());
@@ -157,7 +157,7 @@ void TestFontCustomisation::theFaceAsItArrives()
              {"Label3", "Label6", "Label11", "Label2", "Label20", "Text2", "Text4"})
             expected[name] = face;
     QCOMPARE(Appearance::faces(f), expected);
-    QCOMPARE(f.Timer1->isActive(), resumes);
+    QCOMPARE(f.session.isRunning(), resumes);
     COMPARE_TEXT(f.Label9->caption(), resumes ? QStringLiteral("Остановить считывание")
                                               : QStringLiteral("Начать считывание"));
 }

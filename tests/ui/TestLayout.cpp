@@ -66,15 +66,15 @@ void TestLayout::minimiseWhileReadingPausesAndRestoreResumes()
     Form1& f = *fx.form;
     f.HScroll1->setValue(5000);
     fx.startReading("a.txt", QByteArray("read me now ").repeated(50));
-    QVERIFY(f.Timer1->isActive());
+    QVERIFY(f.session.isRunning());
     f.setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();
-    QVERIFY(!f.Timer1->isActive());
+    QVERIFY(!f.session.isRunning());
     QVERIFY(f.session.isHeldBy(ReadingSession::Pause::Minimise));
     QCOMPARE(f.st.animationDelay, 1);
     f.setWindowState(Qt::WindowMaximized);
     QCoreApplication::processEvents();
-    QVERIFY(f.Timer1->isActive());
+    QVERIFY(f.session.isRunning());
     QVERIFY(!f.session.isHeldBy(ReadingSession::Pause::Minimise));
     QCOMPARE(f.st.animationDelay, 200);
     COMPARE_TEXT(f.Label9->caption(), QStringLiteral("Остановить считывание"));
@@ -107,7 +107,7 @@ void TestLayout::minimiseWhileStoppedStartsNothing()
     QCoreApplication::processEvents();
     f.setWindowState(Qt::WindowMaximized);
     QCoreApplication::processEvents();
-    QVERIFY(!f.Timer1->isActive());
+    QVERIFY(!f.session.isRunning());
     QCOMPARE(G::rect(f.Text1), field); // same screen: nothing moves
     QCOMPARE(G::height(f.Frame1), 375.f);
 }

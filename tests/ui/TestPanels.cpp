@@ -199,15 +199,15 @@ void TestPanels::panelOpenedDuringReadingStaysOpenAtTheNextStart()
     form().HScroll1->setValue(5000);
     fx->click(form().Frame4);
     fx->click(form().Label9);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     QCOMPARE(G::height(form().Frame3), 375.f); // collapsed for reading
     QCOMPARE(G::height(form().Frame4), 375.f);
     fx->click(form().Frame5); // opened while reading runs
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     QVERIFY(form().st.panelKeepOpen[4]);
     QCOMPARE(G::height(form().Frame5), 2055.f);
     fx->click(form().Label9);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     QCOMPARE(G::height(form().Frame5), 2055.f);
     fx->click(form().Label9); // stop: the panels open before the reading come back
     QCOMPARE(G::height(form().Frame3), 4225.f);
@@ -224,7 +224,7 @@ void TestPanels::closingDuringReadingStopsWithoutKeepingOpen()
     fx->click(form().Label9);
     QCOMPARE(G::height(form().Frame3), 4225.f);
     fx->click(form().Frame3);
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     QVERIFY(!form().st.panelKeepOpen[2]);
     QCOMPARE(G::height(form().Frame3), 375.f);
 }
@@ -253,11 +253,11 @@ void TestPanels::freeAreaClickInAccidentalModeStopsReading()
     fx->click(form().Label7);
     form().HScroll1->setValue(5000);
     fx->click(form().Label9);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     QVERIFY(form().Label9->isHidden());
     fx->click(form().surface); // the first click shows everything and stops
     QVERIFY(form().Label9->isVisible());
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     QVERIFY(!form().session.isHeldBy(ReadingSession::Pause::Drag));
 }
 
@@ -286,15 +286,15 @@ void TestPanels::freeAreaClickEndsAPauseLeftByADrag()
     QVERIFY(form().session.isRandom());
     form().HScroll1->setValue(5000);
     fx->click(form().Label9);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     dragField(QPoint(40, -8)); // over the menu bar, above the window's surface
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     QVERIFY(form().session.isHeldBy(ReadingSession::Pause::Drag));
     fx->click(form().surface); // shows everything and stops
     QVERIFY(form().Label9->isVisible());
     QVERIFY(!form().session.isHeldBy(ReadingSession::Pause::Drag));
     dragField(QPoint(300, 400)); // a free spot of the window
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
 }
 
 void TestPanels::eachPanelShowsTheControlsItsTableRowNames_data()

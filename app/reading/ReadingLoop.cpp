@@ -1,21 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Velorn developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "reading/ReadingLoop.h"
+#include "app/reading/ReadingLoop.h"
 
+#include "app/reading/ReadingParameters.h"
+#include "app/reading/ReadingStatistics.h"
+#include "app/reading/TextFieldPlacement.h"
 #include "books/BookText.h"
 #include "core/AppState.h"
 #include "core/Texts.h"
 #include "database/Places.h"
 #include "platform/Platform.h"
 #include "reading/ChunkRule.h"
-#include "reading/ReadingControls.h"
-#include "reading/ReadingParameters.h"
-#include "reading/ReadingStatistics.h"
-#include "reading/TextFieldPlacement.h"
 #include "sources/FileChooser.h"
 #include "ui/DesignSizes.h"
 #include "ui/Panels.h"
+#include "ui/ReadingControls.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/PassingNote.h"
 #include "widgets/ReadingField.h"
@@ -132,7 +132,9 @@ void ReadingLoop::ResumeOffer()
 
 void ReadingLoop::StartReading()
 {
-    // The typed values are taken as the run is about to go (the session asks for them).
+    // The typed values are taken before the run goes. A hold lies only over a run that went,
+    // whose values were taken at its start, and typing ends a run: a resume takes none.
+    peers.parameters.CheckIfText2Text3IsNumeric();
     session.start();
     afterStart(false);
 }

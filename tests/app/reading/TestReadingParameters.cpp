@@ -101,7 +101,7 @@ void TestReadingParameters::typedValues()
     QTest::keyClick(box, Qt::Key_Return); // no text chosen: the values are taken all the same
     QCOMPARE(bar->value(), value);
     QCOMPARE(amount ? form().session.symbols(false) : form().session.interval(false), value);
-    QCOMPARE(form().Timer1->interval(), form().session.interval(false));
+    QCOMPARE(form().session.chunkInterval(), form().session.interval(false));
     QCOMPARE(fx->platform.boxes.size(), error ? 1 : 0);
     if (error) {
         COMPARE_TEXT(fx->platform.boxes[0].title, QStringLiteral("Ошибка"));
@@ -136,13 +136,13 @@ void TestReadingParameters::enterStartsReadingWithTheNewValue()
     fx->chooseText("a.txt");
     typeInto(form().Text2, "20");
     QTest::keyClick(form().Text2, Qt::Key_Return);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     QCOMPARE(form().HScroll2->value(), 20);
     QVERIFY(form().session.isRunning()); // the next click of the command stops
     fx->tick();
     QCOMPARE(form().Text1->text(), QStringLiteral("one two three four "));
     fx->click(form().Label9);
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
 }
 
 // The amount's bar, taking its value, rewrites both boxes: the time typed must not be lost.
@@ -153,10 +153,10 @@ void TestReadingParameters::enterTakesBothTypedValues()
     typeInto(form().Text2, "20");
     typeInto(form().Text4, "300");
     QTest::keyClick(form().Text4, Qt::Key_Return);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     QCOMPARE(form().HScroll2->value(), 20);
     QCOMPARE(form().HScroll1->value(), 300);
-    QCOMPARE(form().Timer1->interval(), 300);
+    QCOMPARE(form().session.chunkInterval(), 300);
     QCOMPARE(form().session.symbols(false), 20);
     QCOMPARE(form().session.interval(false), 300); // what the profile stores
     QVERIFY(fx->platform.boxes.isEmpty());
@@ -183,7 +183,7 @@ void TestReadingParameters::theBoxTakesTheKeyboardWithItsValueSelected()
     QTest::keyClicks(QApplication::focusWidget(), "25");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE((amount ? form().HScroll2 : form().HScroll1)->value(), 25);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     QVERIFY(fx->platform.boxes.isEmpty());
 }
 
@@ -193,17 +193,17 @@ void TestReadingParameters::anyChangePausesReading()
     fx->chooseText("a.txt");
     form().HScroll1->setValue(5000);
     fx->click(form().Label9);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     form().session.setProgress(12, form().session.charsRead());
     form().HScroll2->setValue(60); // a drag of the thumb, one step
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     QCOMPARE(form().session.percentBase(), 12.0);
     QCOMPARE(form().placement.lineCount(), 2); // the field follows N
     QCOMPARE(form().Label2->caption(), QStringLiteral("60"));
     fx->click(form().Label9);
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     fx->click(form().Label6); // opening a box pauses too
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
 }
 
 void TestReadingParameters::authorLine()

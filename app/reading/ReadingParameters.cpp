@@ -1,29 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Velorn developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "reading/ReadingParameters.h"
+#include "app/reading/ReadingParameters.h"
 
 #include "BuildSettings.h"
+#include "app/reading/TextFieldPlacement.h"
 #include "core/AppState.h"
 #include "core/Texts.h"
 #include "platform/Platform.h"
 #include "reading/IntervalStep.h"
-#include "reading/ParameterControls.h"
 #include "reading/ReadingSession.h"
-#include "reading/TextFieldPlacement.h"
+#include "reading/TypedValue.h"
+#include "ui/ParameterControls.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Panel.h"
 #include "widgets/TwipGeometry.h"
 
 #include <QLineEdit>
-#include <QLocale>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWidget>
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 ReadingParameters::ReadingParameters(const ParameterControls& controls, QWidget& windowRef,
                                      AppState& state, ReadingSession& sessionRef,
@@ -105,28 +101,10 @@ void ReadingParameters::focusBox(QLineEdit* box)
     box->selectAll();
 }
 
-bool ReadingParameters::parseTypedValue(const QString& text, int minimum, int maximum, int* value)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double number = locale.toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(number))
-        return false;
-    const double rounded = std::nearbyint(number); // half to even
-    if (rounded < std::numeric_limits<qint16>::min() ||
-        rounded > std::numeric_limits<qint16>::max())
-        return false;
-    if (rounded < minimum || rounded > maximum)
-        return false;
-    *value = static_cast<int>(rounded);
-    return true;
-}
-
 bool ReadingParameters::takeTypedValue(const QString& typed, QScrollBar* bar)
 {
     int value = 0;
-    if (!parseTypedValue(typed, bar->minimum(), bar->maximum(), &value))
+    if (!TypedValue::parse(typed, bar->minimum(), bar->maximum(), &value))
         return false;
     bar->setValue(value); // the bar's change handling carries it everywhere
     return true;

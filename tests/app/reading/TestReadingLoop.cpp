@@ -96,11 +96,13 @@ void TestReadingLoop::readsToTheEndByTheTimer()
     form().HScroll1->setValue(10);
     form().HScroll2->setValue(20);
     QStringList shown;
-    connect(form().Timer1, &QTimer::timeout, this, [&] { shown << form().Text1->text(); });
+    // The session's own timer, found by its name: each tick, the end's too.
+    connect(form().session.findChild<QTimer*>("Timer1"), &QTimer::timeout, this,
+            [&] { shown << form().Text1->text(); });
     // The timers run for real; on a slow machine a banner could come before the end.
     form().st.bannerDue = std::numeric_limits<int>::max();
     start();
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Остановить считывание"));
     QTRY_VERIFY_WITH_TIMEOUT(form().session.ended(), 5000);
 
@@ -108,7 +110,7 @@ void TestReadingLoop::readsToTheEndByTheTimer()
     expected << endNotice;
     QCOMPARE(shown, expected);
     QCOMPARE(form().Text1->text(), endNotice);
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     QVERIFY(!form().Timer2->isActive());
     QVERIFY(!form().session.hasText());
     QVERIFY(!form().session.textFile().isOpen());
@@ -177,7 +179,7 @@ void TestReadingLoop::theLastChunkStandsItsTimeBeforeTheNotice()
     QCOMPARE(form().Text1->text(), QStringLiteral("one two three four five six seven eight nine "));
     fx->tick();
     QCOMPARE(form().Text1->text(), QStringLiteral("ten eleven"));
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     QVERIFY(!form().session.ended());
     QCOMPARE(form().session.percentRead(), 100.0); // N counted for every chunk would pass the whole
     QCOMPARE(form().Label3->caption(), QStringLiteral("100  %"));
@@ -213,7 +215,7 @@ void TestReadingLoop::startAfterTheEndShowsTheNoticeAgain()
     form().Text1->setText(QString());
     start();
     QCOMPARE(form().Text1->text(), endNotice);
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     for (QWidget* w : {static_cast<QWidget*>(form().Frame1), static_cast<QWidget*>(form().Label9),
                        static_cast<QWidget*>(form().Label7)})
         QVERIFY(w->isVisible());
@@ -233,10 +235,10 @@ void TestReadingLoop::stopAndStartContinueWithTheNextChunk()
     fx->tick(2);
     QCOMPARE(form().Text1->text(), expected[1]);
     start(); // stop
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Начать считывание"));
     start();
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     QCOMPARE(form().Text1->text(), QString()); // emptied: the next chunk comes at the next tick
     fx->tick();
     QCOMPARE(form().Text1->text(), expected[2]);
@@ -327,7 +329,7 @@ void TestReadingLoop::fileThatCannotBeOpenedEndsAtTheFirstTick()
     QVERIFY(form().session.hasText());
     QVERIFY(!form().session.textFile().isOpen());
     start();
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     fx->tick();
     QCOMPARE(form().Text1->text(), endNotice);
     QVERIFY(form().session.ended());
@@ -362,7 +364,7 @@ void TestReadingLoop::accidentalPlacementStaysInsideAndReturnsToTheCentre()
         QCOMPARE(r.left(), double(float(left)));
     }
     fx->click(form().surface); // shows everything and stops the reading
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     const QRectF r = TwipGeometry::rect(form().Text1);
     QCOMPARE(r.top(),
              double(float(sy * (DesignSizes::centreMiddle - DesignSizes::lineHeight / 2.0))));
@@ -377,18 +379,18 @@ void TestReadingLoop::dialogPauseResumesWithoutCentring()
     fx->tick();
     const QString shown = form().Text1->text();
     form().reading.StartOfList();
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Начать считывание"));
     QCOMPARE(form().Text1->text(), shown);
     form().reading.EndOfList();
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Остановить считывание"));
     QVERIFY(!form().session.isHeldBy(ReadingSession::Pause::Picker));
     // Without a running reading, the end of the dialog starts nothing.
     start();
     form().reading.StartOfList();
     form().reading.EndOfList();
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
 }
 
 void TestReadingLoop::aSecondClickDuringThePanelAnimationIsIgnored()
@@ -396,7 +398,7 @@ void TestReadingLoop::aSecondClickDuringThePanelAnimationIsIgnored()
     fx->writeText("a.txt", QByteArray("click twice ").repeated(20));
     fx->chooseText("a.txt"); // the file panel is open: the start closes it, the stop reopens it
     start();
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     form().st.animationDelay = 20;
     bool clickedInside = false;
     QTimer::singleShot(0, this, [&] {
@@ -405,7 +407,7 @@ void TestReadingLoop::aSecondClickDuringThePanelAnimationIsIgnored()
     });
     start(); // stop; a second click lands while the panel opens step by step
     QVERIFY(clickedInside);
-    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(!form().session.isRunning());
     QVERIFY(!form().session.isRunning());
     COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Начать считывание"));
 }

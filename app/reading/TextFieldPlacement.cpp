@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Velorn developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "reading/TextFieldPlacement.h"
+#include "app/reading/TextFieldPlacement.h"
 
 #include "core/AppState.h"
 #include "core/Texts.h"
-#include "reading/ParameterControls.h"
-#include "reading/ReadingControls.h"
 #include "reading/ReadingSession.h"
 #include "ui/DesignSizes.h"
+#include "ui/ParameterControls.h"
+#include "ui/ReadingControls.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"
 #include "widgets/TwipGeometry.h"
@@ -79,7 +79,7 @@ void TextFieldPlacement::RememberTextFieldPosition()
 void TextFieldPlacement::Label7Click()
 {
     m_modeSwitches += 1;
-    ReadingSession::SavedPair& saved = session.saved;
+    SavedPair& saved = m_saved;
     QScrollBar* time = parametersUi.HScroll1;
     QScrollBar* amount = parametersUi.HScroll2;
     // Time first, amount second: each assignment runs the bars' change handling.

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Velorn developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "reading/ReadingStatistics.h"
+#include "app/reading/ReadingStatistics.h"
 
 #include "core/AppState.h"
 #include "core/Texts.h"
 #include "platform/Platform.h"
 #include "reading/ReadingSession.h"
-#include "reading/StatisticsControls.h"
 #include "ui/Panels.h"
+#include "ui/StatisticsControls.h"
 #include "widgets/ClickLabel.h"
 
 #include <cmath>

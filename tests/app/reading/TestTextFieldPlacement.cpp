@@ -130,7 +130,7 @@ void TestTextFieldPlacement::modeSwitchThereAndBackRestoresEverything()
     COMPARE_TEXT(f.Label7->caption(), QStringLiteral("Случайное положение текста"));
     QCOMPARE(f.HScroll1->value(), 300);
     QCOMPARE(f.HScroll2->value(), 30);
-    QCOMPARE(f.Timer1->interval(), 300);
+    QCOMPARE(f.session.chunkInterval(), 300);
     QCOMPARE(f.session.symbols(true), 30);
     QCOMPARE(f.session.symbols(false), 60);                    // the fixed pair is left alone
     QCOMPARE(G::left(f.Text1), float(DesignSizes::fieldLeft)); // centred
@@ -139,7 +139,7 @@ void TestTextFieldPlacement::modeSwitchThereAndBackRestoresEverything()
     COMPARE_TEXT(f.Label7->caption(), QStringLiteral("Фиксированное положение текста"));
     QCOMPARE(f.HScroll1->value(), 150);
     QCOMPARE(f.HScroll2->value(), 60);
-    QCOMPARE(f.Timer1->interval(), 150);
+    QCOMPARE(f.session.chunkInterval(), 150);
     QCOMPARE(G::top(f.Text1), 2000.f);
     QCOMPARE(G::left(f.Text1), 1000.f);
     fx.click(f.Label7); // and the accidental pair was kept as well
@@ -167,22 +167,22 @@ void TestTextFieldPlacement::dragPausesAndTheDropResumes()
     Form1& f = *fx.form;
     f.HScroll1->setValue(5000);
     fx.startReading("a.txt", QByteArray("drag me around ").repeated(30));
-    QVERIFY(f.Timer1->isActive());
+    QVERIFY(f.session.isRunning());
     const QPoint grip(30, 10);
     const QPoint target(400, 200); // a free spot of the window
     QWidget* viewport = f.Text1->viewport();
     const QPoint onViewport = grip - viewport->pos();
     QTest::mouseMove(viewport, onViewport);
     QTest::mousePress(viewport, Qt::LeftButton, {}, onViewport);
-    QVERIFY(f.Timer1->isActive()); // a press alone is no drag
+    QVERIFY(f.session.isRunning()); // a press alone is no drag
     QTest::mouseMove(viewport, viewport->mapFrom(f.surface, QPoint(380, 300)));
     QVERIFY(f.Text1->dragging());
-    QVERIFY(!f.Timer1->isActive());
+    QVERIFY(!f.session.isRunning());
     QVERIFY(f.session.isHeldBy(ReadingSession::Pause::Drag));
     QTest::mouseMove(viewport, viewport->mapFrom(f.surface, target));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, viewport->mapFrom(f.surface, target));
     QVERIFY(!f.session.isHeldBy(ReadingSession::Pause::Drag));
-    QVERIFY(f.Timer1->isActive()); // resumed by the drop
+    QVERIFY(f.session.isRunning()); // resumed by the drop
     QCOMPARE(f.Text1->geometry().topLeft(), target - grip);
     QCOMPARE(f.st.fixedTop, G::top(f.Text1));
     QCOMPARE(f.st.fixedLeft, G::left(f.Text1));
@@ -211,7 +211,7 @@ void TestTextFieldPlacement::dropElsewhereKeepsThePlaceAndThePause()
     const QPoint onLabel9 = f.Label9->geometry().center();
     drag(f, QPoint(30, 10), {QPoint(400, 300), onLabel9});
     QCOMPARE(G::rect(f.Text1), place);
-    QVERIFY(!f.Timer1->isActive());
+    QVERIFY(!f.session.isRunning());
     QVERIFY(f.session.isHeldBy(ReadingSession::Pause::Drag)); // until reading is started again
 }
 
@@ -267,7 +267,7 @@ void TestTextFieldPlacement::storedAccidentalValuesComeIntoTheBarsRange()
     f.HScroll2->setValue(10); // the bar may hold the clamped value already: no change event
     f.HScroll1->setValue(10);
     // What a profile holding such values leaves after the login.
-    f.session.saved.randomSymbols = symbols;
+    f.placement.keepRandomSymbols(symbols);
     f.session.setValues(true, symbols, interval);
     fx.writeText("a.txt", QByteArray("jump about ").repeated(400));
     fx.chooseText("a.txt");
@@ -277,7 +277,7 @@ void TestTextFieldPlacement::storedAccidentalValuesComeIntoTheBarsRange()
     QCOMPARE(f.session.symbols(true), f.HScroll2->value());
     QCOMPARE(f.HScroll1->value(), barInterval);
     QCOMPARE(f.session.interval(true), barInterval);
-    QCOMPARE(f.Timer1->interval(), barInterval);
+    QCOMPARE(f.session.chunkInterval(), barInterval);
     QCOMPARE(f.Label2->caption(), QString::number(f.HScroll2->value()));
     fx.click(f.Label9);
     fx.tick();

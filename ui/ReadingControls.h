@@ -9,14 +9,14 @@ class ClickLabel;
 class PassingNote;
 class QTimer;
 
-// The working surface with the reading field, its two commands and the timers of reading.
+// The working surface with the reading field, its two commands and the timers of reading (the
+// chunk timer is the session's own).
 struct ReadingControls {
     WindowSurface* surface = nullptr; // free window area; a click on it toggles every element
     ReadingField* Text1 = nullptr;    // name entry, then the reading field
     ClickLabel* Label7 = nullptr;     // fixed / accidental placement switch
     ClickLabel* Label9 = nullptr;     // start/stop switch
     PassingNote* speedNote = nullptr; // beside the field: the time a key set, for a moment
-    QTimer* Timer1 = nullptr;         // chunk tick, every time of demonstration
     QTimer* Timer2 = nullptr;         // reading time, 99 ms
     QTimer* Timer3 = nullptr;         // total time and banners, 99 ms
     QTimer* Timer4 = nullptr;         // keeps the carets hidden, 10 ms

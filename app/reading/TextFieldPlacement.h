@@ -38,6 +38,16 @@ public:
     // Lines of the field, as the amount of symbols asks.
     int lineCount() const { return m_lineCount; }
 
+    // The bars' values each mode had when the other took over, given back at the next switch.
+    struct SavedPair {
+        int fixedInterval = 0;
+        int fixedSymbols = 0;
+        int randomSymbols = 0;
+    };
+    const SavedPair& saved() const { return m_saved; }
+    // The accidental mode's amount as a profile or the defaults give it.
+    void keepRandomSymbols(int symbols) { m_saved.randomSymbols = symbols; }
+
     // Pointer moves over the field keep the grip point of a drag to come.
     void Text1MouseMove(QPoint fieldPixels);
     // The field dragged over, or dropped at, a point of the screen.
@@ -55,5 +65,6 @@ private:
     ReadingSession& session;
     int m_lineCount = 0;
     int m_modeSwitches = 0;
+    SavedPair m_saved;
     QPointF m_grab; // where in the field a drag took it, in twips
 };

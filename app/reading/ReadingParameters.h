@@ -46,10 +46,6 @@ public:
     // or longer (+1), within its bar's range; the reading goes on.
     void stepInterval(int direction);
 
-    // A typed value as the scroll bar would take it: a number in the user's locale, rounded
-    // half to even, inside the bar's range and 16 bits. False for anything else.
-    static bool parseTypedValue(const QString& text, int minimum, int maximum, int* value);
-
 private:
     static bool takeTypedValue(const QString& typed, QScrollBar* bar);
     static void focusBox(QLineEdit* box);
