@@ -3,12 +3,12 @@
 
 #include "sources/EncodingChoice.h"
 
+#include "app/reading/ReadingStatistics.h"
 #include "books/BookText.h"
 #include "core/Texts.h"
 #include "database/Places.h"
 #include "platform/Platform.h"
 #include "reading/ReadingSession.h"
-#include "reading/ReadingStatistics.h"
 #include "sources/TextOpening.h"
 #include "ui/MenuControls.h"
 

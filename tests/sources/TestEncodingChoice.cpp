@@ -155,7 +155,7 @@ void TestEncodingChoice::theRunGoesOnFromTheSamePlace()
 
     item(Encoding::Koi8R)->trigger();
     // The run was only held: it goes on in the new reading, from the share it had come to.
-    QVERIFY(form().Timer1->isActive());
+    QVERIFY(form().session.isRunning());
     QVERIFY(qAbs(form().session.percentRead() - before) < 1);
     const QString next = read(3).simplified();
     const qsizetype at = text.indexOf(next.left(25));
