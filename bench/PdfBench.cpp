@@ -204,10 +204,11 @@ int readOne(const QString& path, const QString& textPath, int runs)
             .arg(most, 0, 'f', 2)
             .arg(peak, 0, 'f', 1);
     };
-    std::printf("| PDF | file | Velorn | Velorn's peak memory | pdftotext | pdftotext's peak memory "
-                "|\n|---|---:|---:|---:|---:|---:|\n| %s | %.2f MB | %s | %s |\n",
-                qPrintable(QFileInfo(path).fileName()), double(QFileInfo(path).size()) / 1e6,
-                qPrintable(range(ours)), qPrintable(range(theirs)));
+    std::printf(
+        "| PDF | file | Velorn | Velorn's peak memory | pdftotext | pdftotext's peak memory "
+        "|\n|---|---:|---:|---:|---:|---:|\n| %s | %.2f MB | %s | %s |\n",
+        qPrintable(QFileInfo(path).fileName()), double(QFileInfo(path).size()) / 1e6,
+        qPrintable(range(ours)), qPrintable(range(theirs)));
     return 0;
 }
 
@@ -233,10 +234,11 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     const QString cache = dir.filePath(QStringLiteral("cache"));
-    std::printf("| pages | file | reading the PDF | pages a second | text rules | characters | "
-                "first opening | opening from the cache | a text file of that text | read in a process of "
-                "its own | its peak memory | pdftotext | pdftotext's peak memory |\n"
-                "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::printf(
+        "| pages | file | reading the PDF | pages a second | text rules | characters | "
+        "first opening | opening from the cache | a text file of that text | read in a process of "
+        "its own | its peak memory | pdftotext | pdftotext's peak memory |\n"
+        "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     const QString other = pdftotext();
     for (const int pages : sizes) {
         if (pages <= 0) {
@@ -292,7 +294,8 @@ int main(int argc, char** argv)
         const bool textOpened = textSource.open(textPath);
         const double textOpening = secondsSince(textStart);
 
-        // The same book read as the plugin reads it, and by pdftotext, each in a process of its own.
+        // The same book read as the plugin reads it, and by pdftotext, each in a process of its
+        // own.
         const QString scratch = dir.filePath(QStringLiteral("measured"));
         const Run alone = measured(ourReader(), {path}, scratch);
         std::optional<Run> theirs;
@@ -300,8 +303,9 @@ int main(int argc, char** argv)
             theirs = measured(other, {path, dir.filePath(QStringLiteral("book-%1.ref").arg(pages))},
                               scratch);
 
-        const bool same = alone.ok && read.error == PdfBook::Error::None && text == expected && kept && found &&
-                          textOpened && cachedSource.length() == textSource.length();
+        const bool same = alone.ok && read.error == PdfBook::Error::None && text == expected &&
+                          kept && found && textOpened &&
+                          cachedSource.length() == textSource.length();
         std::printf("| %d | %.2f MB | %.3f s | %.0f | %.1f ms | %lld | %.3f s | %.1f ms | %.1f "
                     "ms | %s | %s |%s\n",
                     pages, double(QFileInfo(path).size()) / 1e6, layout + rules,

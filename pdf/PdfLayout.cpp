@@ -45,8 +45,7 @@ struct PdfLayout::Data {
     std::unique_ptr<TextOutputDev> layout;
 };
 
-PdfLayout::PdfLayout(const QString& path)
-    : d(std::make_unique<Data>())
+PdfLayout::PdfLayout(const QString& path) : d(std::make_unique<Data>())
 {
     setUpPoppler();
     d->document =
@@ -99,11 +98,11 @@ QList<PdfText::Word> PdfLayout::words(int page, const Cancelled& cancelled)
                     double y1 = 0;
                     word->getBBox(&x0, &y0, &x1, &y1);
                     static_assert(sizeof(Unicode) == sizeof(char32_t));
-                    out.append({QString::fromUcs4(
-                                    reinterpret_cast<const char32_t*>(word->getChar(0)),
-                                    word->getLength()),
-                                QRectF(x0, y0, x1 - x0, y1 - y0), word->hasSpaceAfter(),
-                                word->getNext() == nullptr});
+                    out.append(
+                        {QString::fromUcs4(reinterpret_cast<const char32_t*>(word->getChar(0)),
+                                           word->getLength()),
+                         QRectF(x0, y0, x1 - x0, y1 - y0), word->hasSpaceAfter(),
+                         word->getNext() == nullptr});
                 }
     return out;
 }
