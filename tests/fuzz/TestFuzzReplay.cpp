@@ -28,6 +28,7 @@ const QList<std::pair<QString, Target>>& targets()
         {QStringLiteral("html"), BookInput::runHtml},
         {QStringLiteral("kindle"), BookFileInput::runKindle},
         {QStringLiteral("office"), BookInput::runOffice},
+        {QStringLiteral("pdf"), BookFileInput::runPdf},
         {QStringLiteral("pdftext"), PdfTextInput::run},
         {QStringLiteral("profile"), ProfileInput::run},
         {QStringLiteral("rtf"), RtfInput::run},
