@@ -9,8 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString problem = BookFileInput::runPdf(
-        QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QString problem =
+        BookFileInput::runPdf(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
     if (!problem.isEmpty()) {
         std::fprintf(stderr, "fuzz_pdf: %s\n", qPrintable(problem));
         std::abort();
