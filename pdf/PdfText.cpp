@@ -163,10 +163,12 @@ void markShortChapterHeads(const QList<Page>& pages, QList<QList<bool>>& running
         std::sort(others.begin(), others.end());
         return std::unique(others.begin(), others.end()) - others.begin() >= fewestRepeats;
     };
+    // Titles are lines no other rule leaves out, whatever this one finds.
+    const QList<QList<bool>> before = running;
     for (int p = 0; p < count; ++p) {
         const Page& page = pages.at(p);
         for (int l = 0; l < page.size(); ++l) {
-            if (running.at(p).at(l) || !tops.at(p).at(l) || !hasLetter(page.at(l).text) ||
+            if (before.at(p).at(l) || !tops.at(p).at(l) || !hasLetter(page.at(l).text) ||
                 !atHeadPlace(middle(page.at(l)), p))
                 continue;
             const QStringList head = lowerWords(page.at(l).text);
@@ -175,7 +177,7 @@ void markShortChapterHeads(const QList<Page>& pages, QList<QList<bool>>& running
             // Not a line at the head's own place: another page's copy of the same head.
             for (int q = std::max(0, p - runGap); q <= p && !titled; ++q)
                 for (int m = 0; m < pages.at(q).size() && !titled; ++m)
-                    titled = !running.at(q).at(m) &&
+                    titled = !before.at(q).at(m) &&
                              std::abs(middle(pages.at(q).at(m)) - y) > samePlace &&
                              repeatsTitle(head, lowerWords(pages.at(q).at(m).text));
             running[p][l] = titled;
