@@ -48,6 +48,9 @@ bool hasLetter(const QString& s)
 // Lines a PDF made by Sphinx puts where a listing or a table goes on over a page break.
 bool isContinuationMarker(const QString& text)
 {
+    // Asked of every line: most have no "(cont" to simplify.
+    if (!text.contains(u"(cont"))
+        return false;
     const QString s = text.simplified();
     return s == u"(continued from previous page)" || s == u"(continues on next page)";
 }
@@ -717,6 +720,14 @@ Letters recoverLetters(QList<Page>& pages)
 {
     // Over the whole book: a book whose first pages are in another font or language is judged
     // by all of its words.
+    // Most books have no such letter at all: they are told at a glance.
+    const bool anyHigh = std::any_of(pages.begin(), pages.end(), [](const Page& page) {
+        return std::any_of(page.begin(), page.end(), [](const Line& line) {
+            return std::any_of(line.text.begin(), line.text.end(), isHighCode);
+        });
+    });
+    if (!anyHigh)
+        return Letters::AsRead;
     qsizetype letters = 0;
     qsizetype upperLatin1 = 0;
     qsizetype hidden = 0;
