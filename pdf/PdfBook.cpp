@@ -3,53 +3,26 @@
 
 #include "PdfBook.h"
 
-#include <QFile>
-#include <QImage>
-#include <QVariant>
+#include "PdfLayout.h"
 
-#include <poppler-qt6.h>
+#include <QFile>
 
 #include <algorithm>
-#include <memory>
 
 namespace PdfBook {
 
 namespace {
 
-// Poppler asks this within a page's layout; the hooks ride along in the closure.
-bool askCancelled(const QVariant& closure)
-{
-    const auto* hooks = static_cast<const Hooks*>(closure.value<const void*>());
-    return hooks->cancelled && hooks->cancelled();
-}
-
-// Poppler's complaints about a damaged file would go to the log unasked; the error kind says
-// what the reader needs to know.
-void quiet(const QString&, const QVariant&) {}
-
 // Whether a book without text shows anything at all on its first pages, drawn coarsely: a
 // scanned book does, one of blank pages does not.
-bool anyInk(const Poppler::Document& document, const Hooks& hooks)
+bool anyInk(PdfLayout& layout, const Hooks& hooks)
 {
     constexpr int looked = 10;
-    constexpr double dpi = 12;
-    // A page built to be slow to draw stops drawing when the reading is given up.
-    const QVariant closure = QVariant::fromValue(static_cast<const void*>(&hooks));
-    for (int p = 0; p < std::min(looked, document.numPages()); ++p) {
+    for (int p = 0; p < std::min(looked, layout.pages()); ++p) {
         if (hooks.cancelled && hooks.cancelled())
             return false;
-        const std::unique_ptr<Poppler::Page> page = document.page(p);
-        if (!page)
-            continue;
-        const QImage image = page->renderToImage(dpi, dpi, -1, -1, -1, -1, Poppler::Page::Rotate0,
-                                                 nullptr, nullptr, askCancelled, closure)
-                                 .convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < image.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                if (qGray(row[x]) < 250)
-                    return true;
-        }
+        if (layout.anyInk(p, hooks.cancelled))
+            return true;
     }
     return false;
 }
@@ -70,23 +43,17 @@ Pages readPages(const QString& path, const Hooks& hooks)
             return out;
         }
     }
-    Poppler::setDebugErrorFunction(quiet, QVariant());
-    const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
-    if (!document) {
-        out.error = Error::Damaged;
+    PdfLayout layout(path);
+    if (layout.state() != PdfLayout::State::Open) {
+        out.error = layout.state() == PdfLayout::State::Locked ? Error::Locked : Error::Damaged;
         return out;
     }
-    if (document->isLocked()) {
-        out.error = Error::Locked;
-        return out;
-    }
-    const int count = document->numPages();
+    const int count = layout.pages();
     if (count <= 0) {
         out.error = Error::Empty;
         return out;
     }
 
-    const QVariant closure = QVariant::fromValue(static_cast<const void*>(&hooks));
     bool anyText = false;
     out.pages.reserve(count);
     for (int p = 0; p < count; ++p) {
@@ -94,14 +61,7 @@ Pages readPages(const QString& path, const Hooks& hooks)
             out = {Error::Cancelled, {}};
             return out;
         }
-        QList<PdfText::Word> words;
-        if (const std::unique_ptr<Poppler::Page> page = document->page(p)) {
-            const auto boxes = page->textList(Poppler::Page::Rotate0, askCancelled, closure);
-            words.reserve(qsizetype(boxes.size()));
-            for (const auto& box : boxes)
-                words.append({box->text(), box->boundingBox(), box->hasSpaceAfter(),
-                              box->nextWord() == nullptr});
-        }
+        const QList<PdfText::Word> words = layout.words(p, hooks.cancelled);
         anyText = anyText || !words.isEmpty();
         out.pages.append(PdfText::lines(words));
         if (hooks.progress)
@@ -112,7 +72,7 @@ Pages readPages(const QString& path, const Hooks& hooks)
         return out;
     }
     if (!anyText) {
-        const bool ink = anyInk(*document, hooks);
+        const bool ink = anyInk(layout, hooks);
         const bool given = hooks.cancelled && hooks.cancelled();
         out = {given ? Error::Cancelled : ink ? Error::OnlyPictures : Error::Empty, {}};
         return out;

@@ -16,7 +16,7 @@ namespace {
 
 // Changes whenever the text rules would give another text for the same PDF, so texts kept by
 // older rules are read as none.
-constexpr char magic[] = "Velorn PDF text 1\n";
+constexpr char magic[] = "Velorn PDF text 2\n";
 constexpr qint64 magicBytes = sizeof magic - 1;
 constexpr qint64 hashBytes = 32;
 // The magic, the book's size and head hash, the text's bytes and their hash.

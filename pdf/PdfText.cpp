@@ -49,6 +49,9 @@ bool hasLetter(const QString& s)
 // Lines a PDF made by Sphinx puts where a listing or a table goes on over a page break.
 bool isContinuationMarker(const QString& text)
 {
+    // Asked of every line: most have no "(cont" to simplify.
+    if (!text.contains(u"(cont"))
+        return false;
     const QString s = text.simplified();
     return s == u"(continued from previous page)" || s == u"(continues on next page)";
 }
@@ -82,6 +85,108 @@ bool inRun(const std::vector<EdgePlace>& places, size_t at)
     while (last + 1 != pages.end() && *(last + 1) - *last <= runGap)
         ++last;
     return last - first + 1 >= fewestRepeats;
+}
+
+// The words of a text in lower case, its numbers and signs left out: "Chapter 14: OS
+// facilities 86" gives chapter, os, facilities.
+QStringList lowerWords(const QString& text)
+{
+    QStringList words;
+    QString word;
+    for (const QChar c : withPlainLetters(text)) {
+        if (c.isLetter()) {
+            word += c.toLower();
+        } else if (!word.isEmpty()) {
+            words.append(word);
+            word.clear();
+        }
+    }
+    if (!word.isEmpty())
+        words.append(word);
+    return words;
+}
+
+// What may stand before a chapter's title in its running head: "Chapter", "Appendix D",
+// "Глава".
+constexpr qsizetype wordsBeforeTitle = 2;
+
+bool repeatsTitle(const QStringList& head, const QStringList& title)
+{
+    return !title.isEmpty() && title.size() <= head.size() &&
+           head.size() - title.size() <= wordsBeforeTitle &&
+           std::equal(title.begin(), title.end(), head.end() - title.size());
+}
+
+// The lines at a page's top: within samePlace of its highest line with some text.
+QList<bool> topLines(const Page& page)
+{
+    QList<bool> top(page.size(), false);
+    double highest = 0;
+    bool any = false;
+    for (const Line& line : page) {
+        if (line.text.trimmed().isEmpty())
+            continue;
+        highest = any ? std::min(highest, middle(line)) : middle(line);
+        any = true;
+    }
+    for (int l = 0; l < page.size(); ++l)
+        top[l] = !page.at(l).text.trimmed().isEmpty() &&
+                 std::abs(middle(page.at(l)) - highest) <= samePlace;
+    return top;
+}
+
+// The head of a chapter of a page or two, too short for a run: a line at its page's top where
+// the book's running heads stand on other pages, repeating the title of a heading elsewhere on
+// its page or the pages just before it ("Chapter 14: OS facilities" after "14 OS facilities").
+void markShortChapterHeads(const QList<Page>& pages, QList<QList<bool>>& running)
+{
+    const int count = int(pages.size());
+    QList<QList<bool>> tops(count);
+    struct HeadPlace {
+        double y;
+        int page;
+    };
+    std::vector<HeadPlace> places;
+    for (int p = 0; p < count; ++p) {
+        tops[p] = topLines(pages.at(p));
+        for (int l = 0; l < pages.at(p).size(); ++l)
+            if (running.at(p).at(l) && tops.at(p).at(l) && hasLetter(pages.at(p).at(l).text))
+                places.push_back({middle(pages.at(p).at(l)), p});
+    }
+    if (places.size() < size_t(fewestRepeats))
+        return;
+    std::sort(places.begin(), places.end(),
+              [](const HeadPlace& a, const HeadPlace& b) { return a.y < b.y; });
+    auto atHeadPlace = [&](double y, int page) {
+        auto it = std::lower_bound(places.begin(), places.end(), y - samePlace,
+                                   [](const HeadPlace& place, double v) { return place.y < v; });
+        std::vector<int> others;
+        for (; it != places.end() && it->y <= y + samePlace; ++it)
+            if (it->page != page)
+                others.push_back(it->page);
+        std::sort(others.begin(), others.end());
+        return std::unique(others.begin(), others.end()) - others.begin() >= fewestRepeats;
+    };
+    // Titles are lines no other rule leaves out, whatever this one finds.
+    const QList<QList<bool>> before = running;
+    for (int p = 0; p < count; ++p) {
+        const Page& page = pages.at(p);
+        for (int l = 0; l < page.size(); ++l) {
+            if (before.at(p).at(l) || !tops.at(p).at(l) || !hasLetter(page.at(l).text) ||
+                !atHeadPlace(middle(page.at(l)), p))
+                continue;
+            const QStringList head = lowerWords(page.at(l).text);
+            const double y = middle(page.at(l));
+            bool titled = false;
+            // Not a line at the head's own place: another page's copy of the same head.
+            for (int q = std::max(0, p - runGap); q <= p && !titled; ++q)
+                for (int m = 0; m < pages.at(q).size() && !titled; ++m)
+                    titled = !before.at(q).at(m) &&
+                             std::abs(middle(pages.at(q).at(m)) - y) > samePlace &&
+                             repeatsTitle(head, lowerWords(pages.at(q).at(m).text));
+            running[p][l] = titled;
+        }
+    }
 }
 
 } // namespace
@@ -267,6 +372,7 @@ QList<QList<bool>> runningLines(const QList<Page>& pages)
             if (!running[places[i].page][places[i].line] && inRun(places, i))
                 running[places[i].page][places[i].line] = true;
     }
+    markShortChapterHeads(pages, running);
     return running;
 }
 
@@ -306,12 +412,18 @@ bool isDashChar(QChar c)
 }
 
 // How often each of `forms` (in lower case) stands as a word within a line of the running
-// text. Only the forms asked for are counted, in one buffer: a book has a million words.
-void countWords(const QStringList& lines, QHash<QString, int>& forms)
+// text. Only the forms asked for are counted, in one buffer: a book has a million words. Where
+// a line goes on a word broken at the end of the one before (`broken`), its first word is that
+// word's second half, no word of its own.
+void countWords(const QStringList& lines, const QList<bool>& broken, QHash<QString, int>& forms)
 {
     QString word;
-    for (const QString& line : lines) {
+    for (qsizetype l = 0; l < lines.size(); ++l) {
+        const QString& line = lines.at(l);
         qsizetype at = 0;
+        if (broken.at(l))
+            while (at < line.size() && isWordChar(line.at(at)))
+                ++at;
         while (at < line.size()) {
             while (at < line.size() && !isWordChar(line.at(at)))
                 ++at;
@@ -332,6 +444,8 @@ void countWords(const QStringList& lines, QHash<QString, int>& forms)
 }
 
 enum class Join { No, DropHyphen, KeepHyphen };
+
+constexpr qsizetype shortestHalf = 4;
 
 // Whether a line ends in a hyphen that may break a word going on in the next line.
 bool mayBreak(const QString& text, const QString& next)
@@ -362,6 +476,12 @@ Join hyphenJoin(const QString& text, const QString& next, const QHash<QString, i
     static const QSet<QString> particles{u"то"_qs, u"либо"_qs, u"нибудь"_qs, u"ка"_qs};
     if (particles.contains(tail) && joined == 0)
         return Join::KeepHyphen;
+    // A compound the book writes in neither form elsewhere ("функциями-обработчиками"): both
+    // halves are words of the book. Short halves are as often a prefix or a preposition
+    // ("при-вести") as a word.
+    if (joined == 0 && hyphened == 0 && head.size() >= shortestHalf &&
+        tail.size() >= shortestHalf && counts.value(head) > 0 && counts.value(tail) > 0)
+        return Join::KeepHyphen;
     if (next.front().isLower())
         return Join::DropHyphen;
     return allCapitals(first) && allCapitals(second) ? Join::DropHyphen : Join::KeepHyphen;
@@ -390,6 +510,7 @@ QString bookText(const QList<Page>& pages)
     }
 
     QHash<QString, int> counts;
+    QList<bool> broken(kept.size(), false);
     qsizetype size = 0;
     for (qsizetype i = 0; i < kept.size(); ++i) {
         size += kept.at(i).size() + 1;
@@ -398,9 +519,12 @@ QString bookText(const QList<Page>& pages)
             const QString tail = firstWord(kept.at(i + 1)).toLower();
             counts.insert(head + tail, 0);
             counts.insert(head + u'-' + tail, 0);
+            counts.insert(head, 0);
+            counts.insert(tail, 0);
+            broken[i + 1] = true;
         }
     }
-    countWords(kept, counts);
+    countWords(kept, broken, counts);
     QString out;
     out.reserve(size);
     for (qsizetype i = 0; i < kept.size(); ++i) {
@@ -436,8 +560,124 @@ char16_t koi8r(uchar byte)
     return 0xFFFD;
 }
 
-// Enough of the text to judge its letters by.
-constexpr qsizetype sampleSize = 200'000;
+// Of all letters, at least this share in words of U+0080..U+00FF alone before a book's letters
+// are read anew: a French or German book has a few such words ("à", "où"), a book in fonts
+// without a Unicode map a page of them.
+constexpr int hiddenShare = 5; // one letter in five
+
+// What makes a text read as Russian, counted word by word so that a whole book is judged
+// without a copy of it.
+class RussianCount {
+public:
+    void add(QStringView text)
+    {
+        for (const QChar c : text) {
+            if (!c.isLetter()) {
+                endWord();
+                continue;
+            }
+            ++letters;
+            const QChar lower = c.toLower();
+            if (lower.unicode() >= 0x0430 && lower.unicode() <= 0x045F) {
+                ++cyrillic;
+                vowelCount += isVowel(lower);
+            }
+            word += lower;
+        }
+        endWord();
+    }
+
+    bool reads() const
+    {
+        if (letters == 0 || 10 * cyrillic < 9 * letters)
+            return false;
+        const double vowelShare = double(vowelCount) / double(cyrillic);
+        if (vowelShare < 0.36 || vowelShare > 0.56)
+            return false;
+        if (5 * oddWords > words)
+            return false;
+        return words < 8 || 100 * commonWords >= 8 * words;
+    }
+
+private:
+    static bool isVowel(QChar c)
+    {
+        static const QString vowels = u"аеёиоуыэюя"_qs;
+        return vowels.contains(c);
+    }
+
+    // Russian has no word of consonants alone but its prepositions, none that opens with ь, ъ
+    // or ы, none with a letter thrice in a row or five consonants running.
+    static bool isOdd(const QString& w)
+    {
+        if (w.front() == u'ь' || w.front() == u'ъ' || w.front() == u'ы')
+            return true;
+        int consonants = 0;
+        bool vowel = false;
+        for (qsizetype i = 0; i < w.size(); ++i) {
+            if (i >= 2 && w.at(i) == w.at(i - 1) && w.at(i) == w.at(i - 2))
+                return true;
+            const bool isV = isVowel(w.at(i));
+            vowel = vowel || isV;
+            consonants = isV ? 0 : consonants + 1;
+            if (consonants >= 5)
+                return true;
+        }
+        return !vowel && w != u"в" && w != u"к" && w != u"с";
+    }
+
+    void endWord()
+    {
+        static const QSet<QString> common{
+            u"и"_qs,   u"в"_qs,      u"не"_qs,    u"на"_qs,   u"я"_qs,   u"что"_qs,  u"он"_qs,
+            u"с"_qs,   u"а"_qs,      u"как"_qs,   u"это"_qs,  u"по"_qs,  u"но"_qs,   u"к"_qs,
+            u"у"_qs,   u"из"_qs,     u"за"_qs,    u"то"_qs,   u"от"_qs,  u"о"_qs,    u"же"_qs,
+            u"так"_qs, u"все"_qs,    u"вы"_qs,    u"мы"_qs,   u"ты"_qs,  u"для"_qs,  u"бы"_qs,
+            u"да"_qs,  u"его"_qs,    u"она"_qs,   u"они"_qs,  u"был"_qs, u"было"_qs, u"ее"_qs,
+            u"её"_qs,  u"нет"_qs,    u"вот"_qs,   u"уже"_qs,  u"ли"_qs,  u"если"_qs, u"или"_qs,
+            u"еще"_qs, u"ещё"_qs,    u"при"_qs,   u"без"_qs,  u"до"_qs,  u"где"_qs,  u"их"_qs,
+            u"мне"_qs, u"только"_qs, u"когда"_qs, u"даже"_qs, u"чем"_qs, u"этот"_qs};
+        if (word.isEmpty())
+            return;
+        ++words;
+        commonWords += common.contains(word);
+        oddWords += isOdd(word);
+        word.clear();
+    }
+
+    qsizetype letters = 0;
+    qsizetype cyrillic = 0;
+    qsizetype vowelCount = 0;
+    qsizetype words = 0;
+    qsizetype commonWords = 0;
+    qsizetype oddWords = 0;
+    QString word;
+};
+
+bool isHighCode(QChar c)
+{
+    return c.unicode() >= 0x80 && c.unicode() <= 0xFF;
+}
+
+// Calls `each` with every run of U+0080..U+00FF standing as a word of its own: letters of other
+// codes on neither side.
+template <typename Each> void forHiddenWords(const QString& text, Each each)
+{
+    qsizetype at = 0;
+    while (at < text.size()) {
+        if (!isHighCode(text.at(at))) {
+            ++at;
+            continue;
+        }
+        const qsizetype from = at;
+        while (at < text.size() && isHighCode(text.at(at)))
+            ++at;
+        const bool alone = (from == 0 || !text.at(from - 1).isLetterOrNumber()) &&
+                           (at == text.size() || !text.at(at).isLetterOrNumber());
+        if (alone)
+            each(QStringView(text).sliced(from, at - from));
+    }
+}
 
 } // namespace
 
@@ -445,9 +685,11 @@ QString recoded(const QString& text, Letters codePage)
 {
     if (codePage != Letters::Windows1251 && codePage != Letters::Koi8r)
         return text;
+    if (std::none_of(text.begin(), text.end(), isHighCode))
+        return text;
     QString out = text;
     for (QChar& c : out) {
-        if (c.unicode() < 0x80 || c.unicode() > 0xFF)
+        if (!isHighCode(c))
             continue;
         const auto byte = uchar(c.unicode());
         c = codePage == Letters::Windows1251 ? CodePage::windows1251(byte) : koi8r(byte);
@@ -457,102 +699,56 @@ QString recoded(const QString& text, Letters codePage)
 
 bool readsAsRussian(const QString& text)
 {
-    static const QSet<QString> common{
-        u"и"_qs,   u"в"_qs,      u"не"_qs,    u"на"_qs,   u"я"_qs,   u"что"_qs,  u"он"_qs,
-        u"с"_qs,   u"а"_qs,      u"как"_qs,   u"это"_qs,  u"по"_qs,  u"но"_qs,   u"к"_qs,
-        u"у"_qs,   u"из"_qs,     u"за"_qs,    u"то"_qs,   u"от"_qs,  u"о"_qs,    u"же"_qs,
-        u"так"_qs, u"все"_qs,    u"вы"_qs,    u"мы"_qs,   u"ты"_qs,  u"для"_qs,  u"бы"_qs,
-        u"да"_qs,  u"его"_qs,    u"она"_qs,   u"они"_qs,  u"был"_qs, u"было"_qs, u"ее"_qs,
-        u"её"_qs,  u"нет"_qs,    u"вот"_qs,   u"уже"_qs,  u"ли"_qs,  u"если"_qs, u"или"_qs,
-        u"еще"_qs, u"ещё"_qs,    u"при"_qs,   u"без"_qs,  u"до"_qs,  u"где"_qs,  u"их"_qs,
-        u"мне"_qs, u"только"_qs, u"когда"_qs, u"даже"_qs, u"чем"_qs, u"так"_qs,  u"этот"_qs};
-    static const QString vowels = u"аеёиоуыэюя"_qs;
-    qsizetype letters = 0;
-    qsizetype cyrillic = 0;
-    qsizetype vowelCount = 0;
-    qsizetype words = 0;
-    qsizetype commonWords = 0;
-    qsizetype oddWords = 0;
-    QString word;
-    // Russian has no word of consonants alone but its prepositions, none that opens with ь, ъ
-    // or ы, none with a letter thrice in a row or five consonants running.
-    auto isOdd = [&](const QString& w) {
-        if (w.front() == u'ь' || w.front() == u'ъ' || w.front() == u'ы')
-            return true;
-        int consonants = 0;
-        bool vowel = false;
-        for (qsizetype i = 0; i < w.size(); ++i) {
-            if (i >= 2 && w.at(i) == w.at(i - 1) && w.at(i) == w.at(i - 2))
-                return true;
-            const bool isVowel = vowels.contains(w.at(i));
-            vowel = vowel || isVowel;
-            consonants = isVowel ? 0 : consonants + 1;
-            if (consonants >= 5)
-                return true;
-        }
-        return !vowel && w != u"в" && w != u"к" && w != u"с";
-    };
-    auto endWord = [&] {
-        if (word.isEmpty())
-            return;
-        ++words;
-        commonWords += common.contains(word);
-        oddWords += isOdd(word);
-        word.clear();
-    };
-    for (const QChar c : text) {
-        if (!c.isLetter()) {
-            endWord();
-            continue;
-        }
-        ++letters;
-        const QChar lower = c.toLower();
-        if (lower.unicode() >= 0x0430 && lower.unicode() <= 0x045F) {
-            ++cyrillic;
-            vowelCount += vowels.contains(lower);
-        }
-        word += lower;
-    }
-    endWord();
-    if (letters == 0 || 10 * cyrillic < 9 * letters)
-        return false;
-    const double vowelShare = double(vowelCount) / double(cyrillic);
-    if (vowelShare < 0.36 || vowelShare > 0.56)
-        return false;
-    if (5 * oddWords > words)
-        return false;
-    return words < 8 || 100 * commonWords >= 8 * words;
+    RussianCount count;
+    count.add(text);
+    return count.reads();
 }
 
 Letters recoverLetters(QList<Page>& pages)
 {
-    QString sample;
-    for (const Page& page : pages) {
-        for (const Line& line : page) {
-            sample += line.text;
-            sample += u'\n';
-        }
-        if (sample.size() >= sampleSize)
-            break;
-    }
+    // Over the whole book: a book whose first pages are in another font or language is judged
+    // by all of its words.
+    // Most books have no such letter at all: they are told at a glance.
+    const bool anyHigh = std::any_of(pages.begin(), pages.end(), [](const Page& page) {
+        return std::any_of(page.begin(), page.end(), [](const Line& line) {
+            return std::any_of(line.text.begin(), line.text.end(), isHighCode);
+        });
+    });
+    if (!anyHigh)
+        return Letters::AsRead;
     qsizetype letters = 0;
     qsizetype upperLatin1 = 0;
-    for (const QChar c : sample) {
-        const bool high = c.unicode() >= 0xC0 && c.unicode() <= 0xFF;
-        letters += c.isLetter() || high;
-        upperLatin1 += high;
-    }
-    if (2 * upperLatin1 <= letters)
-        return Letters::AsRead;
+    qsizetype hidden = 0;
+    for (const Page& page : std::as_const(pages))
+        for (const Line& line : page) {
+            for (const QChar c : line.text) {
+                const bool high = c.unicode() >= 0xC0 && c.unicode() <= 0xFF;
+                letters += c.isLetter() || high;
+                upperLatin1 += high;
+            }
+            forHiddenWords(line.text, [&](QStringView word) { hidden += word.size(); });
+        }
+    if (hidden == 0 || hiddenShare * hidden < letters)
+        return 2 * upperLatin1 > letters ? Letters::Hidden : Letters::AsRead;
+    // Only those words are judged: the names, commands and code a book in Russian also holds
+    // read as no Russian in any code page.
+    QString word;
     for (const Letters codePage : {Letters::Windows1251, Letters::Koi8r}) {
-        if (!readsAsRussian(recoded(sample, codePage)))
+        RussianCount count;
+        for (const Page& page : std::as_const(pages))
+            for (const Line& line : page)
+                forHiddenWords(line.text, [&](QStringView hiddenWord) {
+                    word = hiddenWord.toString();
+                    count.add(recoded(word, codePage));
+                });
+        if (!count.reads())
             continue;
         for (Page& page : pages)
             for (Line& line : page)
                 line.text = recoded(line.text, codePage);
         return codePage;
     }
-    return Letters::Hidden;
+    return 2 * upperLatin1 > letters ? Letters::Hidden : Letters::AsRead;
 }
 
 } // namespace PdfText

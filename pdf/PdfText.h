@@ -52,7 +52,11 @@ inline constexpr int runGap = 2;
 // same apart from its numbers, at the same height on most pages, or on most pages of the same
 // side, left or right, in a book of a few pages or more), a line with a letter at a page's top
 // or bottom edge that stands so, at that edge, on three pages or more of one run (pages at most
-// runGap apart: a chapter's head), or a bare page number as the first or last line of its page.
+// runGap apart: a chapter's head), or a bare page number as the first or last line of its page;
+// and the head of a chapter too short for a run: a line at its page's top, where running heads
+// stand on three other pages or more, whose words end in those of a line elsewhere on its page
+// or on the runGap pages before it, after at most two others ("Chapter 14: OS facilities" repeating
+// "14 OS facilities").
 QList<QList<bool>> runningLines(const QList<Page>& pages);
 
 // Whether a line is at its page's top or bottom edge: within samePlace of its highest or
@@ -65,8 +69,9 @@ QList<bool> edgeLines(const Page& page);
 // or when both halves are capitals ("INCLUD-", "ING"); with it before a capital
 // ("Marquardt-Levenberg") or next to a digit ("32-bit"), when the first half holds a hyphen or
 // begins with "--", before the Russian particles -то, -либо, -нибудь, -ка, in из-за and из-под,
-// and when the book writes the word with its hyphen more often than without. A soft hyphen
-// always joins.
+// when the book writes the word with its hyphen more often than without, and when it writes
+// neither form elsewhere but both halves, of four letters or more, as words of their own
+// ("функциями-обработчиками"). A soft hyphen always joins.
 QString bookText(const QList<Page>& pages);
 
 // The letters of fonts that have no Unicode map: a PDF made so often gives Cyrillic text as
@@ -78,7 +83,11 @@ enum class Letters {
     Hidden,      // mostly U+00C0..U+00FF that read as no language
 };
 
-// What the letters of the pages are, and the pages read anew when they can be.
+// What the letters of the pages are, and the pages read anew when they can be. Judged over the
+// whole book by its words of U+0080..U+00FF alone when they hold a fifth of its letters or
+// more (the rest, names and code, is no word of any code page): read anew in the first code
+// page in which they read as Russian; Hidden when they read as none and most of the book's
+// letters are U+00C0..U+00FF.
 Letters recoverLetters(QList<Page>& pages);
 
 // Each character U+0080..U+00FF as the byte of its code read in the code page; others as

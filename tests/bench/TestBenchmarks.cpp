@@ -79,11 +79,13 @@ void TestBenchmarks::runsWithSaneFigures_data()
            R"((\d+) reads of the folder$)"
         << 1 << Groups{1, 2, 3, 4};
     // Pages, file size, seconds, pages a second, the rules' share, characters; the first
-    // opening, the opening from the cache, the text file's.
+    // opening, the opening from the cache, the text file's; the reading in a process of its
+    // own and its peak memory, then pdftotext's where it is installed.
     QTest::newRow("pdf") << BENCH_PDF << QStringList{"3"}
                          << R"(^\| (\d+) \| (\S+) MB \| (\S+) s \| (\S+) \| (\S+) ms \| (\d+) \| )"
-                            R"((\S+) s \| (\S+) ms \| (\S+) ms \|$)"
-                         << 1 << Groups{1, 2, 3, 4, 5, 6, 7, 8, 9};
+                            R"((\S+) s \| (\S+) ms \| (\S+) ms \| (\S+) s \| (\S+) MB \| )"
+                            R"((?:(?:\S+) s \| (?:\S+) MB|– \| –) \|$)"
+                         << 1 << Groups{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     // Runs, the opening, the day sums, the entries read, the file written.
     QTest::newRow("journal") << BENCH_JOURNAL << QStringList{"300"}
                              << R"(^\| (\d+) \| (\S+) ms \| (\S+) ms \| (\S+) s \| (\S+) s \|$)"

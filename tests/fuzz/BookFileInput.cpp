@@ -5,6 +5,7 @@
 
 #include "books/DjvuBook.h"
 #include "books/MobiBook.h"
+#include "pdf/PdfBook.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,6 +21,12 @@ QString checked(const BookText::Result& book)
     if (book.problem == BookText::Problem::Cancelled)
         return QStringLiteral("cancelled though nobody asked");
     return book.text.isEmpty() ? QString() : QStringLiteral("refused, but with text");
+}
+
+// What a reader that checks its own result found.
+QString checked(const QString& problem)
+{
+    return problem;
 }
 
 template <class Read> QString run(QByteArrayView input, const char* name, Read read)
@@ -45,6 +52,18 @@ QString runKindle(QByteArrayView input)
 QString runDjvu(QByteArrayView input)
 {
     return run(input, "book.djvu", [](const QString& path) { return DjvuBook::read(path); });
+}
+
+QString runPdf(QByteArrayView input)
+{
+    return run(input, "book.pdf", [](const QString& path) {
+        const PdfBook::Result read = PdfBook::read(path);
+        if (read.error == PdfBook::Error::Cancelled)
+            return QStringLiteral("cancelled though nobody asked");
+        if (read.error == PdfBook::Error::None)
+            return read.text.trimmed().isEmpty() ? QStringLiteral("read, but no text") : QString();
+        return read.text.isEmpty() ? QString() : QStringLiteral("refused, but with text");
+    });
 }
 
 } // namespace BookFileInput

@@ -117,6 +117,65 @@ QList<QList<bool>> plainCount(const QList<Page>& pages)
                 marks[l] = true;
         running.append(marks);
     }
+
+    // Short chapters' heads: a page's top line where other pages' running tops with a letter
+    // stand, ending in the words of a line elsewhere on this page or the two before.
+    auto tops = [&](int q) {
+        QList<bool> top(pages.at(q).size(), false);
+        double highest = 1e300;
+        for (const PdfText::Line& line : pages.at(q))
+            if (!line.text.trimmed().isEmpty())
+                highest = std::min(highest, middle(line));
+        for (int o = 0; o < pages.at(q).size(); ++o)
+            top[o] = !pages.at(q).at(o).text.trimmed().isEmpty() &&
+                     std::abs(middle(pages.at(q).at(o)) - highest) <= PdfText::samePlace;
+        return top;
+    };
+    auto words = [](const QString& text) {
+        QString letters;
+        for (const QChar c : PdfText::withPlainLetters(text))
+            letters += c.isLetter() ? c.toLower() : QChar(u' ');
+        return letters.split(u' ', Qt::SkipEmptyParts);
+    };
+    auto letter = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    };
+    QList<QList<bool>> top;
+    for (int q = 0; q < count; ++q)
+        top.append(tops(q));
+    const QList<QList<bool>> before = running;
+    for (int p = 0; p < count; ++p) {
+        for (int l = 0; l < pages.at(p).size(); ++l) {
+            const PdfText::Line& line = pages.at(p).at(l);
+            if (before.at(p).at(l) || !top.at(p).at(l) || !letter(line.text))
+                continue;
+            int heads = 0;
+            for (int q = 0; q < count; ++q) {
+                if (q == p)
+                    continue;
+                for (int o = 0; o < pages.at(q).size(); ++o)
+                    if (before.at(q).at(o) && top.at(q).at(o) && letter(pages.at(q).at(o).text) &&
+                        std::abs(middle(pages.at(q).at(o)) - middle(line)) <= PdfText::samePlace) {
+                        ++heads;
+                        break;
+                    }
+            }
+            if (heads < 3)
+                continue;
+            const QStringList head = words(line.text);
+            for (int q = std::max(0, p - PdfText::runGap); q <= p; ++q)
+                for (int o = 0; o < pages.at(q).size(); ++o) {
+                    if (before.at(q).at(o) ||
+                        std::abs(middle(pages.at(q).at(o)) - middle(line)) <= PdfText::samePlace)
+                        continue;
+                    const QStringList title = words(pages.at(q).at(o).text);
+                    if (!title.isEmpty() && title.size() <= head.size() &&
+                        head.size() - title.size() <= 2 &&
+                        head.mid(head.size() - title.size()) == title)
+                        running[p][l] = true;
+                }
+        }
+    }
     return running;
 }
 

@@ -29,6 +29,7 @@ const QList<std::pair<QString, Target>>& targets()
         {QStringLiteral("kindle"), BookFileInput::runKindle},
         {QStringLiteral("markdown"), BookInput::runMarkdown},
         {QStringLiteral("office"), BookInput::runOffice},
+        {QStringLiteral("pdf"), BookFileInput::runPdf},
         {QStringLiteral("pdftext"), PdfTextInput::run},
         {QStringLiteral("profile"), ProfileInput::run},
         {QStringLiteral("rtf"), RtfInput::run},

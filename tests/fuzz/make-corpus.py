@@ -266,6 +266,74 @@ def pdftexts():
         "suppressions=yes; INCLUD-\nING; Marquardt-\nLevenberg; 32-\nbit; кто-\nто; из-\nза"])
     pdftext("latin1-letters.txt", 13, 12, ["\u00c0\u00e2\u00f2\u00ee\u00f0 \u00fd\u00f2\u00ee\u00e9",
                                            "\u00df\u00df\u00df \u00d7\u00d7"])
+    # Heads of chapters of a page or two that repeat the title; compounds of the book's words;
+    # Russian in Latin-1 letters among code.
+    heads = []
+    for chapter, (title, pages) in enumerate([("Getting started", 5), ("OS facilities", 2),
+                                              ("Packages", 1)], 1):
+        for p in range(pages):
+            top = str(len(heads) + 1) if p == 0 else "Chapter %d: %s" % (chapter, title)
+            heads.append("\n".join([top, "%d %s" % (chapter, title) if p == 0 else body[p % 3],
+                                    "FAT filesys-" if chapter == 1 and p == 4 else body[2]]))
+    pdftext("short-chapter-heads.txt", 13, 13, heads)
+    pdftext("compounds.txt", 13, 14, ["функциями и обработчиками, функциями-\nобработчиками; "
+                                      "при нём вести, при-\nвести; over view over-\nview"])
+    pdftext("latin1-among-code.txt", 13, 15, [
+        "int main(void) { return 0; }\n" + "Текущая версия программы".encode("cp1251")
+        .decode("latin-1") + "\nprintf(x);"])
+
+
+def handmade_pdf(objects):
+    pdf = b"%PDF-1.4\n"
+    offsets = []
+    for n, body in enumerate(objects, 1):
+        offsets.append(len(pdf))
+        pdf += b"%d 0 obj\n" % n + body + b"\nendobj\n"
+    xref = len(pdf)
+    pdf += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+    pdf += b"".join(b"%010d 00000 n \n" % at for at in offsets)
+    return pdf + b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (
+        len(objects) + 1, xref)
+
+
+def pdf_pages(contents, encoding=b"/WinAnsiEncoding"):
+    kids = b" ".join(b"%d 0 R" % (4 + 2 * i) for i in range(len(contents)))
+    objects = [b"<< /Type /Catalog /Pages 2 0 R >>",
+               b"<< /Type /Pages /Kids [" + kids + b"] /Count %d >>" % len(contents),
+               b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding " + encoding + b" >>"]
+    for content in contents:
+        objects.append(b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources "
+                       b"<< /Font << /F1 3 0 R >> >> /Contents %d 0 R >>" % (len(objects) + 2))
+        objects.append(b"<< /Length %d >>\nstream\n" % len(content) + content + b"\nendstream")
+    return handmade_pdf(objects)
+
+
+def lines_at(lines):
+    # Lines given as (x, y from the top, bytes), in Helvetica at 11 points.
+    return b"BT /F1 11 Tf " + b" ".join(b"1 0 0 1 %d %d Tm (%s) Tj" % (x, 842 - y, text)
+                                        for x, y, text in lines) + b" ET"
+
+
+def pdfs():
+    # PDF files as the reader plugin reads them: Poppler's layout, then the text rules.
+    write("pdf", "one-page.pdf", pdf_pages([lines_at([(60, 100, b"Fast reading starts"),
+                                                     (60, 116, b"with whole words.")])]))
+    pages = []
+    for p in range(6):
+        top = b"Chapter 2: OS facilities" if p in (4, 5) else b"Chapter 1: Getting started"
+        lines = [(60, 40, top), (520, 40, b"%d" % (p + 1)), (60, 100, b"Page %d goes on" % p)]
+        if p == 3:
+            lines = [(520, 40, b"4"), (60, 80, b"2 OS facilities"), (60, 100, b"FAT filesys-")]
+        if p == 4:
+            lines[2] = (60, 100, b"tems are (not) case-sensitive")
+        pages.append(lines_at(lines))
+    write("pdf", "short-chapter.pdf", pdf_pages(pages))
+    write("pdf", "latin1-russian.pdf", pdf_pages([lines_at([
+        (60, 100, b"int main(void) { return 0; }"),
+        (60, 116, "Текущая версия программы читает быстро".encode("cp1251")),
+        (60, 132, "и без ошибок, если не спешить".encode("cp1251"))])]))
+    write("pdf", "no-pages.pdf", handmade_pdf([b"<< /Type /Catalog /Pages 2 0 R >>",
+                                               b"<< /Type /Pages /Kids [] /Count 0 >>"]))
 
 
 def rtf(name, piece, data):
@@ -313,4 +381,5 @@ zips()
 htmls()
 markdowns()
 pdftexts()
+pdfs()
 rtfs()

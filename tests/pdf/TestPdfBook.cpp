@@ -160,6 +160,37 @@ void TestPdfBook::text_data()
     QTest::newRow("a chapter's head, leaders, a word over a page break")
         << chapter << chapterBody.join(u'\n').replace("reme-\nmbers", "remembers");
 
+    // Chapters of five pages, two and three, each head beside its page number, the title on the
+    // chapter's first page; a word broken over the page before a short chapter's head.
+    Pages chapters;
+    QStringList chaptersText;
+    const QStringList titles{"Getting started", "OS facilities", "Packages"};
+    int sentence = 0;
+    for (int c = 0; c < titles.size(); ++c) {
+        for (int p = 0; p < (c == 0 ? 5 : c == 1 ? 2 : 3); ++p) {
+            QStringList lines{PdfFixture::sentence(sentence++), PdfFixture::sentence(sentence++)};
+            if (c == 1 && p == 0)
+                lines.back() = "The defaults differ, and FAT filesys-";
+            if (c == 1 && p == 1)
+                lines.front() = "tems are not case-sensitive.";
+            QList<Placed> texts = column(lines, 60, 130);
+            const int number = int(chapters.size()) + 1;
+            texts.append({QString::number(number), QPointF(520, 40), 9});
+            if (p == 0) {
+                const QString title = QStringLiteral("%1 %2").arg(c + 1).arg(titles.at(c));
+                texts.append({title, QPointF(60, 90), 16});
+                chaptersText << title;
+            } else {
+                texts.append({QStringLiteral("Chapter %1: %2").arg(c + 1).arg(titles.at(c)),
+                              QPointF(60, 40), 9});
+            }
+            chaptersText << lines;
+            chapters.append({texts});
+        }
+    }
+    QTest::newRow("a chapter's head on two pages, a word broken before it")
+        << chapters << chaptersText.join(u'\n').replace("filesys-\ntems", "filesystems");
+
     QTest::newRow("a page with no text")
         << Pages{{column({"Before the picture."})}, {{}, true}, {column({"After the picture."})}}
         << "Before the picture.\nAfter the picture.";
@@ -243,6 +274,19 @@ void TestPdfBook::unmappedFonts()
         QCOMPARE(PdfBook::name(read.error), PdfBook::name(Error::None));
         QCOMPARE(read.text, russianLines.join(u'\n'));
     }
+    // A book by others in such fonts: its Russian among code in Latin letters, which no code
+    // page makes Russian.
+    const QStringList code{"#include <stdio.h>", "int main(void) { return EXIT_SUCCESS; }"};
+    QList<QByteArray> mixed{code.at(0).toLatin1()};
+    mixed += encoded(russianLines, "windows-1251");
+    mixed += code.at(1).toLatin1();
+    const QString amongCode = fixture("unmapped-among-code.pdf", PdfFixture::unmappedFont(mixed));
+    QVERIFY(!amongCode.isEmpty());
+    const PdfBook::Result withCode = PdfBook::read(amongCode);
+    QCOMPARE(PdfBook::name(withCode.error), PdfBook::name(Error::None));
+    QCOMPARE(withCode.text,
+             (QStringList{code.at(0)} + russianLines + QStringList{code.at(1)}).join(u'\n'));
+
     // Codes of letters that make no Russian in either code page.
     const QString noise =
         fixture("noise.pdf", PdfFixture::unmappedFont({"\xdf\xdf\xdf \xd7\xd7 \xfe\xfe\xfe "

@@ -58,10 +58,13 @@ private Q_SLOTS:
     void hyphens();
     void chapterHeads_data();
     void chapterHeads();
+    void shortChapterHeads_data();
+    void shortChapterHeads();
     void leaders_data();
     void leaders();
     void hiddenLetters_data();
     void hiddenLetters();
+    void hiddenLettersOverTheBook();
 };
 
 void TestPdfText::wordsMakeLines()
@@ -229,6 +232,23 @@ void TestPdfText::hyphens_data()
     QTest::newRow("a digit goes on") << Pages{page({"for CMAC-", "64 and 32-", "bit values"})}
                                      << "for CMAC-64 and 32-bit values";
     QTest::newRow("a sign goes on") << Pages{page({"see page-", "(12)"})} << "see page-\n(12)";
+    // Both halves stand as words elsewhere, the compound in neither form.
+    QTest::newRow("a compound of two words of the book")
+        << Pages{page(
+               {u"функциями и обработчиками, а также функциями-"_qs, u"обработчиками событий"_qs})}
+        << u"функциями и обработчиками, а также функциями-обработчиками событий"_qs;
+    QTest::newRow("a half that is no word of the book joins")
+        << Pages{page({u"функциями, а также функциями-"_qs, u"обработчиками событий"_qs})}
+        << u"функциями, а также функциямиобработчиками событий"_qs;
+    QTest::newRow("a second half counts only where it stands alone")
+        << Pages{page({u"функциями-"_qs, u"обработчиками и функциями-"_qs, u"обработчиками"_qs})}
+        << u"функциямиобработчиками и функциямиобработчиками"_qs;
+    QTest::newRow("a short half is as often a prefix")
+        << Pages{page({u"при нём вести дневник, при-"_qs, u"вести пример"_qs})}
+        << u"при нём вести дневник, привести пример"_qs;
+    QTest::newRow("the book writes the joined form")
+        << Pages{page({"some data and a database of data-", "base records"})}
+        << "some data and a database of database records";
     QTest::newRow("continuation markers")
         << Pages{page({"int a;", "(continues on next page)"}),
                  page({"(continued from previous page)", "int b;"})}
@@ -300,6 +320,86 @@ void TestPdfText::chapterHeads_data()
            "Last page but more\nLast page at last\nLast page, truly\nDone";
 }
 
+namespace {
+
+// A chapter of `pages` pages: its title on the first, under a bare page number; the head
+// "Chapter n: title" at the top of the others, each with a body line.
+void addChapter(Pages& book, QStringList& expected, int n, const QString& title, int pages,
+                QStringList bodies = {})
+{
+    for (int p = 0; p < pages; ++p) {
+        const QString body =
+            p < bodies.size()
+                ? bodies.at(p)
+                : QStringLiteral("Body text of page %1.").arg(QChar(u'a' + int(book.size())));
+        QStringList lines;
+        if (p == 0)
+            lines << QStringLiteral("30:%1").arg(book.size() + 1)
+                  << QStringLiteral("70:%1 %2").arg(n).arg(title);
+        else
+            lines << QStringLiteral("30:Chapter %1: %2").arg(n).arg(title)
+                  << QStringLiteral("30:%1").arg(book.size() + 1);
+        lines << "100:" + body;
+        book.append(page(lines));
+        if (p == 0)
+            expected << QStringLiteral("%1 %2").arg(n).arg(title);
+        expected << body;
+    }
+}
+
+} // namespace
+
+void TestPdfText::shortChapterHeads_data()
+{
+    QTest::addColumn<Pages>("pages");
+    QTest::addColumn<QString>("text");
+
+    Pages book;
+    QStringList expected;
+    addChapter(book, expected, 1, "Getting started", 5);
+    addChapter(book, expected, 2, "OS facilities", 3,
+               {"The defaults differ, and FAT filesys-", "tems are not case-sensitive."});
+    addChapter(book, expected, 3, "Packages", 1);
+    addChapter(book, expected, 4, "Appendix matter", 2);
+    QTest::newRow("chapters of three pages, two and one, a word broken before a head")
+        << book << expected.join(u'\n').replace("filesys-\ntems", "filesystems");
+
+    // Where no head stands, or with more than a chapter's name and number before the title.
+    Pages kept;
+    QStringList keptText;
+    addChapter(kept, keptText, 1, "Getting started", 5);
+    addChapter(kept, keptText, 2, "OS facilities", 1);
+    kept.append(page({"60:We now look at OS facilities", "100:Second page of chapter two."}));
+    kept.append(page({"30:and then at all of the OS facilities", "100:Third page."}));
+    keptText << "We now look at OS facilities"
+             << "Second page of chapter two."
+             << "and then at all of the OS facilities"
+             << "Third page.";
+    QTest::newRow("a top line below the heads, or a sentence ending in the title, stays")
+        << kept << keptText.join(u'\n');
+
+    // The title three pages before the head is another chapter's.
+    Pages far;
+    QStringList farText;
+    addChapter(far, farText, 1, "Getting started", 5);
+    addChapter(far, farText, 2, "Packages", 1);
+    far.append(page({"100:A page of its own."}));
+    far.append(page({"100:Another page."}));
+    far.append(page({"30:Packages", "100:The last page."}));
+    farText << "A page of its own."
+            << "Another page."
+            << "Packages"
+            << "The last page.";
+    QTest::newRow("a title too far before stays") << far << farText.join(u'\n');
+}
+
+void TestPdfText::shortChapterHeads()
+{
+    QFETCH(Pages, pages);
+    QFETCH(QString, text);
+    QCOMPARE(PdfText::bookText(pages), text);
+}
+
 void TestPdfText::chapterHeads()
 {
     QFETCH(Pages, pages);
@@ -355,6 +455,13 @@ void TestPdfText::hiddenLetters_data()
     };
     QTest::newRow("code page 1251")
         << asLatin1(russian, "windows-1251") << Letters::Windows1251 << russian;
+    // Names and code in Latin letters, more than a tenth of the letters, among the Russian.
+    const QString code = u"int main(void) { printf(\"Hello, world\"); return EXIT_SUCCESS; } "_qs;
+    QTest::newRow("code page 1251 among code")
+        << code + asLatin1(russian, "windows-1251") + u' ' + code << Letters::Windows1251
+        << code + russian + u' ' + code;
+    QTest::newRow("KOI8-R among code")
+        << asLatin1(russian, "KOI8-R") + u' ' + code << Letters::Koi8r << russian + u' ' + code;
     QTest::newRow("KOI8-R") << asLatin1(russian, "KOI8-R") << Letters::Koi8r << russian;
     QTest::newRow("a short head") << u"Àâòîð"_qs << Letters::Windows1251 << u"Автор"_qs;
     QTest::newRow("Latin-1 noise")
@@ -363,6 +470,26 @@ void TestPdfText::hiddenLetters_data()
     QTest::newRow("French stays") << u"Le cœur a ses raisons, été, où, déjà"_qs << Letters::AsRead
                                   << u"Le cœur a ses raisons, été, où, déjà"_qs;
     QTest::newRow("Russian stays") << russian << Letters::AsRead << russian;
+}
+
+void TestPdfText::hiddenLettersOverTheBook()
+{
+    // Pages of English first, then pages of Russian in a font without a Unicode map: the
+    // letters are judged by the whole book, however long its beginning in another language.
+    QStringEncoder encode("windows-1251");
+    const QString russian = u"Текущая версия программы читает книги быстро и без ошибок"_qs;
+    const QString hidden = QString::fromLatin1(QByteArray(encode(russian)));
+    QList<Page> book;
+    for (int p = 0; p < 100; ++p) {
+        QStringList lines;
+        for (int l = 0; l < 40; ++l)
+            lines << (p < 60 ? QStringLiteral("The reader follows the main idea %1.").arg(l)
+                             : hidden);
+        book.append(page(lines));
+    }
+    QCOMPARE(int(PdfText::recoverLetters(book)), int(PdfText::Letters::Windows1251));
+    QCOMPARE(book.at(0).at(0).text, QStringLiteral("The reader follows the main idea 0."));
+    QCOMPARE(book.at(99).at(39).text, russian);
 }
 
 void TestPdfText::hiddenLetters()

@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PdfLayout.h"
+
+#include <QFile>
+
+#include <ErrorCodes.h>
+#include <GlobalParams.h>
+#include <PDFDoc.h>
+#include <SplashOutputDev.h>
+#include <TextOutputDev.h>
+#include <goo/GooString.h>
+#include <splash/SplashBitmap.h>
+
+namespace {
+
+// Poppler's complaints about a damaged file would go to stderr unasked; the state says what
+// the reader needs to know.
+void quiet(ErrorCategory, Goffset, const char*) {}
+
+void setUpPoppler()
+{
+    // Poppler's settings (its font and encoding tables), once for the process.
+    static const GlobalParamsIniter settings(quiet);
+}
+
+bool askCancelled(void* data)
+{
+    const auto* cancelled = static_cast<const PdfLayout::Cancelled*>(data);
+    return *cancelled && (*cancelled)();
+}
+
+// At 72 dpi Poppler's coordinates are the page's points, y growing downwards.
+constexpr double pointsDpi = 72;
+constexpr double coarseDpi = 12;
+
+} // namespace
+
+struct PdfLayout::Data {
+    std::unique_ptr<PDFDoc> document;
+    State state = State::Damaged;
+    int pages = 0;
+    // One layout for every page, as pdftotext has: each page starts it afresh.
+    std::unique_ptr<TextOutputDev> layout;
+};
+
+PdfLayout::PdfLayout(const QString& path) : d(std::make_unique<Data>())
+{
+    setUpPoppler();
+    d->document =
+        std::make_unique<PDFDoc>(std::make_unique<GooString>(QFile::encodeName(path).constData()));
+    if (!d->document->isOk()) {
+        d->state = d->document->getErrorCode() == errEncrypted ? State::Locked : State::Damaged;
+        d->document.reset();
+        return;
+    }
+    d->state = State::Open;
+    d->pages = d->document->getNumPages();
+}
+
+PdfLayout::~PdfLayout() = default;
+
+PdfLayout::State PdfLayout::state() const
+{
+    return d->state;
+}
+
+int PdfLayout::pages() const
+{
+    return d->pages;
+}
+
+QList<PdfText::Word> PdfLayout::words(int page, const Cancelled& cancelled)
+{
+    QList<PdfText::Word> out;
+    if (!d->document || page < 0 || page >= d->pages)
+        return out;
+    if (!d->layout) {
+        // Reading order (neither the physical layout nor the content stream's order), no file.
+        d->layout = std::make_unique<TextOutputDev>(nullptr, false, 0, false, false);
+        if (!d->layout->isOk())
+            return out;
+    }
+    d->document->displayPage(d->layout.get(), page + 1, pointsDpi, pointsDpi, 0, false, false,
+                             false, askCancelled, const_cast<Cancelled*>(&cancelled));
+    if (cancelled && cancelled())
+        return out;
+    for (const TextFlow* flow = d->layout->getFlows(); flow; flow = flow->getNext())
+        for (const TextBlock* block = flow->getBlocks(); block; block = block->getNext())
+            for (const TextLine* line = block->getLines(); line; line = line->getNext())
+                for (const TextWord* word = line->getWords(); word; word = word->getNext()) {
+                    if (word->getLength() <= 0)
+                        continue;
+                    double x0 = 0;
+                    double y0 = 0;
+                    double x1 = 0;
+                    double y1 = 0;
+                    word->getBBox(&x0, &y0, &x1, &y1);
+                    static_assert(sizeof(Unicode) == sizeof(char32_t));
+                    out.append(
+                        {QString::fromUcs4(reinterpret_cast<const char32_t*>(word->getChar(0)),
+                                           word->getLength()),
+                         QRectF(x0, y0, x1 - x0, y1 - y0), word->hasSpaceAfter(),
+                         word->getNext() == nullptr});
+                }
+    return out;
+}
+
+bool PdfLayout::anyInk(int page, const Cancelled& cancelled)
+{
+    if (!d->document || page < 0 || page >= d->pages)
+        return false;
+    SplashColor paper;
+    paper[0] = 0xff;
+    SplashOutputDev drawing(splashModeMono8, 4, false, paper);
+    drawing.startDoc(d->document.get());
+    // A page built to be slow to draw stops drawing when the reading is given up.
+    d->document->displayPage(&drawing, page + 1, coarseDpi, coarseDpi, 0, false, false, false,
+                             askCancelled, const_cast<Cancelled*>(&cancelled));
+    const SplashBitmap* bitmap = drawing.getBitmap();
+    if (!bitmap || (cancelled && cancelled()))
+        return false;
+    const unsigned char* data = bitmap->getDataPtr();
+    for (int y = 0; y < bitmap->getHeight(); ++y)
+        for (int x = 0; x < bitmap->getWidth(); ++x)
+            if (data[qsizetype(y) * bitmap->getRowSize() + x] < 250)
+                return true;
+    return false;
+}
