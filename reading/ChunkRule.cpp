@@ -6,6 +6,7 @@
 #include "sources/TextSource.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // UTF-16 units of the last `count` code points, clamped to the text.
@@ -91,13 +92,23 @@ TrimmedChunk ChunkRule::trim(const QString& raw, int n, int symbolsBar)
     return out;
 }
 
-DisplayRule::Piece ChunkRule::next(TextSource& source, int n) const
+DisplayRule::Piece ChunkRule::next(TextSource& source, int n)
 {
     Piece piece;
-    piece.own = source.isOpen() ? source.read(n) : QString();
+    if (!m_leading.isEmpty()) {
+        const qsizetype units =
+            m_leading.size() - unitsOfLast(m_leading, m_leading.toUcs4().size() - n);
+        piece.own = m_leading.left(units);
+        m_leading.remove(0, units);
+        const qint64 more = n - piece.own.toUcs4().size();
+        if (more > 0 && source.isOpen())
+            piece.own += source.read(more);
+    } else {
+        piece.own = source.isOpen() ? source.read(n) : QString();
+    }
     piece.counted = n;
     // Nothing follows the end to carry into: the rest of the text is shown as it stands.
-    if (source.atEnd())
+    if (atEnd(source))
         return piece;
     TrimmedChunk chunk = trim(piece.own, n, n);
     piece.own = std::move(chunk.shown);
@@ -106,7 +117,22 @@ DisplayRule::Piece ChunkRule::next(TextSource& source, int n) const
     return piece;
 }
 
-int ChunkRule::standingTime(const QString& /*shown*/, int ms) const
+bool ChunkRule::atEnd(const TextSource& source) const
 {
-    return ms;
+    return m_leading.isEmpty() && source.atEnd();
+}
+
+QString ChunkRule::handOver()
+{
+    return std::exchange(m_leading, QString());
+}
+
+void ChunkRule::takeOver(const QString& readAhead)
+{
+    m_leading = readAhead + m_leading;
+}
+
+void ChunkRule::restart()
+{
+    m_leading.clear();
 }

@@ -23,8 +23,11 @@ struct TrimmedChunk {
 // demonstration, and is cut back to a word boundary unless the text ends in it.
 class ChunkRule : public DisplayRule {
 public:
-    Piece next(TextSource& source, int n) const override;
-    int standingTime(const QString& shown, int ms) const override;
+    Piece next(TextSource& source, int n) override;
+    bool atEnd(const TextSource& source) const override;
+    QString handOver() override;
+    void takeOver(const QString& readAhead) override;
+    void restart() override;
 
     // raw: the chunk as read (up to n characters); n: the amount of symbols;
     // symbolsBar: the value of the amount-of-symbols scroll bar (equal to n in practice).
@@ -37,4 +40,8 @@ public:
 
     // The last count code points of a text.
     static QString rightChars(const QString& text, qint64 count);
+
+private:
+    // Read before by another rule, given out before the source.
+    QString m_leading;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class TextSource;
 
@@ -18,6 +19,8 @@ public:
         QString carry;           // read now, shown first by the next piece
         bool blankAdded = false; // own ends in a blank the text lacks
         qint64 counted = 0;      // what the share read grows by, in characters of the text
+        double weight = 1;       // how many times the time of demonstration it stands
+        bool endsSentence = false;
     };
 
     DisplayRule() = default;
@@ -27,7 +30,19 @@ public:
 
     // Reads the next piece, for the amount of symbols n; past the source's end nothing follows
     // to carry into.
-    virtual Piece next(TextSource& source, int n) const = 0;
-    // How long the piece shown stands, for the time of demonstration ms.
-    virtual int standingTime(const QString& shown, int ms) const = 0;
+    virtual Piece next(TextSource& source, int n) = 0;
+    // Nothing is left to show, neither in the source nor read ahead of it.
+    virtual bool atEnd(const TextSource& source) const = 0;
+    // Every piece stands the time of demonstration: the chunk timer keeps the schedule itself.
+    virtual bool steady() const { return true; }
+
+    // The text read ahead of the pieces given out, handed to the rule that takes over, which
+    // gives it out before it reads the source on.
+    virtual QString handOver() = 0;
+    virtual void takeOver(const QString& readAhead) = 0;
+    // The source was replaced or moved: what was read ahead of it is gone.
+    virtual void restart() = 0;
+    // The pieces after the ones given out, to the end of their sentence, read ahead; none for a
+    // rule that knows no sentences.
+    virtual QStringList restOfSentence(TextSource& /*source*/) { return {}; }
 };

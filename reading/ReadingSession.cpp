@@ -42,8 +42,8 @@ void ReadingSession::open(TextSource&& text, const QString& path, qint64 sizeInB
     m_ready = true;
     m_length = m_file.length();
     m_sizeBytes = sizeInBytes;
-    m_history.clear();
-    m_replay = 0;
+    m_rule->restart();
+    clearHistory();
     Q_EMIT textChanged();
 }
 
@@ -58,8 +58,8 @@ void ReadingSession::openClipboard(const QString& text, TextSource&& file)
     m_sizeBytes = m_clipboardFile.sizeInBytes();
     m_clipboard = true;
     m_ready = true;
-    m_history.clear();
-    m_replay = 0;
+    m_rule->restart();
+    clearHistory();
     Q_EMIT textChanged();
 }
 
@@ -85,8 +85,8 @@ void ReadingSession::reread(TextSource&& text)
     m_chunks = 0;
     m_carry.clear();
     m_carryInWord = false;
-    m_history.clear();
-    m_replay = 0;
+    m_rule->restart();
+    clearHistory();
     countCharsRead();
     Q_EMIT textChanged();
 }
@@ -99,8 +99,8 @@ void ReadingSession::drop()
     m_carryInWord = false;
     m_clipboardText.clear();
     m_file.close();
-    m_history.clear();
-    m_replay = 0;
+    m_rule->restart();
+    clearHistory();
     Q_EMIT textChanged();
 }
 
@@ -160,6 +160,10 @@ void ReadingSession::goOn()
     m_counted = 0;
     m_percentBase = m_percent;
     const bool wasRunning = isRunning();
+    m_residual = 0;
+    m_standing = interval();
+    m_clock.start();
+    m_due = interval();
     m_timer.start(interval());
     if (!wasRunning)
         Q_EMIT runStateChanged(true);
@@ -213,6 +217,7 @@ void ReadingSession::countCharsRead()
 
 void ReadingSession::continueFrom(qint64 charsToSkip, double percent)
 {
+    m_rule->restart();
     if (charsToSkip > 0)
         m_file.skip(charsToSkip);
     m_percent += percent;
@@ -244,7 +249,7 @@ void ReadingSession::show(const Shown& chunk)
     m_chunks = 0;
     m_counted = 0;
     countCharsRead();
-    standFor(chunk.text);
+    standFor(chunk.weight);
     Q_EMIT chunkShown(chunk.text);
 }
 
@@ -259,12 +264,11 @@ void ReadingSession::nextChunk()
     TextSource& src = source();
     // The last chunk stood for its full time; now the end takes its place. A source with
     // nothing left to show ends at once.
-    if (src.atEnd() && m_carry.isEmpty()) {
+    if (m_rule->atEnd(src) && m_carry.isEmpty()) {
         pause(Pause::User);
         m_ended = true;
         m_ready = false;
-        m_history.clear();
-        m_replay = 0;
+        clearHistory();
         countCharsRead();
         Q_EMIT textEnded();
         m_file.close();
@@ -279,38 +283,91 @@ void ReadingSession::nextChunk()
     ShownParts parts;
     parts.continuesWord = m_carryInWord;
     parts.blankAdded = piece.blankAdded;
-    if (src.atEnd())
+    if (m_rule->atEnd(src))
         m_percent = 100;
     const QString shown = m_carry + piece.own;
     m_carry = std::move(piece.carry);
     m_carryInWord = endsInWord(shown, parts, m_carryInWord);
     m_shownParts = parts;
     m_percent = std::min(m_percent, 100.0);
-    m_history.push_back({shown, m_carry, m_percent, parts});
+    const bool startsSentence = m_history.empty() || m_history.back().endsSentence;
+    m_history.push_back(
+        {shown, m_carry, m_percent, parts, piece.weight, startsSentence, piece.endsSentence});
     if (m_history.size() > historyLength)
         m_history.pop_front();
     countCharsRead();
-    standFor(shown);
+    standFor(piece.weight);
     Q_EMIT chunkShown(shown);
 }
 
-void ReadingSession::standFor(const QString& shown)
+void ReadingSession::standFor(double weight)
 {
-    // The same time restarts no timer: a chunk rule's run keeps its schedule.
-    const int ms = standingTime(shown);
-    if (isRunning() && ms != m_timer.interval())
-        m_timer.setInterval(ms);
+    if (m_rule->steady()) {
+        // The same time restarts no timer: a chunk rule's run keeps its schedule.
+        const int ms = interval();
+        m_standing = ms;
+        if (isRunning() && ms != m_timer.interval())
+            m_timer.setInterval(ms);
+        return;
+    }
+    const double exact = interval() * weight + m_residual;
+    const int ms = std::max(1, static_cast<int>(std::lround(exact)));
+    m_residual = exact - ms;
+    m_standing = ms;
+    if (!isRunning())
+        return;
+    // The next piece is due when this one was, and its time on; a tick a whole piece late
+    // (the program was held up) starts the schedule anew rather than racing to catch up.
+    const qint64 now = m_clock.elapsed();
+    if (now - m_due > ms)
+        m_due = now;
+    m_due += ms;
+    m_timer.setInterval(static_cast<int>(std::max<qint64>(0, m_due - now)));
+}
+
+void ReadingSession::clearHistory()
+{
+    m_history.clear();
+    m_replay = 0;
+}
+
+void ReadingSession::setRule(std::unique_ptr<DisplayRule> rule)
+{
+    if (!rule)
+        return;
+    // The carry was counted when it was read: the new rule counts it again as it shows it.
+    const qint64 carried = m_carry.toUcs4().size();
+    if (m_length > 0 && carried > 0)
+        m_percent = std::max(0.0, m_percent - 100.0 * static_cast<double>(carried) /
+                                                  static_cast<double>(m_length));
+    const QString ahead = m_carry + m_rule->handOver();
+    m_carry.clear();
+    m_carryInWord = false;
+    m_rule = std::move(rule);
+    m_rule->takeOver(ahead);
+    m_percentBase = m_percent;
+    m_chunks = 0;
+    m_counted = 0;
+    clearHistory();
+    m_standing = interval();
+    m_timer.setInterval(interval());
+}
+
+void ReadingSession::stepTo(std::size_t replay)
+{
+    m_replay = replay;
+    const Shown& chunk = m_history[m_history.size() - 1 - m_replay];
+    // The place of the chunk before it: the next tick shows the chunk after this one again.
+    show(chunk);
+    m_due = m_clock.elapsed() + m_standing;
+    m_timer.start(m_rule->steady() ? interval() : m_standing);
 }
 
 void ReadingSession::stepBack()
 {
     if (!isRunning() || m_history.size() < m_replay + 2)
         return;
-    ++m_replay;
-    const Shown& chunk = m_history[m_history.size() - 1 - m_replay];
-    // The place of the chunk before it: the next tick shows the chunk after this one again.
-    show(chunk);
-    m_timer.start(standingTime(chunk.text));
+    stepTo(m_replay + 1);
 }
 
 void ReadingSession::stepForward()
@@ -319,6 +376,60 @@ void ReadingSession::stepForward()
         return;
     nextChunk();
     // The time the rule gave the chunk, counted from now.
-    if (isRunning())
-        m_timer.start();
+    if (isRunning()) {
+        m_due = m_clock.elapsed() + m_standing;
+        m_timer.start(m_rule->steady() ? m_timer.interval() : m_standing);
+    }
+}
+
+void ReadingSession::stepToSentenceStart()
+{
+    if (!isRunning() || m_history.empty())
+        return;
+    std::size_t at = m_history.size() - 1 - m_replay;
+    if (m_history[at].startsSentence && at > 0)
+        --at;
+    while (at > 0 && !m_history[at].startsSentence)
+        --at;
+    const std::size_t replay = m_history.size() - 1 - at;
+    if (replay != m_replay)
+        stepTo(replay);
+}
+
+ReadingSession::Sentence ReadingSession::sentenceAround()
+{
+    Sentence sentence;
+    if (m_history.empty())
+        return sentence;
+    const std::size_t current = m_history.size() - 1 - m_replay;
+    std::size_t from = current;
+    while (from > 0 && !m_history[from].startsSentence)
+        --from;
+    auto add = [&](const QString& piece) {
+        const QString text = ChunkRule::forField(piece).trimmed();
+        if (text.isEmpty())
+            return;
+        if (!sentence.text.isEmpty())
+            sentence.text += QLatin1Char(' ');
+        sentence.text += text;
+    };
+    std::size_t at = from;
+    for (; at < m_history.size(); ++at) {
+        if (at == current) {
+            const qsizetype before = sentence.text.size();
+            add(m_history[at].text);
+            if (sentence.text.size() > before) {
+                sentence.markFrom = before == 0 ? 0 : before + 1;
+                sentence.markLength = sentence.text.size() - sentence.markFrom;
+            }
+        } else {
+            add(m_history[at].text);
+        }
+        if (at >= current && m_history[at].endsSentence)
+            return sentence;
+    }
+    if (m_ready)
+        for (const QString& piece : m_rule->restOfSentence(source()))
+            add(piece);
+    return sentence;
 }

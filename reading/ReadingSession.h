@@ -6,6 +6,7 @@
 #include "reading/DisplayRule.h"
 #include "sources/TextSource.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -80,12 +81,29 @@ public:
     // The last stop stopped a run that went (and was not one begun at rest since). A minimise
     // is none: the window comes back as it was left.
     bool interrupted() const { return m_interrupted; }
-    // How long the chunk shown stands: the chunk timer's interval.
-    int chunkInterval() const { return m_timer.interval(); }
+    // How long the chunk shown stands: the chunk timer's interval, or the time the rule gave
+    // the piece when its pieces stand times of their own.
+    int chunkInterval() const { return m_rule->steady() ? m_timer.interval() : m_standing; }
+
+    // Another way of showing the text takes over from the piece shown: what the rule before
+    // read ahead, and the carry, is shown by the new one first.
+    void setRule(std::unique_ptr<DisplayRule> rule);
+    const DisplayRule& rule() const { return *m_rule; }
 
     // One chunk back or forward at once; the chunk then stands its full time.
     void stepBack();
     void stepForward();
+    // Back to the first piece of the sentence shown, or of the one before when it stands
+    // first; as far as the pieces shown lately reach.
+    void stepToSentenceStart();
+    // The sentence around the piece shown, for a pause: its pieces as the field shows them,
+    // one blank between, and where the piece shown stands in it. Empty before the first piece.
+    struct Sentence {
+        QString text;
+        qsizetype markFrom = 0;
+        qsizetype markLength = 0;
+    };
+    Sentence sentenceAround();
 
     // How far the run has come.
     double percentRead() const { return m_percent; }
@@ -141,11 +159,16 @@ private:
         QString carry;
         double percent = 0;
         ShownParts parts;
+        double weight = 1;
+        bool startsSentence = false;
+        bool endsSentence = false;
     };
     void show(const Shown& chunk);
     // The time the rule gives the chunk shown, from the next tick on.
-    void standFor(const QString& shown);
-    int standingTime(const QString& shown) const { return m_rule->standingTime(shown, interval()); }
+    void standFor(double weight);
+    // Shows a piece of the history at once and lets it stand its full time.
+    void stepTo(std::size_t replay);
+    void clearHistory();
 
     std::unique_ptr<DisplayRule> m_rule;
 
@@ -167,6 +190,12 @@ private:
     int m_randomInterval = 0;
 
     QTimer m_timer;
+    // The schedule of pieces of times of their own, kept on the clock so that a late tick
+    // does not put off the ones after it.
+    QElapsedTimer m_clock;
+    qint64 m_due = 0;      // when the piece shown was due, on m_clock
+    int m_standing = 0;    // the time the piece shown stands
+    double m_residual = 0; // what rounding to milliseconds left over, given to the next piece
     unsigned m_holds = 0;
     bool m_interrupted = false;
 

@@ -26,7 +26,7 @@ void openText(ReadingSession& s, const QString& t = text)
 // standing T for each of its characters.
 class WordByWord : public DisplayRule {
 public:
-    Piece next(TextSource& source, int /*n*/) const override
+    Piece next(TextSource& source, int /*n*/) override
     {
         Piece piece;
         while (!source.atEnd()) {
@@ -36,12 +36,14 @@ public:
                 break;
         }
         piece.counted = piece.own.size();
+        piece.weight = static_cast<double>(piece.own.trimmed().size());
         return piece;
     }
-    int standingTime(const QString& shown, int ms) const override
-    {
-        return ms * static_cast<int>(shown.trimmed().size());
-    }
+    bool atEnd(const TextSource& source) const override { return source.atEnd(); }
+    bool steady() const override { return false; }
+    QString handOver() override { return {}; }
+    void takeOver(const QString& /*readAhead*/) override {}
+    void restart() override {}
 };
 } // namespace
 
