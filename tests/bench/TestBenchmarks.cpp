@@ -39,6 +39,13 @@ void TestBenchmarks::runsWithSaneFigures_data()
         << R"(^\| (?:precise|coarse) +\| +(20) \| +(\S+) \| +(\S+) \| +(\S+) \| +(\S+) \| +(\S+) )"
            R"(/ (\S+) +\| +(\S+) \| +(\S+) \| +(\S+) \|$)"
         << 2 << Groups{1, 2, 6, 7, 8, 9, 10};
+    // Words a minute, T, words, total / (words x T), total / schedule, lateness median, p99,
+    // max; a word and a tick may come early.
+    QTest::newRow("words")
+        << BENCH_WORDS << QStringList{"4", BENCH_OPEN_FILE_INPUT}
+        << R"(^\| (?:words|bare QTimer) +\| +(\d+) \| +(\d+) \| +(\d+) \| +(\S+) \| +(\S+) \| )"
+           R"(+(\S+) \| +(\S+) \| +(\S+) \|$)"
+        << 6 << Groups{1, 2, 3, 4, 5};
     QTest::newRow("large text, UTF-8")
         << BENCH_LARGE_TEXT << QStringList{"1"}
         << R"(^read\(1200\) x (\d+): median (\S+) us, p99 (\S+) us, max (\S+) us$)" << 1
