@@ -9,7 +9,6 @@
 #include "online/UpdateSchedule.h"
 #include "platform/Platform.h"
 #include "profile/ProfileFile.h"
-#include "profile/ProfileSettings.h"
 #include "reading/ParameterControls.h"
 #include "reading/ReadingControls.h"
 #include "reading/ReadingParameters.h"
@@ -68,7 +67,7 @@ void Login::Text1KeyPressEnter()
     else
         parametersUi.HScroll2->setValue(symbols);
 
-    st.loadedSettings = peers.profile.currentSettings();
+    peers.profile.keepLoadedSettings();
     session.saved.randomSymbols = session.symbols(true);
 
     st.uiReady = true;
