@@ -58,6 +58,8 @@ public:
     void StopReading();
 
     bool fieldShowsNotice() const;
+    // Whether the offer to continue the selected file was made this run.
+    bool resumeAsked() const { return m_resumeAsked; }
 
 private:
     // The offer to continue the selected file read to `percent`; true on Yes.
@@ -71,4 +73,5 @@ private:
     Platform& platform;
     const Peers peers;
     bool m_switchBusy = false; // the panel animations of a start let other clicks through
+    bool m_resumeAsked = false;
 };

@@ -284,7 +284,7 @@ void TestReadingLoop::resumeOffer()
     COMPARE_TEXT(fx->platform.boxes[0].text,
                  QStringLiteral("Продолжить чтение файла  <<  Book  >>  ?"));
     QCOMPARE(fx->platform.boxes[0].style, Platform::YesNoQuestion);
-    QVERIFY(form().st.resumeAsked);
+    QVERIFY(form().reading.resumeAsked());
     QCOMPARE(form().session.percentRead(), percentAtStart);
     fx->tick();
     QCOMPARE(form().Text1->text(), firstField);
@@ -305,7 +305,7 @@ void TestReadingLoop::noResumeOfferForAnotherFile()
     fx->chooseText("a.txt");
     start();
     QVERIFY(fx->platform.boxes.isEmpty());
-    QVERIFY(!form().st.resumeAsked);
+    QVERIFY(!form().reading.resumeAsked());
 }
 
 void TestReadingLoop::emptyFileEndsAtTheFirstTick()
