@@ -46,9 +46,6 @@ public:
     void StartReading();
     // The chunk tick: shows the next chunk, or ends the text.
     void Timer1Timer() { session.nextChunk(); }
-    // Pauses reading before a modal picker opens, and resumes it after.
-    void StartOfList() { session.pause(ReadingSession::Pause::Picker); }
-    void EndOfList() { session.resume(ReadingSession::Pause::Picker); }
 
     // The session's news.
     void runStateChanged(bool running);

@@ -67,12 +67,7 @@ QByteArray rtfBook()
     return rtf + '}';
 }
 
-// What one reading shows, tick by tick, until the end notice.
-struct Reading {
-    qint64 length = 0;
-    QStringList fields;
-    QList<double> percents;
-};
+using Reading = MainWindowFixture::Reading;
 
 } // namespace
 
@@ -108,15 +103,7 @@ Reading TestBookChoice::readThrough(const QString& name, const QByteArray& bytes
         fx.platform.answers.enqueue(Platform::AnswerYes);
     }
     fx.chooseText(name);
-    Reading r;
-    r.length = fx.form->session.length();
-    fx.click(fx.form->Label9);
-    for (int i = 0; i < 1000 && !fx.form->session.ended(); ++i) {
-        fx.tick();
-        r.fields << fx.form->Text1->text();
-        r.percents << fx.form->session.percentRead();
-    }
-    return r;
+    return fx.readToTheEnd();
 }
 
 void TestBookChoice::fileListShowsTextsAndBooks()
