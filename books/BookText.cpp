@@ -70,12 +70,45 @@ Result failed(Problem problem, const QString& where)
     return r;
 }
 
+namespace {
+// A blank that is no line break, as the reading tells blanks.
+bool isIndent(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) ||
+           c == QChar(0x2028) || c == QChar(0x2029);
+}
+} // namespace
+
+void dropIndentation(QString& text)
+{
+    QChar* const begin = text.data();
+    const QChar* in = begin;
+    const QChar* const end = begin + text.size();
+    QChar* out = begin;
+    while (in < end) {
+        while (in < end && isIndent(*in))
+            ++in;
+        if (in < end && *in == u'\n') {
+            ++in; // a line of blanks alone
+            continue;
+        }
+        while (in < end) {
+            const QChar c = *in++;
+            *out++ = c;
+            if (c == u'\n')
+                break;
+        }
+    }
+    text.truncate(out - begin);
+}
+
 Result finished(Result r)
 {
     const bool anyText =
         std::any_of(r.text.cbegin(), r.text.cend(), [](QChar c) { return !c.isSpace(); });
     if (!anyText)
         return failed(Problem::NoText);
+    dropIndentation(r.text);
     r.text.squeeze();
     return r;
 }

@@ -201,7 +201,7 @@ Result readHtml(QByteArrayView bytes)
     Result r;
     const HtmlPart html(bytes);
     if (html.tooTangled())
-        return failed(Problem::TooLarge);
+        return failed(Problem::TooDeep);
     XhtmlMarkup markup(r.text, maxTextChars);
     markup.leaveOutNavigation();
     if (!html.read(markup))

@@ -216,6 +216,9 @@ QString TextOpening::bookProblem(const BookText::Result& book)
     case P::OnlyPagePictures: reason = &Texts::bookOnlyPagePictures; break;
     case P::Damaged: reason = &Texts::bookDamaged; break;
     case P::NoReader: reason = &Texts::bookNoReader; break;
+    case P::UnpacksTooLarge: reason = &Texts::bookUnpacksTooLarge; break;
+    case P::TooDeep: reason = &Texts::bookTooDeep; break;
+    case P::ReaderBroken: reason = &Texts::bookReaderBroken; break;
     }
     QString text = reason->translated();
     if (!book.where.isEmpty())
