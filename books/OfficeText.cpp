@@ -128,6 +128,8 @@ bool Reader::token()
         }
     } else if (type == QXmlStreamReader::Characters && m_skipped == 0 && m_inText > 0) {
         if (m_docx) {
+            if (m_text.size() + r.text().size() > m_maxChars)
+                return stop(BookText::Problem::TooLarge);
             m_text += r.text();
         } else {
             // ODF collapses white space in a paragraph; more than one blank is a text:s.

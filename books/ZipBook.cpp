@@ -72,6 +72,9 @@ ZipBook::Read ZipBook::stream(const QString& name, const Take& take)
     QuaZipFile file(m_zip.get());
     if (!file.open(QIODevice::ReadOnly))
         return Read::Damaged;
+    // The bytes packed are those taken from the archive so far, not what its header claims.
+    const qint64 start = m_device.pos();
+    qint64 entryBytes = 0;
     QuaCrc32 crc;
     QByteArray piece(pieceSize, Qt::Uninitialized);
     QElapsedTimer clock;
@@ -82,7 +85,10 @@ ZipBook::Read ZipBook::stream(const QString& name, const Take& take)
         if (got < 0)
             return Read::Damaged;
         m_unpacked += got;
-        if (m_unpacked > m_bounds.bytes || m_unpackNs > m_bounds.milliseconds * 1'000'000)
+        entryBytes += got;
+        const qint64 packed = std::max<qint64>(1, m_device.pos() - start);
+        if (m_unpacked > m_bounds.bytes || m_unpackNs > m_bounds.milliseconds * 1'000'000 ||
+            (entryBytes > bombFloor && entryBytes / packed > bombRatio))
             return Read::TooLarge;
         if (got == 0) {
             file.close();

@@ -18,9 +18,10 @@ class QuaZip;
 
 // A book's zip archive, its entries read with what they unpack bounded by bytes and by time:
 // the archive may not unpack to more than `Bounds::bytes` nor take longer than
-// `Bounds::milliseconds` unpacking, so a zip bomb ends as an error. How far an entry packs is
-// no bound: generated markup (an office document's styles, repeated by the thousand) packs a
-// hundred times and more, as no bomb needs to.
+// `Bounds::milliseconds` unpacking, and an entry past `bombFloor` may not have unpacked to more
+// than `bombRatio` times the bytes it packed to so far. How far its start packs is no bound:
+// generated markup (an office document's list styles, near-identical by the thousand) packs
+// over a hundred times for MBs before its text comes.
 class ZipBook {
 public:
     // The size hints trust a claim up to `ratio` times the bytes packed, past `ratioFloor`.
@@ -30,6 +31,9 @@ public:
     static constexpr qint64 maxArchiveBytes = qint64(1) << 30;
     // Inflating runs at some hundreds of MB a second: the bytes' bound comes far sooner.
     static constexpr qint64 maxUnpackMs = 30'000;
+    // Text packs ten times at most, generated markup some hundred; a bomb a thousand.
+    static constexpr qint64 bombFloor = 64 * 1024 * 1024;
+    static constexpr qint64 bombRatio = 200;
 
     struct Bounds {
         qint64 bytes = maxArchiveBytes;

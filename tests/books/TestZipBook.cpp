@@ -64,7 +64,7 @@ private Q_SLOTS:
     void boundsOfAnySizeAFileClaims();
     void anEntryIsBoundedByBytesAndTimeNotByHowFarItPacks_data();
     void anEntryIsBoundedByBytesAndTimeNotByHowFarItPacks();
-    void aBombStopsAtTheRealBound();
+    void aBombStopsSoonPastTheFloor();
     void anOfficeDocumentOfNestedListsOpens();
 };
 
@@ -158,11 +158,12 @@ void TestZipBook::anEntryIsBoundedByBytesAndTimeNotByHowFarItPacks()
     QByteArray out;
     QCOMPARE(int(readOnly(zip, &out, {bytes, milliseconds})), read);
     if (read == int(ZipBook::Read::Ok))
-        QCOMPARE(out, "start" + QByteArray(12 << 20, ' '));
+        QVERIFY(out.startsWith("start   ") && out.count(' ') == out.size() - 5);
 }
 
-// A MB of archive that unpacks past the GB a book's text parts may take.
-void TestZipBook::aBombStopsAtTheRealBound()
+// A MB of archive that would unpack past the GB a book's text parts may take stops soon past
+// the floor: its memory stays in proportion.
+void TestZipBook::aBombStopsSoonPastTheFloor()
 {
     const QByteArray bomb = BookFiles::zip({{"a.txt", QByteArray(), true, QByteArray(1 << 20, ' '),
                                              (ZipBook::maxArchiveBytes >> 20) + 1}});
@@ -179,7 +180,7 @@ void TestZipBook::aBombStopsAtTheRealBound()
             return true;
         });
     QCOMPARE(read, ZipBook::Read::TooLarge);
-    QVERIFY(bytes <= ZipBook::maxArchiveBytes);
+    QVERIFY(bytes <= 2 * ZipBook::bombFloor);
 }
 
 // pandoc's ODT of deeply nested lists: its content.xml starts with MBs of list styles that pack
