@@ -45,18 +45,19 @@ bool Reader::read(QByteArrayView piece, bool last)
 {
     if (m_problem != BookText::Problem::None)
         return false;
-    if (!m_ended) {
-        m_xml.addData(piece.toByteArray());
-        while (!m_xml.atEnd()) {
-            if (m_xml.readNext() == QXmlStreamReader::EndDocument)
-                m_ended = true;
-            if (m_xml.hasError())
-                break;
-            if (!token())
-                return false;
-        }
+    // Qt's reader ends the document where the data ends after the root, and reads on past it
+    // when more comes: what follows may still break it.
+    m_xml.addData(piece.toByteArray());
+    while (!m_xml.atEnd()) {
+        if (m_xml.readNext() == QXmlStreamReader::EndDocument)
+            m_ended = true;
+        if (m_xml.hasError())
+            break;
+        if (!token())
+            return false;
     }
-    if (!m_ended && (last || m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError))
+    const bool waiting = m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError;
+    if ((m_xml.hasError() && !waiting) || (last && !m_ended))
         return stop(BookText::Problem::DamagedMarkup);
     if (last)
         lineEnd(m_text);

@@ -124,7 +124,10 @@ QString runHtml(QByteArrayView input)
     if (epub.ok()) {
         if (wellFormed)
             inOne.finishPart();
-        if (epub.text != (wellFormed ? whole : text))
+        // The book's text loses the markup's indentation, its part's as read does not.
+        QString expected = wellFormed ? whole : text;
+        BookText::dropIndentation(expected);
+        if (epub.text != expected)
             return QStringLiteral("the book's text is not its part's");
     }
     return QString();
@@ -179,7 +182,10 @@ QString runOffice(QByteArrayView input)
     for (qsizetype at = 0; going && at <= body.size(); at += size)
         going =
             pieces.read(body.sliced(at, std::min(size, body.size() - at)), at + size > body.size());
-    if (pieces.problem() != whole.problem || (whole.ok() && text != whole.text))
+    // Qt's reader tells bytes bad in their encoding where it decodes them, which the pieces
+    // move: a document with a second fault may be refused for either, but refused both ways.
+    if ((pieces.problem() == BookText::Problem::None) != whole.ok() ||
+        (whole.ok() && text != whole.text))
         return QStringLiteral("the document reads otherwise in pieces");
     if (!whole.ok() && !whole.text.isEmpty())
         return QStringLiteral("a document refused has text");
