@@ -86,18 +86,21 @@ void dropIndentation(QString& text)
     const QChar* const end = begin + text.size();
     QChar* out = begin;
     while (in < end) {
-        while (in < end && isIndent(*in))
-            ++in;
-        if (in < end && *in == u'\n') {
-            ++in; // a line of blanks alone
+        const QChar* line = in;
+        while (line < end && isIndent(*line))
+            ++line;
+        if (line == end)
+            break;
+        if (*line == u'\n') {
+            in = line + 1; // a line of blanks alone
             continue;
         }
-        while (in < end) {
-            const QChar c = *in++;
-            *out++ = c;
-            if (c == u'\n')
-                break;
-        }
+        const QChar* next = std::find(line, end, QChar(u'\n'));
+        next = next == end ? end : next + 1;
+        if (out != line)
+            std::copy(line, next, out); // forward, and out never passes line
+        out += next - line;
+        in = next;
     }
     text.truncate(out - begin);
 }

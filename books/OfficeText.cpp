@@ -45,15 +45,15 @@ bool Reader::read(QByteArrayView piece, bool last)
 {
     if (m_problem != BookText::Problem::None)
         return false;
-    // Qt's reader ends the document where the data ends after the root, and reads on past it
-    // when more comes: what follows may still break it.
+    // The document is whole once its root has closed, however the pieces fall: Qt's reader
+    // tells its end only where the data ends after the root. What follows may still break it.
     m_xml.addData(piece.toByteArray());
     while (!m_xml.atEnd()) {
-        if (m_xml.readNext() == QXmlStreamReader::EndDocument)
-            m_ended = true;
-        if (m_xml.hasError())
+        m_xml.readNext();
+        // Past the root the reader first says it waits for more, then reads on.
+        if (m_xml.hasError() && m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
             break;
-        if (!token())
+        if (!m_xml.hasError() && !token())
             return false;
     }
     const bool waiting = m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError;
@@ -111,7 +111,8 @@ bool Reader::token()
             m_skipped = 1;
         }
     } else if (type == QXmlStreamReader::EndElement) {
-        --m_depth;
+        if (--m_depth == 0)
+            m_ended = true;
         if (m_skipped > 0) {
             --m_skipped;
             return true;

@@ -176,6 +176,8 @@ private Q_SLOTS:
     void badBookTellsWhatIsWrong();
     void readsAFileByItsName();
     void aConstructPastTheBoundIsRefusedAsItPassesIt();
+    void theMarkupsIndentationIsNoText_data();
+    void theMarkupsIndentationIsNoText();
 };
 
 void TestBookText::namesAndFormats_data()
@@ -525,6 +527,14 @@ void TestBookText::faultyMarkupIsReadPastIt_data()
         << withBroken("<?xml version=\"1.0\" encoding=\"x-no-such\"?><html><body><p>Ünï</p>"
                       "</body></html>")
         << QStringLiteral("Before\nÜnï\nAfter\n");
+    QTest::newRow("EPUB part with an internal subset and a tag left open, read as HTML")
+        << Format::Epub
+        << BookFiles::epub({{"c1", "c1.xhtml",
+                             "<!DOCTYPE html [ <!ENTITY % pxe SYSTEM \"http://example.org/e\"> "
+                             "%pxe; <!-- ] --> <!ENTITY a \"]>\"> ]>\n<html><body><p>open "
+                             "<b>left</body></html>"}},
+                           {"c1"})
+        << QStringLiteral("open left\n");
     QTest::newRow("EPUB whose only part is damaged")
         << Format::Epub
         << BookFiles::epub({{"c1", "c1.xhtml", "<html><body><p>open</body></html>"}}, {"c1"})
@@ -724,6 +734,30 @@ void TestBookText::aConstructPastTheBoundIsRefusedAsItPassesIt()
     const BookText::Result book = BookText::readFb2(buffer, 0, 1 << 20);
     QVERIFY(!book.ok());
     QVERIFY(buffer.pos() < 70 << 20);
+}
+
+void TestBookText::theMarkupsIndentationIsNoText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("nothing") << QString() << QString();
+    QTest::newRow("blanks alone") << QStringLiteral(" \t \n\n  ") << QString();
+    QTest::newRow("indented lines")
+        << QStringLiteral("\n    First\n      second\n") << QStringLiteral("First\nsecond\n");
+    QTest::newRow("every blank the reading knows, at a line's start")
+        << QStringLiteral("\t\r\v\f\u0085\u2028\u2029a\n") << QStringLiteral("a\n");
+    QTest::newRow("blanks inside and at the end kept, a non-breaking space is text")
+        << QStringLiteral("a   b \n\u00A0c\n  d") << QStringLiteral("a   b \n\u00A0c\nd");
+}
+
+// The reading shows a run of blanks as one space, and a line break as one: what the markup's
+// indentation adds is nothing it shows.
+void TestBookText::theMarkupsIndentationIsNoText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, read);
+    BookText::dropIndentation(text);
+    QCOMPARE(text, read);
 }
 
 QTEST_GUILESS_MAIN(TestBookText)
