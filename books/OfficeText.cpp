@@ -45,22 +45,35 @@ bool Reader::read(QByteArrayView piece, bool last)
 {
     if (m_problem != BookText::Problem::None)
         return false;
-    // The document is whole once its root has closed, however the pieces fall: Qt's reader
-    // tells its end only where the data ends after the root. What follows may still break it.
-    m_xml.addData(piece.toByteArray());
-    while (!m_xml.atEnd()) {
-        m_xml.readNext();
-        // Past the root the reader first says it waits for more, then reads on.
-        if (m_xml.hasError() && m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
-            break;
-        if (!m_xml.hasError() && !token())
-            return false;
+    // Qt's reader tells bytes bad in their encoding where it decodes them, in what it was given
+    // at once: it is given the body in blocks at the same places however the pieces fall, so the
+    // reading never depends on them.
+    constexpr qsizetype block = 64 * 1024;
+    m_pending.append(piece);
+    qsizetype used = 0;
+    while (!m_ended && (m_pending.size() - used >= block || (last && used < m_pending.size()))) {
+        const qsizetype size = std::min(block, m_pending.size() - used);
+        m_xml.addData(m_pending.sliced(used, size));
+        used += size;
+        // The body is whole once its root has closed: what follows is not read.
+        while (!m_ended && !m_xml.atEnd()) {
+            m_xml.readNext();
+            if (m_xml.hasError())
+                break;
+            if (!token())
+                return false;
+        }
+        if (!m_ended && m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+            return stop(BookText::Problem::DamagedMarkup);
     }
-    const bool waiting = m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError;
-    if ((m_xml.hasError() && !waiting) || (last && !m_ended))
+    m_pending.remove(0, used);
+    if (m_ended)
+        m_pending.clear();
+    if (!last)
+        return true;
+    if (!m_ended)
         return stop(BookText::Problem::DamagedMarkup);
-    if (last)
-        lineEnd(m_text);
+    lineEnd(m_text);
     return true;
 }
 

@@ -34,6 +34,7 @@ private:
     bool stop(BookText::Problem problem);
 
     QXmlStreamReader m_xml;
+    QByteArray m_pending; // what came short of a whole block
     QString& m_text;
     qint64 m_maxChars;
     BookText::Problem m_problem = BookText::Problem::None;

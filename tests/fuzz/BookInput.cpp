@@ -182,10 +182,7 @@ QString runOffice(QByteArrayView input)
     for (qsizetype at = 0; going && at <= body.size(); at += size)
         going =
             pieces.read(body.sliced(at, std::min(size, body.size() - at)), at + size > body.size());
-    // Qt's reader tells bytes bad in their encoding where it decodes them, which the pieces
-    // move: a document with a second fault may be refused for either, but refused both ways.
-    if ((pieces.problem() == BookText::Problem::None) != whole.ok() ||
-        (whole.ok() && text != whole.text))
+    if (pieces.problem() != whole.problem || (whole.ok() && text != whole.text))
         return QStringLiteral("the document reads otherwise in pieces");
     if (!whole.ok() && !whole.text.isEmpty())
         return QStringLiteral("a document refused has text");
