@@ -145,7 +145,13 @@ bool Reader::token()
         if (m_docx) {
             if (m_text.size() + r.text().size() > m_maxChars)
                 return stop(BookText::Problem::TooLarge);
+            // Word shows a line break or a tab inside a run's text as a blank: its lines and
+            // tabs are elements of their own.
+            const qsizetype from = m_text.size();
             m_text += r.text();
+            for (QChar* c = m_text.data() + from; c < m_text.data() + m_text.size(); ++c)
+                if (*c == u'\n' || *c == u'\r' || *c == u'\t')
+                    *c = u' ';
         } else {
             // ODF collapses white space in a paragraph; more than one blank is a text:s.
             for (const QChar c : r.text())
