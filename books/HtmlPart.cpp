@@ -71,6 +71,38 @@ QByteArray toUtf8(QByteArrayView bytes)
     return QString(decoder.decode(bytes)).toUtf8();
 }
 
+// The document type's internal subset left out: an HTML parser ends the document type at its
+// first '>', and the rest of the subset (its entities, "%pxe; ]>") would be read as text.
+QByteArray withoutSubset(QByteArray utf8)
+{
+    const qsizetype doctype = utf8.left(4096).toLower().indexOf("<!doctype");
+    if (doctype < 0)
+        return utf8;
+    const qsizetype open = utf8.indexOf('[', doctype);
+    const qsizetype close = utf8.indexOf('>', doctype);
+    if (open < 0 || close < open)
+        return utf8;
+    char quote = 0;
+    for (qsizetype i = open + 1; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '<' && QByteArrayView(utf8).sliced(i).startsWith("<!--")) {
+            const qsizetype end = utf8.indexOf("-->", i + 4);
+            if (end < 0)
+                return utf8;
+            i = end + 2;
+        } else if (c == ']') {
+            utf8.remove(open, i + 1 - open);
+            return utf8;
+        }
+    }
+    return utf8;
+}
+
 QByteArrayView nameOf(const GumboElement& e)
 {
     if (e.tag != GUMBO_TAG_UNKNOWN)
@@ -133,7 +165,7 @@ constexpr qint64 maxNestingWork = 50'000'000;
 } // namespace
 
 HtmlPart::HtmlPart(QByteArrayView bytes)
-    : m_utf8(toUtf8(bytes)), m_tangled(nestingWork(m_utf8) > maxNestingWork)
+    : m_utf8(withoutSubset(toUtf8(bytes))), m_tangled(nestingWork(m_utf8) > maxNestingWork)
 {
 }
 
@@ -212,7 +244,7 @@ Result readHtml(QByteArrayView bytes, bool mainOnly)
     Result r;
     const HtmlPart html(bytes);
     if (html.tooTangled())
-        return failed(Problem::TooLarge);
+        return failed(Problem::TooDeep);
     XhtmlMarkup markup(r.text, maxTextChars);
     markup.leaveOutNavigation();
     if (mainOnly)

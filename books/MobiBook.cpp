@@ -4,9 +4,11 @@
 #include "books/MobiBook.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <mobi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -28,17 +30,74 @@ struct FileClose {
 // The markup libmobi hands back, as many bytes as the text may take in UTF-8 and its tags.
 constexpr size_t maxMarkupBytes = size_t(4) * BookText::maxTextChars;
 
+constexpr qint64 palmHeader = 78;
+constexpr qint64 recordEntry = 8;
+
+quint32 be32(QByteArrayView b, qint64 at)
+{
+    return qFromBigEndian<quint32>(b.data() + at);
+}
+
+quint16 be16(QByteArrayView b, qint64 at)
+{
+    return qFromBigEndian<quint16>(b.data() + at);
+}
+
 } // namespace
+
+qint64 MobiBook::textBound(qint64 size)
+{
+    return 16 * size + 64 * 1024;
+}
+
+bool MobiBook::headersFit(QByteArrayView head, qint64 size)
+{
+    if (head.size() < palmHeader)
+        return false;
+    const qint64 records = be16(head, palmHeader - 2);
+    const qint64 table = palmHeader + recordEntry * records;
+    if (records == 0 || table > size || table > head.size())
+        return false;
+    // libmobi takes a record's size as the next one's offset less its own: an offset out of
+    // order makes it some 4 GB.
+    qint64 previous = table;
+    for (qint64 i = 0; i < records; ++i) {
+        const qint64 offset = be32(head, palmHeader + recordEntry * i);
+        if (offset < previous || offset >= size)
+            return false;
+        previous = offset;
+    }
+    const qint64 record0 = be32(head, palmHeader);
+    const qint64 record0End = records > 1 ? be32(head, palmHeader + recordEntry) : size;
+    constexpr qint64 palmDoc = 16;
+    if (record0End - record0 < palmDoc)
+        return false;
+    if (record0 + palmDoc > head.size())
+        return true; // a record 0 past the start read: libmobi's own checks hold
+    const qint64 textLength = be32(head, record0 + 4);
+    const qint64 textRecords = be16(head, record0 + 8);
+    const qint64 recordSize = be16(head, record0 + 10);
+    // Each text record is a record of the file, and it unpacks to at most the larger of the
+    // size claimed and the 8 KiB libmobi allows old books.
+    const qint64 claimed = std::max(textLength, textRecords * std::max<qint64>(recordSize, 8192));
+    return textRecords < records && claimed <= textBound(size);
+}
 
 Result MobiBook::read(const QString& path, const BookText::Hooks& hooks)
 {
     const auto cancelled = [&hooks] { return hooks.cancelled && hooks.cancelled(); };
+    qint64 fileSize = 0;
     {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return failed(Problem::CannotOpen);
         if (file.size() > maxFileBytes)
             return failed(Problem::TooLarge);
+        // Checked before libmobi allocates what they claim.
+        const QByteArray head = file.read(palmHeader + recordEntry * 65535 + 64 * 1024);
+        if (!headersFit(head, file.size()))
+            return failed(Problem::Damaged);
+        fileSize = file.size();
     }
     const std::unique_ptr<std::FILE, FileClose> file(
         std::fopen(QFile::encodeName(path).constData(), "rb"));
@@ -60,6 +119,9 @@ Result MobiBook::read(const QString& path, const BookText::Hooks& hooks)
         return failed(Problem::Damaged);
     if (textBytes > maxMarkupBytes)
         return failed(Problem::TooLarge);
+    // The KF8 part of a joint book has a record 0 of its own, read only now.
+    if (qint64(textBytes) > textBound(fileSize))
+        return failed(Problem::Damaged);
     if (cancelled())
         return failed(Problem::Cancelled);
 

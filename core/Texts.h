@@ -247,12 +247,19 @@ inline constexpr Text bookEncrypted{QT_TRANSLATE_NOOP(
 inline constexpr Text bookPasswordProtected{
     QT_TRANSLATE_NOOP("Texts", "its archive is protected by a password.")};
 inline constexpr Text bookTooLarge{QT_TRANSLATE_NOOP(
+    "Texts", "it holds more text than a book can have; the file is damaged or hostile.")};
+inline constexpr Text bookUnpacksTooLarge{QT_TRANSLATE_NOOP(
     "Texts", "it unpacks to more text than a book can have; the file is damaged or hostile.")};
+inline constexpr Text bookTooDeep{QT_TRANSLATE_NOOP(
+    "Texts", "its markup is nested too deep, deeper than any document's; the file is damaged or "
+             "hostile.")};
 inline constexpr Text bookNoText{QT_TRANSLATE_NOOP("Texts", "there is no text in it.")};
 inline constexpr Text bookOnlyPagePictures{
     QT_TRANSLATE_NOOP("Texts", "This DjVu holds only pictures of pages.")};
 inline constexpr Text bookNoReader{QT_TRANSLATE_NOOP(
     "Texts", "the program's reader of this format is not installed; install the program again.")};
+inline constexpr Text bookReaderBroken{QT_TRANSLATE_NOOP(
+    "Texts", "the program's reader of this format is broken; install the program again.")};
 inline constexpr Text bookDamaged{
     QT_TRANSLATE_NOOP("Texts", "the file is damaged and cannot be read.")};
 inline constexpr Text bookNotAFile{QT_TRANSLATE_NOOP(

@@ -412,6 +412,14 @@ Do you want to download it ?</source>
         <translation>его архив защищён паролем.</translation>
     </message>
     <message>
+        <source>it holds more text than a book can have; the file is damaged or hostile.</source>
+        <translation>в ней больше текста, чем бывает в книге; файл повреждён или вредоносен.</translation>
+    </message>
+    <message>
+        <source>its markup is nested too deep, deeper than any document&apos;s; the file is damaged or hostile.</source>
+        <translation>её разметка вложена слишком глубоко, глубже, чем в любом документе; файл повреждён или вредоносен.</translation>
+    </message>
+    <message>
         <source>it unpacks to more text than a book can have; the file is damaged or hostile.</source>
         <translation>она распаковывается в больше текста, чем бывает в книге; файл повреждён или вредоносен.</translation>
     </message>
@@ -438,6 +446,10 @@ Do you want to download it ?</source>
     <message>
         <source>the program&apos;s reader of this format is not installed; install the program again.</source>
         <translation>модуль программы для чтения этого формата не установлен; установите программу заново.</translation>
+    </message>
+    <message>
+        <source>the program&apos;s reader of this format is broken; install the program again.</source>
+        <translation>модуль программы для чтения этого формата повреждён; установите программу заново.</translation>
     </message>
     <message>
         <source>Part: </source>

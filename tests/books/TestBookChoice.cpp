@@ -239,6 +239,35 @@ void TestBookChoice::damagedBookLeavesTheOpenTextAsItWas_data()
     QTest::newRow("no RTF") << "Letter.rtf" << QByteArray("Dear reader")
                             << "Книгу нельзя прочитать: Letter.rtf\nфайл повреждён и не может "
                                "быть прочитан.";
+    // Each says what is wrong: a bound of text, not broken XML; no archive's unpacking.
+    QTest::newRow("ODT of two billion spaces")
+        << "Spaces.odt"
+        << BookFiles::zip({{"content.xml",
+                            "<office:document-content xmlns:office=\"urn:oasis:names:tc:"
+                            "opendocument:xmlns:office:1.0\" xmlns:text=\"urn:oasis:names:tc:"
+                            "opendocument:xmlns:text:1.0\"><office:body><office:text><text:p>a"
+                            "<text:s text:c=\"2000000000\"/></text:p></office:text></office:body>"
+                            "</office:document-content>"}})
+        << "Книгу нельзя прочитать: Spaces.odt\nв ней больше текста, чем бывает в книге; файл "
+           "повреждён или вредоносен.\nЧасть: content.xml";
+    QTest::newRow("DOCX nested too deep")
+        << "Deep.docx"
+        << BookFiles::zip(
+               {{"word/document.xml", "<w:document xmlns:w=\"http://schemas.openxmlformats.org/"
+                                      "wordprocessingml/2006/main\"><w:body>" +
+                                          QByteArray("<w:r>").repeated(100000)}})
+        << "Книгу нельзя прочитать: Deep.docx\nеё разметка вложена слишком глубоко, глубже, чем в "
+           "любом документе; файл повреждён или вредоносен.\nЧасть: word/document.xml";
+    QTest::newRow("web page nested too deep")
+        << "Deep.html"
+        << "<meta charset=utf-8>" + QByteArray("<div>").repeated(100000)
+        << "Книгу нельзя прочитать: Deep.html\nеё разметка вложена слишком глубоко, глубже, чем в "
+           "любом документе; файл повреждён или вредоносен.";
+    QByteArray forged = BookFiles::bytesOf("kindle-kf7.mobi");
+    forged[76] = char(0xFF); // a record count the file cannot hold
+    QTest::newRow("MOBI whose headers do not fit the file")
+        << "Forged.mobi" << forged
+        << "Книгу нельзя прочитать: Forged.mobi\nфайл повреждён и не может быть прочитан.";
 }
 
 void TestBookChoice::damagedBookLeavesTheOpenTextAsItWas()

@@ -95,10 +95,23 @@ QByteArray encryptionXml(const QString& uri)
         .toUtf8();
 }
 
-// Unpacks to far more than it packs to: a paragraph repeated some tens of MB.
-QByteArray bombParagraphs()
+// An ODT or DOCX whose body's text is `body`.
+QByteArray odtOf(const QByteArray& body)
 {
-    return QByteArray("<p>a</p>").repeated(4 * 1024 * 1024);
+    return BookFiles::zip(
+        {{"content.xml",
+          "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:"
+          "1.0\" xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body>"
+          "<office:text>" +
+              body + "</office:text></office:body></office:document-content>"}});
+}
+
+QByteArray docxOf(const QByteArray& body)
+{
+    return BookFiles::zip(
+        {{"word/document.xml", "<w:document xmlns:w=\"http://schemas.openxmlformats.org/"
+                               "wordprocessingml/2006/main\"><w:body>" +
+                                   body + "</w:body></w:document>"}});
 }
 
 QByteArray zippedFb2(const QByteArray& fb2, const QString& name = "book.fb2")
@@ -163,6 +176,8 @@ private Q_SLOTS:
     void badBookTellsWhatIsWrong();
     void readsAFileByItsName();
     void aConstructPastTheBoundIsRefusedAsItPassesIt();
+    void theMarkupsIndentationIsNoText_data();
+    void theMarkupsIndentationIsNoText();
 };
 
 void TestBookText::namesAndFormats_data()
@@ -255,6 +270,34 @@ void TestBookText::bookGivesItsText_data()
                  "<table:table-cell><text:p>cell</text:p></table:table-cell></table:table-row>"
                  "</table:table></office:text></office:body></office:document-content>"}})
         << QStringLiteral("Frost\nand   sun\none two\nthree\ncell\n");
+    QTest::newRow("ODT with a count of spaces past any number")
+        << Format::Odt << odtOf("<text:p>a<text:s text:c=\"99999999999999999999999\"/>b</text:p>")
+        << QStringLiteral("a b\n");
+    // What the reading shows is what is printed: the markup's indentation is no line of text.
+    QTest::newRow("FB2 indented inside its paragraphs")
+        << Format::Fb2
+        << BookFiles::fb2("\n  <section>\n    <p>\n      First\n      line\n    </p>\n"
+                          "    <p>  \t  </p>\n    <p>Second</p>\n  </section>\n")
+        << QStringLiteral("First\nline\nSecond\n");
+    QTest::newRow("DOCX paragraphs of blanks alone")
+        << Format::Docx
+        << docxOf("<w:p><w:r><w:t>One</w:t></w:r></w:p><w:p><w:r><w:tab/><w:t xml:space="
+                  "\"preserve\">   </w:t><w:br/><w:t xml:space=\"preserve\">  two</w:t></w:r>"
+                  "</w:p><w:p><w:r><w:t xml:space=\"preserve\">\t</w:t></w:r></w:p>")
+        << QStringLiteral("One\ntwo\n");
+    // An internal subset is no text: its external entities are never fetched and leave their
+    // references out, as a browser does; a plain one is its text.
+    QTest::newRow("EPUB part with hostile entities in its internal subset")
+        << Format::Epub
+        << BookFiles::epub(
+               {{"c1", "c1.xhtml",
+                 "<?xml version=\"1.0\"?><!DOCTYPE html [\n<!ENTITY % pxe SYSTEM "
+                 "\"http://example.org/e.dtd\"> %pxe; <!-- ]> in a comment -->\n<!ENTITY xxe "
+                 "SYSTEM \"file:///etc/passwd\"><!ENTITY name \"Vel]>orn\">\n<?pi ]> ?>]>\n"
+                 "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>a&xxe;b &name; "
+                 "&undeclared;c &amp;</p></body></html>"}},
+               {"c1"})
+        << QStringLiteral("ab Vel]>orn c &\n");
     QTest::newRow("web page in UTF-16 with its mark")
         << Format::Html
         << QByteArray("\xFF\xFE") +
@@ -484,6 +527,14 @@ void TestBookText::faultyMarkupIsReadPastIt_data()
         << withBroken("<?xml version=\"1.0\" encoding=\"x-no-such\"?><html><body><p>Ünï</p>"
                       "</body></html>")
         << QStringLiteral("Before\nÜnï\nAfter\n");
+    QTest::newRow("EPUB part with an internal subset and a tag left open, read as HTML")
+        << Format::Epub
+        << BookFiles::epub({{"c1", "c1.xhtml",
+                             "<!DOCTYPE html [ <!ENTITY % pxe SYSTEM \"http://example.org/e\"> "
+                             "%pxe; <!-- ] --> <!ENTITY a \"]>\"> ]>\n<html><body><p>open "
+                             "<b>left</body></html>"}},
+                           {"c1"})
+        << QStringLiteral("open left\n");
     QTest::newRow("EPUB whose only part is damaged")
         << Format::Epub
         << BookFiles::epub({{"c1", "c1.xhtml", "<html><body><p>open</body></html>"}}, {"c1"})
@@ -560,10 +611,14 @@ void TestBookText::badBookTellsWhatIsWrong_data()
         << Format::Fb2 << BookFiles::fb2("<section><p> </p><empty-line/></section>")
         << Problem::NoText << "";
     QTest::newRow("empty file") << Format::Fb2 << QByteArray() << Problem::DamagedMarkup << "";
+    // A MB of archive that unpacks past the GB a book's text parts may take: blanks between
+    // the elements, which cost the reading nothing but the unpacking.
+    const QByteArray blanks(1 << 20, ' ');
+    const qint64 pastTheBound = (ZipBook::maxArchiveBytes >> 20) + 1;
     QTest::newRow("zip bomb FB2") << Format::ZippedFb2
-                                  << zippedFb2("<FictionBook><body>" + bombParagraphs() +
-                                               "</body></FictionBook>")
-                                  << Problem::TooLarge << "";
+                                  << BookFiles::zip({{"book.fb2", "<FictionBook><body>", true,
+                                                      blanks, pastTheBound}})
+                                  << Problem::UnpacksTooLarge << "";
     QTest::newRow("zip of two FB2s")
         << Format::ZippedFb2 << BookFiles::zip({{"a.fb2", good}, {"b.fb2", good}})
         << Problem::NotABook << "";
@@ -605,9 +660,35 @@ void TestBookText::badBookTellsWhatIsWrong_data()
         << Problem::DamagedMarkup << "OEBPS/c1.xhtml";
     QTest::newRow("zip bomb EPUB")
         << Format::Epub
-        << BookFiles::epub({{"c1", "c1.xhtml", chapter(QString::fromLatin1(bombParagraphs()))}},
+        << BookFiles::epub({{"c1", "c1.xhtml", "<html><body>", true,
+                             QStringLiteral("application/xhtml+xml"), blanks, pastTheBound}},
                            {"c1"})
-        << Problem::TooLarge << "OEBPS/c1.xhtml";
+        << Problem::UnpacksTooLarge << "OEBPS/c1.xhtml";
+    // 247 bytes that would make 2 GB of spaces: refused before a space is made.
+    QTest::newRow("ODT with a count of two billion spaces")
+        << Format::Odt << odtOf("<text:p>a<text:s text:c=\"2000000000\"/></text:p>")
+        << Problem::TooLarge << "content.xml";
+    QTest::newRow("DOCX nested deeper than any document")
+        << Format::Docx << docxOf(QByteArray("<w:r>").repeated(BookText::maxDepth))
+        << Problem::TooDeep << "word/document.xml";
+    QTest::newRow("ODT nested deeper than any document")
+        << Format::Odt << odtOf(QByteArray("<text:span>").repeated(BookText::maxDepth))
+        << Problem::TooDeep << "content.xml";
+    QTest::newRow("FB2 nested deeper than its faults pile up")
+        << Format::Fb2 << BookFiles::fb2(QString("<section>").repeated(64 * BookText::maxDepth))
+        << Problem::TooDeep << "";
+    QTest::newRow("EPUB part nested deeper than any document")
+        << Format::Epub
+        << BookFiles::epub(
+               {{"c1", "c1.xhtml", chapter(QString("<div>").repeated(BookText::maxDepth))}}, {"c1"})
+        << Problem::TooDeep << "OEBPS/c1.xhtml";
+    QTest::newRow("EPUB package nested deeper than any document")
+        << Format::Epub
+        << BookFiles::zip({{"META-INF/container.xml",
+                            "<container>" + QByteArray("<a>").repeated(BookText::maxDepth)}})
+        << Problem::TooDeep << "META-INF/container.xml";
+    QTest::newRow("web page nested deeper than its parser can take")
+        << Format::Html << QByteArray("<div>").repeated(12000) << Problem::TooDeep << "";
     QTest::newRow("EPUB of pictures only")
         << Format::Epub
         << BookFiles::epub({{"c1", "c1.xhtml", chapter("<p><img src=\"a.png\"/></p>")}}, {"c1"})
@@ -653,6 +734,30 @@ void TestBookText::aConstructPastTheBoundIsRefusedAsItPassesIt()
     const BookText::Result book = BookText::readFb2(buffer, 0, 1 << 20);
     QVERIFY(!book.ok());
     QVERIFY(buffer.pos() < 70 << 20);
+}
+
+void TestBookText::theMarkupsIndentationIsNoText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("nothing") << QString() << QString();
+    QTest::newRow("blanks alone") << QStringLiteral(" \t \n\n  ") << QString();
+    QTest::newRow("indented lines")
+        << QStringLiteral("\n    First\n      second\n") << QStringLiteral("First\nsecond\n");
+    QTest::newRow("every blank the reading knows, at a line's start")
+        << QStringLiteral("\t\r\v\f\u0085\u2028\u2029a\n") << QStringLiteral("a\n");
+    QTest::newRow("blanks inside and at the end kept, a non-breaking space is text")
+        << QStringLiteral("a   b \n\u00A0c\n  d") << QStringLiteral("a   b \n\u00A0c\nd");
+}
+
+// The reading shows a run of blanks as one space, and a line break as one: what the markup's
+// indentation adds is nothing it shows.
+void TestBookText::theMarkupsIndentationIsNoText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, read);
+    BookText::dropIndentation(text);
+    QCOMPARE(text, read);
 }
 
 QTEST_GUILESS_MAIN(TestBookText)

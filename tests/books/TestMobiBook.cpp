@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 using BookText::Problem;
 
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void aFileCutAnywhereIsDamaged_data();
     void aFileCutAnywhereIsDamaged();
     void aHugeFileIsRefusedUnread();
+    void headersThatDoNotFitTheFileAreRefusedUnloaded_data();
+    void headersThatDoNotFitTheFileAreRefusedUnloaded();
     void cancelledFromTheHooks_data();
     void cancelledFromTheHooks();
     void progressCountsThePartsToTheEnd_data();
@@ -152,6 +155,67 @@ void TestMobiBook::aBookThatCannotBeRead()
     const BookText::Result book = MobiBook::read(written(name, bytes));
     QCOMPARE(book.problem, problem);
     QVERIFY(book.text.isEmpty());
+}
+
+namespace {
+// The Kindle fixture with its headers claiming otherwise: the Palm database's record count or
+// one record's offset, or record 0's text length, text record count or size.
+QByteArray forged(const char* what, quint32 value)
+{
+    QByteArray b = bytesOf("kindle-kf7.mobi");
+    const auto put32 = [&](qsizetype at, quint32 v) { qToBigEndian(v, b.data() + at); };
+    const auto put16 = [&](qsizetype at, quint16 v) { qToBigEndian(v, b.data() + at); };
+    const qsizetype record0 = qFromBigEndian<quint32>(b.constData() + 78);
+    const QByteArrayView field(what);
+    if (field == "records")
+        put16(76, quint16(value));
+    else if (field == "offset of record 2")
+        put32(78 + 2 * 8, value);
+    else if (field == "text length")
+        put32(record0 + 4, value);
+    else if (field == "text records")
+        put16(record0 + 8, quint16(value));
+    else if (field == "text record size")
+        put16(record0 + 10, quint16(value));
+    return b;
+}
+} // namespace
+
+void TestMobiBook::headersThatDoNotFitTheFileAreRefusedUnloaded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("fits");
+    for (const char* name : {"kindle-kf7.mobi", "kindle-kf8.azw3", "kindle-joint.mobi",
+                             "kindle-cp1252.mobi", "kindle-drm.mobi"})
+        QTest::newRow(name) << bytesOf(name) << true;
+    const qsizetype size = bytesOf("kindle-kf7.mobi").size();
+    const quint32 record1 = qFromBigEndian<quint32>(bytesOf("kindle-kf7.mobi").constData() + 86);
+    // libmobi takes a record's size as the next offset less its own: 4 GB out of order.
+    QTest::newRow("records out of order") << forged("offset of record 2", record1 - 1) << false;
+    QTest::newRow("a record past the end")
+        << forged("offset of record 2", quint32(size + 9)) << false;
+    QTest::newRow("more records than the file lists") << forged("records", 65535) << false;
+    QTest::newRow("no records") << forged("records", 0) << false;
+    // libmobi allocates what the text records claim to unpack to, at once.
+    QByteArray wide = forged("text record size", 65535);
+    const quint16 records = qFromBigEndian<quint16>(wide.constData() + 76);
+    qToBigEndian(quint16(records - 1),
+                 wide.data() + qFromBigEndian<quint32>(wide.constData() + 78) + 8);
+    QTest::newRow("every record a text record of 64 KiB") << wide << false;
+    QTest::newRow("more text records than records") << forged("text records", 60000) << false;
+    QTest::newRow("a text of 4 GB") << forged("text length", 0xFFFFFFF0U) << false;
+    QTest::newRow("a text of 128 KiB") << forged("text length", 128 * 1024) << true;
+}
+
+// Checked before libmobi loads the file: a forged size costs nothing.
+void TestMobiBook::headersThatDoNotFitTheFileAreRefusedUnloaded()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, fits);
+    QCOMPARE(MobiBook::headersFit(bytes, bytes.size()), fits);
+    if (!fits)
+        QCOMPARE(MobiBook::read(written(QStringLiteral("forged.mobi"), bytes)).problem,
+                 Problem::Damaged);
 }
 
 void TestMobiBook::aFileThatCannotBeOpened()

@@ -190,7 +190,7 @@ void TestPdfChoice::faultGivesItsBoxAndLeavesTheOpenText_data()
     QTest::newRow("blank pages") << "blank"
                                  << "В этом PDF нет текста";
     QTest::newRow("an empty file") << "empty"
-                                   << "В этом PDF нет текста";
+                                   << "Этот PDF повреждён, его нельзя прочитать";
     QTest::newRow("a password") << "password"
                                 << "Этот PDF открывается только с паролем";
     QTest::newRow("damaged") << "damaged"
