@@ -198,7 +198,7 @@ void TestPdfChoice::faultGivesItsBoxAndLeavesTheOpenText_data()
     QTest::newRow("fonts that hide the letters") << "hidden"
                                                  << "Шрифты этого PDF скрывают его буквы";
     QTest::newRow("a link to no file") << "link"
-                                       << "файл не открывается.";
+                                       << "Файл не открывается.";
 }
 
 void TestPdfChoice::faultGivesItsBoxAndLeavesTheOpenText()
