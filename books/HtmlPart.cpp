@@ -3,6 +3,7 @@
 
 #include "books/HtmlPart.h"
 
+#include "books/GumboArena.h"
 #include "books/HtmlEncoding.h"
 
 #include "books/BookMarkup.h"
@@ -15,7 +16,6 @@
 #include <gumbo.h>
 
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -25,30 +25,11 @@
 
 namespace {
 
-// Gumbo frees its tree by recursion, which a deep enough document overflows; every block it
-// takes is kept here instead and freed at the end without walking the tree.
-struct Blocks {
-    std::unordered_set<void*> live;
-    ~Blocks()
-    {
-        for (void* p : live)
-            std::free(p);
-    }
-};
-
-void* allocate(void* userData, size_t size)
+// UTF-8 that is valid as it stands, not decoded and encoded again: a Kindle book's markup or a
+// large page would take three times its size on the way.
+QByteArray checkedUtf8(QByteArrayView utf8)
 {
-    void* p = std::malloc(size ? size : 1);
-    if (!p)
-        std::abort();
-    static_cast<Blocks*>(userData)->live.insert(p);
-    return p;
-}
-
-void deallocate(void* userData, void* p)
-{
-    if (p && static_cast<Blocks*>(userData)->live.erase(p))
-        std::free(p);
+    return utf8.isValidUtf8() ? utf8.toByteArray() : QString::fromUtf8(utf8).toUtf8();
 }
 
 // The part in UTF-8, which Gumbo reads; bytes bad in their encoding become U+FFFD, as they do
@@ -56,7 +37,7 @@ void deallocate(void* userData, void* p)
 QByteArray toUtf8(QByteArrayView bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.sliced(3)).toUtf8();
+        return checkedUtf8(bytes.sliced(3));
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
         (bytes.size() >= 2 && (bytes[0] == 0) != (bytes[1] == 0))) {
         const bool big = bytes.startsWith("\xFE\xFF") || bytes[0] == 0;
@@ -67,6 +48,8 @@ QByteArray toUtf8(QByteArrayView bytes)
     QStringDecoder decoder(name.isEmpty() ? "UTF-8" : name.constData());
     if (!decoder.isValid())
         decoder = QStringDecoder(QStringDecoder::Utf8);
+    if (QByteArrayView(decoder.name()) == "UTF-8")
+        return checkedUtf8(bytes);
     return QString(decoder.decode(bytes)).toUtf8();
 }
 
@@ -141,11 +124,9 @@ bool HtmlPart::read(XhtmlMarkup& markup) const
     if (m_tangled)
         return false;
     const QByteArray& utf8 = m_utf8;
-    Blocks blocks;
+    GumboArena arena;
     GumboOptions options = kGumboDefaultOptions;
-    options.allocator = allocate;
-    options.deallocator = deallocate;
-    options.userdata = &blocks;
+    arena.serve(options);
     options.max_errors = 0; // the errors are not read; only the tree is
     GumboOutput* output = gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size()));
 

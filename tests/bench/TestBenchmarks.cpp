@@ -63,11 +63,18 @@ void TestBenchmarks::runsWithSaneFigures_data()
                             << Groups{1, 2, 3};
     // The 3 MB FB2, the 1 MB EPUB and the one read as HTML: size, characters, ready time; then
     // the large FB2.
-    QTest::newRow("books") << BENCH_BOOK << QStringList{"2"}
+    QTest::newRow("books") << BENCH_BOOK << QStringList{"2", "0.2"}
                            << R"(^\| (?:FB2|EPUB)[^|]*\| +(\S+) \| +(\d+) \| +(\S+) \|$)" << 3
                            << Groups{1, 2, 3};
+    // The same text as an EPUB, a MOBI and a page: its size as HTML, the file's size,
+    // characters, ready time, peak memory, the time against the EPUB's.
+    QTest::newRow("same text, three formats")
+        << BENCH_BOOK << QStringList{"2", "0.2"}
+        << R"(^\| +(\S+) \| (?:EPUB|MOBI|HTML) +\| +(\S+) \| +(\d+) \| +(\S+) \| +(\S+) \| )"
+           R"(+(\S+) \|$)"
+        << 3 << Groups{1, 2, 3, 4, 6};
     QTest::newRow("large book")
-        << BENCH_BOOK << QStringList{"2"}
+        << BENCH_BOOK << QStringList{"2", "0.2"}
         << R"(^large FB2: (\S+) MB in (\S+) ms, (\S+) MB/s; text (\d+) characters \((\S+) MiB\); )"
            R"(memory peak (\S+) MiB above the start, (\S+) MiB beyond the text$)"
         << 1 << Groups{1, 2, 3, 4, 5};

@@ -159,6 +159,8 @@ private Q_SLOTS:
     void faultyMarkupIsReadPastIt();
     void wellFormedPartReadsTheSameAsHtml_data();
     void wellFormedPartReadsTheSameAsHtml();
+    void utf8PageReadsAsTheSamePageInUtf16_data();
+    void utf8PageReadsAsTheSamePageInUtf16();
     void badBookTellsWhatIsWrong_data();
     void badBookTellsWhatIsWrong();
     void readsAFileByItsName();
@@ -536,6 +538,49 @@ void TestBookText::wellFormedPartReadsTheSameAsHtml()
     QVERIFY(HtmlPart(part).read(tree));
     QVERIFY(!strict.trimmed().isEmpty());
     QCOMPARE(html, strict);
+}
+
+void TestBookText::utf8PageReadsAsTheSamePageInUtf16_data()
+{
+    // Valid UTF-8 is handed to the parser as it stands, the rest decoded first: either way the
+    // text is the decoder's, bad bytes and all.
+    QTest::addColumn<QByteArray>("page");
+    const QList<QPair<const char*, QByteArray>> words{
+        {"letters of two, three and four bytes", "Ünïcode — 𝄞 Мороз"},
+        {"noncharacters and a C1 control", "a\xEF\xBF\xBE b\xEF\xB7\x90 c\xC2\x85"
+                                           "d"},
+        {"an overlong slash", "a\xC0\xAF"
+                              "b"},
+        {"an encoded surrogate", "a\xED\xA0\x80"
+                                 "b"},
+        {"past U+10FFFF", "a\xF4\x90\x80\x80"
+                          "b"},
+        {"a sequence cut short", "a\xE2\x82 b"},
+        {"a lone continuation byte", "a\x80"
+                                     "b"},
+        {"a mark inside", "a\xEF\xBB\xBF b"}};
+    const QList<QPair<const char*, QByteArray>> forms{
+        {"with a mark", "\xEF\xBB\xBF<p>%1</p>"},
+        {"declared", "<meta charset=\"utf-8\"><p>%1</p>"},
+        {"undeclared", "<p>%1</p>"}};
+    for (const auto& [what, bytes] : words)
+        for (const auto& [how, form] : forms) {
+            QByteArray page = form;
+            QTest::addRow("%s, %s", what, how) << page.replace("%1", bytes);
+        }
+}
+
+void TestBookText::utf8PageReadsAsTheSamePageInUtf16()
+{
+    QFETCH(QByteArray, page);
+    const BookText::Result utf8 = BookText::readHtml(page);
+    QCOMPARE(utf8.problem, Problem::None);
+    QByteArray body = page.mid(page.indexOf("<p>"));
+    QStringEncoder encode(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const QByteArray inUtf16 = encode(QString::fromUtf8(body));
+    const BookText::Result utf16 = BookText::readHtml(inUtf16);
+    QCOMPARE(utf16.problem, Problem::None);
+    QCOMPARE(utf8.text, utf16.text);
 }
 
 void TestBookText::badBookTellsWhatIsWrong_data()
