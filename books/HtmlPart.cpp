@@ -5,6 +5,7 @@
 
 #include "books/GumboArena.h"
 #include "books/HtmlEncoding.h"
+#include "books/HtmlTextRuns.h"
 
 #include "books/BookMarkup.h"
 #include "books/BookText.h"
@@ -17,6 +18,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -25,19 +27,12 @@
 
 namespace {
 
-// UTF-8 that is valid as it stands, not decoded and encoded again: a Kindle book's markup or a
-// large page would take three times its size on the way.
-QByteArray checkedUtf8(QByteArrayView utf8)
-{
-    return utf8.isValidUtf8() ? utf8.toByteArray() : QString::fromUtf8(utf8).toUtf8();
-}
-
 // The part in UTF-8, which Gumbo reads; bytes bad in their encoding become U+FFFD, as they do
 // in the strict reading.
 QByteArray toUtf8(QByteArrayView bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return checkedUtf8(bytes.sliced(3));
+        return QString::fromUtf8(bytes.sliced(3)).toUtf8();
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
         (bytes.size() >= 2 && (bytes[0] == 0) != (bytes[1] == 0))) {
         const bool big = bytes.startsWith("\xFE\xFF") || bytes[0] == 0;
@@ -48,9 +43,26 @@ QByteArray toUtf8(QByteArrayView bytes)
     QStringDecoder decoder(name.isEmpty() ? "UTF-8" : name.constData());
     if (!decoder.isValid())
         decoder = QStringDecoder(QStringDecoder::Utf8);
-    if (QByteArrayView(decoder.name()) == "UTF-8")
-        return checkedUtf8(bytes);
     return QString(decoder.decode(bytes)).toUtf8();
+}
+
+// The part as it stands when it is valid UTF-8 and says so or says nothing, so that a Kindle
+// book's markup or a large page is not decoded and encoded again, nor copied.
+std::optional<QByteArrayView> asItStands(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+             (bytes.size() >= 2 && (bytes[0] == 0) != (bytes[1] == 0)))
+        return std::nullopt;
+    else if (const QByteArray name = HtmlEncoding::name(bytes); !name.isEmpty()) {
+        QStringDecoder decoder(name.constData());
+        if (decoder.isValid() && QByteArrayView(decoder.name()) != "UTF-8")
+            return std::nullopt;
+    }
+    if (!bytes.isValidUtf8())
+        return std::nullopt;
+    return bytes;
 }
 
 QByteArrayView nameOf(const GumboElement& e)
@@ -112,23 +124,91 @@ qint64 nestingWork(QByteArrayView utf8)
 // Some tens of millions: a second's parsing at most; a chapter of a book needs a few million.
 constexpr qint64 maxNestingWork = 50'000'000;
 
+GumboOutput* parse(GumboArena& arena, QByteArrayView html)
+{
+    GumboOptions options = kGumboDefaultOptions;
+    arena.serve(options);
+    options.max_errors = 0; // the errors are not read; only the tree is
+    return gumbo_parse_with_options(&options, html.data(), size_t(html.size()));
+}
+
+// Whether each run's mark stands in a text node, and once: else one fell where text is not
+// read (an attribute, a comment), and the page is read as it is.
+bool everyRunInText(const GumboNode* document, const HtmlTextRuns& runs)
+{
+    std::vector<bool> seen(size_t(runs.count()));
+    qsizetype found = 0;
+    bool sound = true;
+    std::vector<const GumboNode*> nodes{document};
+    while (!nodes.empty() && sound) {
+        const GumboNode* node = nodes.back();
+        nodes.pop_back();
+        switch (node->type) {
+        case GUMBO_NODE_DOCUMENT:
+        case GUMBO_NODE_ELEMENT:
+        case GUMBO_NODE_TEMPLATE: {
+            const GumboVector& children = node->type == GUMBO_NODE_DOCUMENT
+                                              ? node->v.document.children
+                                              : node->v.element.children;
+            for (unsigned i = 0; i < children.length; ++i)
+                nodes.push_back(static_cast<const GumboNode*>(children.data[i]));
+            break;
+        }
+        case GUMBO_NODE_TEXT:
+        case GUMBO_NODE_WHITESPACE:
+        case GUMBO_NODE_CDATA:
+            HtmlTextRuns::eachMark(QByteArrayView(node->v.text.text), [&](qsizetype n) {
+                if (n < 0 || n >= runs.count() || seen[size_t(n)]) {
+                    sound = false;
+                } else {
+                    seen[size_t(n)] = true;
+                    ++found;
+                }
+            });
+            break;
+        default: break;
+        }
+    }
+    return sound && found == runs.count();
+}
+
 } // namespace
 
-HtmlPart::HtmlPart(QByteArrayView bytes)
-    : m_utf8(toUtf8(bytes)), m_tangled(nestingWork(m_utf8) > maxNestingWork)
+HtmlPart::HtmlPart(QByteArrayView bytes, bool textAside) : m_textAside(textAside)
 {
+    if (const std::optional<QByteArrayView> utf8 = asItStands(bytes)) {
+        m_html = *utf8;
+    } else {
+        m_utf8 = toUtf8(bytes);
+        m_html = m_utf8;
+    }
+    if (!m_html.data())
+        m_html = QByteArrayView("", 0); // an empty part, for the C code that takes its bytes
+    m_tangled = nestingWork(m_html) > maxNestingWork;
 }
 
 bool HtmlPart::read(XhtmlMarkup& markup) const
 {
     if (m_tangled)
         return false;
-    const QByteArray& utf8 = m_utf8;
-    GumboArena arena;
-    GumboOptions options = kGumboDefaultOptions;
-    arena.serve(options);
-    options.max_errors = 0; // the errors are not read; only the tree is
-    GumboOutput* output = gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size()));
+    const HtmlTextRuns runs(m_textAside ? m_html : QByteArrayView());
+    std::optional<GumboArena> arena(std::in_place);
+    GumboOutput* output = parse(*arena, runs.isEmpty() ? m_html : runs.parsed());
+    const HtmlTextRuns* aside = nullptr;
+    if (!runs.isEmpty()) {
+        if (everyRunInText(output->document, runs)) {
+            aside = &runs;
+        } else {
+            arena.emplace();
+            output = parse(*arena, m_html);
+        }
+    }
+    const auto text = [&markup, aside](QByteArrayView t) {
+        if (aside)
+            aside->expand(t, [&markup](QByteArrayView piece) { markup.htmlText(piece); });
+        else
+            markup.htmlText(t);
+    };
 
     // Depth first without recursion: an element, then its children, then its end.
     struct Open {
@@ -166,7 +246,7 @@ bool HtmlPart::read(XhtmlMarkup& markup) const
             break;
         case GUMBO_NODE_TEXT:
         case GUMBO_NODE_WHITESPACE:
-        case GUMBO_NODE_CDATA: markup.htmlText(QByteArrayView(child->v.text.text)); break;
+        case GUMBO_NODE_CDATA: text(QByteArrayView(child->v.text.text)); break;
         default: break; // comments
         }
     }
