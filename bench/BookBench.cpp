@@ -185,8 +185,11 @@ void row(const char* what, const QString& path)
                 static_cast<long long>(chars), ms[2]);
 }
 
+// What the readings before gave back to the allocator goes back to the system, so that only the
+// next one's own rise counts as its peak.
 void forgetPeak()
 {
+    malloc_trim(0);
     QFile clear("/proc/self/clear_refs");
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
@@ -204,9 +207,6 @@ Figures kindleRow(const char* what, const QString& path, double epubMs)
     long peak = 0;
     qint64 chars = 0;
     for (int i = 0; i < 3; ++i) {
-        // What the openings before gave back counts from here on, so that only this one's
-        // own rise is its peak.
-        malloc_trim(0);
         forgetPeak();
         const long before = statusKiB("VmRSS:");
         const Ready r = open(path);

@@ -18,14 +18,39 @@ constexpr std::array<bool, 256> specialBytes = [] {
     return t;
 }();
 
-bool special(char c)
-{
-    return specialBytes[static_cast<unsigned char>(c)];
-}
-
 bool blank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\f';
+}
+
+int charWidth(char lead)
+{
+    const auto c = static_cast<unsigned char>(lead);
+    return c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+}
+
+// The bytes of the character at `p` (valid UTF-8) when it stands for itself wherever Gumbo reads
+// it; 0 for one that means something to HTML's tokenizer, or one Gumbo turns into U+FFFD:
+// controls, C1 controls and noncharacters.
+int plainWidth(const char* p, const char* end)
+{
+    const auto c = static_cast<unsigned char>(*p);
+    if (c < 0x80)
+        return specialBytes[c] || c == 0x7F || (c < 0x20 && !blank(char(c))) ? 0 : 1;
+    const int width = charWidth(char(c));
+    if (end - p < width)
+        return 0;
+    const auto b1 = static_cast<unsigned char>(p[1]);
+    const auto last = static_cast<unsigned char>(p[width - 1]);
+    if (c == 0xC2 && b1 < 0xA0)
+        return 0; // U+0080 to U+009F
+    if (c == 0xEF && b1 == 0xB7 && static_cast<unsigned char>(p[2]) >= 0x90 &&
+        static_cast<unsigned char>(p[2]) <= 0xAF)
+        return 0; // U+FDD0 to U+FDEF
+    if (width >= 3 && static_cast<unsigned char>(p[width - 2]) == 0xBF && last >= 0xBE &&
+        (width == 3 ? c == 0xEF && b1 == 0xBF : (b1 & 0x0F) == 0x0F))
+        return 0; // U+FFFE, U+FFFF and their like in every plane
+    return width;
 }
 
 bool letter(char c)
@@ -74,24 +99,27 @@ HtmlTextRuns::HtmlTextRuns(QByteArrayView utf8) : m_source(utf8)
     if (find(utf8, markStart, 0) >= 0 || find(utf8, markEnd, 0) >= 0)
         return;
     const qsizetype size = utf8.size();
+    const char* const bytes = utf8.data();
     const auto textUpTo = [&](qsizetype from, qsizetype stop) {
+        const char* const limit = bytes + stop;
         for (qsizetype i = from; i < stop;) {
-            if (utf8[i] == '&' || utf8[i] == '<' || utf8[i] == '/') {
+            const char c = bytes[i];
+            if (c == '&' || c == '<' || c == '/') {
                 // The word after it is a reference's name or a tag's to the tokenizer.
                 ++i;
-                while (i < stop && !special(utf8[i]) && !blank(utf8[i]))
-                    ++i;
+                for (int w; i < stop && !blank(bytes[i]) && (w = plainWidth(bytes + i, limit));)
+                    i += w;
                 continue;
             }
-            if (special(utf8[i]) || blank(utf8[i])) {
-                ++i;
+            if (blank(c) || !plainWidth(bytes + i, limit)) {
+                i += charWidth(c);
                 continue;
             }
             qsizetype end = i;
-            while (end < stop && !special(utf8[end]))
-                ++end;
+            for (int w; end < stop && (w = plainWidth(bytes + end, limit));)
+                end += w;
             qsizetype last = end;
-            while (blank(utf8[last - 1]))
+            while (blank(bytes[last - 1]))
                 --last;
             if (last - i >= shortestRun)
                 m_runs.push_back({i, last - i});

@@ -14,7 +14,8 @@
 // memory. Each run is a mark and its number in the copy the parser reads, and the run itself
 // where its text node is read. A run holds no character that means anything to HTML's
 // tokenizer in any of its states ('<', '>', '&', quotes, '=', '-', '!', '?', '/', ']', '`',
-// NUL, CR), starts and ends in no blank, and never in the word after a '<', '/' or '&' (a
+// NUL, CR) nor one that Gumbo replaces (controls, C1 controls, noncharacters), starts and ends
+// in no blank, and never in the word after a '<', '/' or '&' (a
 // tag's or a reference's name), so the parser's tokens and tree are the same as without it
 // wherever the run lands. One that lands where text is not read (an attribute, a comment) is
 // found by the caller, which then reads the page as it is. Where tags and comments are is

@@ -52,19 +52,19 @@ QByteArray markupOf(const MOBIPart& part)
     QByteArray html;
     html.reserve(qsizetype(part.size) + 3);
     html.append("\xEF\xBB\xBF");
-    while (const auto* open = static_cast<const char*>(std::memchr(p, '<', size_t(end - p)))) {
+    for (const char* open = p;
+         (open = static_cast<const char*>(std::memchr(open, '<', size_t(end - open))));) {
         const char* after = open + pageBreak.size();
         if (!startsWithName(open, end, pageBreak) || after == end ||
             !(*after == '>' || *after == '/' || std::isspace(static_cast<unsigned char>(*after)))) {
-            html.append(p, open + 1 - p);
-            p = open + 1;
+            ++open;
             continue;
         }
         const auto* close = static_cast<const char*>(std::memchr(after, '>', size_t(end - after)));
         if (!close)
             break;
         html.append(p, close + 1 - p);
-        p = close + 1;
+        p = open = close + 1;
         if (!startsWithName(p, end, pageBreakEnd))
             html.append(pageBreakEnd);
     }

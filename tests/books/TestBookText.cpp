@@ -573,6 +573,11 @@ void TestBookText::textSetAsideReadsAsTheWhole_data()
                                        "12\xEE\x80\x81 %p</p>");
     row("an address in angle brackets", "<p>%p <me@example.org> %p</p>");
     row("a mark-like number after a run", "<p>%p</x>2024 %p</p>");
+    // Gumbo reads these as U+FFFD.
+    row("controls, C1 controls and noncharacters in prose",
+        "<p>\x03%p\x1F %p\x7F %p\xC2\x85 %p\xEF\xB7\x90 %p\xEF\xBF\xBE %p\xF0\x9F\xBF\xBF"
+        " %p\xF4\x8F\xBF\xBF %p\x0B</p>");
+    row("letters of every width in prose", "<p>%p Мороз и солнце 日本語の文章 𝄞𝄞 %p</p>");
 }
 
 void TestBookText::textSetAsideReadsAsTheWhole()
