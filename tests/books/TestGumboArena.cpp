@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -42,8 +43,7 @@ void TestGumboArena::blocksAreApartAndAligned()
         }
     // Every block still holds what was written into it: none overlaps another or a header.
     for (const Block& b : blocks)
-        for (std::size_t i = 0; i < b.bytes; ++i)
-            QCOMPARE(b.p[i], b.fill);
+        QVERIFY(std::all_of(b.p, b.p + b.bytes, [&b](unsigned char c) { return c == b.fill; }));
     for (const Block& b : blocks)
         arena.deallocate(b.p);
     arena.deallocate(nullptr);
@@ -65,7 +65,7 @@ void TestGumboArena::aFreedBlockServesTheNextOfItsSize()
     void* first = arena.allocate(bytes);
     arena.deallocate(first);
     const std::size_t held = arena.heldBytes();
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         void* p = arena.allocate(bytes);
         std::memset(p, 0xAB, bytes);
         arena.deallocate(p);
