@@ -9,8 +9,11 @@
 #include <mobi.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 using BookText::Problem;
 using BookText::Result;
@@ -41,6 +44,47 @@ quint32 be32(QByteArrayView b, qint64 at)
 quint16 be16(QByteArrayView b, qint64 at)
 {
     return qFromBigEndian<quint16>(b.data() + at);
+}
+
+bool startsWithName(const char* p, const char* end, QByteArrayView name)
+{
+    return end - p >= name.size() &&
+           QByteArrayView(p, name.size()).compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// A part's markup for the HTML reading. libmobi has turned a cp1252 book's markup into UTF-8,
+// but its meta element may still say windows-1252: a byte order mark comes before any
+// declaration. A page break is an empty element to a Kindle, an unknown one to HTML, which
+// keeps it open: each would hold the rest of the book, a level deeper for every chapter, and
+// the parser's work would grow with the square of the chapters (a book of some thousands
+// would be refused as too tangled). So each is closed where it stands.
+QByteArray markupOf(const MOBIPart& part)
+{
+    static constexpr QByteArrayView pageBreak = "<mbp:pagebreak";
+    static constexpr QByteArrayView pageBreakEnd = "</mbp:pagebreak>";
+    const char* p = reinterpret_cast<const char*>(part.data);
+    const char* const end = p + part.size;
+    QByteArray html;
+    html.reserve(qsizetype(part.size) + 3);
+    html.append("\xEF\xBB\xBF");
+    for (const char* open = p;
+         (open = static_cast<const char*>(std::memchr(open, '<', size_t(end - open))));) {
+        const char* after = open + pageBreak.size();
+        if (!startsWithName(open, end, pageBreak) || after == end ||
+            !(*after == '>' || *after == '/' || std::isspace(static_cast<unsigned char>(*after)))) {
+            ++open;
+            continue;
+        }
+        const auto* close = static_cast<const char*>(std::memchr(after, '>', size_t(end - after)));
+        if (!close)
+            break;
+        html.append(p, close + 1 - p);
+        p = open = close + 1;
+        if (!startsWithName(p, end, pageBreakEnd))
+            html.append(pageBreakEnd);
+    }
+    html.append(p, end - p);
+    return html;
 }
 
 } // namespace
@@ -103,7 +147,7 @@ Result MobiBook::read(const QString& path, const BookText::Hooks& hooks)
         std::fopen(QFile::encodeName(path).constData(), "rb"));
     if (!file)
         return failed(Problem::CannotOpen);
-    const std::unique_ptr<MOBIData, MobiDataFree> m(mobi_init());
+    std::unique_ptr<MOBIData, MobiDataFree> m(mobi_init());
     if (!m)
         return failed(Problem::TooLarge);
     const MOBI_RET loaded = mobi_load_file(m.get(), file.get());
@@ -125,7 +169,7 @@ Result MobiBook::read(const QString& path, const BookText::Hooks& hooks)
     if (cancelled())
         return failed(Problem::Cancelled);
 
-    const std::unique_ptr<MOBIRawml, RawmlFree> rawml(mobi_init_rawml(m.get()));
+    std::unique_ptr<MOBIRawml, RawmlFree> rawml(mobi_init_rawml(m.get()));
     if (!rawml)
         return failed(Problem::TooLarge);
     // Neither the table of contents nor the links are needed for the text, nor a dictionary's
@@ -136,27 +180,29 @@ Result MobiBook::read(const QString& path, const BookText::Hooks& hooks)
     if (parsed != MOBI_SUCCESS)
         return failed(Problem::Damaged);
 
-    qint64 total = 0;
-    for (const MOBIPart* part = rawml->markup; part; part = part->next)
-        if (part->type == T_HTML)
-            ++total;
-    if (total == 0)
-        return failed(rawml->markup || rawml->flow ? Problem::NoText : Problem::Damaged);
-
-    Result book;
-    qint64 done = 0;
+    // The parts copied out, so that libmobi's records and its own copies of the text are given
+    // back before the parser builds its tree.
+    std::vector<QByteArray> parts;
     for (const MOBIPart* part = rawml->markup; part; part = part->next) {
         if (part->type != T_HTML)
             continue;
-        if (cancelled())
-            return failed(Problem::Cancelled);
         if (qint64(part->size) > BookText::maxHtmlBytes)
             return failed(Problem::TooLarge);
-        // libmobi has turned a cp1252 book's markup into UTF-8, but its meta element may still
-        // say windows-1252: a byte order mark comes before any declaration.
-        QByteArray html("\xEF\xBB\xBF");
-        html.append(reinterpret_cast<const char*>(part->data), qsizetype(part->size));
+        parts.push_back(markupOf(*part));
+    }
+    if (parts.empty())
+        return failed(rawml->markup || rawml->flow ? Problem::NoText : Problem::Damaged);
+    rawml.reset();
+    m.reset();
+
+    Result book;
+    const auto total = qint64(parts.size());
+    qint64 done = 0;
+    for (QByteArray& html : parts) {
+        if (cancelled())
+            return failed(Problem::Cancelled);
         Result r = BookText::readKindleHtml(html);
+        html = QByteArray();
         if (r.problem == Problem::TooLarge)
             return failed(Problem::TooLarge);
         if (r.ok()) {

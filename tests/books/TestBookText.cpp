@@ -6,6 +6,7 @@
 #include "books/BookText.h"
 #include "books/HtmlEntities.h"
 #include "books/HtmlPart.h"
+#include "books/HtmlTextRuns.h"
 #include "books/ZipBook.h"
 
 #include <QBuffer>
@@ -172,6 +173,10 @@ private Q_SLOTS:
     void faultyMarkupIsReadPastIt();
     void wellFormedPartReadsTheSameAsHtml_data();
     void wellFormedPartReadsTheSameAsHtml();
+    void textSetAsideReadsAsTheWhole_data();
+    void textSetAsideReadsAsTheWhole();
+    void utf8PageReadsAsTheSamePageInUtf16_data();
+    void utf8PageReadsAsTheSamePageInUtf16();
     void badBookTellsWhatIsWrong_data();
     void badBookTellsWhatIsWrong();
     void readsAFileByItsName();
@@ -587,6 +592,100 @@ void TestBookText::wellFormedPartReadsTheSameAsHtml()
     QVERIFY(HtmlPart(part).read(tree));
     QVERIFY(!strict.trimmed().isEmpty());
     QCOMPARE(html, strict);
+}
+
+void TestBookText::textSetAsideReadsAsTheWhole_data()
+{
+    // Long runs of prose are kept from the parser and put back where their text nodes are read;
+    // wherever the tokenizer or the tree builder would treat them otherwise, the text is still
+    // the page's own.
+    QTest::addColumn<QByteArray>("page");
+    const QByteArray prose = "the quick brown fox jumps over the lazy dog again and again";
+    const auto row = [&](const char* what, QByteArray page) {
+        QTest::newRow(what) << page.replace("%p", prose);
+    };
+    row("paragraphs", "<p>%p</p><p>  %p  </p>\n<div>%p<br>%p</div>");
+    row("references before and after", "<p>&amp;%p&copy2023 %p&#x41;%p&nbsp;%p;</p>");
+    row("in attributes", "<p title=\"%p\" class='%p' id=%p>%p</p><img alt=\"x>%p\">");
+    row("in comments", "<p>%p<!-- %p -- %p --!> %p<!--> %p<!---> %p</p>");
+    row("in scripts and styles",
+        "<p>%p</p><script>var s = \"</p>%p\"; if (a<b) %p</script><style>%p</style><p>%p</p>");
+    row("a script escaped twice", "<script><!--<script>%p</script> %p --></script><p>%p</p>");
+    row("in a title and a text area", "<title>%p</title><p>%p<textarea>\n%p</textarea></p>");
+    row("an end tag's name", "<title>%p</title%p></title><p>%p</p>");
+    row("foster parented from a table", "<table>%p<tr><td>%p</td></tr>%p</table><p>%p</p>");
+    row("in pre after its line break", "<pre>\n%p\n  %p</pre>");
+    row("formatting reconstructed", "<p><b><i>%p</p>%p<p>%p</b></i>%p</p>");
+    row("in SVG with CDATA", "<p>%p<svg><text><![CDATA[%p]]></text></svg>%p</p>");
+    row("bare angles and slashes", "<p>%p < %p <%p/ %p </%p> %p</p>");
+    row("frameset", "<frameset>%p<frame></frameset>%p");
+    row("plaintext", "<p>%p<plaintext>%p</p><p>%p");
+    row("the mark itself in the page", "<p>%p \xEE\x80\x80"
+                                       "12\xEE\x80\x81 %p</p>");
+    row("an address in angle brackets", "<p>%p <me@example.org> %p</p>");
+    row("a mark-like number after a run", "<p>%p</x>2024 %p</p>");
+    // Gumbo reads these as U+FFFD.
+    row("controls, C1 controls and noncharacters in prose",
+        "<p>\x03%p\x1F %p\x7F %p\xC2\x85 %p\xEF\xB7\x90 %p\xEF\xBF\xBE %p\xF0\x9F\xBF\xBF"
+        " %p\xF4\x8F\xBF\xBF %p\x0B</p>");
+    row("letters of every width in prose", "<p>%p Мороз и солнце 日本語の文章 𝄞𝄞 %p</p>");
+}
+
+void TestBookText::textSetAsideReadsAsTheWhole()
+{
+    QFETCH(QByteArray, page);
+    const HtmlTextRuns runs(page);
+    QVERIFY(runs.count() > 0 || page.contains("\xEE\x80\x80"));
+    QString aside;
+    XhtmlMarkup a(aside, BookText::maxTextChars);
+    QVERIFY(HtmlPart(page).read(a));
+    QString whole;
+    XhtmlMarkup w(whole, BookText::maxTextChars);
+    QVERIFY(HtmlPart(page, false).read(w));
+    QCOMPARE(aside, whole);
+}
+
+void TestBookText::utf8PageReadsAsTheSamePageInUtf16_data()
+{
+    // Valid UTF-8 is handed to the parser as it stands, the rest decoded first: either way the
+    // text is the decoder's, bad bytes and all.
+    QTest::addColumn<QByteArray>("page");
+    const QList<QPair<const char*, QByteArray>> words{
+        {"letters of two, three and four bytes", "Ünïcode — 𝄞 Мороз"},
+        {"noncharacters and a C1 control", "a\xEF\xBF\xBE b\xEF\xB7\x90 c\xC2\x85"
+                                           "d"},
+        {"an overlong slash", "a\xC0\xAF"
+                              "b"},
+        {"an encoded surrogate", "a\xED\xA0\x80"
+                                 "b"},
+        {"past U+10FFFF", "a\xF4\x90\x80\x80"
+                          "b"},
+        {"a sequence cut short", "a\xE2\x82 b"},
+        {"a lone continuation byte", "a\x80"
+                                     "b"},
+        {"a mark inside", "a\xEF\xBB\xBF b"}};
+    const QList<QPair<const char*, QByteArray>> forms{
+        {"with a mark", "\xEF\xBB\xBF<p>%1</p>"},
+        {"declared", "<meta charset=\"utf-8\"><p>%1</p>"},
+        {"undeclared", "<p>%1</p>"}};
+    for (const auto& [what, bytes] : words)
+        for (const auto& [how, form] : forms) {
+            QByteArray page = form;
+            QTest::addRow("%s, %s", what, how) << page.replace("%1", bytes);
+        }
+}
+
+void TestBookText::utf8PageReadsAsTheSamePageInUtf16()
+{
+    QFETCH(QByteArray, page);
+    const BookText::Result utf8 = BookText::readHtml(page);
+    QCOMPARE(utf8.problem, Problem::None);
+    QByteArray body = page.mid(page.indexOf("<p>"));
+    QStringEncoder encode(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const QByteArray inUtf16 = encode(QString::fromUtf8(body));
+    const BookText::Result utf16 = BookText::readHtml(inUtf16);
+    QCOMPARE(utf16.problem, Problem::None);
+    QCOMPARE(utf8.text, utf16.text);
 }
 
 void TestBookText::badBookTellsWhatIsWrong_data()

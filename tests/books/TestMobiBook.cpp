@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BookFiles.h"
+#include "MobiFile.h"
 
 #include "books/MobiBook.h"
 
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void cancelledFromTheHooks();
     void progressCountsThePartsToTheEnd_data();
     void progressCountsThePartsToTheEnd();
+    void pageBreaksHoldNothing_data();
+    void pageBreaksHoldNothing();
 
 private:
     QTemporaryDir m_dir;
@@ -309,6 +312,39 @@ void TestMobiBook::progressCountsThePartsToTheEnd()
         QCOMPARE(calls.at(i).second, calls.constLast().second);
     }
     QCOMPARE(calls.constLast().first, calls.constLast().second);
+}
+
+void TestMobiBook::pageBreaksHoldNothing_data()
+{
+    // Kindle books part their chapters by page breaks, in whichever form their maker writes.
+    // Left open, as HTML leaves an unknown element, each would hold all the chapters after it,
+    // and a book of thousands was refused as nested too deep.
+    QTest::addColumn<QByteArray>("pageBreak");
+    QTest::addColumn<int>("chapters");
+    for (const char* form : {"<mbp:pagebreak/>", "<mbp:pagebreak />", "<mbp:pagebreak>",
+                             "<MBP:PageBreak/>", "<mbp:pagebreak></mbp:pagebreak>"}) {
+        QTest::addRow("%s, a few chapters", form) << QByteArray(form) << 3;
+        QTest::addRow("%s, 6000 chapters", form) << QByteArray(form) << 6000;
+    }
+}
+
+void TestMobiBook::pageBreaksHoldNothing()
+{
+    QFETCH(QByteArray, pageBreak);
+    QFETCH(int, chapters);
+    QByteArray html = "<html><head><title>Book</title></head><body>";
+    QString text;
+    for (int i = 1; i <= chapters; ++i) {
+        html += pageBreak + "<p>Глава <b>" + QByteArray::number(i) +
+                "</b></p><p>Текст <i>главы</i> <span>здесь</span> <em>и</em> там.</p>";
+        text += QStringLiteral("Глава %1\nТекст главы здесь и там.\n").arg(i);
+    }
+    html += pageBreak + "<p>Конец</p></body></html>";
+    text += QStringLiteral("Конец\n");
+    const BookText::Result book =
+        MobiBook::read(written(QStringLiteral("chapters.mobi"), BookFiles::mobi(html)));
+    QCOMPARE(book.problem, Problem::None);
+    QCOMPARE(book.text, text);
 }
 
 QTEST_GUILESS_MAIN(TestMobiBook)

@@ -109,6 +109,11 @@ QString runHtml(QByteArrayView input)
     HtmlPart(part).read(treeAgain);
     if (again != text)
         return QStringLiteral("HTML reading differs the second time");
+    QString parsedWhole;
+    XhtmlMarkup treeWhole(parsedWhole, BookText::maxTextChars);
+    HtmlPart(part, false).read(treeWhole);
+    if (parsedWhole != text)
+        return QStringLiteral("HTML reading with its text set aside differs from the whole");
     const QString flow = flowFault(text);
     if (!flow.isEmpty())
         return QStringLiteral("HTML reading: %1").arg(flow);
