@@ -107,8 +107,6 @@ Form1::Form1(Platform& platformRef, QWidget* parent)
 
 Form1::~Form1() = default;
 
-static_assert(MainControls::panelCount == AppState::panelCount);
-
 void Form1::createControls()
 {
     surface = new WindowSurface(this);
@@ -266,7 +264,7 @@ void Form1::retranslate()
             choice->setText(EncodingChoice::label(EncodingChoice::encodingOf(*choice)));
     const Text* captions[] = {&Texts::frame1, &Texts::frame2, &Texts::frame3,
                               &Texts::frame4, &Texts::frame5, &Texts::frame6};
-    for (int k = 0; k < AppState::panelCount; ++k)
+    for (int k = 0; k < panelCount; ++k)
         frames()[k]->setTitle(captions[k]->translated());
     Label7->setCaption(Texts::fixedPosition.translated());
     Label9->setCaption(Texts::startReading.translated());
@@ -333,8 +331,8 @@ void Form1::connectEvents()
             [this](const QString& path) { chooser.folderContentChanged(path); });
     connect(folderTimer, &QTimer::timeout, this, [this] { chooser.rereadFolder(); });
 
-    const std::array<Panel*, AppState::panelCount> panelsInOrder = frames();
-    for (int k = 0; k < AppState::panelCount; ++k)
+    const std::array<Panel*, panelCount> panelsInOrder = frames();
+    for (int k = 0; k < panelCount; ++k)
         connect(panelsInOrder[k], &Panel::clicked, this, [this, k] { panels.captionClick(k); });
     for (ClickLabel* l : {Label4, Label5})
         connect(l, &ClickLabel::clicked, this, [this] { panels.ClickFrame4(); });

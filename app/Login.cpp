@@ -11,7 +11,6 @@
 #include "online/UpdateSchedule.h"
 #include "platform/Platform.h"
 #include "profile/ProfileFile.h"
-#include "profile/ProfileSettings.h"
 #include "reading/ReadingSession.h"
 #include "ui/ColourCustomisation.h"
 #include "ui/FontCustomisation.h"
@@ -68,7 +67,7 @@ void Login::Text1KeyPressEnter()
     else
         parametersUi.HScroll2->setValue(symbols);
 
-    st.loadedSettings = peers.profile.currentSettings();
+    peers.profile.keepLoadedSettings();
     peers.placement.keepRandomSymbols(session.symbols(true));
 
     st.uiReady = true;

@@ -11,7 +11,6 @@
 #include "online/UpdateSchedule.h"
 #include "platform/Platform.h"
 #include "profile/ProfileFile.h"
-#include "profile/ProfileSettings.h"
 #include "reading/ReadingSession.h"
 #include "sources/ClipboardText.h"
 
@@ -44,7 +43,7 @@ void Shutdown::ExitFromProgram()
         peers.updateSchedule.runCheck();
     if (st.readingStarted)
         peers.profile.RecordReadInformation();
-    if (!st.isNewUser && peers.profile.currentSettings() != st.loadedSettings) {
+    if (!st.isNewUser && peers.profile.settingsChanged()) {
         st.savePromptShown = true;
         DataRecord(Texts::savePrompt);
         return;

@@ -3,22 +3,28 @@
 
 // How soon a book is ready to read: its text gathered and the reading source opened over it.
 // A 3 MB FB2, a 1 MB EPUB, one whose every part is read as HTML and a 3 MB Markdown file (median
-// of 5 openings), then a large FB2 and a large Markdown file read once for the speed and the
-// memory they cost beyond their text.
+// of 5 openings); the same text as an EPUB, an old MOBI and a saved web page at each size given
+// (median of 3, and the peak memory); then a large FB2 and a large Markdown file read once for
+// the speed and the memory they cost beyond their text.
 //
-//   bench_book [MiB]
+//   bench_book [MiB [MB ...]]
 //
 // MiB: size of the large FB2 (default 100), a Russian text declared windows-1251; the large
-// Markdown file is a fifth of it, at most 60 MB.
+// Markdown file is a fifth of it, at most 60 MB. MB: the sizes of the text as HTML for the EPUB,
+// MOBI and page (default 2, 8 and 24, which calibre would pack into MOBIs of about 1, 4 and 12 MB).
 
 #include "BookFiles.h"
+#include "MobiFile.h"
 #include "ProcessStatus.h"
 #include "books/BookText.h"
+#include "books/MobiBook.h"
 #include "sources/TextSource.h"
 
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -52,7 +58,8 @@ struct Prose {
         state ^= state << 17;
         return unsigned(state % n);
     }
-    QString paragraph(const QString& tag = QStringLiteral("p"))
+    QString paragraph(const QString& tag = QStringLiteral("p"),
+                      const QString& emphasis = QStringLiteral("emphasis"))
     {
         QString p = u'<' + tag + u'>';
         const unsigned count = 30 + next(90);
@@ -60,7 +67,7 @@ struct Prose {
             if (i)
                 p += next(12) == 0 ? QStringLiteral(", ") : QStringLiteral(" ");
             const QString& w = words.at(next(unsigned(words.size())));
-            p += next(40) == 0 ? QStringLiteral("<emphasis>") + w + QStringLiteral("</emphasis>")
+            p += next(40) == 0 ? u'<' + emphasis + u'>' + w + QStringLiteral("</") + emphasis + u'>'
                                : w;
         }
         return p + QStringLiteral(".</") + tag + QStringLiteral(">\n");
@@ -139,6 +146,37 @@ QByteArray makeEpub(qint64 packedBytes, bool broken = false)
     }
 }
 
+// One text three ways, chapters of `bytes` of HTML in all: an EPUB of a part for each, an old
+// MOBI of them all parted by page breaks as calibre writes it, and a page of them all.
+struct SameText {
+    QByteArray epub;
+    QByteArray mobi;
+    QByteArray page;
+};
+
+SameText makeSameText(qint64 bytes)
+{
+    Prose prose;
+    QList<BookFiles::Part> parts;
+    QStringList spine;
+    QByteArray kindle = "<html><head><guide></guide></head><body>";
+    QByteArray page = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Книга</title>"
+                      "</head><body>\n";
+    for (int chapter = 1; page.size() < bytes; ++chapter) {
+        QString body = QStringLiteral("<h1>Глава %1</h1>\n").arg(chapter);
+        for (int i = 0; i < 150; ++i)
+            body += prose.paragraph(QStringLiteral("p"), QStringLiteral("i"));
+        const QString id = QStringLiteral("c%1").arg(chapter);
+        parts.append({id, id + QStringLiteral(".xhtml"), BookFiles::xhtml(body)});
+        spine << id;
+        const QByteArray html = body.toUtf8();
+        kindle += html + "<mbp:pagebreak/>";
+        page += html;
+    }
+    return {BookFiles::epub(parts, spine), BookFiles::mobi(kindle + "</body></html>"),
+            page + "</body></html>\n"};
+}
+
 struct Ready {
     double ms;
     qint64 chars;
@@ -147,7 +185,8 @@ struct Ready {
 Ready open(const QString& path)
 {
     const auto start = Clock::now();
-    BookText::Result book = BookText::read(path);
+    BookText::Result book =
+        path.endsWith(QLatin1String(".mobi")) ? MobiBook::read(path) : BookText::read(path);
     if (!book.ok()) {
         std::printf("MISMATCH: %s cannot be read (%d)\n", qPrintable(path), int(book.problem));
         std::exit(1);
@@ -171,15 +210,54 @@ void row(const char* what, const QString& path)
                 static_cast<long long>(chars), ms[2]);
 }
 
+// What the readings before gave back to the allocator goes back to the system, so that only the
+// next one's own rise counts as its peak.
+void forgetPeak()
+{
+    malloc_trim(0);
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+struct Figures {
+    double ms;
+    qint64 chars;
+};
+
+// The median of 3 openings, and the highest the resident memory rose above where it was.
+Figures kindleRow(const char* what, const QString& path, double epubMs)
+{
+    std::vector<double> ms;
+    long peak = 0;
+    qint64 chars = 0;
+    for (int i = 0; i < 3; ++i) {
+        forgetPeak();
+        const long before = statusKiB("VmRSS:");
+        const Ready r = open(path);
+        peak = std::max(peak, statusKiB("VmHWM:") - before);
+        ms.push_back(r.ms);
+        chars = r.chars;
+    }
+    std::sort(ms.begin(), ms.end());
+    const double mib = double(peak) / 1024;
+    std::printf("| %-5s | %6.2f | %10lld | %8.1f | %8.1f | %5.2f |\n", what,
+                double(QFile(path).size()) / 1e6, static_cast<long long>(chars), ms[1], mib,
+                epubMs > 0 ? ms[1] / epubMs : 1.0);
+    return {ms[1], chars};
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        std::abort();
+}
+
 // A large book read once, for the speed and the memory it costs beyond its text.
 void once(const char* what, const QString& path)
 {
-    {
-        // Forget the peak so far: only this book's counts.
-        QFile clear("/proc/self/clear_refs");
-        if (clear.open(QIODevice::WriteOnly))
-            clear.write("5");
-    }
+    forgetPeak(); // only this book's own rise counts
     const long before = statusKiB("VmRSS:");
     const Ready r = open(path);
     const long peak = statusKiB("VmHWM:");
@@ -220,6 +298,31 @@ int main(int argc, char** argv)
     const QString markdown = dir.filePath("notes.md");
     writeMarkdown(markdown, 3'000'000);
     row("Markdown, with tables", markdown);
+
+    std::vector<double> sizes;
+    for (int i = 2; i < argc; ++i)
+        sizes.push_back(std::atof(argv[i]));
+    if (sizes.empty())
+        sizes = {2, 8, 24};
+    std::printf(
+        "\n| HTML MB | book  | MB     | characters | ready ms | peak MiB | to the EPUB |\n");
+    std::printf("|---------|-------|--------|------------|----------|----------|-------------|\n");
+    for (const double mb : sizes) {
+        const SameText same = makeSameText(qint64(mb * 1e6));
+        const QString paths[] = {dir.filePath("same.epub"), dir.filePath("same.mobi"),
+                                 dir.filePath("same.html")};
+        write(paths[0], same.epub);
+        write(paths[1], same.mobi);
+        write(paths[2], same.page);
+        std::printf("| %7.1f ", mb);
+        const Figures asEpub = kindleRow("EPUB", paths[0], 0);
+        for (int i : {1, 2}) {
+            std::printf("| %7.1f ", mb);
+            if (kindleRow(i == 1 ? "MOBI" : "HTML", paths[i], asEpub.ms).chars != asEpub.chars)
+                std::printf("MISMATCH: the text differs from the EPUB's\n");
+        }
+    }
+    std::printf("\n");
 
     writeFb2(large, largeMiB * 1024 * 1024);
     once("FB2", large);

@@ -12,6 +12,8 @@
 class BookReader {
 public:
     virtual ~BookReader() = default;
+    // The formats it reads: a plugin found in another's place reads none of that one's.
+    virtual bool reads(BookText::Format format) const = 0;
     virtual BookText::Result read(const QString& path, BookText::Format format,
                                   const BookText::Hooks& hooks) const = 0;
     // A page or Markdown file the program decoded by the rules of texts, in UTF-8.
@@ -23,5 +25,5 @@ public:
     }
 };
 
-#define VelornBookReader_iid "org.example.velorn.BookReader/1"
+#define VelornBookReader_iid "org.example.velorn.BookReader/2"
 Q_DECLARE_INTERFACE(BookReader, VelornBookReader_iid)

@@ -32,8 +32,18 @@ const BookReader* of(BookText::Format format)
 {
     const QString module = moduleOf(format);
     QObject* root = module.isEmpty() ? nullptr : Modules::load(module);
-    return qobject_cast<BookReader*>(root);
+    const BookReader* reader = qobject_cast<BookReader*>(root);
+    return reader && reader->reads(format) ? reader : nullptr;
 }
+
+namespace {
+// Why the format has no reader: its plugin is missing, or what stands in its place is not it.
+BookText::Result noReader(BookText::Format format)
+{
+    return BookText::failed(Modules::installed(moduleOf(format)) ? BookText::Problem::ReaderBroken
+                                                                 : BookText::Problem::NoReader);
+}
+} // namespace
 
 BookText::Result read(const QString& path, const BookText::Hooks& hooks)
 {
@@ -41,15 +51,13 @@ BookText::Result read(const QString& path, const BookText::Hooks& hooks)
     if (moduleOf(format).isEmpty())
         return BookText::failed(BookText::Problem::CannotOpen);
     const BookReader* reader = of(format);
-    return reader ? reader->read(path, format, hooks)
-                  : BookText::failed(BookText::Problem::NoReader);
+    return reader ? reader->read(path, format, hooks) : noReader(format);
 }
 
 BookText::Result readDecoded(QByteArrayView utf8, BookText::Format format)
 {
     const BookReader* reader = of(format);
-    return reader ? reader->readDecoded(utf8, format)
-                  : BookText::failed(BookText::Problem::NoReader);
+    return reader ? reader->readDecoded(utf8, format) : noReader(format);
 }
 
 } // namespace BookReaders

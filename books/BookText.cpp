@@ -70,12 +70,48 @@ Result failed(Problem problem, const QString& where)
     return r;
 }
 
+namespace {
+// A blank that is no line break, as the reading tells blanks.
+bool isIndent(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) ||
+           c == QChar(0x2028) || c == QChar(0x2029);
+}
+} // namespace
+
+void dropIndentation(QString& text)
+{
+    QChar* const begin = text.data();
+    const QChar* in = begin;
+    const QChar* const end = begin + text.size();
+    QChar* out = begin;
+    while (in < end) {
+        const QChar* line = in;
+        while (line < end && isIndent(*line))
+            ++line;
+        if (line == end)
+            break;
+        if (*line == u'\n') {
+            in = line + 1; // a line of blanks alone
+            continue;
+        }
+        const QChar* next = std::find(line, end, QChar(u'\n'));
+        next = next == end ? end : next + 1;
+        if (out != line)
+            std::copy(line, next, out); // forward, and out never passes line
+        out += next - line;
+        in = next;
+    }
+    text.truncate(out - begin);
+}
+
 Result finished(Result r)
 {
     const bool anyText =
         std::any_of(r.text.cbegin(), r.text.cend(), [](QChar c) { return !c.isSpace(); });
     if (!anyText)
         return failed(Problem::NoText);
+    dropIndentation(r.text);
     r.text.squeeze();
     return r;
 }

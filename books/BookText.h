@@ -57,7 +57,7 @@ enum class Problem {
     MissingPart,       // a part the package lists is not in the archive; `where` names it
     Encrypted,         // the EPUB's parts are encrypted (DRM)
     PasswordProtected, // the zip archive's own password protection
-    TooLarge,          // unpacks or reads to more than the bounds allow
+    TooLarge,          // holds more text, or is larger, than a book can be
     NoText,            // nothing readable in it
     OnlyPagePictures,  // pages without a text layer (a scanned DjVu)
     Damaged,           // a file of its format that cannot be read past its fault
@@ -65,7 +65,14 @@ enum class Problem {
     NotAFile,          // a pipe, a device or a socket, not a regular file
     TookTooLong,       // its reader ran past the time its size deserves
     Cancelled,         // given up while it was read
+    // Kept last: the DjVu reading's process tells the ones before by its exit code.
+    UnpacksTooLarge, // its archive unpacks to more, or for longer, than a book's would
+    TooDeep,         // its elements nest deeper than any document's
+    ReaderBroken,    // the plugin in the reader's place loads but is not that reader
 };
+
+// The deepest nesting of elements a book's markup is read to; real documents stay far below.
+inline constexpr int maxDepth = 1024;
 
 struct Result {
     QString text;
@@ -76,8 +83,12 @@ struct Result {
 
 // A result that failed for the reason, in the part named.
 Result failed(Problem problem, const QString& where = QString());
-// The text read, or NoText when it holds nothing but blanks.
+// The text read, or NoText when it holds nothing but blanks. Its lines lose the blanks they
+// start with and a line of blanks alone goes: the markup's indentation, which the reading shows
+// as nothing more than the line break before it.
 Result finished(Result r);
+// The same in place: what finished does to a text.
+void dropIndentation(QString& text);
 
 // Reads the file by its name's format. A plain text is no book, and a PDF is not read here:
 // CannotOpen.

@@ -3,7 +3,9 @@
 
 #include "books/HtmlPart.h"
 
+#include "books/GumboArena.h"
 #include "books/HtmlEncoding.h"
+#include "books/HtmlTextRuns.h"
 #include "books/PageContent.h"
 
 #include "books/BookMarkup.h"
@@ -15,9 +17,10 @@
 
 #include <gumbo.h>
 
+#include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -25,32 +28,6 @@
 #include <vector>
 
 namespace {
-
-// Gumbo frees its tree by recursion, which a deep enough document overflows; every block it
-// takes is kept here instead and freed at the end without walking the tree.
-struct Blocks {
-    std::unordered_set<void*> live;
-    ~Blocks()
-    {
-        for (void* p : live)
-            std::free(p);
-    }
-};
-
-void* allocate(void* userData, size_t size)
-{
-    void* p = std::malloc(size ? size : 1);
-    if (!p)
-        std::abort();
-    static_cast<Blocks*>(userData)->live.insert(p);
-    return p;
-}
-
-void deallocate(void* userData, void* p)
-{
-    if (p && static_cast<Blocks*>(userData)->live.erase(p))
-        std::free(p);
-}
 
 // The part in UTF-8, which Gumbo reads; bytes bad in their encoding become U+FFFD, as they do
 // in the strict reading.
@@ -69,6 +46,61 @@ QByteArray toUtf8(QByteArrayView bytes)
     if (!decoder.isValid())
         decoder = QStringDecoder(QStringDecoder::Utf8);
     return QString(decoder.decode(bytes)).toUtf8();
+}
+
+// The document type's internal subset left out: an HTML parser ends the document type at its
+// first '>', and the rest of the subset (its entities, "%pxe; ]>") would be read as text.
+std::optional<QByteArray> withoutSubset(QByteArrayView utf8)
+{
+    const qsizetype doctype = utf8.first(std::min<qsizetype>(utf8.size(), 4096))
+                                  .toByteArray()
+                                  .toLower()
+                                  .indexOf("<!doctype");
+    if (doctype < 0)
+        return std::nullopt;
+    const qsizetype open = utf8.indexOf('[', doctype);
+    const qsizetype close = utf8.indexOf('>', doctype);
+    if (open < 0 || close < open)
+        return std::nullopt;
+    char quote = 0;
+    for (qsizetype i = open + 1; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '<' && QByteArrayView(utf8).sliced(i).startsWith("<!--")) {
+            const qsizetype end = utf8.indexOf("-->", i + 4);
+            if (end < 0)
+                return std::nullopt;
+            i = end + 2;
+        } else if (c == ']') {
+            QByteArray kept = utf8.toByteArray();
+            kept.remove(open, i + 1 - open);
+            return kept;
+        }
+    }
+    return std::nullopt;
+}
+
+// The part as it stands when it is valid UTF-8 and says so or says nothing, so that a Kindle
+// book's markup or a large page is not decoded and encoded again, nor copied.
+std::optional<QByteArrayView> asItStands(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+             (bytes.size() >= 2 && (bytes[0] == 0) != (bytes[1] == 0)))
+        return std::nullopt;
+    else if (const QByteArray name = HtmlEncoding::name(bytes); !name.isEmpty()) {
+        QStringDecoder decoder(name.constData());
+        if (decoder.isValid() && QByteArrayView(decoder.name()) != "UTF-8")
+            return std::nullopt;
+    }
+    if (!bytes.isValidUtf8())
+        return std::nullopt;
+    return bytes;
 }
 
 QByteArrayView nameOf(const GumboElement& e)
@@ -130,25 +162,95 @@ qint64 nestingWork(QByteArrayView utf8)
 // Some tens of millions: a second's parsing at most; a chapter of a book needs a few million.
 constexpr qint64 maxNestingWork = 50'000'000;
 
+GumboOutput* parse(GumboArena& arena, QByteArrayView html)
+{
+    GumboOptions options = kGumboDefaultOptions;
+    arena.serve(options);
+    options.max_errors = 0; // the errors are not read; only the tree is
+    return gumbo_parse_with_options(&options, html.data(), size_t(html.size()));
+}
+
+// Whether each run's mark stands in a text node, and once: else one fell where text is not
+// read (an attribute, a comment), and the page is read as it is.
+bool everyRunInText(const GumboNode* document, const HtmlTextRuns& runs)
+{
+    std::vector<bool> seen(size_t(runs.count()));
+    qsizetype found = 0;
+    bool sound = true;
+    std::vector<const GumboNode*> nodes{document};
+    while (!nodes.empty() && sound) {
+        const GumboNode* node = nodes.back();
+        nodes.pop_back();
+        switch (node->type) {
+        case GUMBO_NODE_DOCUMENT:
+        case GUMBO_NODE_ELEMENT:
+        case GUMBO_NODE_TEMPLATE: {
+            const GumboVector& children = node->type == GUMBO_NODE_DOCUMENT
+                                              ? node->v.document.children
+                                              : node->v.element.children;
+            for (unsigned i = 0; i < children.length; ++i)
+                nodes.push_back(static_cast<const GumboNode*>(children.data[i]));
+            break;
+        }
+        case GUMBO_NODE_TEXT:
+        case GUMBO_NODE_WHITESPACE:
+        case GUMBO_NODE_CDATA:
+            HtmlTextRuns::eachMark(QByteArrayView(node->v.text.text), [&](qsizetype n) {
+                if (n < 0 || n >= runs.count() || seen[size_t(n)]) {
+                    sound = false;
+                } else {
+                    seen[size_t(n)] = true;
+                    ++found;
+                }
+            });
+            break;
+        default: break;
+        }
+    }
+    return sound && found == runs.count();
+}
+
 } // namespace
 
-HtmlPart::HtmlPart(QByteArrayView bytes)
-    : m_utf8(toUtf8(bytes)), m_tangled(nestingWork(m_utf8) > maxNestingWork)
+HtmlPart::HtmlPart(QByteArrayView bytes, bool textAside) : m_textAside(textAside)
 {
+    if (const std::optional<QByteArrayView> utf8 = asItStands(bytes)) {
+        m_html = *utf8;
+    } else {
+        m_utf8 = toUtf8(bytes);
+        m_html = m_utf8;
+    }
+    if (std::optional<QByteArray> kept = withoutSubset(m_html)) {
+        m_utf8 = std::move(*kept);
+        m_html = m_utf8;
+    }
+    if (!m_html.data())
+        m_html = QByteArrayView("", 0); // an empty part, for the C code that takes its bytes
+    m_tangled = nestingWork(m_html) > maxNestingWork;
 }
 
 bool HtmlPart::read(XhtmlMarkup& markup) const
 {
     if (m_tangled)
         return false;
-    const QByteArray& utf8 = m_utf8;
-    Blocks blocks;
-    GumboOptions options = kGumboDefaultOptions;
-    options.allocator = allocate;
-    options.deallocator = deallocate;
-    options.userdata = &blocks;
-    options.max_errors = 0; // the errors are not read; only the tree is
-    GumboOutput* output = gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size()));
+    const HtmlTextRuns runs(m_textAside ? m_html : QByteArrayView());
+    std::optional<GumboArena> arena(std::in_place);
+    GumboOutput* output = parse(*arena, runs.isEmpty() ? m_html : runs.parsed());
+    const HtmlTextRuns* aside = nullptr;
+    if (!runs.isEmpty()) {
+        if (everyRunInText(output->document, runs)) {
+            aside = &runs;
+        } else {
+            arena.emplace();
+            output = parse(*arena, m_html);
+        }
+    }
+    const auto text = [&markup, aside](QByteArrayView t) {
+        if (aside)
+            aside->expand(t, [&markup](QByteArrayView piece) { markup.htmlText(piece); });
+        else
+            markup.htmlText(t);
+    };
 
     // Depth first without recursion: an element, then its children, then its end.
     struct Open {
@@ -192,7 +294,7 @@ bool HtmlPart::read(XhtmlMarkup& markup) const
             break;
         case GUMBO_NODE_TEXT:
         case GUMBO_NODE_WHITESPACE:
-        case GUMBO_NODE_CDATA: markup.htmlText(QByteArrayView(child->v.text.text)); break;
+        case GUMBO_NODE_CDATA: text(QByteArrayView(child->v.text.text)); break;
         default: break; // comments
         }
     }
@@ -212,7 +314,7 @@ Result readHtml(QByteArrayView bytes, bool mainOnly)
     Result r;
     const HtmlPart html(bytes);
     if (html.tooTangled())
-        return failed(Problem::TooLarge);
+        return failed(Problem::TooDeep);
     XhtmlMarkup markup(r.text, maxTextChars);
     markup.leaveOutNavigation();
     if (mainOnly)

@@ -14,7 +14,12 @@ class XhtmlMarkup;
 // the XML declaration's or the meta element's, else UTF-8.
 class HtmlPart {
 public:
-    explicit HtmlPart(QByteArrayView bytes);
+    // textAside: long runs of plain text kept from the parser (books/HtmlTextRuns), which then
+    // reads a book's chapter some times sooner; false only to compare with the part read whole.
+    // The bytes are read, not copied, when they are UTF-8: they must outlive the part.
+    explicit HtmlPart(QByteArrayView bytes, bool textAside = true);
+    HtmlPart(const HtmlPart&) = delete;
+    HtmlPart& operator=(const HtmlPart&) = delete;
     // The parser's time grows with the square of the nesting: a part whose elements nest
     // deeper than a book's ever do, many times over, is not given to it.
     bool tooTangled() const { return m_tangled; }
@@ -22,6 +27,8 @@ public:
     bool read(XhtmlMarkup& markup) const;
 
 private:
-    QByteArray m_utf8;
+    QByteArray m_utf8;     // the part decoded, when it was in another encoding or not valid
+    QByteArrayView m_html; // what Gumbo reads: the part itself or m_utf8
     bool m_tangled = false;
+    bool m_textAside = true;
 };

@@ -27,6 +27,8 @@ constexpr qint64 maxHtmlPartBytes = 64 * 1024 * 1024;
 
 Problem problemOf(const BookMarkup& markup)
 {
+    if (markup.tooDeep())
+        return Problem::TooDeep;
     if (markup.tooLarge())
         return Problem::TooLarge;
     if (markup.unknownEncoding())
@@ -63,19 +65,51 @@ QString folderOf(const QString& path)
     return slash < 0 ? QString() : path.left(slash);
 }
 
+// The package's own files through Qt's reader, which keeps every open element: one nested
+// deeper than a book's is refused before it costs many times its size.
+class PackageXml {
+public:
+    explicit PackageXml(const QByteArray& xml) : m_r(xml) {}
+    QXmlStreamReader& reader() { return m_r; }
+    // The next start element; false at the end or at a fault.
+    bool nextStart()
+    {
+        while (!m_r.atEnd()) {
+            const QXmlStreamReader::TokenType t = m_r.readNext();
+            if (t == QXmlStreamReader::EndElement)
+                --m_depth;
+            if (t != QXmlStreamReader::StartElement)
+                continue;
+            if (++m_depth > maxDepth) {
+                m_tooDeep = true;
+                m_r.raiseError(QStringLiteral("nested too deep"));
+                return false;
+            }
+            return true;
+        }
+        return false;
+    }
+    bool failed() const { return m_r.hasError(); }
+    Problem problem() const { return m_tooDeep ? Problem::TooDeep : Problem::DamagedMarkup; }
+
+private:
+    QXmlStreamReader m_r;
+    int m_depth = 0;
+    bool m_tooDeep = false;
+};
+
 struct Package {
     QString folder;
     QHash<QString, std::pair<QString, QString>> manifest; // id -> path, media type
     QStringList spine;                                    // ids of the linear items
 };
 
-bool readPackage(const QByteArray& xml, const QString& path, Package& package)
+Problem readPackage(const QByteArray& xml, const QString& path, Package& package)
 {
     package.folder = folderOf(path);
-    QXmlStreamReader r(xml);
-    while (!r.atEnd()) {
-        if (r.readNext() != QXmlStreamReader::StartElement)
-            continue;
+    PackageXml x(xml);
+    QXmlStreamReader& r = x.reader();
+    while (x.nextStart()) {
         const QXmlStreamAttributes a = r.attributes();
         if (r.name() == u"item")
             package.manifest.insert(
@@ -85,7 +119,7 @@ bool readPackage(const QByteArray& xml, const QString& path, Package& package)
         else if (r.name() == u"itemref" && a.value(QStringLiteral("linear")) != u"no")
             package.spine << a.value(QStringLiteral("idref")).toString();
     }
-    return !r.hasError();
+    return x.failed() ? x.problem() : Problem::None;
 }
 
 } // namespace
@@ -147,13 +181,14 @@ Result readEpub(QIODevice& device)
         return failed(problemOf(read), containerPath);
     QString packagePath;
     {
-        QXmlStreamReader r(xml);
-        while (!r.atEnd() && packagePath.isEmpty())
-            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == u"rootfile")
-                packagePath = resolve(QString(),
-                                      r.attributes().value(QStringLiteral("full-path")).toString());
-        if (r.hasError())
-            return failed(Problem::DamagedMarkup, containerPath);
+        PackageXml x(xml);
+        while (packagePath.isEmpty() && x.nextStart())
+            if (x.reader().name() == u"rootfile")
+                packagePath =
+                    resolve(QString(),
+                            x.reader().attributes().value(QStringLiteral("full-path")).toString());
+        if (x.failed())
+            return failed(x.problem(), containerPath);
     }
     if (packagePath.isEmpty())
         return failed(Problem::NoPackage);
@@ -162,8 +197,8 @@ Result readEpub(QIODevice& device)
         return failed(read == ZipBook::Read::Missing ? Problem::NoPackage : problemOf(read),
                       packagePath);
     Package package;
-    if (!readPackage(xml, packagePath, package))
-        return failed(Problem::DamagedMarkup, packagePath);
+    if (const Problem problem = readPackage(xml, packagePath, package); problem != Problem::None)
+        return failed(problem, packagePath);
 
     // Parts named in encryption.xml cannot be read without the key; fonts obfuscated by the
     // same file do not matter to the text.
@@ -173,15 +208,16 @@ Result readEpub(QIODevice& device)
         read = zip.readAll(encryptionPath, xml, maxPackageBytes);
         if (read != ZipBook::Read::Ok)
             return failed(problemOf(read), encryptionPath);
-        QXmlStreamReader r(xml);
-        while (!r.atEnd())
-            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == u"CipherReference")
+        PackageXml x(xml);
+        while (x.nextStart())
+            if (x.reader().name() == u"CipherReference")
                 // In any letter case: a part named so is no text, whichever file it means.
-                encrypted << resolve(QString(),
-                                     r.attributes().value(QStringLiteral("URI")).toString())
+                encrypted << resolve(
+                                 QString(),
+                                 x.reader().attributes().value(QStringLiteral("URI")).toString())
                                  .toLower();
-        if (r.hasError())
-            return failed(Problem::DamagedMarkup, encryptionPath);
+        if (x.failed())
+            return failed(x.problem(), encryptionPath);
     }
 
     QStringList parts;

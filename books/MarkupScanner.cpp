@@ -3,6 +3,8 @@
 
 #include "books/MarkupScanner.h"
 
+#include "books/BookText.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -10,6 +12,12 @@ namespace {
 
 // A tag, comment or section longer than this is a damaged file, not a book.
 constexpr qsizetype maxConstruct = 64 * 1024 * 1024;
+// An entity of the internal subset longer than this is not expanded: a book's are a name or a
+// phrase, and a long one referred to again and again would be a bomb.
+constexpr qsizetype maxEntityValue = 1024;
+// The tags a hand-written file leaves open pile up deeper than any document nests; they cost
+// a few words each, and a pile past this is no book's.
+constexpr qsizetype maxRecoveredDepth = 64 * BookText::maxDepth;
 
 bool isSpace(char c)
 {
@@ -164,6 +172,10 @@ const char* MarkupScanner::reference(const char* p, const char* end, bool last)
         c = '"';
     } else if (name == "apos") {
         c = '\'';
+    } else if (const auto declared = m_entities.find(std::string(name.data(), size_t(name.size())));
+               declared != m_entities.end()) {
+        characters(QByteArrayView(declared->second.data(), qsizetype(declared->second.size())));
+        return semi + 1;
     } else {
         const std::u32string_view named = namedEntity(name);
         if (!named.empty()) {
@@ -171,6 +183,10 @@ const char* MarkupScanner::reference(const char* p, const char* end, bool last)
                 character(one);
             return semi + 1;
         }
+        // With an internal subset, whose parameter entities are never fetched, an entity not
+        // known may be declared outside: a browser leaves it out, and so it is.
+        if (m_hasSubset && !name.isEmpty() && isNameStart(name.front()))
+            return semi + 1;
     }
     if (c == 0)
         return literal(p);
@@ -225,15 +241,23 @@ const char* MarkupScanner::tag(const char* p, const char* end, bool last)
             return after;
         }
         if (QByteArrayView(p, 9) == "<!DOCTYPE" && m_open.empty() && !m_rootClosed) {
-            // An internal subset in brackets may hold '>'.
-            int brackets = 0;
+            // Its name and external identifier, then perhaps an internal subset in brackets,
+            // which may hold '>' in its values and comments.
+            char quote = 0;
             for (const char* c = p + 9; c < end; ++c) {
-                if (*c == '[')
-                    ++brackets;
-                else if (*c == ']')
-                    --brackets;
-                else if (*c == '>' && brackets <= 0)
+                if (quote) {
+                    if (*c == quote)
+                        quote = 0;
+                } else if (*c == '"' || *c == '\'') {
+                    quote = *c;
+                } else if (*c == '[') {
+                    c = subset(c + 1, end);
+                    if (!c)
+                        return m_failed ? nullptr : incomplete();
+                    --c;
+                } else if (*c == '>') {
                     return c + 1;
+                }
             }
             return incomplete();
         }
@@ -313,6 +337,11 @@ const char* MarkupScanner::tag(const char* p, const char* end, bool last)
     if (e < attrEnd && !isSpace(*e))
         return literal(p);
     const QByteArrayView name(n, e - n);
+    if (qsizetype(m_open.size()) >= (m_recovering ? maxRecoveredDepth : BookText::maxDepth)) {
+        m_tooDeep = true;
+        fail();
+        return nullptr;
+    }
     m_open.emplace_back(name.data(), size_t(name.size()));
     if (m_counting)
         ++m_openCount[m_open.back()];
@@ -327,6 +356,80 @@ const char* MarkupScanner::tag(const char* p, const char* end, bool last)
             m_rootClosed = true;
     }
     return close + 1;
+}
+
+const char* MarkupScanner::subset(const char* p, const char* end)
+{
+    m_hasSubset = true;
+    while (p < end) {
+        if (*p == ']')
+            return p + 1;
+        if (*p != '<') {
+            ++p; // blanks and parameter entity references, which are never fetched
+            continue;
+        }
+        if (end - p < 4)
+            return nullptr;
+        if (QByteArrayView(p, 4) == "<!--") {
+            p = findText(p + 4, end, "-->");
+        } else if (p[1] == '?') {
+            p = findText(p + 2, end, "?>");
+        } else {
+            // A declaration, up to its '>' outside quotes.
+            char quote = 0;
+            const char* c = p + 1;
+            for (; c < end; ++c) {
+                if (quote) {
+                    if (*c == quote)
+                        quote = 0;
+                } else if (*c == '"' || *c == '\'') {
+                    quote = *c;
+                } else if (*c == '>') {
+                    break;
+                }
+            }
+            if (c == end)
+                return nullptr;
+            declareEntity(QByteArrayView(p, c - p));
+            p = c + 1;
+        }
+        if (!p)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+void MarkupScanner::declareEntity(QByteArrayView d)
+{
+    if (!d.startsWith("<!ENTITY"))
+        return;
+    qsizetype i = 8;
+    const auto blanks = [&] {
+        while (i < d.size() && isSpace(d[i]))
+            ++i;
+    };
+    blanks();
+    if (i < d.size() && d[i] == '%')
+        return; // a parameter entity: the subset's own, never text
+    const qsizetype nameStart = i;
+    while (i < d.size() && isNameChar(d[i]))
+        ++i;
+    const QByteArrayView name = d.sliced(nameStart, i - nameStart);
+    if (name.isEmpty() || !isNameStart(name.front()))
+        return;
+    blanks();
+    std::string value;
+    if (i < d.size() && (d[i] == '"' || d[i] == '\'')) {
+        const char quote = d[i];
+        const qsizetype close = d.indexOf(quote, i + 1);
+        const QByteArrayView literal = d.sliced(i + 1, (close < 0 ? d.size() : close) - i - 1);
+        // Only plain text is taken: markup or references in a value would need the value
+        // parsed as a document of its own.
+        if (literal.size() <= maxEntityValue && !literal.contains('<') && !literal.contains('&'))
+            value.assign(literal.data(), size_t(literal.size()));
+    }
+    // The first declaration of a name holds.
+    m_entities.try_emplace(std::string(name.data(), size_t(name.size())), std::move(value));
 }
 
 QByteArrayView MarkupScanner::localName(QByteArrayView name)

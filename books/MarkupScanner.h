@@ -30,6 +30,8 @@ public:
     void setRecovering(bool on) { m_recovering = on; }
     // Byte offset where the markup broke, for the message.
     qint64 failedAt() const { return m_failedAt; }
+    // It broke because its elements nest deeper than a book's do (BookText::maxDepth).
+    bool tooDeep() const { return m_tooDeep; }
 
     // The value of an attribute in a start tag's attribute text, prefix ignored; empty when
     // it is missing.
@@ -57,6 +59,10 @@ private:
     const char* reference(const char* p, const char* end, bool last);
     const char* tag(const char* p, const char* end, bool last);
     bool fail();
+    // The internal subset of a document type, from past its '[': where it ends past its ']',
+    // or null while it is not all there. Its entities are kept; nothing of it is text.
+    const char* subset(const char* p, const char* end);
+    void declareEntity(QByteArrayView declaration);
     // Where the markup breaks: the literal character, when recovering, else a failure.
     const char* literal(const char* p);
     void popOpen();
@@ -74,4 +80,9 @@ private:
     bool m_recovering = false;
     std::unordered_map<std::string, qint64> m_openCount; // kept from the first fault on
     bool m_counting = false;
+    bool m_tooDeep = false;
+    // The general entities the document's internal subset declares: the value of one that is
+    // plain text, empty for any other (an external one is never fetched, as browsers do not).
+    std::unordered_map<std::string, std::string> m_entities;
+    bool m_hasSubset = false;
 };

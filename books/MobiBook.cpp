@@ -4,11 +4,16 @@
 #include "books/MobiBook.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <mobi.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 using BookText::Problem;
 using BookText::Result;
@@ -28,23 +33,121 @@ struct FileClose {
 // The markup libmobi hands back, as many bytes as the text may take in UTF-8 and its tags.
 constexpr size_t maxMarkupBytes = size_t(4) * BookText::maxTextChars;
 
+constexpr qint64 palmHeader = 78;
+constexpr qint64 recordEntry = 8;
+
+quint32 be32(QByteArrayView b, qint64 at)
+{
+    return qFromBigEndian<quint32>(b.data() + at);
+}
+
+quint16 be16(QByteArrayView b, qint64 at)
+{
+    return qFromBigEndian<quint16>(b.data() + at);
+}
+
+bool startsWithName(const char* p, const char* end, QByteArrayView name)
+{
+    return end - p >= name.size() &&
+           QByteArrayView(p, name.size()).compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// A part's markup for the HTML reading. libmobi has turned a cp1252 book's markup into UTF-8,
+// but its meta element may still say windows-1252: a byte order mark comes before any
+// declaration. A page break is an empty element to a Kindle, an unknown one to HTML, which
+// keeps it open: each would hold the rest of the book, a level deeper for every chapter, and
+// the parser's work would grow with the square of the chapters (a book of some thousands
+// would be refused as too tangled). So each is closed where it stands.
+QByteArray markupOf(const MOBIPart& part)
+{
+    static constexpr QByteArrayView pageBreak = "<mbp:pagebreak";
+    static constexpr QByteArrayView pageBreakEnd = "</mbp:pagebreak>";
+    const char* p = reinterpret_cast<const char*>(part.data);
+    const char* const end = p + part.size;
+    QByteArray html;
+    html.reserve(qsizetype(part.size) + 3);
+    html.append("\xEF\xBB\xBF");
+    for (const char* open = p;
+         (open = static_cast<const char*>(std::memchr(open, '<', size_t(end - open))));) {
+        const char* after = open + pageBreak.size();
+        if (!startsWithName(open, end, pageBreak) || after == end ||
+            !(*after == '>' || *after == '/' || std::isspace(static_cast<unsigned char>(*after)))) {
+            ++open;
+            continue;
+        }
+        const auto* close = static_cast<const char*>(std::memchr(after, '>', size_t(end - after)));
+        if (!close)
+            break;
+        html.append(p, close + 1 - p);
+        p = open = close + 1;
+        if (!startsWithName(p, end, pageBreakEnd))
+            html.append(pageBreakEnd);
+    }
+    html.append(p, end - p);
+    return html;
+}
+
 } // namespace
+
+qint64 MobiBook::textBound(qint64 size)
+{
+    return 16 * size + 64 * 1024;
+}
+
+bool MobiBook::headersFit(QByteArrayView head, qint64 size)
+{
+    if (head.size() < palmHeader)
+        return false;
+    const qint64 records = be16(head, palmHeader - 2);
+    const qint64 table = palmHeader + recordEntry * records;
+    if (records == 0 || table > size || table > head.size())
+        return false;
+    // libmobi takes a record's size as the next one's offset less its own: an offset out of
+    // order makes it some 4 GB.
+    qint64 previous = table;
+    for (qint64 i = 0; i < records; ++i) {
+        const qint64 offset = be32(head, palmHeader + recordEntry * i);
+        if (offset < previous || offset >= size)
+            return false;
+        previous = offset;
+    }
+    const qint64 record0 = be32(head, palmHeader);
+    const qint64 record0End = records > 1 ? be32(head, palmHeader + recordEntry) : size;
+    constexpr qint64 palmDoc = 16;
+    if (record0End - record0 < palmDoc)
+        return false;
+    if (record0 + palmDoc > head.size())
+        return true; // a record 0 past the start read: libmobi's own checks hold
+    const qint64 textLength = be32(head, record0 + 4);
+    const qint64 textRecords = be16(head, record0 + 8);
+    const qint64 recordSize = be16(head, record0 + 10);
+    // Each text record is a record of the file, and it unpacks to at most the larger of the
+    // size claimed and the 8 KiB libmobi allows old books.
+    const qint64 claimed = std::max(textLength, textRecords * std::max<qint64>(recordSize, 8192));
+    return textRecords < records && claimed <= textBound(size);
+}
 
 Result MobiBook::read(const QString& path, const BookText::Hooks& hooks)
 {
     const auto cancelled = [&hooks] { return hooks.cancelled && hooks.cancelled(); };
+    qint64 fileSize = 0;
     {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return failed(Problem::CannotOpen);
         if (file.size() > maxFileBytes)
             return failed(Problem::TooLarge);
+        // Checked before libmobi allocates what they claim.
+        const QByteArray head = file.read(palmHeader + recordEntry * 65535 + 64 * 1024);
+        if (!headersFit(head, file.size()))
+            return failed(Problem::Damaged);
+        fileSize = file.size();
     }
     const std::unique_ptr<std::FILE, FileClose> file(
         std::fopen(QFile::encodeName(path).constData(), "rb"));
     if (!file)
         return failed(Problem::CannotOpen);
-    const std::unique_ptr<MOBIData, MobiDataFree> m(mobi_init());
+    std::unique_ptr<MOBIData, MobiDataFree> m(mobi_init());
     if (!m)
         return failed(Problem::TooLarge);
     const MOBI_RET loaded = mobi_load_file(m.get(), file.get());
@@ -60,10 +163,13 @@ Result MobiBook::read(const QString& path, const BookText::Hooks& hooks)
         return failed(Problem::Damaged);
     if (textBytes > maxMarkupBytes)
         return failed(Problem::TooLarge);
+    // The KF8 part of a joint book has a record 0 of its own, read only now.
+    if (qint64(textBytes) > textBound(fileSize))
+        return failed(Problem::Damaged);
     if (cancelled())
         return failed(Problem::Cancelled);
 
-    const std::unique_ptr<MOBIRawml, RawmlFree> rawml(mobi_init_rawml(m.get()));
+    std::unique_ptr<MOBIRawml, RawmlFree> rawml(mobi_init_rawml(m.get()));
     if (!rawml)
         return failed(Problem::TooLarge);
     // Neither the table of contents nor the links are needed for the text, nor a dictionary's
@@ -74,27 +180,29 @@ Result MobiBook::read(const QString& path, const BookText::Hooks& hooks)
     if (parsed != MOBI_SUCCESS)
         return failed(Problem::Damaged);
 
-    qint64 total = 0;
-    for (const MOBIPart* part = rawml->markup; part; part = part->next)
-        if (part->type == T_HTML)
-            ++total;
-    if (total == 0)
-        return failed(rawml->markup || rawml->flow ? Problem::NoText : Problem::Damaged);
-
-    Result book;
-    qint64 done = 0;
+    // The parts copied out, so that libmobi's records and its own copies of the text are given
+    // back before the parser builds its tree.
+    std::vector<QByteArray> parts;
     for (const MOBIPart* part = rawml->markup; part; part = part->next) {
         if (part->type != T_HTML)
             continue;
-        if (cancelled())
-            return failed(Problem::Cancelled);
         if (qint64(part->size) > BookText::maxHtmlBytes)
             return failed(Problem::TooLarge);
-        // libmobi has turned a cp1252 book's markup into UTF-8, but its meta element may still
-        // say windows-1252: a byte order mark comes before any declaration.
-        QByteArray html("\xEF\xBB\xBF");
-        html.append(reinterpret_cast<const char*>(part->data), qsizetype(part->size));
+        parts.push_back(markupOf(*part));
+    }
+    if (parts.empty())
+        return failed(rawml->markup || rawml->flow ? Problem::NoText : Problem::Damaged);
+    rawml.reset();
+    m.reset();
+
+    Result book;
+    const auto total = qint64(parts.size());
+    qint64 done = 0;
+    for (QByteArray& html : parts) {
+        if (cancelled())
+            return failed(Problem::Cancelled);
         Result r = BookText::readKindleHtml(html);
+        html = QByteArray();
         if (r.problem == Problem::TooLarge)
             return failed(Problem::TooLarge);
         if (r.ok()) {

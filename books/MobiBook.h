@@ -16,4 +16,12 @@ inline constexpr qint64 maxFileBytes = qint64(1) << 30;
 
 BookText::Result read(const QString& path, const BookText::Hooks& hooks = {});
 
+// Whether the headers libmobi trusts fit a file of `size` bytes: the Palm database's records
+// lie in order inside it, and the text record 0 claims is no more than they can unpack to.
+// `head` is the file's start, as much as there is of its first 64 KiB and its record table.
+bool headersFit(QByteArrayView head, qint64 size);
+// What the text of a file of `size` bytes may unpack to: PalmDOC packs text to half at best,
+// the Huffman scheme to a third.
+qint64 textBound(qint64 size);
+
 } // namespace MobiBook

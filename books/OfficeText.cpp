@@ -5,7 +5,7 @@
 
 #include "books/ZipBook.h"
 
-#include <QXmlStreamReader>
+#include <algorithm>
 
 namespace {
 
@@ -23,96 +23,161 @@ void lineEnd(QString& text)
 
 } // namespace
 
-const char* OfficeText::bodyPart(Kind kind)
+namespace OfficeText {
+
+const char* bodyPart(Kind kind)
 {
     return kind == Kind::Docx ? "word/document.xml" : "content.xml";
 }
 
-std::optional<QString> OfficeText::read(QByteArrayView xml, Kind kind, qint64 maxChars)
+Reader::Reader(Kind kind, QString& out, qint64 maxChars)
+    : m_text(out), m_maxChars(maxChars), m_docx(kind == Kind::Docx)
 {
-    QXmlStreamReader r(xml.toByteArray());
-    QString text;
-    int skipped = 0; // inside what is no body text: a note, a comment, deleted text, a field code
-    int inText = 0;  // inside what holds text: a DOCX's w:t runs, an ODT's paragraphs
-    const bool docx = kind == Kind::Docx;
-    while (!r.atEnd()) {
-        const QXmlStreamReader::TokenType token = r.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            const QStringView ns = r.namespaceUri();
-            const QStringView name = r.name();
-            if (skipped > 0) {
-                ++skipped;
-                continue;
-            }
-            if (docx && ns == wordNs) {
-                if (name == u"t")
-                    ++inText;
-                else if (name == u"del" || name == u"instrText" || name == u"delText" ||
-                         name == u"footnoteReference" || name == u"commentReference")
-                    skipped = 1;
-                else if (name == u"tab")
-                    text += u' ';
-                else if (name == u"br" || name == u"cr")
-                    text += u'\n';
-            } else if (!docx && ns == textNs) {
-                if (name == u"p" || name == u"h")
-                    ++inText;
-                else if (name == u"note" || name == u"tracked-changes")
-                    skipped = 1;
-                else if (name == u"s")
-                    text += QString(
-                        std::max(
-                            1,
-                            r.attributes().value(textNs.toString(), QStringLiteral("c")).toInt()),
-                        u' ');
-                else if (name == u"tab")
-                    text += u' ';
-                else if (name == u"line-break")
-                    text += u'\n';
-            } else if (!docx && ns == officeNs && name == u"annotation") {
-                skipped = 1;
-            }
-        } else if (token == QXmlStreamReader::EndElement) {
-            if (skipped > 0) {
-                --skipped;
-                continue;
-            }
-            const QStringView name = r.name();
-            const QStringView ns = r.namespaceUri();
-            if (docx && ns == wordNs && name == u"t")
-                --inText;
-            // A paragraph, heading or list item ends its line; a table's cells are paragraphs.
-            if ((docx && ns == wordNs && name == u"p") ||
-                (!docx && ns == textNs && (name == u"p" || name == u"h"))) {
-                if (!docx)
-                    --inText;
-                lineEnd(text);
-            }
-        } else if (token == QXmlStreamReader::Characters && skipped == 0 && inText > 0) {
-            if (docx) {
-                text += r.text();
-            } else {
-                // ODF collapses white space in a paragraph; more than one blank is a text:s.
-                for (const QChar c : r.text())
-                    if (!c.isSpace())
-                        text += c;
-                    else if (!text.isEmpty() && !text.endsWith(u' ') && !text.endsWith(u'\n'))
-                        text += u' ';
-            }
-        }
-        if (text.size() > maxChars)
-            return std::nullopt;
-    }
-    if (r.hasError())
-        return std::nullopt;
-    lineEnd(text);
-    return text;
 }
 
-namespace BookText {
+bool Reader::stop(BookText::Problem problem)
+{
+    m_problem = problem;
+    return false;
+}
 
-// An office document's body is its markup and text together: a long book's, not more.
-constexpr qint64 maxOfficeBodyBytes = 512 * 1024 * 1024;
+bool Reader::read(QByteArrayView piece, bool last)
+{
+    if (m_problem != BookText::Problem::None)
+        return false;
+    // Qt's reader tells bytes bad in their encoding where it decodes them, in what it was given
+    // at once: it is given the body in blocks at the same places however the pieces fall, so the
+    // reading never depends on them.
+    constexpr qsizetype block = 64 * 1024;
+    m_pending.append(piece);
+    qsizetype used = 0;
+    while (!m_ended && (m_pending.size() - used >= block || (last && used < m_pending.size()))) {
+        const qsizetype size = std::min(block, m_pending.size() - used);
+        m_xml.addData(m_pending.sliced(used, size));
+        used += size;
+        // The body is whole once its root has closed: what follows is not read.
+        while (!m_ended && !m_xml.atEnd()) {
+            m_xml.readNext();
+            if (m_xml.hasError())
+                break;
+            if (!token())
+                return false;
+        }
+        if (!m_ended && m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+            return stop(BookText::Problem::DamagedMarkup);
+    }
+    m_pending.remove(0, used);
+    if (m_ended)
+        m_pending.clear();
+    if (!last)
+        return true;
+    if (!m_ended)
+        return stop(BookText::Problem::DamagedMarkup);
+    lineEnd(m_text);
+    return true;
+}
+
+bool Reader::token()
+{
+    QXmlStreamReader& r = m_xml;
+    const QXmlStreamReader::TokenType type = r.tokenType();
+    if (type == QXmlStreamReader::StartElement) {
+        // The reader keeps every open element: a document nested a million deep would cost
+        // some sixty times its size.
+        if (++m_depth > BookText::maxDepth)
+            return stop(BookText::Problem::TooDeep);
+        if (m_skipped > 0) {
+            ++m_skipped;
+            return true;
+        }
+        const QStringView ns = r.namespaceUri();
+        const QStringView name = r.name();
+        if (m_docx && ns == wordNs) {
+            if (name == u"t")
+                ++m_inText;
+            else if (name == u"del" || name == u"instrText" || name == u"delText" ||
+                     name == u"footnoteReference" || name == u"commentReference")
+                m_skipped = 1;
+            else if (name == u"tab")
+                m_text += u' ';
+            else if (name == u"br" || name == u"cr")
+                m_text += u'\n';
+        } else if (!m_docx && ns == textNs) {
+            if (name == u"p" || name == u"h") {
+                ++m_inText;
+            } else if (name == u"note" || name == u"tracked-changes") {
+                m_skipped = 1;
+            } else if (name == u"s") {
+                // The count is the file's word: one past what the text may still take is
+                // refused before a space is made.
+                const qint64 asked =
+                    r.attributes().value(textNs.toString(), QStringLiteral("c")).toLongLong();
+                if (asked > m_maxChars - m_text.size())
+                    return stop(BookText::Problem::TooLarge);
+                m_text += QString(qsizetype(std::max<qint64>(asked, 1)), u' ');
+            } else if (name == u"tab") {
+                m_text += u' ';
+            } else if (name == u"line-break") {
+                m_text += u'\n';
+            }
+        } else if (!m_docx && ns == officeNs && name == u"annotation") {
+            m_skipped = 1;
+        }
+    } else if (type == QXmlStreamReader::EndElement) {
+        if (--m_depth == 0)
+            m_ended = true;
+        if (m_skipped > 0) {
+            --m_skipped;
+            return true;
+        }
+        const QStringView name = r.name();
+        const QStringView ns = r.namespaceUri();
+        if (m_docx && ns == wordNs && name == u"t")
+            --m_inText;
+        // A paragraph, heading or list item ends its line; a table's cells are paragraphs.
+        if ((m_docx && ns == wordNs && name == u"p") ||
+            (!m_docx && ns == textNs && (name == u"p" || name == u"h"))) {
+            if (!m_docx)
+                --m_inText;
+            lineEnd(m_text);
+        }
+    } else if (type == QXmlStreamReader::Characters && m_skipped == 0 && m_inText > 0) {
+        if (m_docx) {
+            if (m_text.size() + r.text().size() > m_maxChars)
+                return stop(BookText::Problem::TooLarge);
+            // Word shows a line break or a tab inside a run's text as a blank: its lines and
+            // tabs are elements of their own.
+            const qsizetype from = m_text.size();
+            m_text += r.text();
+            for (QChar* c = m_text.data() + from; c < m_text.data() + m_text.size(); ++c)
+                if (*c == u'\n' || *c == u'\r' || *c == u'\t')
+                    *c = u' ';
+        } else {
+            // ODF collapses white space in a paragraph; more than one blank is a text:s.
+            for (const QChar c : r.text())
+                if (!c.isSpace())
+                    m_text += c;
+                else if (!m_text.isEmpty() && !m_text.endsWith(u' ') && !m_text.endsWith(u'\n'))
+                    m_text += u' ';
+        }
+    }
+    if (m_text.size() > m_maxChars)
+        return stop(BookText::Problem::TooLarge);
+    return true;
+}
+
+BookText::Result read(QByteArrayView xml, Kind kind, qint64 maxChars)
+{
+    BookText::Result r;
+    Reader reader(kind, r.text, maxChars);
+    if (!reader.read(xml, true))
+        return BookText::failed(reader.problem());
+    return r;
+}
+
+} // namespace OfficeText
+
+namespace BookText {
 
 Result readOffice(QIODevice& device, Format format)
 {
@@ -122,17 +187,17 @@ Result readOffice(QIODevice& device, Format format)
     const OfficeText::Kind kind =
         format == Format::Docx ? OfficeText::Kind::Docx : OfficeText::Kind::Odt;
     const QString body = QString::fromLatin1(OfficeText::bodyPart(kind));
-    QByteArray xml;
-    const ZipBook::Read read = zip.readAll(body, xml, maxOfficeBodyBytes);
+    Result r;
+    // As it unpacks: the markup is never held whole, only the text.
+    OfficeText::Reader reader(kind, r.text, maxTextChars);
+    const ZipBook::Read read =
+        zip.stream(body, [&](QByteArrayView piece, bool last) { return reader.read(piece, last); });
     if (read == ZipBook::Read::Missing)
         return failed(Problem::NotABook);
+    if (read == ZipBook::Read::Stopped)
+        return failed(reader.problem(), body);
     if (read != ZipBook::Read::Ok)
         return failed(problemOf(read), body);
-    std::optional<QString> text = OfficeText::read(xml, kind, maxTextChars);
-    if (!text)
-        return failed(Problem::DamagedMarkup, body);
-    Result r;
-    r.text = std::move(*text);
     return finished(std::move(r));
 }
 

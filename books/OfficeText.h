@@ -3,10 +3,11 @@
 
 #pragma once
 
+#include "books/BookText.h"
+
 #include <QByteArrayView>
 #include <QString>
-
-#include <optional>
+#include <QXmlStreamReader>
 
 // The body of an office document as its text: a DOCX's word/document.xml, an ODT's content.xml.
 // Paragraphs, headings and list items each a line, a table cell by cell; footnotes, comments,
@@ -17,7 +18,34 @@ enum class Kind { Docx, Odt };
 
 // The part that holds the body.
 const char* bodyPart(Kind kind);
-// Its text; nothing when the XML is broken, or the text grows past `maxChars`.
-std::optional<QString> read(QByteArrayView xml, Kind kind, qint64 maxChars);
+
+// The body read as it comes out of the archive, its text appended to `out`, never past
+// `maxChars`: a count of spaces is cut to what the text may still take before it is built.
+class Reader {
+public:
+    Reader(Kind kind, QString& out, qint64 maxChars);
+    // The next bytes; `last` with the final piece. False once the reading cannot go on.
+    bool read(QByteArrayView piece, bool last);
+    // Why it stopped: DamagedMarkup, TooLarge or TooDeep; None while it reads.
+    BookText::Problem problem() const { return m_problem; }
+
+private:
+    bool token();
+    bool stop(BookText::Problem problem);
+
+    QXmlStreamReader m_xml;
+    QByteArray m_pending; // what came short of a whole block
+    QString& m_text;
+    qint64 m_maxChars;
+    BookText::Problem m_problem = BookText::Problem::None;
+    bool m_docx;
+    bool m_ended = false; // the root element closed
+    int m_depth = 0;
+    int m_skipped = 0; // inside what is no body text: a note, a comment, deleted text, a field code
+    int m_inText = 0;  // inside what holds text: a DOCX's w:t runs, an ODT's paragraphs
+};
+
+// The whole body at once: its text, or the problem that stopped it.
+BookText::Result read(QByteArrayView xml, Kind kind, qint64 maxChars);
 
 } // namespace OfficeText

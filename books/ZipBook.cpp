@@ -9,6 +9,8 @@
 
 #include <quacrc32.h>
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <limits>
 
@@ -29,7 +31,9 @@ qint64 ZipBook::unpackBound(quint64 packed)
     return boundFor(packed);
 }
 
-ZipBook::ZipBook(QIODevice& device) : m_device(device) {}
+ZipBook::ZipBook(QIODevice& device) : ZipBook(device, Bounds()) {}
+
+ZipBook::ZipBook(QIODevice& device, Bounds bounds) : m_device(device), m_bounds(bounds) {}
 
 ZipBook::~ZipBook() = default;
 
@@ -53,7 +57,7 @@ qint64 ZipBook::sizeHint(const QString& name)
     const qint64 claimed = info.uncompressedSize > quint64(std::numeric_limits<qint64>::max())
                                ? std::numeric_limits<qint64>::max()
                                : qint64(info.uncompressedSize);
-    return std::clamp<qint64>(claimed, 0, std::min(boundFor(info.compressedSize), maxArchiveBytes));
+    return std::clamp<qint64>(claimed, 0, std::min(boundFor(info.compressedSize), m_bounds.bytes));
 }
 
 ZipBook::Read ZipBook::stream(const QString& name, const Take& take)
@@ -68,20 +72,23 @@ ZipBook::Read ZipBook::stream(const QString& name, const Take& take)
     QuaZipFile file(m_zip.get());
     if (!file.open(QIODevice::ReadOnly))
         return Read::Damaged;
-    // What a packed byte may unpack to: text packs to a fifth or a tenth, seldom less. The
-    // bytes packed are those taken from the archive so far, not what its header claims.
+    // The bytes packed are those taken from the archive so far, not what its header claims.
     const qint64 start = m_device.pos();
     qint64 entryBytes = 0;
     QuaCrc32 crc;
     QByteArray piece(pieceSize, Qt::Uninitialized);
+    QElapsedTimer clock;
     for (;;) {
+        clock.start();
         const qint64 got = file.read(piece.data(), pieceSize);
+        m_unpackNs += clock.nsecsElapsed();
         if (got < 0)
             return Read::Damaged;
-        entryBytes += got;
         m_unpacked += got;
-        const qint64 packed = std::max<qint64>(0, m_device.pos() - start);
-        if (entryBytes > boundFor(quint64(packed)) || m_unpacked > maxArchiveBytes)
+        entryBytes += got;
+        const qint64 packed = std::max<qint64>(1, m_device.pos() - start);
+        if (m_unpacked > m_bounds.bytes || m_unpackNs > m_bounds.milliseconds * 1'000'000 ||
+            (entryBytes > bombFloor && entryBytes / packed > bombRatio))
             return Read::TooLarge;
         if (got == 0) {
             file.close();
@@ -118,7 +125,7 @@ Problem problemOf(ZipBook::Read read)
 {
     switch (read) {
     case ZipBook::Read::Missing: return Problem::MissingPart;
-    case ZipBook::Read::TooLarge: return Problem::TooLarge;
+    case ZipBook::Read::TooLarge: return Problem::UnpacksTooLarge;
     case ZipBook::Read::PasswordProtected: return Problem::PasswordProtected;
     default: return Problem::DamagedArchive;
     }

@@ -217,7 +217,7 @@ inline constexpr Text profileUnreadable{QT_TRANSLATE_NOOP(
              "ends the default settings are used, and they are not saved.\n\n")};
 // Followed by the book's file name, a line break and one of the reasons below.
 inline constexpr Text bookUnreadable{QT_TRANSLATE_NOOP("Texts", "This book can't be read: ")};
-inline constexpr Text bookCannotOpen{QT_TRANSLATE_NOOP("Texts", "the file cannot be opened.")};
+inline constexpr Text bookCannotOpen{QT_TRANSLATE_NOOP("Texts", "The file cannot be opened.")};
 // The command line: a text file that velorn --text cannot read, and what --help tells.
 inline constexpr Text textUnreadable{QT_TRANSLATE_NOOP("Texts", "This text can't be read: ")};
 // An encoding chosen for a text whose file has changed since.
@@ -231,30 +231,37 @@ inline constexpr Text usage{QT_TRANSLATE_NOOP(
              "  --help       prints this help\n"
              "  --version    prints the version")};
 inline constexpr Text bookDamagedArchive{
-    QT_TRANSLATE_NOOP("Texts", "it is not a zip archive, or the archive is damaged.")};
+    QT_TRANSLATE_NOOP("Texts", "It is not a zip archive, or the archive is damaged.")};
 inline constexpr Text bookDamagedMarkup{
-    QT_TRANSLATE_NOOP("Texts", "its markup is damaged (broken XML).")};
+    QT_TRANSLATE_NOOP("Texts", "Its markup is damaged (broken XML).")};
 inline constexpr Text bookUnknownEncoding{
-    QT_TRANSLATE_NOOP("Texts", "it is written in an encoding the program does not know.")};
+    QT_TRANSLATE_NOOP("Texts", "It is written in an encoding the program does not know.")};
 inline constexpr Text bookNotABook{QT_TRANSLATE_NOOP(
-    "Texts", "it is not an FB2 book, or the archive does not hold exactly one FB2 book.")};
+    "Texts", "It is not an FB2 book, or the archive does not hold exactly one FB2 book.")};
 inline constexpr Text bookNoPackage{
-    QT_TRANSLATE_NOOP("Texts", "the EPUB's list of contents is missing.")};
+    QT_TRANSLATE_NOOP("Texts", "The EPUB's list of contents is missing.")};
 inline constexpr Text bookMissingPart{
-    QT_TRANSLATE_NOOP("Texts", "a part of the book is missing from the file.")};
+    QT_TRANSLATE_NOOP("Texts", "A part of the book is missing from the file.")};
 inline constexpr Text bookEncrypted{QT_TRANSLATE_NOOP(
-    "Texts", "the book is encrypted (copy protection); only its seller's reader can show it.")};
+    "Texts", "The book is encrypted (copy protection); only its seller's reader can show it.")};
 inline constexpr Text bookPasswordProtected{
-    QT_TRANSLATE_NOOP("Texts", "its archive is protected by a password.")};
+    QT_TRANSLATE_NOOP("Texts", "Its archive is protected by a password.")};
 inline constexpr Text bookTooLarge{QT_TRANSLATE_NOOP(
-    "Texts", "it unpacks to more text than a book can have; the file is damaged or hostile.")};
-inline constexpr Text bookNoText{QT_TRANSLATE_NOOP("Texts", "there is no text in it.")};
+    "Texts", "It holds more text than a book can have; the file is damaged or hostile.")};
+inline constexpr Text bookUnpacksTooLarge{QT_TRANSLATE_NOOP(
+    "Texts", "It unpacks to more text than a book can have; the file is damaged or hostile.")};
+inline constexpr Text bookTooDeep{QT_TRANSLATE_NOOP(
+    "Texts", "Its markup is nested too deep, deeper than any document's; the file is damaged or "
+             "hostile.")};
+inline constexpr Text bookNoText{QT_TRANSLATE_NOOP("Texts", "There is no text in it.")};
 inline constexpr Text bookOnlyPagePictures{
     QT_TRANSLATE_NOOP("Texts", "This DjVu holds only pictures of pages.")};
 inline constexpr Text bookNoReader{QT_TRANSLATE_NOOP(
-    "Texts", "the program's reader of this format is not installed; install the program again.")};
+    "Texts", "The program's reader of this format is not installed; install the program again.")};
+inline constexpr Text bookReaderBroken{QT_TRANSLATE_NOOP(
+    "Texts", "The program's reader of this format is broken; install the program again.")};
 inline constexpr Text bookDamaged{
-    QT_TRANSLATE_NOOP("Texts", "the file is damaged and cannot be read.")};
+    QT_TRANSLATE_NOOP("Texts", "The file is damaged and cannot be read.")};
 inline constexpr Text bookNotAFile{QT_TRANSLATE_NOOP(
     "Texts", "It is not a regular file (a pipe, a device or a socket); only files are read.")};
 inline constexpr Text bookTookTooLong{QT_TRANSLATE_NOOP(

@@ -42,7 +42,7 @@ bool UpdateCheck::answers(const QUrl& url)
 
 void UpdateCheck::CheckForNewVersion()
 {
-    if (st.versionFileRead)
+    if (m_versionFileRead)
         return;
     // The file is read from memory; one an older run may have left behind goes.
     QFile::remove(st.dataDir() + "vlvers.cvf");
@@ -52,14 +52,14 @@ void UpdateCheck::CheckForNewVersion()
     const auto body = fetch(OnlineSettings::at(server, QStringLiteral("/prog/vlvers.cvf")));
     // A failed download reads like an empty file: an empty value.
     if (const auto value = VersionRecord::read(body.value_or(QByteArray())))
-        st.chprogver = *value;
-    if (VersionRecord::releaseOf(st.chprogver) > 0)
-        st.versionFileRead = true;
+        m_chprogver = *value;
+    if (VersionRecord::releaseOf(m_chprogver) > 0)
+        m_versionFileRead = true;
 }
 
 void UpdateCheck::DowloadUpdatesFromWebSite()
 {
-    if (!VersionRecord::isNewer(st.chprogver))
+    if (!VersionRecord::isNewer(m_chprogver))
         return;
     const Platform::Answer answer =
         platform.messageBox(Texts::newVersion.translated(), Platform::YesNoInformation,
@@ -86,7 +86,7 @@ void UpdateCheck::CheckNow()
         return;
     }
     CheckForNewVersion();
-    if (VersionRecord::isNewer(st.chprogver))
+    if (VersionRecord::isNewer(m_chprogver))
         DowloadUpdatesFromWebSite();
     else
         platform.messageBox(Texts::noUpdates.translated(), Platform::OkInformation,

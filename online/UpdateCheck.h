@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "profile/ProfileRecord.h"
+
 #include <QByteArray>
 #include <QUrl>
 
@@ -28,6 +30,9 @@ public:
     // The check by hand: is the computer online, then the check with its prompt or a notice.
     void CheckNow();
 
+    // Whether this run read the server's version file.
+    bool versionFileRead() const { return m_versionFileRead; }
+
 private:
     // Runs a call to the server with the main window closed to input meanwhile.
     template <typename Call> auto waitingFor(Call call);
@@ -37,4 +42,6 @@ private:
     QWidget& window; // closed to input while the server is asked
     AppState& st;
     Platform& platform;
+    ProfileRecord::Value m_chprogver; // the version record the server gave, read once a run
+    bool m_versionFileRead = false;
 };

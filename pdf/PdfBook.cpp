@@ -38,8 +38,8 @@ Pages readPages(const QString& path, const Hooks& hooks)
             out.error = Error::Unreadable;
             return out;
         }
-        if (file.size() == 0) {
-            out.error = Error::Empty;
+        if (file.size() == 0) { // no PDF at all, not one without text
+            out.error = Error::Damaged;
             return out;
         }
     }

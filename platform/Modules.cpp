@@ -29,6 +29,14 @@ QStringList folders()
     return found;
 }
 
+bool installed(const QString& name)
+{
+    for (const QString& folder : folders())
+        if (QFileInfo::exists(folder + u'/' + name + QStringLiteral(".so")))
+            return true;
+    return false;
+}
+
 QObject* load(const QString& name, QString* error)
 {
     static QMutex guard;

@@ -15,6 +15,9 @@ namespace Modules {
 // The plugin's root object, or null when it cannot be loaded (`error` then tells why). Any
 // thread; the object lives on the application's thread.
 QObject* load(const QString& name, QString* error = nullptr);
+// Whether the plugin's file is there, whether or not it loads: a file that does not is broken,
+// not missing.
+bool installed(const QString& name);
 // Where plugins are looked for: the program's own folder of them, then, when built there, the
 // build tree's.
 QStringList folders();

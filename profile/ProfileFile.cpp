@@ -352,6 +352,16 @@ ProfileSettings ProfileFile::currentSettings() const
     return ProfileSettings::capture(ui, session);
 }
 
+void ProfileFile::keepLoadedSettings()
+{
+    m_loadedSettings = currentSettings();
+}
+
+bool ProfileFile::settingsChanged() const
+{
+    return currentSettings() != m_loadedSettings;
+}
+
 bool ProfileFile::isUsableName(const QString& name)
 {
     for (QChar c : name) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "profile/ProfileRecords.h"
+#include "profile/ProfileSettings.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,7 +15,6 @@
 class Platform;
 class ReadingSession;
 struct MainControls;
-struct ProfileSettings;
 struct AppState;
 
 // The user's profile: 33 records of 40 bytes in the data folder, named after the user. It is
@@ -55,8 +55,11 @@ public:
 
     // The profile of the current user, or nothing when the name cannot be a file name.
     std::optional<QString> path() const;
-    // The compared settings as the window and the state hold them now.
-    ProfileSettings currentSettings() const;
+    // Takes the compared settings as they stand right after the login.
+    void keepLoadedSettings();
+    // Whether the compared settings differ from those the login left, which asks about saving.
+    bool settingsChanged() const;
+    const ProfileSettings& loadedSettings() const { return m_loadedSettings; }
 
     // Tests stop a writer here, after the new content is written and before it replaces the
     // file, as a crash would. Returning false abandons the write.
@@ -72,9 +75,12 @@ private:
     void removeStaleCopies(const QString& profile) const;
     void putUpdateSettings(QByteArray& content) const;
     bool apply(const QByteArray& content);
+    // The compared settings as the window and the state hold them now.
+    ProfileSettings currentSettings() const;
 
     const MainControls& ui; // the controls whose colours and faces are kept
     AppState& st;
     ReadingSession& session;
     Platform& platform;
+    ProfileSettings m_loadedSettings;
 };

@@ -33,7 +33,7 @@ for unit in units:
     units[unit] &= units.keys()
     units[unit].discard(unit)
 
-# Tarjan's strongly connected components, iteratively.
+# Tarjan's strongly connected components (recursive: the include graph is shallow).
 index, low, on, stack, circles, counter = {}, {}, set(), [], [], [0]
 sys.setrecursionlimit(10000)
 

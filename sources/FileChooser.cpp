@@ -192,7 +192,7 @@ void FileChooser::File1Click()
         File1Click();
 }
 
-// resume offer asks after.
+// The highlight goes back to the text still open, which the offer to continue asks after.
 void FileChooser::showOpenTextInList()
 {
     const QSignalBlocker quiet(ui.File1);

@@ -220,6 +220,9 @@ QString TextOpening::bookProblem(const BookText::Result& book)
     case P::NoReader: reason = &Texts::bookNoReader; break;
     case P::NotAFile: reason = &Texts::bookNotAFile; break;
     case P::TookTooLong: reason = &Texts::bookTookTooLong; break;
+    case P::UnpacksTooLarge: reason = &Texts::bookUnpacksTooLarge; break;
+    case P::TooDeep: reason = &Texts::bookTooDeep; break;
+    case P::ReaderBroken: reason = &Texts::bookReaderBroken; break;
     }
     QString text = reason->translated();
     if (!book.where.isEmpty())

@@ -354,8 +354,8 @@ Do you want to download it ?</source>
         <translation>Книгу нельзя прочитать: </translation>
     </message>
     <message>
-        <source>the file cannot be opened.</source>
-        <translation>файл не открывается.</translation>
+        <source>The file cannot be opened.</source>
+        <translation>Файл не открывается.</translation>
     </message>
     <message>
         <source>the file has changed since it was chosen: choose it again.</source>
@@ -380,52 +380,60 @@ Do you want to download it ?</source>
   --version    выводит версию</translation>
     </message>
     <message>
-        <source>it is not a zip archive, or the archive is damaged.</source>
-        <translation>это не zip-архив, или архив повреждён.</translation>
+        <source>It is not a zip archive, or the archive is damaged.</source>
+        <translation>Это не zip-архив, или архив повреждён.</translation>
     </message>
     <message>
-        <source>its markup is damaged (broken XML).</source>
-        <translation>её разметка повреждена (ошибка в XML).</translation>
+        <source>Its markup is damaged (broken XML).</source>
+        <translation>Её разметка повреждена (ошибка в XML).</translation>
     </message>
     <message>
-        <source>it is written in an encoding the program does not know.</source>
-        <translation>она записана в кодировке, которую программа не знает.</translation>
+        <source>It is written in an encoding the program does not know.</source>
+        <translation>Она записана в кодировке, которую программа не знает.</translation>
     </message>
     <message>
-        <source>it is not an FB2 book, or the archive does not hold exactly one FB2 book.</source>
-        <translation>это не книга FB2, или в архиве не ровно одна книга FB2.</translation>
+        <source>It is not an FB2 book, or the archive does not hold exactly one FB2 book.</source>
+        <translation>Это не книга FB2, или в архиве не ровно одна книга FB2.</translation>
     </message>
     <message>
-        <source>the EPUB&apos;s list of contents is missing.</source>
-        <translation>в EPUB нет списка его частей.</translation>
+        <source>The EPUB&apos;s list of contents is missing.</source>
+        <translation>В EPUB нет списка его частей.</translation>
     </message>
     <message>
-        <source>a part of the book is missing from the file.</source>
-        <translation>в файле нет части книги.</translation>
+        <source>A part of the book is missing from the file.</source>
+        <translation>В файле нет части книги.</translation>
     </message>
     <message>
-        <source>the book is encrypted (copy protection); only its seller&apos;s reader can show it.</source>
-        <translation>книга зашифрована (защита от копирования); показать её может только программа её продавца.</translation>
+        <source>The book is encrypted (copy protection); only its seller&apos;s reader can show it.</source>
+        <translation>Книга зашифрована (защита от копирования); показать её может только программа её продавца.</translation>
     </message>
     <message>
-        <source>its archive is protected by a password.</source>
-        <translation>его архив защищён паролем.</translation>
+        <source>Its archive is protected by a password.</source>
+        <translation>Его архив защищён паролем.</translation>
     </message>
     <message>
-        <source>it unpacks to more text than a book can have; the file is damaged or hostile.</source>
-        <translation>она распаковывается в больше текста, чем бывает в книге; файл повреждён или вредоносен.</translation>
+        <source>It holds more text than a book can have; the file is damaged or hostile.</source>
+        <translation>В ней больше текста, чем бывает в книге; файл повреждён или вредоносен.</translation>
     </message>
     <message>
-        <source>there is no text in it.</source>
-        <translation>в ней нет текста.</translation>
+        <source>Its markup is nested too deep, deeper than any document&apos;s; the file is damaged or hostile.</source>
+        <translation>Её разметка вложена слишком глубоко, глубже, чем в любом документе; файл повреждён или вредоносен.</translation>
+    </message>
+    <message>
+        <source>It unpacks to more text than a book can have; the file is damaged or hostile.</source>
+        <translation>Она распаковывается в больше текста, чем бывает в книге; файл повреждён или вредоносен.</translation>
+    </message>
+    <message>
+        <source>There is no text in it.</source>
+        <translation>В ней нет текста.</translation>
     </message>
     <message>
         <source>This DjVu holds only pictures of pages.</source>
         <translation>Этот DjVu содержит только изображения страниц.</translation>
     </message>
     <message>
-        <source>the file is damaged and cannot be read.</source>
-        <translation>файл повреждён и не может быть прочитан.</translation>
+        <source>The file is damaged and cannot be read.</source>
+        <translation>Файл повреждён и не может быть прочитан.</translation>
     </message>
     <message>
         <source>It is not a regular file (a pipe, a device or a socket); only files are read.</source>
@@ -436,8 +444,12 @@ Do you want to download it ?</source>
         <translation>Чтение заняло слишком много времени для такого размера; файл повреждён или вредоносен.</translation>
     </message>
     <message>
-        <source>the program&apos;s reader of this format is not installed; install the program again.</source>
-        <translation>модуль программы для чтения этого формата не установлен; установите программу заново.</translation>
+        <source>The program&apos;s reader of this format is not installed; install the program again.</source>
+        <translation>Модуль программы для чтения этого формата не установлен; установите программу заново.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s reader of this format is broken; install the program again.</source>
+        <translation>Модуль программы для чтения этого формата повреждён; установите программу заново.</translation>
     </message>
     <message>
         <source>Part: </source>

@@ -111,13 +111,13 @@ void Layout::ResizeInterface()
 
 void Layout::SizeOfFonts()
 {
-    st.baseFontSize = currentScale().baseFontSize;
+    m_baseFontSize = currentScale().baseFontSize;
     for (std::string_view name : LayoutGeometry::baseFontControls()) {
         QWidget* c = control(name);
         if (!c)
             continue;
         QFont font = c->font();
-        font.setPointSize(st.baseFontSize);
+        font.setPointSize(m_baseFontSize);
         c->setFont(font);
     }
 }
@@ -150,7 +150,7 @@ void Layout::ResizeForm2()
     applyToWindow(form, "Form2", LayoutGeometry::form2(currentScale()), {7290 - 7200, 8190 - 7710});
     for (QPlainTextEdit* box : {form->Text1, form->Text2}) {
         QFont font = box->font();
-        font.setPointSize(secondaryFontSize(st.baseFontSize));
+        font.setPointSize(secondaryFontSize(m_baseFontSize));
         box->setFont(font);
     }
 }
@@ -163,7 +163,7 @@ void Layout::ResizeForm4()
     // Fonts first: the centred captions are placed by the widths they then have.
     for (QWidget* c : form->findChildren<QWidget*>()) {
         QFont font = c->font();
-        font.setPointSize(secondaryFontSize(st.baseFontSize));
+        font.setPointSize(secondaryFontSize(m_baseFontSize));
         c->setFont(font);
     }
     LayoutGeometry::Form4LabelWidths w;
@@ -193,10 +193,10 @@ void Layout::FormResize()
     if (minimised) {
         st.animationDelay = 1;
         peers.panels.ShownHiddenFrames();
-        st.minimisedTop = LayoutGeometry::roundHalfEven(st.fixedTop);
-        st.minimisedLeft = LayoutGeometry::roundHalfEven(st.fixedLeft);
-        st.minimisedAnchorTop = LayoutGeometry::roundHalfEven(G::top(ui.Label7));
-        st.minimisedAnchorLeft = LayoutGeometry::roundHalfEven(G::left(ui.Label7));
+        m_minimisedTop = LayoutGeometry::roundHalfEven(st.fixedTop);
+        m_minimisedLeft = LayoutGeometry::roundHalfEven(st.fixedLeft);
+        m_minimisedAnchorTop = LayoutGeometry::roundHalfEven(G::top(ui.Label7));
+        m_minimisedAnchorLeft = LayoutGeometry::roundHalfEven(G::left(ui.Label7));
         const QSize px = platform.screenPixels();
         st.screenHeight = LayoutGeometry::roundHalfEven(px.height() * platform.twipsPerPixelY());
         st.screenWidth = LayoutGeometry::roundHalfEven(px.width() * platform.twipsPerPixelX());
@@ -211,12 +211,12 @@ void Layout::FormResize()
         ResizeInterface();
         peers.panels.ShowFrames();
         if (!session.isRandom() && st.loggedIn) {
-            if (st.minimisedAnchorTop != 0)
+            if (m_minimisedAnchorTop != 0)
                 G::setTop(ui.Text1,
-                          double(st.minimisedTop) * G::top(ui.Label7) / st.minimisedAnchorTop);
-            if (st.minimisedAnchorLeft != 0)
+                          double(m_minimisedTop) * G::top(ui.Label7) / m_minimisedAnchorTop);
+            if (m_minimisedAnchorLeft != 0)
                 G::setLeft(ui.Text1,
-                           double(st.minimisedLeft) * G::left(ui.Label7) / st.minimisedAnchorLeft);
+                           double(m_minimisedLeft) * G::left(ui.Label7) / m_minimisedAnchorLeft);
         }
         ui.Label2->setCaption(QString());
         ui.Label2->setCaption(QString::number(ui.HScroll2->value()));
@@ -227,12 +227,12 @@ void Layout::FormResize()
     }
     st.animationDelay = 200;
     if (st.loggedIn) {
-        if (st.minimisedAnchorTop != 0)
-            st.fixedTop = static_cast<float>(double(st.minimisedTop) * G::top(ui.Label7) /
-                                             st.minimisedAnchorTop);
-        if (st.minimisedAnchorLeft != 0)
-            st.fixedLeft = static_cast<float>(double(st.minimisedLeft) * G::left(ui.Label7) /
-                                              st.minimisedAnchorLeft);
+        if (m_minimisedAnchorTop != 0)
+            st.fixedTop = static_cast<float>(double(m_minimisedTop) * G::top(ui.Label7) /
+                                             m_minimisedAnchorTop);
+        if (m_minimisedAnchorLeft != 0)
+            st.fixedLeft = static_cast<float>(double(m_minimisedLeft) * G::left(ui.Label7) /
+                                              m_minimisedAnchorLeft);
     }
     if (session.isHeldBy(ReadingSession::Pause::Minimise)) {
         if (session.ended())

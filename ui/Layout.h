@@ -49,6 +49,9 @@ public:
     // Minimising and restoring the main window.
     void FormResize();
 
+    // The point size of the controls that take the base font, for the screen at hand.
+    int baseFontSize() const { return m_baseFontSize; }
+
 private:
     QWidget* control(std::string_view name) const;
     ScreenScale currentScale() const;
@@ -64,4 +67,11 @@ private:
     ReadingSession& session;
     Platform& platform;
     const Peers peers;
+    int m_baseFontSize = 12;
+    // The field's fixed place and the anchor label's when the window was minimised, in whole
+    // twips; the field comes back to the same share of the anchor's place.
+    int m_minimisedTop = 0;
+    int m_minimisedLeft = 0;
+    int m_minimisedAnchorTop = 0;
+    int m_minimisedAnchorLeft = 0;
 };

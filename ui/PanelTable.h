@@ -40,7 +40,7 @@ inline constexpr std::array<std::string_view, 5> showFrame5{"Label3", "Label8", 
 inline constexpr std::array<std::string_view, 4> showFrame6{"Label16", "Label17", "List1", "List2"};
 } // namespace PanelData
 
-// The six panels, Frame1 .. Frame6 at indices 0 .. 5 (the order of AppState's per-panel arrays),
+// The six panels, Frame1 .. Frame6 at indices 0 .. 5 (the order of Panels' per-panel arrays),
 // and their open and close animation. Heights and tops are floats, as the widgets hold them,
 // and every step is added to the stored height; the window's panels and the boxes of a
 // simulation run the same animation.

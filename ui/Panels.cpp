@@ -24,6 +24,8 @@
 
 using G = TwipGeometry;
 
+static_assert(MainControls::panelCount == Panels::panelCount);
+
 Panels::Panels(const MainControls& controls, AppState& state, ReadingSession& sessionRef,
                Peers peerRefs)
     : ui(controls), st(state), session(sessionRef), peers(peerRefs)
@@ -64,17 +66,17 @@ void Panels::animate(int k, bool opening)
     PanelTable::animate(column, k, opening, st.scaleY, [&] {
         // Other handlers run here: clicks, ticks, even another panel's whole animation.
         m_pass.run();
-        st.panelStepCount[k] += 1;
-        if (st.panelStepCount[k] < st.animationDelay)
+        m_panelStepCount[k] += 1;
+        if (m_panelStepCount[k] < st.animationDelay)
             return false;
-        st.panelStepCount[k] = 0;
+        m_panelStepCount[k] = 0;
         return true;
     });
 }
 
 void Panels::showFrame(int k)
 {
-    st.panelState[k] = 1;
+    m_panelState[k] = 1;
     st.panelBusy = true;
     animate(k, true);
     showControls(k);
@@ -84,8 +86,8 @@ void Panels::showFrame(int k)
 void Panels::hideFrame(int k)
 {
     hideControls(k);
-    st.panelKeepOpen[k] = false;
-    st.panelState[k] = 0;
+    m_panelKeepOpen[k] = false;
+    m_panelState[k] = 0;
     st.panelBusy = true;
     animate(k, false);
     st.panelBusy = false;
@@ -93,19 +95,19 @@ void Panels::hideFrame(int k)
 
 void Panels::captionClick(int k)
 {
-    if (st.panelClickBusy[k])
+    if (m_panelClickBusy[k])
         return;
-    st.panelClickBusy[k] = true;
-    st.panelState[k] += 1;
+    m_panelClickBusy[k] = true;
+    m_panelState[k] += 1;
     if (PanelTable::isCollapsed(G::height(ui.frames()[k]), st.scaleY) && session.isRunning())
-        st.panelKeepOpen[k] = true;
+        m_panelKeepOpen[k] = true;
     session.pause(ReadingSession::Pause::Window);
-    st.panelStepCount[k] = 0;
-    if (st.panelState[k] % 2 != 0)
+    m_panelStepCount[k] = 0;
+    if (m_panelState[k] % 2 != 0)
         showFrame(k);
     else
         hideFrame(k);
-    st.panelClickBusy[k] = false;
+    m_panelClickBusy[k] = false;
 }
 
 void Panels::showControls(int k)
@@ -128,23 +130,23 @@ void Panels::ShownHiddenFrames()
     // The snapshot taken when reading started from rest stays across interruptions.
     if (session.interrupted())
         return;
-    for (int k = 0; k < AppState::panelCount; ++k)
-        st.panelSnapshot[k] = // its own flag, not the window's
+    for (int k = 0; k < panelCount; ++k)
+        m_panelSnapshot[k] = // its own flag, not the window's
             !control(k, PanelTable::panel(k).snapshotControl)->isHidden();
 }
 
 void Panels::HideFrames()
 {
     ShownHiddenFrames();
-    for (int k = 0; k < AppState::panelCount; ++k)
-        if (!st.panelKeepOpen[k])
+    for (int k = 0; k < panelCount; ++k)
+        if (!m_panelKeepOpen[k])
             hideFrame(k);
 }
 
 void Panels::ShowFrames()
 {
-    for (int k = 0; k < AppState::panelCount; ++k)
-        if (st.panelSnapshot[k])
+    for (int k = 0; k < panelCount; ++k)
+        if (m_panelSnapshot[k])
             showFrame(k);
 }
 
@@ -157,27 +159,27 @@ void Panels::HideAllElements()
         p->setVisible(false);
     ui.Label9->setVisible(false);
     ui.Label7->setVisible(false);
-    st.elementsHiddenCount = 1;
+    m_elementsHiddenCount = 1;
 }
 
 void Panels::ShowAllElements()
 {
-    for (int k = 0; k < AppState::panelCount; ++k)
+    for (int k = 0; k < panelCount; ++k)
         if (PanelTable::isOpen(G::height(ui.frames()[k]), st.scaleY))
             showControls(k);
     for (Panel* p : ui.frames())
         p->setVisible(true);
     ui.Label9->setVisible(true);
     ui.Label7->setVisible(true);
-    st.elementsHiddenCount = 0;
+    m_elementsHiddenCount = 0;
 }
 
 void Panels::ElementClick()
 {
     if (st.panelBusy || !st.uiReady)
         return;
-    st.elementsHiddenCount += 1;
-    if (st.elementsHiddenCount % 2 != 0) {
+    m_elementsHiddenCount += 1;
+    if (m_elementsHiddenCount % 2 != 0) {
         HideAllElements();
         return;
     }

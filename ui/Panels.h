@@ -5,6 +5,7 @@
 
 #include "ui/EventPass.h"
 
+#include <array>
 #include <string_view>
 
 struct AppState;
@@ -52,6 +53,14 @@ public:
     // A click on panel k's caption opens or closes it.
     void captionClick(int k);
 
+    static constexpr int panelCount = 6;
+    // Caption clicks on panel k (odd: it opens).
+    int panelState(int k) const { return m_panelState[k]; }
+    // Whether panel k, opened while reading, stays open at the next start.
+    bool keepsOpen(int k) const { return m_panelKeepOpen[k]; }
+    // Clicks on the window background since the elements were last shown (odd: hidden).
+    int elementsHiddenCount() const { return m_elementsHiddenCount; }
+
 private:
     // Panel k's own controls, as the table lists them.
     void showControls(int k);
@@ -64,4 +73,12 @@ private:
     ReadingSession& session;
     const Peers peers;
     EventPass m_pass;
+    // Each panel's own, in the order of the frames, Frame1 first.
+    std::array<int, panelCount> m_panelState{};
+    std::array<int, panelCount> m_panelStepCount{};
+    std::array<bool, panelCount> m_panelClickBusy{};
+    std::array<bool, panelCount> m_panelKeepOpen{};
+    std::array<bool, panelCount> m_panelSnapshot{};
+    int m_elementsHiddenCount = 0;
+    friend class TestPanels; // a panel kept open from an earlier reading
 };

@@ -64,7 +64,7 @@ void ReadingLoop::Label9Click()
             // be gone from it.
             const bool lastFile = !st.savedFileName.isEmpty() && st.lastFileName &&
                                   st.savedFileName == *st.lastFileName;
-            if (!session.isClipboard() && !st.resumeAsked && lastFile)
+            if (!session.isClipboard() && !m_resumeAsked && lastFile)
                 ResumeOffer();
             else if (place && !lastFile)
                 OfferPlace(*place);
@@ -121,7 +121,7 @@ void ReadingLoop::OfferPlace(const Place& place)
 void ReadingLoop::ResumeOffer()
 {
     const bool yes = askToContinue(st.savedPercent);
-    st.resumeAsked = true;
+    m_resumeAsked = true;
     if (!yes)
         return;
     // The characters already read are skipped, not held: a large text would not fit.

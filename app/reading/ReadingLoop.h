@@ -46,9 +46,6 @@ public:
     void StartReading();
     // The chunk tick: shows the next chunk, or ends the text.
     void Timer1Timer() { session.nextChunk(); }
-    // Pauses reading before a modal picker opens, and resumes it after.
-    void StartOfList() { session.pause(ReadingSession::Pause::Picker); }
-    void EndOfList() { session.resume(ReadingSession::Pause::Picker); }
 
     // The session's news.
     void runStateChanged(bool running);
@@ -58,6 +55,8 @@ public:
     void StopReading();
 
     bool fieldShowsNotice() const;
+    // Whether the offer to continue the selected file was made this run.
+    bool resumeAsked() const { return m_resumeAsked; }
 
 private:
     // The offer to continue the selected file read to `percent`; true on Yes.
@@ -71,4 +70,5 @@ private:
     Platform& platform;
     const Peers peers;
     bool m_switchBusy = false; // the panel animations of a start let other clicks through
+    bool m_resumeAsked = false;
 };

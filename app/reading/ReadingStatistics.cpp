@@ -33,20 +33,20 @@ void ReadingStatistics::showTime(int tenths, int minutes)
 
 void ReadingStatistics::Timer2Timer()
 {
-    st.textTenths += 1;
+    m_textTenths += 1;
     st.totalTenths += 1;
-    if (st.textTenths >= 600) {
-        st.textTenths = 0;
-        st.textMinutes += 1;
+    if (m_textTenths >= 600) {
+        m_textTenths = 0;
+        m_textMinutes += 1;
     }
     if (totalView())
         return;
-    showTime(st.textTenths, st.textMinutes);
+    showTime(m_textTenths, m_textMinutes);
 }
 
 void ReadingStatistics::Timer3Timer()
 {
-    st.bannerTicks += 1;
+    m_bannerTicks += 1;
     // The total's minute is carried here, not in the other tick.
     if (st.totalTenths >= 600) {
         st.totalTenths = 0;
@@ -55,11 +55,11 @@ void ReadingStatistics::Timer3Timer()
     if (totalView())
         showTime(st.totalTenths, st.totalMinutes);
     // The banner comes last, once the time shown is up to date.
-    if (st.bannerTicks == st.bannerDue) {
+    if (m_bannerTicks == st.bannerDue) {
         Q_EMIT bannerDue();
         platform.reseedRandom();
         st.bannerDue = static_cast<int>(platform.nextRandom() * 1200 + 1) + 3000;
-        st.bannerTicks = 0;
+        m_bannerTicks = 0;
     }
 }
 
@@ -72,7 +72,7 @@ void ReadingStatistics::ClickOnTimeIndications()
         ui.Label10->setCaption(Texts::totalReadingTime.translated());
     } else {
         ui.Label10->setCaption(Texts::textReadingTime.translated());
-        showTime(st.textTenths, st.textMinutes);
+        showTime(m_textTenths, m_textMinutes);
         ChangeReadInformation();
     }
 }
@@ -83,13 +83,13 @@ void ReadingStatistics::ClickOnReadInformation()
         peers.panels.ClickFrame5();
         return;
     }
-    st.amountViewCount += 1;
+    m_amountViewCount += 1;
     ChangeReadInformation();
 }
 
 void ReadingStatistics::ChangeReadInformation()
 {
-    if (st.amountViewCount % 2 != 0)
+    if (m_amountViewCount % 2 != 0)
         ui.Label3->setCaption(
             QString::number(static_cast<qint64>(
                 std::floor(session.percentRead() / 100 * static_cast<double>(session.length())))) +
@@ -104,11 +104,11 @@ void ReadingStatistics::CancelTimeOfReading()
 {
     if (!totalView()) {
         showTime(0, 0);
-        ui.Label3->setCaption(st.amountViewCount % 2 != 0 ? "0" + Texts::symbols.translated()
-                                                          : QStringLiteral("0  %"));
+        ui.Label3->setCaption(m_amountViewCount % 2 != 0 ? "0" + Texts::symbols.translated()
+                                                         : QStringLiteral("0  %"));
     }
-    st.textTenths = 0;
-    st.textMinutes = 0;
+    m_textTenths = 0;
+    m_textMinutes = 0;
     session.resetProgress();
 }
 

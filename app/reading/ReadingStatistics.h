@@ -37,6 +37,13 @@ public:
     // A new text: its time and amount start from zero.
     void CancelTimeOfReading();
 
+    // The text's reading time within its minute, in tenths of a second.
+    int textTenths() const { return m_textTenths; }
+    // Clicks on the amount read (odd: in characters).
+    int amountViewCount() const { return m_amountViewCount; }
+    // The ticks counted towards the next sponsor banner.
+    int bannerTicks() const { return m_bannerTicks; }
+
 Q_SIGNALS:
     // The countdown to the next sponsor banner ran out.
     void bannerDue();
@@ -51,4 +58,9 @@ private:
     ReadingSession& session;
     Platform& platform;
     const Peers peers;
+    int m_textTenths = 0;
+    int m_textMinutes = 0;
+    int m_amountViewCount = 0;
+    int m_bannerTicks = 0;
+    friend class TestLayout; // sets the longest time the panel shows
 };

@@ -75,6 +75,7 @@ class DjvuReader final : public QObject, public BookReader {
     Q_INTERFACES(BookReader)
 
 public:
+    bool reads(BookText::Format format) const override { return format == BookText::Format::Djvu; }
     BookText::Result read(const QString& path, BookText::Format format,
                           const BookText::Hooks& hooks) const override
     {

@@ -13,6 +13,7 @@ class KindleReader final : public QObject, public BookReader {
     Q_INTERFACES(BookReader)
 
 public:
+    bool reads(BookText::Format format) const override { return format == BookText::Format::Mobi; }
     BookText::Result read(const QString& path, BookText::Format format,
                           const BookText::Hooks& hooks) const override
     {

@@ -13,6 +13,11 @@ class MarkupReader final : public QObject, public BookReader {
     Q_INTERFACES(BookReader)
 
 public:
+    bool reads(BookText::Format format) const override
+    {
+        return format == BookText::Format::Fb2 || format == BookText::Format::ZippedFb2 ||
+               format == BookText::Format::Epub || format == BookText::Format::Html;
+    }
     BookText::Result read(const QString& path, BookText::Format format,
                           const BookText::Hooks& hooks) const override
     {

@@ -13,6 +13,10 @@ class OfficeReader final : public QObject, public BookReader {
     Q_INTERFACES(BookReader)
 
 public:
+    bool reads(BookText::Format format) const override
+    {
+        return format == BookText::Format::Docx || format == BookText::Format::Odt;
+    }
     BookText::Result read(const QString& path, BookText::Format format,
                           const BookText::Hooks& hooks) const override
     {

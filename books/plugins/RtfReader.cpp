@@ -14,6 +14,7 @@ class RtfReader final : public QObject, public BookReader {
     Q_INTERFACES(BookReader)
 
 public:
+    bool reads(BookText::Format format) const override { return format == BookText::Format::Rtf; }
     BookText::Result read(const QString& path, BookText::Format format,
                           const BookText::Hooks& hooks) const override
     {

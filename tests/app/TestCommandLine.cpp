@@ -166,10 +166,10 @@ void TestCommandLine::aFileItCannotReadGivesTheBoxsReason_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("no such text")
         << "none.txt" << QByteArray() << "C.UTF-8"
-        << "This text can't be read: none.txt\nthe file cannot be opened.";
+        << "This text can't be read: none.txt\nThe file cannot be opened.";
     QTest::newRow("no such book, in Russian")
         << "none.epub" << QByteArray() << "ru_RU.UTF-8"
-        << "Книгу нельзя прочитать: none.epub\nфайл не открывается.";
+        << "Книгу нельзя прочитать: none.epub\nФайл не открывается.";
     QTest::newRow("a damaged archive")
         << "broken.epub" << QByteArray("PK\x03\x04 not a zip") << "C.UTF-8"
         << "This book can't be read: broken.epub\n";

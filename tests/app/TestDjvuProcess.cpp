@@ -49,7 +49,7 @@ private:
 
 namespace {
 
-const QByteArray damaged = "the file is damaged and cannot be read.";
+const QByteArray damaged = "The file is damaged and cannot be read.";
 const QByteArray notAFile = "It is not a regular file";
 
 // Gone, or a zombie nobody reaps (a container's first process may not): not running.

@@ -63,8 +63,8 @@ void TestLogin::newUserGetsTheDefaults()
     QCOMPARE(f.HScroll2->pageStep(), 20);
     QCOMPARE(f.HScroll2->value(), 45);
     QCOMPARE(f.session.chunkInterval(), 100);
-    QCOMPARE(f.st.loadedSettings.fixedInterval, 100);
-    QCOMPARE(f.st.loadedSettings.fixedSymbols, 45);
+    QCOMPARE(f.profile.loadedSettings().fixedInterval, 100);
+    QCOMPARE(f.profile.loadedSettings().fixedSymbols, 45);
     QVERIFY(f.st.uiReady && f.st.loggedIn && !f.st.savePromptShown);
     QCOMPARE(f.Label1->caption(), QStringLiteral("3"));
 
@@ -86,7 +86,7 @@ void TestLogin::newUserGetsTheDefaults()
     QCOMPARE(ControlColours::textColour(f.Label3), ControlColours::windowText);
     QCOMPARE(ControlColours::textColour(f.Label20), ControlColours::windowText);
     QCOMPARE(f.Frame2->palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(f.st.loadedSettings.file1Text, ControlColours::textColour(f.File1));
+    QCOMPARE(f.profile.loadedSettings().file1Text, ControlColours::textColour(f.File1));
 }
 
 void TestLogin::enterAfterTheLoginDoesNothing()
@@ -123,7 +123,7 @@ void TestLogin::storedAmountAboveTheBarIsLowered()
     QVERIFY(!fx.form->st.isNewUser);
     QCOMPARE(fx.form->session.symbols(false), 900);
     QCOMPARE(fx.form->HScroll2->value(), 900);
-    QCOMPARE(fx.form->st.loadedSettings.fixedSymbols, 900);
+    QCOMPARE(fx.form->profile.loadedSettings().fixedSymbols, 900);
 }
 
 void TestLogin::bannerDueFromOneToFifty_data()

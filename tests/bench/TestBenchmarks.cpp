@@ -70,11 +70,18 @@ void TestBenchmarks::runsWithSaneFigures_data()
                             << Groups{1, 2, 3};
     // The 3 MB FB2, the 1 MB EPUB, the one read as HTML and the Markdown file: size,
     // characters, ready time; then the large FB2 and the large Markdown file.
-    QTest::newRow("books") << BENCH_BOOK << QStringList{"2"}
+    QTest::newRow("books") << BENCH_BOOK << QStringList{"2", "0.2"}
                            << R"(^\| (?:FB2|EPUB|Markdown)[^|]*\| +(\S+) \| +(\d+) \| +(\S+) \|$)"
                            << 4 << Groups{1, 2, 3};
+    // The same text as an EPUB, a MOBI and a page: its size as HTML, the file's size,
+    // characters, ready time, peak memory, the time against the EPUB's.
+    QTest::newRow("same text, three formats")
+        << BENCH_BOOK << QStringList{"2", "0.2"}
+        << R"(^\| +(\S+) \| (?:EPUB|MOBI|HTML) +\| +(\S+) \| +(\d+) \| +(\S+) \| +(\S+) \| )"
+           R"(+(\S+) \|$)"
+        << 3 << Groups{1, 2, 3, 4, 6};
     QTest::newRow("large book")
-        << BENCH_BOOK << QStringList{"2"}
+        << BENCH_BOOK << QStringList{"2", "0.2"}
         << R"(^large (?:FB2|Markdown): (\S+) MB in (\S+) ms, (\S+) MB/s; text (\d+) characters )"
            R"(\((\S+) MiB\); memory peak (\S+) MiB above the start, (\S+) MiB beyond the text$)"
         << 2 << Groups{1, 2, 3, 4, 5};

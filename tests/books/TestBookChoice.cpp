@@ -67,12 +67,7 @@ QByteArray rtfBook()
     return rtf + '}';
 }
 
-// What one reading shows, tick by tick, until the end notice.
-struct Reading {
-    qint64 length = 0;
-    QStringList fields;
-    QList<double> percents;
-};
+using Reading = MainWindowFixture::Reading;
 
 } // namespace
 
@@ -108,15 +103,7 @@ Reading TestBookChoice::readThrough(const QString& name, const QByteArray& bytes
         fx.platform.answers.enqueue(Platform::AnswerYes);
     }
     fx.chooseText(name);
-    Reading r;
-    r.length = fx.form->session.length();
-    fx.click(fx.form->Label9);
-    for (int i = 0; i < 1000 && !fx.form->session.ended(); ++i) {
-        fx.tick();
-        r.fields << fx.form->Text1->text();
-        r.percents << fx.form->session.percentRead();
-    }
-    return r;
+    return fx.readToTheEnd();
 }
 
 void TestBookChoice::fileListShowsTextsAndBooks()
@@ -219,15 +206,15 @@ void TestBookChoice::damagedBookLeavesTheOpenTextAsItWas_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("damaged XML")
         << "Broken.fb2" << BookFiles::fb2("<p>open</p>").chopped(20)
-        << "Книгу нельзя прочитать: Broken.fb2\nеё разметка повреждена (ошибка в XML).";
+        << "Книгу нельзя прочитать: Broken.fb2\nЕё разметка повреждена (ошибка в XML).";
     QTest::newRow("damaged zip")
         << "Broken.fb2.zip" << QByteArray("PK\x03\x04 no archive")
-        << "Книгу нельзя прочитать: Broken.fb2.zip\nэто не zip-архив, или архив повреждён.";
+        << "Книгу нельзя прочитать: Broken.fb2.zip\nЭто не zip-архив, или архив повреждён.";
     QTest::newRow("missing part")
         << "Broken.epub"
         << BookFiles::epub({{"a", "a.xhtml", BookFiles::xhtml("<p>a</p>")}, {"b", "b.xhtml", {}}},
                            {"a", "b"})
-        << "Книгу нельзя прочитать: Broken.epub\nв файле нет части книги.\nЧасть: "
+        << "Книгу нельзя прочитать: Broken.epub\nВ файле нет части книги.\nЧасть: "
            "OEBPS/b.xhtml";
     QTest::newRow("encrypted")
         << "Locked.epub"
@@ -235,11 +222,11 @@ void TestBookChoice::damagedBookLeavesTheOpenTextAsItWas_data()
                            {{"META-INF/encryption.xml",
                              "<encryption><EncryptedData><CipherData><CipherReference "
                              "URI=\"OEBPS/a.xhtml\"/></CipherData></EncryptedData></encryption>"}})
-        << "Книгу нельзя прочитать: Locked.epub\nкнига зашифрована (защита от копирования); "
+        << "Книгу нельзя прочитать: Locked.epub\nКнига зашифрована (защита от копирования); "
            "показать её может только программа её продавца.";
     QTest::newRow("Kindle book with DRM")
         << "Locked.azw3" << BookFiles::bytesOf("kindle-drm.azw3")
-        << "Книгу нельзя прочитать: Locked.azw3\nкнига зашифрована (защита от копирования); "
+        << "Книгу нельзя прочитать: Locked.azw3\nКнига зашифрована (защита от копирования); "
            "показать её может только программа её продавца.";
     QTest::newRow("DjVu of pictures")
         << "Scan.djvu" << BookFiles::bytesOf("djvu-pictures.djvu")
@@ -248,10 +235,39 @@ void TestBookChoice::damagedBookLeavesTheOpenTextAsItWas_data()
     // dies too); read in a process of its own, it is only damaged.
     QTest::newRow("DjVu that crashes DjVuLibre")
         << "Crash.djvu" << BookFiles::bytesOf("djvu-crashes-djvulibre.djvu")
-        << "Книгу нельзя прочитать: Crash.djvu\nфайл повреждён и не может быть прочитан.";
+        << "Книгу нельзя прочитать: Crash.djvu\nФайл повреждён и не может быть прочитан.";
     QTest::newRow("no RTF") << "Letter.rtf" << QByteArray("Dear reader")
-                            << "Книгу нельзя прочитать: Letter.rtf\nфайл повреждён и не может "
+                            << "Книгу нельзя прочитать: Letter.rtf\nФайл повреждён и не может "
                                "быть прочитан.";
+    // Each says what is wrong: a bound of text, not broken XML; no archive's unpacking.
+    QTest::newRow("ODT of two billion spaces")
+        << "Spaces.odt"
+        << BookFiles::zip({{"content.xml",
+                            "<office:document-content xmlns:office=\"urn:oasis:names:tc:"
+                            "opendocument:xmlns:office:1.0\" xmlns:text=\"urn:oasis:names:tc:"
+                            "opendocument:xmlns:text:1.0\"><office:body><office:text><text:p>a"
+                            "<text:s text:c=\"2000000000\"/></text:p></office:text></office:body>"
+                            "</office:document-content>"}})
+        << "Книгу нельзя прочитать: Spaces.odt\nВ ней больше текста, чем бывает в книге; файл "
+           "повреждён или вредоносен.\nЧасть: content.xml";
+    QTest::newRow("DOCX nested too deep")
+        << "Deep.docx"
+        << BookFiles::zip(
+               {{"word/document.xml", "<w:document xmlns:w=\"http://schemas.openxmlformats.org/"
+                                      "wordprocessingml/2006/main\"><w:body>" +
+                                          QByteArray("<w:r>").repeated(100000)}})
+        << "Книгу нельзя прочитать: Deep.docx\nЕё разметка вложена слишком глубоко, глубже, чем в "
+           "любом документе; файл повреждён или вредоносен.\nЧасть: word/document.xml";
+    QTest::newRow("web page nested too deep")
+        << "Deep.html"
+        << "<meta charset=utf-8>" + QByteArray("<div>").repeated(100000)
+        << "Книгу нельзя прочитать: Deep.html\nЕё разметка вложена слишком глубоко, глубже, чем в "
+           "любом документе; файл повреждён или вредоносен.";
+    QByteArray forged = BookFiles::bytesOf("kindle-kf7.mobi");
+    forged[76] = char(0xFF); // a record count the file cannot hold
+    QTest::newRow("MOBI whose headers do not fit the file")
+        << "Forged.mobi" << forged
+        << "Книгу нельзя прочитать: Forged.mobi\nФайл повреждён и не может быть прочитан.";
 }
 
 void TestBookChoice::damagedBookLeavesTheOpenTextAsItWas()

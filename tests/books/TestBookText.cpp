@@ -6,6 +6,7 @@
 #include "books/BookText.h"
 #include "books/HtmlEntities.h"
 #include "books/HtmlPart.h"
+#include "books/HtmlTextRuns.h"
 #include "books/ZipBook.h"
 
 #include <QBuffer>
@@ -95,10 +96,23 @@ QByteArray encryptionXml(const QString& uri)
         .toUtf8();
 }
 
-// Unpacks to far more than it packs to: a paragraph repeated some tens of MB.
-QByteArray bombParagraphs()
+// An ODT or DOCX whose body's text is `body`.
+QByteArray odtOf(const QByteArray& body)
 {
-    return QByteArray("<p>a</p>").repeated(4 * 1024 * 1024);
+    return BookFiles::zip(
+        {{"content.xml",
+          "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:"
+          "1.0\" xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body>"
+          "<office:text>" +
+              body + "</office:text></office:body></office:document-content>"}});
+}
+
+QByteArray docxOf(const QByteArray& body)
+{
+    return BookFiles::zip(
+        {{"word/document.xml", "<w:document xmlns:w=\"http://schemas.openxmlformats.org/"
+                               "wordprocessingml/2006/main\"><w:body>" +
+                                   body + "</w:body></w:document>"}});
 }
 
 QByteArray zippedFb2(const QByteArray& fb2, const QString& name = "book.fb2")
@@ -159,10 +173,16 @@ private Q_SLOTS:
     void faultyMarkupIsReadPastIt();
     void wellFormedPartReadsTheSameAsHtml_data();
     void wellFormedPartReadsTheSameAsHtml();
+    void textSetAsideReadsAsTheWhole_data();
+    void textSetAsideReadsAsTheWhole();
+    void utf8PageReadsAsTheSamePageInUtf16_data();
+    void utf8PageReadsAsTheSamePageInUtf16();
     void badBookTellsWhatIsWrong_data();
     void badBookTellsWhatIsWrong();
     void readsAFileByItsName();
     void aConstructPastTheBoundIsRefusedAsItPassesIt();
+    void theMarkupsIndentationIsNoText_data();
+    void theMarkupsIndentationIsNoText();
 };
 
 void TestBookText::namesAndFormats_data()
@@ -255,6 +275,34 @@ void TestBookText::bookGivesItsText_data()
                  "<table:table-cell><text:p>cell</text:p></table:table-cell></table:table-row>"
                  "</table:table></office:text></office:body></office:document-content>"}})
         << QStringLiteral("Frost\nand   sun\none two\nthree\ncell\n");
+    QTest::newRow("ODT with a count of spaces past any number")
+        << Format::Odt << odtOf("<text:p>a<text:s text:c=\"99999999999999999999999\"/>b</text:p>")
+        << QStringLiteral("a b\n");
+    // What the reading shows is what is printed: the markup's indentation is no line of text.
+    QTest::newRow("FB2 indented inside its paragraphs")
+        << Format::Fb2
+        << BookFiles::fb2("\n  <section>\n    <p>\n      First\n      line\n    </p>\n"
+                          "    <p>  \t  </p>\n    <p>Second</p>\n  </section>\n")
+        << QStringLiteral("First\nline\nSecond\n");
+    QTest::newRow("DOCX paragraphs of blanks alone")
+        << Format::Docx
+        << docxOf("<w:p><w:r><w:t>One</w:t></w:r></w:p><w:p><w:r><w:tab/><w:t xml:space="
+                  "\"preserve\">   </w:t><w:br/><w:t xml:space=\"preserve\">  two</w:t></w:r>"
+                  "</w:p><w:p><w:r><w:t xml:space=\"preserve\">\t</w:t></w:r></w:p>")
+        << QStringLiteral("One\ntwo\n");
+    // An internal subset is no text: its external entities are never fetched and leave their
+    // references out, as a browser does; a plain one is its text.
+    QTest::newRow("EPUB part with hostile entities in its internal subset")
+        << Format::Epub
+        << BookFiles::epub(
+               {{"c1", "c1.xhtml",
+                 "<?xml version=\"1.0\"?><!DOCTYPE html [\n<!ENTITY % pxe SYSTEM "
+                 "\"http://example.org/e.dtd\"> %pxe; <!-- ]> in a comment -->\n<!ENTITY xxe "
+                 "SYSTEM \"file:///etc/passwd\"><!ENTITY name \"Vel]>orn\">\n<?pi ]> ?>]>\n"
+                 "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>a&xxe;b &name; "
+                 "&undeclared;c &amp;</p></body></html>"}},
+               {"c1"})
+        << QStringLiteral("ab Vel]>orn c &\n");
     QTest::newRow("web page in UTF-16 with its mark")
         << Format::Html
         << QByteArray("\xFF\xFE") +
@@ -484,6 +532,14 @@ void TestBookText::faultyMarkupIsReadPastIt_data()
         << withBroken("<?xml version=\"1.0\" encoding=\"x-no-such\"?><html><body><p>Ünï</p>"
                       "</body></html>")
         << QStringLiteral("Before\nÜnï\nAfter\n");
+    QTest::newRow("EPUB part with an internal subset and a tag left open, read as HTML")
+        << Format::Epub
+        << BookFiles::epub({{"c1", "c1.xhtml",
+                             "<!DOCTYPE html [ <!ENTITY % pxe SYSTEM \"http://example.org/e\"> "
+                             "%pxe; <!-- ] --> <!ENTITY a \"]>\"> ]>\n<html><body><p>open "
+                             "<b>left</body></html>"}},
+                           {"c1"})
+        << QStringLiteral("open left\n");
     QTest::newRow("EPUB whose only part is damaged")
         << Format::Epub
         << BookFiles::epub({{"c1", "c1.xhtml", "<html><body><p>open</body></html>"}}, {"c1"})
@@ -538,6 +594,100 @@ void TestBookText::wellFormedPartReadsTheSameAsHtml()
     QCOMPARE(html, strict);
 }
 
+void TestBookText::textSetAsideReadsAsTheWhole_data()
+{
+    // Long runs of prose are kept from the parser and put back where their text nodes are read;
+    // wherever the tokenizer or the tree builder would treat them otherwise, the text is still
+    // the page's own.
+    QTest::addColumn<QByteArray>("page");
+    const QByteArray prose = "the quick brown fox jumps over the lazy dog again and again";
+    const auto row = [&](const char* what, QByteArray page) {
+        QTest::newRow(what) << page.replace("%p", prose);
+    };
+    row("paragraphs", "<p>%p</p><p>  %p  </p>\n<div>%p<br>%p</div>");
+    row("references before and after", "<p>&amp;%p&copy2023 %p&#x41;%p&nbsp;%p;</p>");
+    row("in attributes", "<p title=\"%p\" class='%p' id=%p>%p</p><img alt=\"x>%p\">");
+    row("in comments", "<p>%p<!-- %p -- %p --!> %p<!--> %p<!---> %p</p>");
+    row("in scripts and styles",
+        "<p>%p</p><script>var s = \"</p>%p\"; if (a<b) %p</script><style>%p</style><p>%p</p>");
+    row("a script escaped twice", "<script><!--<script>%p</script> %p --></script><p>%p</p>");
+    row("in a title and a text area", "<title>%p</title><p>%p<textarea>\n%p</textarea></p>");
+    row("an end tag's name", "<title>%p</title%p></title><p>%p</p>");
+    row("foster parented from a table", "<table>%p<tr><td>%p</td></tr>%p</table><p>%p</p>");
+    row("in pre after its line break", "<pre>\n%p\n  %p</pre>");
+    row("formatting reconstructed", "<p><b><i>%p</p>%p<p>%p</b></i>%p</p>");
+    row("in SVG with CDATA", "<p>%p<svg><text><![CDATA[%p]]></text></svg>%p</p>");
+    row("bare angles and slashes", "<p>%p < %p <%p/ %p </%p> %p</p>");
+    row("frameset", "<frameset>%p<frame></frameset>%p");
+    row("plaintext", "<p>%p<plaintext>%p</p><p>%p");
+    row("the mark itself in the page", "<p>%p \xEE\x80\x80"
+                                       "12\xEE\x80\x81 %p</p>");
+    row("an address in angle brackets", "<p>%p <me@example.org> %p</p>");
+    row("a mark-like number after a run", "<p>%p</x>2024 %p</p>");
+    // Gumbo reads these as U+FFFD.
+    row("controls, C1 controls and noncharacters in prose",
+        "<p>\x03%p\x1F %p\x7F %p\xC2\x85 %p\xEF\xB7\x90 %p\xEF\xBF\xBE %p\xF0\x9F\xBF\xBF"
+        " %p\xF4\x8F\xBF\xBF %p\x0B</p>");
+    row("letters of every width in prose", "<p>%p Мороз и солнце 日本語の文章 𝄞𝄞 %p</p>");
+}
+
+void TestBookText::textSetAsideReadsAsTheWhole()
+{
+    QFETCH(QByteArray, page);
+    const HtmlTextRuns runs(page);
+    QVERIFY(runs.count() > 0 || page.contains("\xEE\x80\x80"));
+    QString aside;
+    XhtmlMarkup a(aside, BookText::maxTextChars);
+    QVERIFY(HtmlPart(page).read(a));
+    QString whole;
+    XhtmlMarkup w(whole, BookText::maxTextChars);
+    QVERIFY(HtmlPart(page, false).read(w));
+    QCOMPARE(aside, whole);
+}
+
+void TestBookText::utf8PageReadsAsTheSamePageInUtf16_data()
+{
+    // Valid UTF-8 is handed to the parser as it stands, the rest decoded first: either way the
+    // text is the decoder's, bad bytes and all.
+    QTest::addColumn<QByteArray>("page");
+    const QList<QPair<const char*, QByteArray>> words{
+        {"letters of two, three and four bytes", "Ünïcode — 𝄞 Мороз"},
+        {"noncharacters and a C1 control", "a\xEF\xBF\xBE b\xEF\xB7\x90 c\xC2\x85"
+                                           "d"},
+        {"an overlong slash", "a\xC0\xAF"
+                              "b"},
+        {"an encoded surrogate", "a\xED\xA0\x80"
+                                 "b"},
+        {"past U+10FFFF", "a\xF4\x90\x80\x80"
+                          "b"},
+        {"a sequence cut short", "a\xE2\x82 b"},
+        {"a lone continuation byte", "a\x80"
+                                     "b"},
+        {"a mark inside", "a\xEF\xBB\xBF b"}};
+    const QList<QPair<const char*, QByteArray>> forms{
+        {"with a mark", "\xEF\xBB\xBF<p>%1</p>"},
+        {"declared", "<meta charset=\"utf-8\"><p>%1</p>"},
+        {"undeclared", "<p>%1</p>"}};
+    for (const auto& [what, bytes] : words)
+        for (const auto& [how, form] : forms) {
+            QByteArray page = form;
+            QTest::addRow("%s, %s", what, how) << page.replace("%1", bytes);
+        }
+}
+
+void TestBookText::utf8PageReadsAsTheSamePageInUtf16()
+{
+    QFETCH(QByteArray, page);
+    const BookText::Result utf8 = BookText::readHtml(page);
+    QCOMPARE(utf8.problem, Problem::None);
+    QByteArray body = page.mid(page.indexOf("<p>"));
+    QStringEncoder encode(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const QByteArray inUtf16 = encode(QString::fromUtf8(body));
+    const BookText::Result utf16 = BookText::readHtml(inUtf16);
+    QCOMPARE(utf16.problem, Problem::None);
+    QCOMPARE(utf8.text, utf16.text);
+}
+
 void TestBookText::badBookTellsWhatIsWrong_data()
 {
     QTest::addColumn<Format>("format");
@@ -560,10 +710,14 @@ void TestBookText::badBookTellsWhatIsWrong_data()
         << Format::Fb2 << BookFiles::fb2("<section><p> </p><empty-line/></section>")
         << Problem::NoText << "";
     QTest::newRow("empty file") << Format::Fb2 << QByteArray() << Problem::DamagedMarkup << "";
+    // A MB of archive that unpacks past the GB a book's text parts may take: blanks between
+    // the elements, which cost the reading nothing but the unpacking.
+    const QByteArray blanks(1 << 20, ' ');
+    const qint64 pastTheBound = (ZipBook::maxArchiveBytes >> 20) + 1;
     QTest::newRow("zip bomb FB2") << Format::ZippedFb2
-                                  << zippedFb2("<FictionBook><body>" + bombParagraphs() +
-                                               "</body></FictionBook>")
-                                  << Problem::TooLarge << "";
+                                  << BookFiles::zip({{"book.fb2", "<FictionBook><body>", true,
+                                                      blanks, pastTheBound}})
+                                  << Problem::UnpacksTooLarge << "";
     QTest::newRow("zip of two FB2s")
         << Format::ZippedFb2 << BookFiles::zip({{"a.fb2", good}, {"b.fb2", good}})
         << Problem::NotABook << "";
@@ -605,9 +759,35 @@ void TestBookText::badBookTellsWhatIsWrong_data()
         << Problem::DamagedMarkup << "OEBPS/c1.xhtml";
     QTest::newRow("zip bomb EPUB")
         << Format::Epub
-        << BookFiles::epub({{"c1", "c1.xhtml", chapter(QString::fromLatin1(bombParagraphs()))}},
+        << BookFiles::epub({{"c1", "c1.xhtml", "<html><body>", true,
+                             QStringLiteral("application/xhtml+xml"), blanks, pastTheBound}},
                            {"c1"})
-        << Problem::TooLarge << "OEBPS/c1.xhtml";
+        << Problem::UnpacksTooLarge << "OEBPS/c1.xhtml";
+    // 247 bytes that would make 2 GB of spaces: refused before a space is made.
+    QTest::newRow("ODT with a count of two billion spaces")
+        << Format::Odt << odtOf("<text:p>a<text:s text:c=\"2000000000\"/></text:p>")
+        << Problem::TooLarge << "content.xml";
+    QTest::newRow("DOCX nested deeper than any document")
+        << Format::Docx << docxOf(QByteArray("<w:r>").repeated(BookText::maxDepth))
+        << Problem::TooDeep << "word/document.xml";
+    QTest::newRow("ODT nested deeper than any document")
+        << Format::Odt << odtOf(QByteArray("<text:span>").repeated(BookText::maxDepth))
+        << Problem::TooDeep << "content.xml";
+    QTest::newRow("FB2 nested deeper than its faults pile up")
+        << Format::Fb2 << BookFiles::fb2(QString("<section>").repeated(64 * BookText::maxDepth))
+        << Problem::TooDeep << "";
+    QTest::newRow("EPUB part nested deeper than any document")
+        << Format::Epub
+        << BookFiles::epub(
+               {{"c1", "c1.xhtml", chapter(QString("<div>").repeated(BookText::maxDepth))}}, {"c1"})
+        << Problem::TooDeep << "OEBPS/c1.xhtml";
+    QTest::newRow("EPUB package nested deeper than any document")
+        << Format::Epub
+        << BookFiles::zip({{"META-INF/container.xml",
+                            "<container>" + QByteArray("<a>").repeated(BookText::maxDepth)}})
+        << Problem::TooDeep << "META-INF/container.xml";
+    QTest::newRow("web page nested deeper than its parser can take")
+        << Format::Html << QByteArray("<div>").repeated(12000) << Problem::TooDeep << "";
     QTest::newRow("EPUB of pictures only")
         << Format::Epub
         << BookFiles::epub({{"c1", "c1.xhtml", chapter("<p><img src=\"a.png\"/></p>")}}, {"c1"})
@@ -653,6 +833,30 @@ void TestBookText::aConstructPastTheBoundIsRefusedAsItPassesIt()
     const BookText::Result book = BookText::readFb2(buffer, 0, 1 << 20);
     QVERIFY(!book.ok());
     QVERIFY(buffer.pos() < 70 << 20);
+}
+
+void TestBookText::theMarkupsIndentationIsNoText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("nothing") << QString() << QString();
+    QTest::newRow("blanks alone") << QStringLiteral(" \t \n\n  ") << QString();
+    QTest::newRow("indented lines")
+        << QStringLiteral("\n    First\n      second\n") << QStringLiteral("First\nsecond\n");
+    QTest::newRow("every blank the reading knows, at a line's start")
+        << QStringLiteral("\t\r\v\f\u0085\u2028\u2029a\n") << QStringLiteral("a\n");
+    QTest::newRow("blanks inside and at the end kept, a non-breaking space is text")
+        << QStringLiteral("a   b \n\u00A0c\n  d") << QStringLiteral("a   b \n\u00A0c\nd");
+}
+
+// The reading shows a run of blanks as one space, and a line break as one: what the markup's
+// indentation adds is nothing it shows.
+void TestBookText::theMarkupsIndentationIsNoText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, read);
+    BookText::dropIndentation(text);
+    QCOMPARE(text, read);
 }
 
 QTEST_GUILESS_MAIN(TestBookText)

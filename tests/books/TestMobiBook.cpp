@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BookFiles.h"
+#include "MobiFile.h"
 
 #include "books/MobiBook.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 using BookText::Problem;
 
@@ -45,10 +47,14 @@ private Q_SLOTS:
     void aFileCutAnywhereIsDamaged_data();
     void aFileCutAnywhereIsDamaged();
     void aHugeFileIsRefusedUnread();
+    void headersThatDoNotFitTheFileAreRefusedUnloaded_data();
+    void headersThatDoNotFitTheFileAreRefusedUnloaded();
     void cancelledFromTheHooks_data();
     void cancelledFromTheHooks();
     void progressCountsThePartsToTheEnd_data();
     void progressCountsThePartsToTheEnd();
+    void pageBreaksHoldNothing_data();
+    void pageBreaksHoldNothing();
 
 private:
     QTemporaryDir m_dir;
@@ -154,6 +160,67 @@ void TestMobiBook::aBookThatCannotBeRead()
     QVERIFY(book.text.isEmpty());
 }
 
+namespace {
+// The Kindle fixture with its headers claiming otherwise: the Palm database's record count or
+// one record's offset, or record 0's text length, text record count or size.
+QByteArray forged(const char* what, quint32 value)
+{
+    QByteArray b = bytesOf("kindle-kf7.mobi");
+    const auto put32 = [&](qsizetype at, quint32 v) { qToBigEndian(v, b.data() + at); };
+    const auto put16 = [&](qsizetype at, quint16 v) { qToBigEndian(v, b.data() + at); };
+    const qsizetype record0 = qFromBigEndian<quint32>(b.constData() + 78);
+    const QByteArrayView field(what);
+    if (field == "records")
+        put16(76, quint16(value));
+    else if (field == "offset of record 2")
+        put32(78 + 2 * 8, value);
+    else if (field == "text length")
+        put32(record0 + 4, value);
+    else if (field == "text records")
+        put16(record0 + 8, quint16(value));
+    else if (field == "text record size")
+        put16(record0 + 10, quint16(value));
+    return b;
+}
+} // namespace
+
+void TestMobiBook::headersThatDoNotFitTheFileAreRefusedUnloaded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("fits");
+    for (const char* name : {"kindle-kf7.mobi", "kindle-kf8.azw3", "kindle-joint.mobi",
+                             "kindle-cp1252.mobi", "kindle-drm.mobi"})
+        QTest::newRow(name) << bytesOf(name) << true;
+    const qsizetype size = bytesOf("kindle-kf7.mobi").size();
+    const quint32 record1 = qFromBigEndian<quint32>(bytesOf("kindle-kf7.mobi").constData() + 86);
+    // libmobi takes a record's size as the next offset less its own: 4 GB out of order.
+    QTest::newRow("records out of order") << forged("offset of record 2", record1 - 1) << false;
+    QTest::newRow("a record past the end")
+        << forged("offset of record 2", quint32(size + 9)) << false;
+    QTest::newRow("more records than the file lists") << forged("records", 65535) << false;
+    QTest::newRow("no records") << forged("records", 0) << false;
+    // libmobi allocates what the text records claim to unpack to, at once.
+    QByteArray wide = forged("text record size", 65535);
+    const quint16 records = qFromBigEndian<quint16>(wide.constData() + 76);
+    qToBigEndian(quint16(records - 1),
+                 wide.data() + qFromBigEndian<quint32>(wide.constData() + 78) + 8);
+    QTest::newRow("every record a text record of 64 KiB") << wide << false;
+    QTest::newRow("more text records than records") << forged("text records", 60000) << false;
+    QTest::newRow("a text of 4 GB") << forged("text length", 0xFFFFFFF0U) << false;
+    QTest::newRow("a text of 128 KiB") << forged("text length", 128 * 1024) << true;
+}
+
+// Checked before libmobi loads the file: a forged size costs nothing.
+void TestMobiBook::headersThatDoNotFitTheFileAreRefusedUnloaded()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, fits);
+    QCOMPARE(MobiBook::headersFit(bytes, bytes.size()), fits);
+    if (!fits)
+        QCOMPARE(MobiBook::read(written(QStringLiteral("forged.mobi"), bytes)).problem,
+                 Problem::Damaged);
+}
+
 void TestMobiBook::aFileThatCannotBeOpened()
 {
     QCOMPARE(MobiBook::read(m_dir.filePath(QStringLiteral("none.mobi"))).problem,
@@ -245,6 +312,39 @@ void TestMobiBook::progressCountsThePartsToTheEnd()
         QCOMPARE(calls.at(i).second, calls.constLast().second);
     }
     QCOMPARE(calls.constLast().first, calls.constLast().second);
+}
+
+void TestMobiBook::pageBreaksHoldNothing_data()
+{
+    // Kindle books part their chapters by page breaks, in whichever form their maker writes.
+    // Left open, as HTML leaves an unknown element, each would hold all the chapters after it,
+    // and a book of thousands was refused as nested too deep.
+    QTest::addColumn<QByteArray>("pageBreak");
+    QTest::addColumn<int>("chapters");
+    for (const char* form : {"<mbp:pagebreak/>", "<mbp:pagebreak />", "<mbp:pagebreak>",
+                             "<MBP:PageBreak/>", "<mbp:pagebreak></mbp:pagebreak>"}) {
+        QTest::addRow("%s, a few chapters", form) << QByteArray(form) << 3;
+        QTest::addRow("%s, 6000 chapters", form) << QByteArray(form) << 6000;
+    }
+}
+
+void TestMobiBook::pageBreaksHoldNothing()
+{
+    QFETCH(QByteArray, pageBreak);
+    QFETCH(int, chapters);
+    QByteArray html = "<html><head><title>Book</title></head><body>";
+    QString text;
+    for (int i = 1; i <= chapters; ++i) {
+        html += pageBreak + "<p>Глава <b>" + QByteArray::number(i) +
+                "</b></p><p>Текст <i>главы</i> <span>здесь</span> <em>и</em> там.</p>";
+        text += QStringLiteral("Глава %1\nТекст главы здесь и там.\n").arg(i);
+    }
+    html += pageBreak + "<p>Конец</p></body></html>";
+    text += QStringLiteral("Конец\n");
+    const BookText::Result book =
+        MobiBook::read(written(QStringLiteral("chapters.mobi"), BookFiles::mobi(html)));
+    QCOMPARE(book.problem, Problem::None);
+    QCOMPARE(book.text, text);
 }
 
 QTEST_GUILESS_MAIN(TestMobiBook)

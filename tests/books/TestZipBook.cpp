@@ -5,6 +5,7 @@
 #include "books/ZipBook.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QTest>
 #include <QtEndian>
 
@@ -32,12 +33,16 @@ QByteArray forged(QByteArray zip, std::optional<quint32> packed, std::optional<q
     return zip;
 }
 
-ZipBook::Read readOnly(const QByteArray& zip, QByteArray* out = nullptr)
+// Bounds far below the real ones, so that a test's bomb need not unpack a GB.
+constexpr ZipBook::Bounds small{16 << 20, ZipBook::maxUnpackMs};
+
+ZipBook::Read readOnly(const QByteArray& zip, QByteArray* out = nullptr,
+                       ZipBook::Bounds bounds = small)
 {
     QBuffer device;
     device.setData(zip);
     device.open(QIODevice::ReadOnly);
-    ZipBook book(device);
+    ZipBook book(device, bounds);
     if (!book.open())
         return ZipBook::Read::Damaged;
     QByteArray bytes;
@@ -57,6 +62,10 @@ private Q_SLOTS:
     void aBookOfManyPartsKnowsEachAtOnce();
     void boundsOfAnySizeAFileClaims_data();
     void boundsOfAnySizeAFileClaims();
+    void anEntryIsBoundedByBytesAndTimeNotByHowFarItPacks_data();
+    void anEntryIsBoundedByBytesAndTimeNotByHowFarItPacks();
+    void aBombStopsSoonPastTheFloor();
+    void anOfficeDocumentOfNestedListsOpens();
 };
 
 void TestZipBook::boundsOfAnySizeAFileClaims_data()
@@ -121,6 +130,73 @@ void TestZipBook::aBookOfManyPartsKnowsEachAtOnce()
     QByteArray bytes;
     QCOMPARE(book.readAll(QStringLiteral("part1234.xhtml"), bytes, 100), ZipBook::Read::Ok);
     QCOMPARE(bytes, QByteArray("1234"));
+}
+
+void TestZipBook::anEntryIsBoundedByBytesAndTimeNotByHowFarItPacks_data()
+{
+    QTest::addColumn<QByteArray>("zip");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<qint64>("milliseconds");
+    QTest::addColumn<int>("read");
+    // Packs a thousand times from its first byte on, as no text does, yet within the bounds.
+    const QByteArray packsFar =
+        BookFiles::zip({{"a.txt", "start", true, QByteArray(1 << 20, ' '), 12}});
+    QTest::newRow("packed a thousand times, within the bytes")
+        << packsFar << qint64(16 << 20) << ZipBook::maxUnpackMs << int(ZipBook::Read::Ok);
+    QTest::newRow("past the bytes")
+        << packsFar << qint64(8 << 20) << ZipBook::maxUnpackMs << int(ZipBook::Read::TooLarge);
+    QTest::newRow("past the time")
+        << packsFar << qint64(16 << 20) << qint64(0) << int(ZipBook::Read::TooLarge);
+}
+
+void TestZipBook::anEntryIsBoundedByBytesAndTimeNotByHowFarItPacks()
+{
+    QFETCH(QByteArray, zip);
+    QFETCH(qint64, bytes);
+    QFETCH(qint64, milliseconds);
+    QFETCH(int, read);
+    QByteArray out;
+    QCOMPARE(int(readOnly(zip, &out, {bytes, milliseconds})), read);
+    if (read == int(ZipBook::Read::Ok))
+        QVERIFY(out.startsWith("start   ") && out.count(' ') == out.size() - 5);
+}
+
+// A MB of archive that would unpack past the GB a book's text parts may take stops soon past
+// the floor: its memory stays in proportion.
+void TestZipBook::aBombStopsSoonPastTheFloor()
+{
+    const QByteArray bomb = BookFiles::zip({{"a.txt", QByteArray(), true, QByteArray(1 << 20, ' '),
+                                             (ZipBook::maxArchiveBytes >> 20) + 1}});
+    QVERIFY(bomb.size() < 2 << 20);
+    QBuffer device;
+    device.setData(bomb);
+    device.open(QIODevice::ReadOnly);
+    ZipBook book(device);
+    QVERIFY(book.open());
+    qint64 bytes = 0;
+    const ZipBook::Read read =
+        book.stream(QStringLiteral("a.txt"), [&](QByteArrayView piece, bool) {
+            bytes += piece.size();
+            return true;
+        });
+    QCOMPARE(read, ZipBook::Read::TooLarge);
+    QVERIFY(bytes <= 2 * ZipBook::bombFloor);
+}
+
+// pandoc's ODT of deeply nested lists: its content.xml starts with MBs of list styles that pack
+// a hundred times and more, and its body follows.
+void TestZipBook::anOfficeDocumentOfNestedListsOpens()
+{
+    QFile file(BookFiles::fixture("odt-nested-lists.odt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const BookText::Result book = BookText::readOffice(file, BookText::Format::Odt);
+    QCOMPARE(book.problem, BookText::Problem::None);
+    const QStringList lines = book.text.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 400 * 9);
+    QCOMPARE(lines.front(), QStringLiteral("Nested lists"));
+    QCOMPARE(lines[1], QStringLiteral("item 0.0 with some words in it"));
+    QCOMPARE(lines[8], QStringLiteral("item 0.7 with some words in it"));
+    QCOMPARE(lines.back(), QStringLiteral("Paragraph 399 between the lists."));
 }
 
 QTEST_GUILESS_MAIN(TestZipBook)

@@ -63,6 +63,14 @@ done
 djvu=$(dirname "$0")/../data/djvu-text.djvu
 "$prefix/bin/velorn" --text "$djvu" | grep -q "of the first paragraph" ||
     fail "the installed program cannot read a DjVu"
+# Another plugin in a reader's place, or no plugin at all: the reader is broken, not missing.
+cp "$plugins/velorn_reader_markup.so" "$prefix/markup.so"
+for stranger in velorn_reader_rtf velorn_charts; do
+    cp "$plugins/$stranger.so" "$plugins/velorn_reader_markup.so"
+    if "$prefix/bin/velorn" --text "$book" >/dev/null 2>"$prefix/err"; then fail "an FB2 read by $stranger"; fi
+    grep -q "reader of this format is broken" "$prefix/err" ||
+        fail "no message of the broken reader in place of $stranger: $(cat "$prefix/err")"
+done
 rm "$plugins/velorn_reader_markup.so"
 if "$prefix/bin/velorn" --text "$book" >/dev/null 2>"$prefix/err"; then fail "an FB2 read without its plugin"; fi
 grep -q "not installed" "$prefix/err" || fail "no message of the missing reader: $(cat "$prefix/err")"

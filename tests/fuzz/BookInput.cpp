@@ -109,6 +109,11 @@ QString runHtml(QByteArrayView input)
     HtmlPart(part).read(treeAgain);
     if (again != text)
         return QStringLiteral("HTML reading differs the second time");
+    QString parsedWhole;
+    XhtmlMarkup treeWhole(parsedWhole, BookText::maxTextChars);
+    HtmlPart(part, false).read(treeWhole);
+    if (parsedWhole != text)
+        return QStringLiteral("HTML reading with its text set aside differs from the whole");
     const QString flow = flowFault(text);
     if (!flow.isEmpty())
         return QStringLiteral("HTML reading: %1").arg(flow);
@@ -124,7 +129,10 @@ QString runHtml(QByteArrayView input)
     if (epub.ok()) {
         if (wellFormed)
             inOne.finishPart();
-        if (epub.text != (wellFormed ? whole : text))
+        // The book's text loses the markup's indentation, its part's as read does not.
+        QString expected = wellFormed ? whole : text;
+        BookText::dropIndentation(expected);
+        if (epub.text != expected)
             return QStringLiteral("the book's text is not its part's");
     }
     return QString();
@@ -197,14 +205,24 @@ QString runOffice(QByteArrayView input)
         return QString();
     const auto kind = (input[0] & 1) ? OfficeText::Kind::Odt : OfficeText::Kind::Docx;
     const QByteArrayView body = input.sliced(1);
-    const std::optional<QString> text = OfficeText::read(body, kind, BookText::maxTextChars);
-    if (OfficeText::read(body, kind, BookText::maxTextChars) != text)
-        return QStringLiteral("the document reads otherwise the second time");
-    if (!text || text->isEmpty())
+    const BookText::Result whole = OfficeText::read(body, kind, BookText::maxTextChars);
+    // The same in pieces of 1 to 128 bytes, as the archive hands them.
+    const qsizetype size = (static_cast<unsigned char>(input[0]) >> 1) + 1;
+    QString text;
+    OfficeText::Reader pieces(kind, text, BookText::maxTextChars);
+    bool going = true;
+    for (qsizetype at = 0; going && at <= body.size(); at += size)
+        going =
+            pieces.read(body.sliced(at, std::min(size, body.size() - at)), at + size > body.size());
+    if (pieces.problem() != whole.problem || (whole.ok() && text != whole.text))
+        return QStringLiteral("the document reads otherwise in pieces");
+    if (!whole.ok() && !whole.text.isEmpty())
+        return QStringLiteral("a document refused has text");
+    if (whole.text.isEmpty())
         return QString();
-    if (!text->endsWith(u'\n'))
+    if (!whole.text.endsWith(u'\n'))
         return QStringLiteral("the last line has no end");
-    if (text->contains(u"\n\n") || text->startsWith(u'\n'))
+    if (whole.text.contains(u"\n\n") || whole.text.startsWith(u'\n'))
         return QStringLiteral("an empty line");
     return QString();
 }

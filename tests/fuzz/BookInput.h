@@ -11,7 +11,8 @@
 // EPUB and as a zipped FB2. Either way a book read has some text and one refused has none.
 // HTML: the first byte chooses the piece size, the rest is an EPUB's XHTML part, read strictly
 // and as HTML, and as the one part of an EPUB. Office: the first byte's lowest bit chooses DOCX
-// or ODT, the rest is the body's XML; read twice the same, its lines end and never stand empty.
+// or ODT and the rest of it the piece size, the rest is the body's XML; read in pieces as in one
+// go, its lines end and never stand empty.
 // Markdown: the bytes as a file's UTF-8, read twice the same, no longer than the bytes (a tab up to
 // four blanks), no NUL
 // or lone surrogate.

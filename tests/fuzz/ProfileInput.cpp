@@ -100,13 +100,13 @@ QString run(QByteArrayView bytes)
         return QStringLiteral("a share read of %1 percent").arg(f.st.savedPercent);
 
     // What a loaded profile holds is saved as it stands and loads back the same.
-    const ProfileSettings loaded = f.st.loadedSettings;
+    const ProfileSettings loaded = f.profile.loadedSettings();
     const auto checks = f.st.updateChecks;
     f.profile.DataRecordWrite();
     logIn(fx);
     if (f.st.isNewUser)
         return QStringLiteral("a saved profile does not load");
-    if (!(f.st.loadedSettings == loaded))
+    if (!(f.profile.loadedSettings() == loaded))
         return QStringLiteral("a saved profile loads other settings");
     if (f.st.updateChecks != checks)
         return QStringLiteral("a saved profile loads other update settings");

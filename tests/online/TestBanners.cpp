@@ -116,12 +116,12 @@ void TestBanners::firstBannerWithinFiftyTicksOfReading()
     startReading(random);
     timer3(due - 1);
     QVERIFY(!banner());
-    QCOMPARE(form().st.bannerTicks, due - 1);
+    QCOMPARE(form().statistics.bannerTicks(), due - 1);
     timer3(1);
     QVERIFY(banner());
     QVERIFY(banner()->isVisible());
     QVERIFY(banner()->isEnabled());
-    QCOMPARE(form().st.bannerTicks, 0);
+    QCOMPARE(form().statistics.bannerTicks(), 0);
 }
 
 void TestBanners::intervalAfterABanner_data()
@@ -173,7 +173,7 @@ void TestBanners::countdownSurvivesStoppingTheReading()
     fx->chooseText("a.txt");
     fx->click(form().Label9);
     QVERIFY(form().Timer3->isActive());
-    QCOMPARE(form().st.bannerTicks, 10);
+    QCOMPARE(form().statistics.bannerTicks(), 10);
     timer3(15);
     QVERIFY(!banner());
     timer3(1);
@@ -366,7 +366,7 @@ void TestBanners::noBannerWithoutASponsorSite()
     QVERIFY(form().session.isRunning());
     QVERIFY(!form().session.isHeldBy(ReadingSession::Pause::Dialog));
     // The countdown goes on as before, and shows nothing at its next end either.
-    QCOMPARE(form().st.bannerTicks, 0);
+    QCOMPARE(form().statistics.bannerTicks(), 0);
     QVERIFY(form().st.bannerDue >= 3001 && form().st.bannerDue <= 4200);
     timer3(form().st.bannerDue);
     QVERIFY(!banner());

@@ -91,7 +91,7 @@ void TestUpdateCheck::newerReleaseAsksAndYesOpensTheArchive()
     QCOMPARE(fx->platform.boxes[0].title, QStringLiteral("Проверка обновлений"));
     QCOMPARE(fx->platform.boxes[0].style, int(Platform::YesNoInformation));
     QCOMPARE(fx->platform.opened, QList<QUrl>({QUrl(archive())}));
-    QVERIFY(form().st.versionFileRead);
+    QVERIFY(form().updates.versionFileRead());
     QVERIFY(!versionFileLeft());
     QVERIFY(form().isEnabled()); // given back after the wait
 
@@ -138,7 +138,7 @@ void TestUpdateCheck::badAnswersAreLikeNoFile()
     stale.close();
     check(); // a server that never answers is given up at the request's deadline
     QVERIFY(fx->platform.boxes.isEmpty());
-    QVERIFY(!form().st.versionFileRead);
+    QVERIFY(!form().updates.versionFileRead());
     QVERIFY(!versionFileLeft());
     QVERIFY(form().isEnabled());
 

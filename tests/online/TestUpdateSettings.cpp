@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velorn developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "EventCounter.h"
 #include "MainWindowFixture.h"
 #include "TextCompare.h"
 
@@ -269,22 +270,6 @@ void TestUpdateSettings::hoverMovesBetweenTheTwoCaptions()
     QCOMPARE(w.links.current(), nullptr);
 }
 
-namespace {
-// Counts the font changes of a caption, which is what redraws its underline.
-class FontChanges : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::FontChange)
-            ++count;
-        return QObject::eventFilter(o, e);
-    }
-};
-} // namespace
-
 void TestUpdateSettings::movingWithinACaptionChangesOnlyItsUnderlineOnce_data()
 {
     QTest::addColumn<QString>("caption");
@@ -302,7 +287,7 @@ void TestUpdateSettings::movingWithinACaptionChangesOnlyItsUnderlineOnce()
     QVERIFY(label);
     const QFont before = label->font();
     const QColor colour = label->palette().color(QPalette::WindowText);
-    FontChanges changes;
+    EventCounter changes;
     label->installEventFilter(&changes);
 
     moveOver(label, {2, 2});

@@ -227,7 +227,7 @@ void TestPdfBook::faults_data()
                                          PdfFixture::handmade(
                                              {catalog, "<< /Type /Pages /Kids [] /Count 0 >>"}))
                               << Error::Empty;
-    QTest::newRow("an empty file") << fixture("empty.pdf", QByteArray()) << Error::Empty;
+    QTest::newRow("an empty file") << fixture("empty.pdf", QByteArray()) << Error::Damaged;
 
     // A standard security handler whose empty user password does not fit: Poppler asks for one.
     const QByteArray page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>";

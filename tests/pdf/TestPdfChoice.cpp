@@ -48,22 +48,12 @@ QByteArray bytesOf(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// What one reading shows, tick by tick, until the end notice.
-struct Reading {
-    qint64 length = 0;
-    QStringList fields;
-};
+using Reading = MainWindowFixture::Reading;
 
 Reading readThrough(MainWindowFixture& fx, const QString& name)
 {
     fx.chooseText(name);
-    Reading r;
-    r.length = fx.form->session.length();
-    fx.click(fx.form->Label9);
-    for (int i = 0; i < 1000 && !fx.form->session.ended(); ++i) {
-        fx.tick();
-        r.fields << fx.form->Text1->text();
-    }
+    const Reading r = fx.readToTheEnd();
     fx.click(fx.form->Label9);
     return r;
 }
@@ -200,7 +190,7 @@ void TestPdfChoice::faultGivesItsBoxAndLeavesTheOpenText_data()
     QTest::newRow("blank pages") << "blank"
                                  << "В этом PDF нет текста";
     QTest::newRow("an empty file") << "empty"
-                                   << "В этом PDF нет текста";
+                                   << "Этот PDF повреждён, его нельзя прочитать";
     QTest::newRow("a password") << "password"
                                 << "Этот PDF открывается только с паролем";
     QTest::newRow("damaged") << "damaged"
@@ -208,7 +198,7 @@ void TestPdfChoice::faultGivesItsBoxAndLeavesTheOpenText_data()
     QTest::newRow("fonts that hide the letters") << "hidden"
                                                  << "Шрифты этого PDF скрывают его буквы";
     QTest::newRow("a link to no file") << "link"
-                                       << "файл не открывается.";
+                                       << "Файл не открывается.";
 }
 
 void TestPdfChoice::faultGivesItsBoxAndLeavesTheOpenText()

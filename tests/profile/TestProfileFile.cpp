@@ -94,7 +94,7 @@ void TestProfileFile::putsBackEveryValue()
     QCOMPARE(s.file1Text, -2147483640);
     QCOMPARE(s.indicationColour, 0x00008000);
     QCOMPARE(s.indicationFont, QStringLiteral("DejaVu Sans Condensed"));
-    QVERIFY(s == f.st.loadedSettings);
+    QVERIFY(s == f.profile.loadedSettings());
     QCOMPARE(f.HScroll1->value(), 250);
     QCOMPARE(f.HScroll2->value(), 60);
     QCOMPARE(f.st.savedFileName, QStringLiteral("book.txt"));
@@ -181,7 +181,7 @@ void TestProfileFile::newUserGetsACompleteFile()
     logInAs(second, "Anna");
     QVERIFY(!second.form->st.isNewUser);
     QVERIFY(ProfileSettings::capture(*second.form, second.form->session) ==
-            first.form->st.loadedSettings);
+            first.form->profile.loadedSettings());
     QVERIFY(!second.form->st.lastFileName.has_value());
     QVERIFY(second.form->st.updateChecks[1]);
 }
@@ -398,7 +398,7 @@ void TestProfileFile::clipboardKeepsThePlaceInTheLastFile()
         fx.click(f.Label9);
         fx.tick(3);
     }
-    if (ProfileSettings::capture(f, f.session) != f.st.loadedSettings)
+    if (ProfileSettings::capture(f, f.session) != f.profile.loadedSettings())
         fx.platform.answers.enqueue(Platform::AnswerNo);
     fx.closeWindow();
     const QByteArray file = fx.profile("Anna");

@@ -183,7 +183,7 @@ void TestEncodingChoice::theRunGoesOnFromTheSamePlace()
                      (QByteArray(change) == "changed"
                           ? QStringLiteral("файл изменился с тех пор, как его выбрали: выберите "
                                            "его снова.")
-                          : QStringLiteral("файл не открывается.")));
+                          : QStringLiteral("Файл не открывается.")));
         QCOMPARE(form().session.textFile().encoding(), Encoding::Koi8R);
         QCOMPARE(form().session.length(), length);
         QCOMPARE(storedChoice(), QStringLiteral("KOI8-R"));

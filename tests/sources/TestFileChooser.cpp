@@ -376,7 +376,7 @@ void TestFileChooser::touchingAListWhileReadingDropsTheText()
     fx->tick(2);
     for (int i = 0; i < 5; ++i)
         form().statistics.Timer2Timer();
-    QVERIFY(form().st.textTenths > 0 && form().session.percentRead() > 0);
+    QVERIFY(form().statistics.textTenths() > 0 && form().session.percentRead() > 0);
     const double charsRead = form().session.charsRead();
     const int totalTenths = form().st.totalTenths;
     QVERIFY(charsRead > 0);
@@ -390,7 +390,7 @@ void TestFileChooser::touchingAListWhileReadingDropsTheText()
     QVERIFY(!form().session.isRunning());
     QVERIFY(!form().Timer2->isActive());
     COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Начать считывание"));
-    QCOMPARE(form().st.textTenths, 0);
+    QCOMPARE(form().statistics.textTenths(), 0);
     QCOMPARE(form().session.percentRead(), 0.0);
     QCOMPARE(form().session.chunkCount(), qint64(0));
     COMPARE_TEXT(form().Label11->caption(), QStringLiteral("0  сек"));

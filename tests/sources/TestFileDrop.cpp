@@ -271,7 +271,7 @@ void TestFileDrop::aDropWhileReadingIsAFileChosenWhileReading()
     QVERIFY(!form().session.isRunning());
     QCOMPARE(form().session.chunkCount(), qint64(0));
     QCOMPARE(form().session.length(), qint64(QByteArray("the given text ").size()));
-    QCOMPARE(form().st.textTenths, 0);
+    QCOMPARE(form().statistics.textTenths(), 0);
     QVERIFY(form().Text1->text().isEmpty());
 }
 

@@ -12,7 +12,61 @@
 #include <quazipfile.h>
 #include <quazipnewinfo.h>
 
+#include <zlib.h>
+
 namespace BookFiles {
+
+namespace {
+
+QByteArray deflated(z_stream& z, QByteArrayView bytes, int flush)
+{
+    QByteArray out;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    z.avail_in = uInt(bytes.size());
+    do {
+        char chunk[64 * 1024];
+        z.next_out = reinterpret_cast<Bytef*>(chunk);
+        z.avail_out = sizeof chunk;
+        deflate(&z, flush);
+        out.append(chunk, qsizetype(sizeof chunk - z.avail_out));
+    } while (z.avail_out == 0 || z.avail_in > 0);
+    return out;
+}
+
+// The entry's bytes, its filler repeated, deflated: after a full flush the packer starts
+// afresh, so the filler packs the same each time and is packed twice only.
+void writeBomb(QuaZip& archive, const Entry& e)
+{
+    z_stream z{};
+    if (deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        qFatal("zlib");
+    QByteArray packed = deflated(z, e.bytes, Z_FULL_FLUSH);
+    const QByteArray first = deflated(z, e.filler, Z_FULL_FLUSH);
+    const QByteArray again = deflated(z, e.filler, Z_FULL_FLUSH);
+    if (deflated(z, e.filler, Z_FULL_FLUSH) != again)
+        qFatal("the filler packs otherwise each time");
+    packed += first;
+    for (qint64 k = 2; k < e.copies; ++k)
+        packed += again;
+    if (e.copies > 1)
+        packed += again;
+    packed += deflated(z, {}, Z_FINISH);
+    deflateEnd(&z);
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(e.bytes.constData()), uInt(e.bytes.size()));
+    const uLong one =
+        crc32(0, reinterpret_cast<const Bytef*>(e.filler.constData()), uInt(e.filler.size()));
+    for (qint64 k = 0; k < e.copies; ++k)
+        crc = crc32_combine(crc, one, e.filler.size());
+    QuaZipNewInfo info(e.name);
+    info.uncompressedSize = quint64(e.bytes.size()) + quint64(e.filler.size()) * quint64(e.copies);
+    QuaZipFile file(&archive);
+    if (!file.open(QIODevice::WriteOnly, info, nullptr, quint32(crc), Z_DEFLATED, 9, true))
+        qFatal("cannot add to a zip archive");
+    file.write(packed);
+    file.close();
+}
+
+} // namespace
 
 QByteArray zip(const QList<Entry>& entries)
 {
@@ -23,6 +77,10 @@ QByteArray zip(const QList<Entry>& entries)
         if (!archive.open(QuaZip::mdCreate))
             qFatal("cannot create a zip archive");
         for (const Entry& e : entries) {
+            if (e.copies > 0) {
+                writeBomb(archive, e);
+                continue;
+            }
             QuaZipFile file(&archive);
             if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(e.name), nullptr, 0,
                            e.deflated ? Z_DEFLATED : 0, e.deflated ? 6 : 0))
@@ -115,7 +173,8 @@ QByteArray epub(const QList<Part>& parts, const QStringList& spine, int version,
     entries.append(Entry{"OEBPS/content.opf", opf.toUtf8()});
     for (const Part& p : parts)
         if (!p.xhtml.isNull())
-            entries.append(Entry{"OEBPS/" + QUrl::fromPercentEncoding(p.path.toUtf8()), p.xhtml});
+            entries.append(Entry{"OEBPS/" + QUrl::fromPercentEncoding(p.path.toUtf8()), p.xhtml,
+                                 true, p.filler, p.copies});
     entries.append(extra);
     return zip(entries);
 }

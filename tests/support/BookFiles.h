@@ -15,6 +15,10 @@ struct Entry {
     QString name;
     QByteArray bytes;
     bool deflated = true;
+    // A bomb: after its bytes the entry unpacks to `filler` `copies` times, packed without
+    // packing them all (deflated, the filler's packed form is the same each time).
+    QByteArray filler = {};
+    qint64 copies = 0;
 };
 
 // A zip archive of the entries in order.
@@ -31,6 +35,8 @@ struct Part {
     QByteArray xhtml;
     bool linear = true;
     QString mediaType = QStringLiteral("application/xhtml+xml");
+    QByteArray filler = {}; // after the part's bytes, as an entry's
+    qint64 copies = 0;
 };
 // An XHTML document whose body is `body`.
 QByteArray xhtml(const QString& body, const QString& title = QStringLiteral("Chapter"));

@@ -109,6 +109,19 @@ void MainWindowFixture::tick(int times)
         form->reading.Timer1Timer();
 }
 
+MainWindowFixture::Reading MainWindowFixture::readToTheEnd()
+{
+    Reading r;
+    r.length = form->session.length();
+    click(form->Label9);
+    for (int i = 0; i < 1000 && !form->session.ended(); ++i) {
+        tick();
+        r.fields << form->Text1->text();
+        r.percents << form->session.percentRead();
+    }
+    return r;
+}
+
 void MainWindowFixture::closeWindow()
 {
     form->close();

@@ -50,6 +50,14 @@ public:
     static void type(QWidget* w, const QString& text);
     // Runs the chunk tick directly, as the timer would.
     void tick(int times = 1);
+    // What one reading shows, tick by tick, until the end notice.
+    struct Reading {
+        qint64 length = 0;
+        QStringList fields;
+        QList<double> percents;
+    };
+    // Starts reading the open text with the start command and ticks through to its end.
+    Reading readToTheEnd();
     // Closes the main window as the close box does.
     void closeWindow();
     // A new main window on the same desktop and data folder, as the next run of the program.

@@ -77,6 +77,8 @@ qint32 ScriptedPlatform::chooseColour(QWidget* owner, CustomColours& custom)
         return noColour;
     }
     const Pick pick = picks.dequeue();
+    if (pick.whileOpen)
+        pick.whileOpen();
     // What the user left in the dialog comes back even on cancel; the program keeps it only on OK.
     if (pick.custom)
         custom = *pick.custom;

@@ -35,13 +35,15 @@ public:
     struct Pick {
         std::variant<std::monostate, qint32, QString> answer;
         std::optional<CustomColours> custom;
+        // Run while the picker stands open, to see what the window does meanwhile.
+        std::function<void()> whileOpen;
 
         static Pick cancel() { return {}; }
         static Pick colour(qint32 ref, std::optional<CustomColours> customAfter = {})
         {
-            return {ref, customAfter};
+            return {ref, customAfter, {}};
         }
-        static Pick face(const QString& name) { return {name, {}}; }
+        static Pick face(const QString& name) { return {name, {}, {}}; }
     };
 
     ScriptedPlatform();

@@ -200,7 +200,7 @@ void TestColourCustomisation::customColoursLastTheRun()
         auto& picks = run.fx.platform.picks;
         picks.enqueue(Pick::colour(chosen, defined));
         picks.enqueue(Pick::cancel());
-        picks.enqueue(Pick{std::monostate{}, discarded}); // edited, then cancelled
+        picks.enqueue(Pick{std::monostate{}, discarded, {}}); // edited, then cancelled
         picks.enqueue(Pick::colour(chosen));
         for (int i = 0; i < 4; ++i)
             run.fx.clickItem(f.List2, 1);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velorn developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "EventCounter.h"
 #include "MainWindowFixture.h"
 
 #include "widgets/ClickLabel.h"
@@ -14,22 +15,6 @@
 #include <QListWidget>
 #include <QStyleOptionGroupBox>
 #include <QTest>
-
-namespace {
-// Counts the font changes of a label, which is what redraws its underline.
-class FontChanges : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::FontChange)
-            ++count;
-        return QObject::eventFilter(o, e);
-    }
-};
-} // namespace
 
 class TestHoverFeedback : public QObject {
     Q_OBJECT
@@ -179,7 +164,7 @@ void TestHoverFeedback::movingWithinAnUnderlinedLabelDoesNotRedrawIt()
     ClickLabel* label = form().Label9;
     moveOver(label, {2, 2});
     QVERIFY(label->font().underline());
-    FontChanges changes;
+    EventCounter changes;
     label->installEventFilter(&changes);
     moveOver(label, label->rect().center());
     moveOver(label, {label->width() - 2, label->height() - 2});

@@ -45,7 +45,7 @@ void TestLayout::placesAtTheScaleOfAnotherScreen()
     QCOMPARE(f.st.scaleX, 1.25);
     QCOMPARE(f.st.scaleY, 1024.0 / 768);
     QCOMPARE(f.HScroll2->maximum(), 1600);
-    QCOMPARE(f.st.baseFontSize, 14);
+    QCOMPARE(f.layout.baseFontSize(), 14);
     QCOMPARE(f.Label9->font().pointSize(), 14);
     QCOMPARE(G::left(f.Text1), float(DesignSizes::fieldLeft * 1.25));
     QCOMPARE(G::top(f.Text1), float(DesignSizes::fieldTop * 1024.0 / 768));
@@ -190,7 +190,7 @@ void TestLayout::scaleOneAt1024x768WhateverTheTwipsPerPixel()
     Form1 f(platform);
     QCOMPARE(f.st.scaleX, 1.0);
     QCOMPARE(f.st.scaleY, 1.0);
-    QCOMPARE(f.st.baseFontSize, 12);
+    QCOMPARE(f.layout.baseFontSize(), 12);
     QCOMPARE(f.HScroll2->maximum(), 1200);
     QCOMPARE(G::left(f.Text1), float(DesignSizes::fieldLeft));
     QCOMPARE(G::top(f.Label9), 10080.f);
@@ -246,11 +246,11 @@ void TestLayout::valueLabelsStayInsideTheirPanels()
     check(f.Label6, "5000");
     f.HScroll2->setValue(f.HScroll2->maximum());
     check(f.Label2, QString::number(f.HScroll2->maximum()));
-    f.st.textTenths = 599;
-    f.st.textMinutes = 32766;
+    f.statistics.m_textTenths = 599;
+    f.statistics.m_textMinutes = 32766;
     f.statistics.Timer2Timer();
     check(f.Label20, "32767" + words("  мин", "  min"));
-    f.st.textTenths = 598;
+    f.statistics.m_textTenths = 598;
     f.statistics.Timer2Timer();
     check(f.Label11, "59" + words("  сек", "  sec"));
     f.session.setProgress(100, f.session.charsRead());
@@ -284,7 +284,7 @@ void TestLayout::driveListIsAsHighAsItsFont()
 
     const int before = f.Drive1->height();
     QFont bigger = f.Drive1->font();
-    bigger.setPointSize(f.st.baseFontSize + 6);
+    bigger.setPointSize(f.layout.baseFontSize() + 6);
     f.Drive1->setFont(bigger);
     QVERIFY(f.Drive1->height() > before);
     QVERIFY(f.Drive1->height() >= f.Drive1->sizeHint().height());

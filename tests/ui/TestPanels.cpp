@@ -74,13 +74,13 @@ void TestPanels::frame1PushesItsColumnDownAndBack()
     QCOMPARE(G::top(form().Frame2), 1200.f);
     QCOMPARE(G::top(form().Frame3), 1680.f);
     QVERIFY(form().Drive1->isVisible());
-    QCOMPARE(form().st.panelState[0], 1);
+    QCOMPARE(form().panels.panelState(0), 1);
     fx->click(form().Frame1);
     QCOMPARE(G::height(form().Frame1), 375.f);
     QCOMPARE(G::top(form().Frame2), 720.f);
     QCOMPARE(G::top(form().Frame3), 1200.f);
     QVERIFY(!form().Drive1->isVisible());
-    QCOMPARE(form().st.panelState[0], 0);
+    QCOMPARE(form().panels.panelState(0), 0);
 }
 
 void TestPanels::frame2EndsPastItsTarget()
@@ -187,7 +187,7 @@ void TestPanels::secondClickOnTheSameCaptionIsIgnored()
     fx->logIn();
     QTimer::singleShot(0, this, [&] { fx->click(form().Frame1); });
     fx->click(form().Frame1);
-    QCOMPARE(form().st.panelState[0], 1);
+    QCOMPARE(form().panels.panelState(0), 1);
     QCOMPARE(G::height(form().Frame1), 855.f);
 }
 
@@ -204,7 +204,7 @@ void TestPanels::panelOpenedDuringReadingStaysOpenAtTheNextStart()
     QCOMPARE(G::height(form().Frame4), 375.f);
     fx->click(form().Frame5); // opened while reading runs
     QVERIFY(!form().session.isRunning());
-    QVERIFY(form().st.panelKeepOpen[4]);
+    QVERIFY(form().panels.keepsOpen(4));
     QCOMPARE(G::height(form().Frame5), 2055.f);
     fx->click(form().Label9);
     QVERIFY(form().session.isRunning());
@@ -220,19 +220,19 @@ void TestPanels::closingDuringReadingStopsWithoutKeepingOpen()
     fx->writeText("a.txt", QByteArray("read me now ").repeated(50));
     fx->chooseText("a.txt");
     form().HScroll1->setValue(5000);
-    form().st.panelKeepOpen[2] = true; // as if opened during an earlier reading
+    form().panels.m_panelKeepOpen[2] = true; // as if opened during an earlier reading
     fx->click(form().Label9);
     QCOMPARE(G::height(form().Frame3), 4225.f);
     fx->click(form().Frame3);
     QVERIFY(!form().session.isRunning());
-    QVERIFY(!form().st.panelKeepOpen[2]);
+    QVERIFY(!form().panels.keepsOpen(2));
     QCOMPARE(G::height(form().Frame3), 375.f);
 }
 
 void TestPanels::freeAreaClick()
 {
     fx->click(form().surface);
-    QCOMPARE(form().st.elementsHiddenCount, 0); // nobody logged in yet
+    QCOMPARE(form().panels.elementsHiddenCount(), 0); // nobody logged in yet
     QVERIFY(form().Label12->isVisible());
     fx->logIn();
     fx->click(form().surface);

@@ -284,7 +284,7 @@ void TestReadingLoop::resumeOffer()
     COMPARE_TEXT(fx->platform.boxes[0].text,
                  QStringLiteral("Продолжить чтение файла  <<  Book  >>  ?"));
     QCOMPARE(fx->platform.boxes[0].style, Platform::YesNoQuestion);
-    QVERIFY(form().st.resumeAsked);
+    QVERIFY(form().reading.resumeAsked());
     QCOMPARE(form().session.percentRead(), percentAtStart);
     fx->tick();
     QCOMPARE(form().Text1->text(), firstField);
@@ -305,7 +305,7 @@ void TestReadingLoop::noResumeOfferForAnotherFile()
     fx->chooseText("a.txt");
     start();
     QVERIFY(fx->platform.boxes.isEmpty());
-    QVERIFY(!form().st.resumeAsked);
+    QVERIFY(!form().reading.resumeAsked());
 }
 
 void TestReadingLoop::emptyFileEndsAtTheFirstTick()
@@ -377,19 +377,27 @@ void TestReadingLoop::dialogPauseResumesWithoutCentring()
     fx->chooseText("pause.txt");
     start();
     fx->tick();
+    fx->click(form().Frame6); // the colour panel: opening it pauses the reading ...
+    start();                  // ... and it goes on with the panel open
+    QVERIFY(form().session.isRunning());
     const QString shown = form().Text1->text();
-    form().reading.StartOfList();
-    QVERIFY(!form().session.isRunning());
-    COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Начать считывание"));
-    QCOMPARE(form().Text1->text(), shown);
-    form().reading.EndOfList();
+    auto pick = ScriptedPlatform::Pick::cancel();
+    pick.whileOpen = [&] {
+        QVERIFY(!form().session.isRunning());
+        COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Начать считывание"));
+        QCOMPARE(form().Text1->text(), shown);
+    };
+    fx->platform.picks.enqueue(pick);
+    fx->clickItem(form().List2, 0);
+    QVERIFY(fx->platform.picks.isEmpty());
     QVERIFY(form().session.isRunning());
     COMPARE_TEXT(form().Label9->caption(), QStringLiteral("Остановить считывание"));
+    QCOMPARE(form().Text1->text(), shown);
     QVERIFY(!form().session.isHeldBy(ReadingSession::Pause::Picker));
     // Without a running reading, the end of the dialog starts nothing.
     start();
-    form().reading.StartOfList();
-    form().reading.EndOfList();
+    fx->platform.picks.enqueue(ScriptedPlatform::Pick::cancel());
+    fx->clickItem(form().List2, 0);
     QVERIFY(!form().session.isRunning());
 }
 

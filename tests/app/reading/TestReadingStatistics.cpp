@@ -106,7 +106,7 @@ void TestReadingStatistics::resetWhileTheTotalShowsChangesNoLabel()
     form().statistics.CancelTimeOfReading();
     QCOMPARE(form().Label11->caption(), seconds);
     QCOMPARE(form().Label3->caption(), amount);
-    QCOMPARE(form().st.textTenths, 0);
+    QCOMPARE(form().statistics.textTenths(), 0);
 }
 
 void TestReadingStatistics::amountAsCharacters()
@@ -146,7 +146,7 @@ void TestReadingStatistics::totalViewClickOnTheAmountActsOnThePanel()
     QCOMPARE(TwipGeometry::height(form().Frame5), 2055.f);
     fx->click(form().Label8);
     QCOMPARE(TwipGeometry::height(form().Frame5), 375.f);
-    QCOMPARE(form().st.amountViewCount, 0);
+    QCOMPARE(form().statistics.amountViewCount(), 0);
 }
 
 void TestReadingStatistics::tickInTheTotalViewCountsCharactersOfAllTexts()
@@ -159,7 +159,7 @@ void TestReadingStatistics::tickInTheTotalViewCountsCharactersOfAllTexts()
     fx->tick(2);
     fx->chooseText("b.txt");
     fx->click(form().Label10); // the total view; the amount view stays on percent
-    QCOMPARE(form().st.amountViewCount % 2, 0);
+    QCOMPARE(form().statistics.amountViewCount() % 2, 0);
     fx->click(form().Label9);
     fx->tick();
     COMPARE_TEXT(form().Label3->caption(), QStringLiteral("30 знаков"));
