@@ -21,6 +21,7 @@
 #include "widgets/ReadingField.h"
 #include "widgets/TwipGeometry.h"
 #include "widgets/WindowSurface.h"
+#include "widgets/WordField.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -30,6 +31,7 @@
 #include <QDropEvent>
 #include <QEvent>
 #include <QFileSystemWatcher>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -88,7 +90,7 @@ Form1::Form1(Platform& platformRef, QWidget* parent)
       fonts(m_parts->fonts), profile(m_parts->profile), shutdown(m_parts->shutdown),
       windows(m_parts->windows), hover(m_parts->hover), journal(m_parts->journal),
       speedTips(m_parts->speedTips), database(m_parts->database), places(m_parts->places),
-      encodingChoice(m_parts->encodingChoice)
+      encodingChoice(m_parts->encodingChoice), wordMode(m_parts->wordMode)
 {
     setObjectName("Form1");
     // Fixed border, no maximise button: the window stays maximised as opened. Without the
@@ -148,6 +150,11 @@ void Form1::createControls()
     HScroll1 = controls.make<QScrollBar>(Frame4, "HScroll1");
     Label6 = label(controls, Frame4, "Label6", "10", right);
     Text4 = controls.make<QLineEdit>(Frame4, "Text4");
+    wordSpeed = new QLabel(Frame4);
+    wordSpeed->setObjectName("wordSpeed");
+    wordSpeed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    wordSpeed->setAttribute(Qt::WA_TransparentForMouseEvents);
+    wordSpeed->hide();
     Label5 = label(controls, Frame4, "Label5", {}, right);
     HScroll2 = controls.make<QScrollBar>(Frame4, "HScroll2");
     Label2 = label(controls, Frame4, "Label2", "45", right);
@@ -184,6 +191,14 @@ void Form1::createControls()
     setBackColour(Text1, D::text1Back);
     speedNote = new PassingNote(Text1);
     speedNote->setObjectName("speedNote");
+    wordField = new WordField(Text1);
+    sentenceLine = new QLabel(surface);
+    sentenceLine->setObjectName("sentenceLine");
+    sentenceLine->setWordWrap(true);
+    sentenceLine->setAlignment(Qt::AlignCenter);
+    sentenceLine->setTextFormat(Qt::RichText);
+    sentenceLine->setAttribute(Qt::WA_TransparentForMouseEvents);
+    sentenceLine->hide();
     Label18 = label(controls, surface, "Label18", {}, centre, hint);
     Label12 = label(controls, surface, "Label12", "Русский", centre, hint);
     Label13 = label(controls, surface, "Label13", "English", centre, hint);
@@ -221,6 +236,24 @@ void Form1::createMenus()
     tune->setObjectName("tune");
     updchk = tune->addAction(QString());
     updchk->setObjectName("updchk");
+    words = tune->addAction(QString());
+    words->setObjectName("words");
+    words->setCheckable(true);
+    wordCount = tune->addMenu(QString());
+    wordCount->setObjectName("wordCount");
+    auto* counts = new QActionGroup(wordCount);
+    for (int n = 1; n <= 3; ++n) {
+        QAction* count = wordCount->addAction(QString());
+        count->setCheckable(true);
+        count->setChecked(n == 1);
+        count->setData(n);
+        counts->addAction(count);
+    }
+    focalColour = tune->addAction(QString());
+    focalColour->setObjectName("focalColour");
+    // A way of reading is a user's: there is none to choose before a login.
+    for (QAction* a : {words, wordCount->menuAction(), focalColour})
+        a->setEnabled(false);
     // The guess first, then every encoding the decoder reads, one of them marked.
     encoding = tune->addMenu(QString());
     encoding->setObjectName("encoding");
@@ -259,6 +292,11 @@ void Form1::retranslate()
     tune->setTitle(Texts::menuTune.translated());
     updchk->setText(Texts::menuUpdateCheck.translated());
     encoding->setTitle(Texts::menuEncoding.translated());
+    words->setText(Texts::menuWords.translated());
+    wordCount->setTitle(Texts::menuWordCount.translated());
+    focalColour->setText(Texts::menuFocalColour.translated());
+    for (QAction* count : wordCount->actions())
+        count->setText(Texts::wordCounts[count->data().toInt() - 1].translated());
     for (QAction* choice : encoding->actions())
         if (!choice->isSeparator())
             choice->setText(EncodingChoice::label(EncodingChoice::encodingOf(*choice)));
@@ -294,6 +332,11 @@ void Form1::connectEvents()
         const bool before = st.loggedIn;
         login.Text1KeyPressEnter();
         progress->setEnabled(st.loggedIn);
+        if (!before && st.loggedIn) {
+            for (QAction* a : {words, wordCount->menuAction(), focalColour})
+                a->setEnabled(true);
+            wordMode.loggedIn();
+        }
         // The file the program was started with is the text once a reader is there.
         if (!before && st.loggedIn && !m_fileToOpen.isEmpty())
             chooser.openGiven(std::exchange(m_fileToOpen, QString()));
@@ -356,7 +399,17 @@ void Form1::connectEvents()
     connect(rst, &QAction::triggered, this, [this] { windows.RstClick(); });
     connect(updchk, &QAction::triggered, this, [this] { windows.UpdchkClick(); });
     connect(progress, &QAction::triggered, this, [this] { windows.ProgressClick(); });
-    connect(tune, &QMenu::aboutToShow, this, [this] { encodingChoice.MenuShown(); });
+    connect(tune, &QMenu::aboutToShow, this, [this] {
+        encodingChoice.MenuShown();
+        wordMode.ensureLoaded();
+    });
+    connect(words, &QAction::triggered, this, [this] { wordMode.WordsClick(); });
+    for (QAction* count : wordCount->actions())
+        connect(count, &QAction::triggered, this,
+                [this, count] { wordMode.CountClick(count->data().toInt()); });
+    connect(focalColour, &QAction::triggered, this, [this] { colours.FocalColourClick(); });
+    connect(wordField, &WordField::focalColourChanged, this,
+            [this](const QColor& c) { wordMode.focalColourChanged(c); });
     for (QAction* choice : encoding->actions())
         connect(choice, &QAction::triggered, this,
                 [this, choice] { encodingChoice.EncodingClick(*choice); });
@@ -378,6 +431,7 @@ void Form1::connectSession()
 {
     connect(&session, &ReadingSession::runStateChanged, this, [this](bool running) {
         reading.runStateChanged(running);
+        wordMode.runStateChanged(running);
         if (running)
             journal.RunStarted();
         else
@@ -386,19 +440,24 @@ void Form1::connectSession()
     connect(&session, &ReadingSession::resumed, this,
             [this](ReadingSession::Pause reason) { reading.resumed(reason); });
     connect(&session, &ReadingSession::chunkShown, this, [this](const QString& shown) {
+        wordMode.chunkShown(shown);
         reading.chunkShown(shown);
         journal.ChunkShown(shown);
     });
     connect(&session, &ReadingSession::textEnded, this, [this] {
+        wordMode.clear();
         reading.StopReading();
         encodingChoice.textChanged();
     });
     connect(&session, &ReadingSession::textChanged, this, [this] {
+        wordMode.clear();
         speedTips.textChanged();
         encodingChoice.textChanged();
     });
-    connect(&session, &ReadingSession::parametersChanged, this,
-            [this] { journal.ParametersChanged(); });
+    connect(&session, &ReadingSession::parametersChanged, this, [this] {
+        journal.ParametersChanged();
+        wordMode.parametersChanged();
+    });
     connect(&statistics, &ReadingStatistics::bannerDue, this, [this] { windows.ShowBanner(); });
 }
 
@@ -423,7 +482,7 @@ void Form1::connectKeys()
     // While the text is read the arrows steer it: Up faster and Down slower by about a twentieth
     // of the time, told in a note beside the field, since the panels are hidden; Left one chunk
     // back, Right one forward. At rest they are the lists' and boxes'.
-    const std::pair<Qt::Key, std::function<void()>> arrows[] = {
+    const std::pair<QKeyCombination, std::function<void()>> arrows[] = {
         {Qt::Key_Up,
          [this] {
              parameters.stepInterval(-1);
@@ -436,6 +495,8 @@ void Form1::connectKeys()
          }},
         {Qt::Key_Left, [this] { session.stepBack(); }},
         {Qt::Key_Right, [this] { session.stepForward(); }},
+        // One word at a time: back to the start of the sentence.
+        {Qt::SHIFT | Qt::Key_Left, [this] { session.stepToSentenceStart(); }},
     };
     for (const auto& [key, act] : arrows) {
         // Without its key at rest: even a disabled shortcut would take the key from the lists.

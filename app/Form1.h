@@ -38,6 +38,7 @@ class SpeedTips;
 class Database;
 class Places;
 class EncodingChoice;
+class WordMode;
 
 // The main window: it owns every control of the working surface (by group, in MainControls)
 // and the one state record, and composes the subsystems that act on them.
@@ -88,6 +89,7 @@ public:
     Database& database;
     Places& places;
     EncodingChoice& encodingChoice;
+    WordMode& wordMode;
 
     // Window size in twips, as the placement rules read it.
     double windowWidth() const;

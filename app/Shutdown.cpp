@@ -4,6 +4,7 @@
 #include "app/Shutdown.h"
 
 #include "app/reading/ReadingParameters.h"
+#include "app/reading/WordMode.h"
 #include "core/AppState.h"
 #include "core/Texts.h"
 #include "database/Places.h"
@@ -70,6 +71,7 @@ void Shutdown::DataRecord(const Text& question)
     } else if (st.isNewUser) {
         peers.profile.DeleteProfile();
         peers.places.ForgetUser();
+        peers.words.ForgetUser();
     }
     endProgram();
 }

@@ -7,6 +7,7 @@ struct AppState;
 class ClipboardText;
 class Journal;
 class Places;
+class WordMode;
 class Platform;
 class ProfileFile;
 class ReadingSession;
@@ -27,6 +28,7 @@ public:
         UpdateSchedule& updateSchedule;
         Journal& journal; // a new user's runs are kept only when registered
         Places& places;
+        WordMode& words;
     };
     Shutdown(QWidget& windowRef, AppState& state, Platform& platformRef, Peers peerRefs);
 

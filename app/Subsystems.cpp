@@ -29,7 +29,8 @@ Subsystems::Subsystems(Form1& f)
                .placement = placement,
                .parameters = parameters,
                .statistics = statistics,
-               .places = places}),
+               .places = places,
+               .words = wordMode}),
 
       parameters(f, f, f.st, f.session, f.platform, {.placement = placement}),
 
@@ -77,7 +78,8 @@ Subsystems::Subsystems(Form1& f)
                 .profile = profile,
                 .updateSchedule = updateSchedule,
                 .journal = journal,
-                .places = places}),
+                .places = places,
+                .words = wordMode}),
 
       windows(f, f, f, f.st, f.session, f.platform,
               {.layout = layout,
@@ -94,6 +96,8 @@ Subsystems::Subsystems(Form1& f)
 
       encodingChoice(f, f.session, f.platform,
                      {.opening = opening, .places = places, .statistics = statistics}),
+
+      wordMode(f, f, f, f.st, f.session, {.database = database, .placement = placement}),
 
       // The journal's runs go to the one database; when it cannot be used it has said why.
       journal(f.st, f.session, f.platform,

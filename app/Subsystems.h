@@ -12,6 +12,7 @@
 #include "app/reading/ReadingParameters.h"
 #include "app/reading/ReadingStatistics.h"
 #include "app/reading/TextFieldPlacement.h"
+#include "app/reading/WordMode.h"
 #include "database/Database.h"
 #include "database/Places.h"
 #include "journal/Journal.h"
@@ -60,6 +61,7 @@ struct Subsystems {
     Database database;
     Places places;
     EncodingChoice encodingChoice;
+    WordMode wordMode;
     Journal journal;
     SpeedTips speedTips;
 };

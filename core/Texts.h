@@ -55,6 +55,14 @@ inline constexpr Text menuAuthor{QT_TRANSLATE_NOOP("Texts", "Author")};
 inline constexpr Text menuTune{QT_TRANSLATE_NOOP("Texts", "Tunings")};
 inline constexpr Text menuUpdateCheck{QT_TRANSLATE_NOOP("Texts", "Check for updates")};
 inline constexpr Text menuEncoding{QT_TRANSLATE_NOOP("Texts", "Encoding of the text")};
+inline constexpr Text menuWords{QT_TRANSLATE_NOOP("Texts", "One word at a time")};
+inline constexpr Text menuFocalColour{QT_TRANSLATE_NOOP("Texts", "Colour of the focal letter...")};
+inline constexpr Text menuWordCount{QT_TRANSLATE_NOOP("Texts", "Words at a time")};
+inline constexpr Text wordCounts[] = {{QT_TRANSLATE_NOOP("Texts", "One word")},
+                                      {QT_TRANSLATE_NOOP("Texts", "Two words")},
+                                      {QT_TRANSLATE_NOOP("Texts", "Three words")}};
+// Beside the time of demonstration, one word at a time: 60 000 / T.
+inline constexpr Text wordsPerMinuteValue{QT_TRANSLATE_N_NOOP("Texts", "%n words/min")};
 inline constexpr Text encodingGuessed{QT_TRANSLATE_NOOP("Texts", "Automatically")};
 inline constexpr Text encodingDos{QT_TRANSLATE_NOOP("Texts", "CP866 (DOS)")};
 inline constexpr Text encodingMac{QT_TRANSLATE_NOOP("Texts", "Mac Cyrillic")};
@@ -188,6 +196,7 @@ inline constexpr Text runMode{QT_TRANSLATE_NOOP("Texts", "Mode")};
 inline constexpr Text runText{QT_TRANSLATE_NOOP("Texts", "Text")};
 inline constexpr Text modeFixed{QT_TRANSLATE_NOOP("Texts", "fixed")};
 inline constexpr Text modeAccidental{QT_TRANSLATE_NOOP("Texts", "accidental")};
+inline constexpr Text modeWords{QT_TRANSLATE_NOOP("Texts", "words")};
 inline constexpr Text dailyGoal{QT_TRANSLATE_NOOP("Texts", "Goal of a day, minutes:")};
 inline constexpr Text targetSpeed{QT_TRANSLATE_NOOP("Texts", "Target speed:")};
 inline constexpr Text targetLine{QT_TRANSLATE_NOOP("Texts", "Target speed")};

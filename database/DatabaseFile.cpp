@@ -72,8 +72,15 @@ constexpr std::array version3{
     "ALTER TABLE places ADD COLUMN encoding TEXT",
 };
 
-constexpr std::array<Migration, 3> migrations{Migration(version1), Migration(version2),
-                                              Migration(version3)};
+constexpr std::array version4{
+    // A user's way of reading beside the profile: one word at a time or chunks, how many words
+    // a piece, and the colour of the focal letter (a colour reference; none for the default).
+    "CREATE TABLE reading_ways(user TEXT PRIMARY KEY, words_on INTEGER NOT NULL, "
+    "words INTEGER NOT NULL, focal_colour INTEGER)",
+};
+
+constexpr std::array<Migration, 4> migrations{Migration(version1), Migration(version2),
+                                              Migration(version3), Migration(version4)};
 
 // SQLite's primary result codes that tell the faults apart.
 constexpr int sqliteBusy = 5;

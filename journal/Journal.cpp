@@ -8,6 +8,7 @@
 #include "journal/JournalStore.h"
 #include "platform/Platform.h"
 #include "reading/ReadingSession.h"
+#include "reading/WordRule.h"
 
 #include <QFileInfo>
 
@@ -31,9 +32,14 @@ qint64 Journal::tenthsNow() const
 JournalRecorder::Setting Journal::setting() const
 {
     JournalRecorder::Setting s;
-    s.symbols = session.symbols();
     s.intervalMs = session.interval();
-    s.mode = session.isRandom() ? JournalEntry::Mode::Accidental : JournalEntry::Mode::Fixed;
+    if (const auto* words = dynamic_cast<const WordRule*>(&session.rule())) {
+        s.symbols = words->words();
+        s.mode = JournalEntry::Mode::Words;
+    } else {
+        s.symbols = session.symbols();
+        s.mode = session.isRandom() ? JournalEntry::Mode::Accidental : JournalEntry::Mode::Fixed;
+    }
     s.textName = session.isClipboard() ? JournalEntry::clipboardName()
                                        : QFileInfo(session.path()).fileName();
     return s;

@@ -30,7 +30,12 @@ std::optional<double> JournalEntry::charsPerMinute() const
 
 QString JournalEntry::modeName(Mode mode)
 {
-    return mode == Mode::Accidental ? QStringLiteral("accidental") : QStringLiteral("fixed");
+    switch (mode) {
+    case Mode::Accidental: return QStringLiteral("accidental");
+    case Mode::Words: return QStringLiteral("words");
+    case Mode::Fixed: break;
+    }
+    return QStringLiteral("fixed");
 }
 
 std::optional<JournalEntry::Mode> JournalEntry::modeFromName(const QString& name)
@@ -39,6 +44,8 @@ std::optional<JournalEntry::Mode> JournalEntry::modeFromName(const QString& name
         return Mode::Fixed;
     if (name == QLatin1String("accidental"))
         return Mode::Accidental;
+    if (name == QLatin1String("words"))
+        return Mode::Words;
     return std::nullopt;
 }
 

@@ -12,14 +12,15 @@
 // One reading run of a user: from a start to the stop, under one amount of symbols and one time
 // of demonstration.
 struct JournalEntry {
-    enum class Mode { Fixed, Accidental };
+    // Chunks in the field's fixed place or jumping; or one word at a time (in either place).
+    enum class Mode { Fixed, Accidental, Words };
 
     QString user;
     QDateTime startedAt; // local time, to the second
     qint64 tenths = 0;   // reading time as the statistics count it
     qint64 chars = 0;    // characters shown
     qint64 words = 0;    // words shown
-    int symbols = 0;     // the amount of symbols in effect
+    int symbols = 0;     // the amount of symbols in effect; words a piece for Words
     int intervalMs = 0;  // the time of demonstration in effect
     Mode mode = Mode::Fixed;
     QString textName;
@@ -30,7 +31,8 @@ struct JournalEntry {
     std::optional<double> wordsPerMinute() const;
     std::optional<double> charsPerMinute() const;
 
-    // How the mode and the start are written down: 'fixed' or 'accidental', ISO local time.
+    // How the mode and the start are written down: 'fixed', 'accidental' or 'words', ISO local
+    // time.
     static QString modeName(Mode mode);
     static std::optional<Mode> modeFromName(const QString& name);
     static QString isoTime(const QDateTime& t);

@@ -67,8 +67,11 @@ std::optional<JournalEntry> JournalRecorder::close(qint64 tenths)
     JournalEntry e = *m_open;
     m_open.reset();
     m_changed.reset();
-    e.tenths = std::max(
-        {qint64(0), tenths - m_startTenths, pacedTenths(e.chars, e.symbols, e.intervalMs)});
+    // Words stand T each on the mean, whatever their length.
+    const qint64 paced = e.mode == JournalEntry::Mode::Words
+                             ? pacedTenths(e.words, 1, e.intervalMs)
+                             : pacedTenths(e.chars, e.symbols, e.intervalMs);
+    e.tenths = std::max({qint64(0), tenths - m_startTenths, paced});
     if (e.tenths == 0 && e.chars == 0)
         return std::nullopt;
     return e;

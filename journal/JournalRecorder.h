@@ -11,7 +11,8 @@
 // amount of symbols or time of demonstration closes it and opens the next; the stop closes it.
 // Reading time comes as a running count of tenths, so the recorder keeps no clock of its own.
 // No entry reads faster than its amount and time allow: its time is at least what its
-// characters take at N every T, so a chunk cut short by a step forward does not speed it up.
+// characters take at N every T (one word at a time: its words at T each), so a chunk cut short
+// by a step forward does not speed it up.
 class JournalRecorder {
 public:
     // What the run is read under.

@@ -28,3 +28,8 @@ std::optional<double> meanWordLength(QStringView text)
     return static_cast<double>(JournalRecorder::charsIn(text)) / static_cast<double>(words);
 }
 } // namespace Speed
+
+double Speed::wordsPerMinute(int intervalMs)
+{
+    return intervalMs > 0 ? 60000.0 / intervalMs : 0;
+}

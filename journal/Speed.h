@@ -15,6 +15,8 @@ inline constexpr double standardWordLength = 6.0;
 // N characters every T milliseconds: N x 60000 / T a minute.
 double charsPerMinute(int symbols, int intervalMs);
 double wordsPerMinute(int symbols, int intervalMs, double wordLength);
+// One word at a time, T the mean time of a word: 60000 / T.
+double wordsPerMinute(int intervalMs);
 // Characters a word of the text, blanks counted with the words; nothing without a word.
 std::optional<double> meanWordLength(QStringView text);
 } // namespace Speed

@@ -88,7 +88,13 @@ QString SpeedTips::tip()
     const int symbols = value(ui.Text2, ui.HScroll2);
     const int interval = value(ui.Text4, ui.HScroll1);
     const auto rounded = [](double v) { return static_cast<int>(std::lround(v)); };
-    // A line for each number, as each takes its own plural form.
+    // A line for each number, as each takes its own plural form. One word at a time reads a
+    // word every T on the mean, its characters those of the text's words.
+    if (session.rule().showsWords()) {
+        const double words = Speed::wordsPerMinute(interval);
+        return Texts::speedTipCharacters.translated(rounded(words * wordLength())) +
+               QLatin1Char('\n') + Texts::speedTipWords.translated(rounded(words));
+    }
     return Texts::speedTipCharacters.translated(rounded(Speed::charsPerMinute(symbols, interval))) +
            QLatin1Char('\n') +
            Texts::speedTipWords.translated(
@@ -98,8 +104,9 @@ QString SpeedTips::tip()
 QString SpeedTips::note()
 {
     const int ms = session.interval();
-    const auto words =
-        static_cast<int>(std::lround(Speed::wordsPerMinute(session.symbols(), ms, wordLength())));
+    const auto words = static_cast<int>(std::lround(
+        session.rule().showsWords() ? Speed::wordsPerMinute(ms)
+                                    : Speed::wordsPerMinute(session.symbols(), ms, wordLength())));
     return Texts::speedNote.translated(words).arg(ms);
 }
 

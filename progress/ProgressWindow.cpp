@@ -286,8 +286,9 @@ void ProgressWindow::DayClick(int day)
             speed ? m_locale.toString(std::llround(*speed)) : QString(),
             m_locale.toString(e.symbols),
             m_locale.toString(e.intervalMs),
-            e.mode == JournalEntry::Mode::Accidental ? Texts::modeAccidental.translated()
-                                                     : Texts::modeFixed.translated(),
+            e.mode == JournalEntry::Mode::Words        ? Texts::modeWords.translated()
+            : e.mode == JournalEntry::Mode::Accidental ? Texts::modeAccidental.translated()
+                                                       : Texts::modeFixed.translated(),
             JournalEntry::isClipboard(e.textName) ? Texts::clipboardLabel.translated() : e.textName,
         };
         for (int c = 0; c < 7; ++c) {

@@ -35,6 +35,8 @@ public:
     virtual bool atEnd(const TextSource& source) const = 0;
     // Every piece stands the time of demonstration: the chunk timer keeps the schedule itself.
     virtual bool steady() const { return true; }
+    // The pieces are words, T the mean time of one: words a minute are 60 000 / T.
+    virtual bool showsWords() const { return false; }
 
     // The text read ahead of the pieces given out, handed to the rule that takes over, which
     // gives it out before it reads the source on.

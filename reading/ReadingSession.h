@@ -123,6 +123,11 @@ public:
         bool shownBefore = false;
     };
     ShownParts shownParts() const { return m_shownParts; }
+    // The piece shown begins a sentence (or the text, or what was read since it was opened).
+    bool shownStartsSentence() const
+    {
+        return !m_history.empty() && m_history[m_history.size() - 1 - m_replay].startsSentence;
+    }
     // The amount read counted up to now, for the total view.
     void countCharsRead();
     // A place taken up: the share already read, its characters skipped.

@@ -22,6 +22,7 @@ public:
     Piece next(TextSource& source, int n) override;
     bool atEnd(const TextSource& source) const override;
     bool steady() const override { return false; }
+    bool showsWords() const override { return true; }
     QString handOver() override;
     void takeOver(const QString& readAhead) override;
     void restart() override;

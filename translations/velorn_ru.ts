@@ -818,6 +818,42 @@ you can see size of the file in a caption of the program;</source>
         <translation>случайный</translation>
     </message>
     <message>
+        <source>words</source>
+        <translation>по словам</translation>
+    </message>
+    <message>
+        <source>One word at a time</source>
+        <translation>По одному слову</translation>
+    </message>
+    <message>
+        <source>Words at a time</source>
+        <translation>Слов за раз</translation>
+    </message>
+    <message>
+        <source>One word</source>
+        <translation>Одно слово</translation>
+    </message>
+    <message>
+        <source>Two words</source>
+        <translation>Два слова</translation>
+    </message>
+    <message>
+        <source>Three words</source>
+        <translation>Три слова</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words/min</source>
+        <translation>
+            <numerusform>%n слово/мин</numerusform>
+            <numerusform>%n слова/мин</numerusform>
+            <numerusform>%n слов/мин</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Colour of the focal letter...</source>
+        <translation>Цвет опорной буквы...</translation>
+    </message>
+    <message>
         <source>Goal of a day, minutes:</source>
         <translation>Цель на день, минут:</translation>
     </message>

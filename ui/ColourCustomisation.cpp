@@ -4,6 +4,7 @@
 #include "ui/ColourCustomisation.h"
 
 #include "core/AppState.h"
+#include "platform/ColourReference.h"
 #include "platform/Platform.h"
 #include "reading/ReadingSession.h"
 #include "ui/MainControls.h"
@@ -15,6 +16,7 @@
 #include "widgets/Panel.h"
 #include "widgets/ReadingField.h"
 #include "widgets/WindowSurface.h"
+#include "widgets/WordField.h"
 
 #include <QListWidget>
 #include <QtEndian>
@@ -54,6 +56,15 @@ void ColourCustomisation::List2Click()
     IndicationsColor();
     ColorOfHelp();
     FrameColor();
+    reading.resume(ReadingSession::Pause::Picker);
+}
+
+void ColourCustomisation::FocalColourClick()
+{
+    reading.pause(ReadingSession::Pause::Picker);
+    const qint32 colour = ChooseColorDialog();
+    if (colour != Platform::noColour)
+        ui.wordField->setFocalColour(ColourReference::toColor(colour));
     reading.resume(ReadingSession::Pause::Picker);
 }
 

@@ -23,6 +23,8 @@ public:
     // cancelled.
     qint32 ChooseColorDialog();
     void List2Click();
+    // The focal letter of one word at a time, from the Tunings menu; the window keeps it.
+    void FocalColourClick();
 
     // The panels take the window's background.
     void FrameColor();

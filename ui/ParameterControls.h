@@ -7,6 +7,7 @@ class Panel;
 class ClickLabel;
 class QScrollBar;
 class QLineEdit;
+class QLabel;
 
 // The reading-parameters panel: time of demonstration and amount of symbols.
 struct ParameterControls {
@@ -19,4 +20,5 @@ struct ParameterControls {
     QScrollBar* HScroll2 = nullptr; // amount of symbols bar
     ClickLabel* Label2 = nullptr;   // amount value; a click opens Text2
     QLineEdit* Text2 = nullptr;     // amount entry box
+    QLabel* wordSpeed = nullptr;    // under the time: words a minute, one word at a time
 };

@@ -6,6 +6,7 @@
 #include "app/reading/ReadingParameters.h"
 #include "app/reading/ReadingStatistics.h"
 #include "app/reading/TextFieldPlacement.h"
+#include "app/reading/WordMode.h"
 #include "books/BookText.h"
 #include "core/AppState.h"
 #include "core/Texts.h"
@@ -135,6 +136,7 @@ void ReadingLoop::StartReading()
     // The typed values are taken before the run goes. A hold lies only over a run that went,
     // whose values were taken at its start, and typing ends a run: a resume takes none.
     peers.parameters.CheckIfText2Text3IsNumeric();
+    peers.words.ensureLoaded();
     session.start();
     afterStart(false);
 }
@@ -177,8 +179,10 @@ void ReadingLoop::resumed(Pause reason)
 
 void ReadingLoop::chunkShown(const QString& shown)
 {
-    ui.Text1->setText(ChunkRule::forField(shown));
-    if (session.isRandom()) {
+    // One word at a time shows the word over the field, and jumps only where a sentence starts.
+    const bool words = session.rule().showsWords();
+    ui.Text1->setText(words ? QString() : ChunkRule::forField(shown));
+    if (session.isRandom() && (!words || session.shownStartsSentence())) {
         platform.reseedRandom();
         const double r = platform.nextRandom();
         TwipGeometry::setTop(

@@ -17,6 +17,7 @@ class Platform;
 class ReadingParameters;
 class ReadingStatistics;
 class TextFieldPlacement;
+class WordMode;
 
 // The view of the run on the window: the field shows the chunks, the start/stop command and
 // Enter in a parameter box start and stop it, the offers to go on from a place.
@@ -30,6 +31,7 @@ public:
         ReadingParameters& parameters;
         ReadingStatistics& statistics;
         Places& places;
+        WordMode& words; // the user's way of reading, read at the first start
     };
     ReadingLoop(const ReadingControls& ui, AppState& st, ReadingSession& session,
                 Platform& platform, Peers peerRefs);

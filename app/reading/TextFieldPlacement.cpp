@@ -34,7 +34,8 @@ TextFieldPlacement::TextFieldPlacement(const ReadingControls& controls,
 void TextFieldPlacement::TopPositionOfTextField()
 {
     const double oldHeight = G::height(ui.Text1);
-    m_lineCount = session.symbols() / D::lineSymbols + 1;
+    // A word at a time stands on one line, whatever the amount of symbols.
+    m_lineCount = session.rule().showsWords() ? 1 : session.symbols() / D::lineSymbols + 1;
     const double height = m_lineCount * double(D::lineHeight);
     G::setHeight(ui.Text1, height);
     ui.Text1->setText(QString());

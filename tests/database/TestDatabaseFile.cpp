@@ -4,6 +4,7 @@
 #include "database/BookIdentity.h"
 #include "database/DatabaseFile.h"
 #include "database/PlacesTable.h"
+#include "database/ReadingWaysTable.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void aNewFileHoldsTheSchema();
     void aFileOfTheFirstVersionKeepsItsJournal();
     void aFileOfTheSecondVersionKeepsEveryRow();
+    void aUsersWayOfReadingIsKept();
     void faults_data();
     void faults();
     void aFailedTransactionLeavesNothing();
@@ -92,8 +94,8 @@ void TestDatabaseFile::aNewFileHoldsTheSchema()
         DatabaseFile file;
         QCOMPARE(file.open(path()), Fault::None);
         QSqlDatabase db = file.connection();
-        QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"3"});
-        QCOMPARE(DatabaseFile::schemaVersion(), 3);
+        QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"4"});
+        QCOMPARE(DatabaseFile::schemaVersion(), 4);
         QCOMPARE(column(db, "PRAGMA journal_mode"), QStringList{"wal"});
         QCOMPARE(column(db, "PRAGMA table_info(books)", 1),
                  QStringList({"id", "path", "size", "head_hash"}));
@@ -108,6 +110,8 @@ void TestDatabaseFile::aNewFileHoldsTheSchema()
                  QStringList({"user", "day", "tenths", "words", "chars", "runs", "best"}));
         QCOMPARE(column(db, "PRAGMA table_info(goals)", 1),
                  QStringList({"user", "daily_minutes", "words_per_minute"}));
+        QCOMPARE(column(db, "PRAGMA table_info(reading_ways)", 1),
+                 QStringList({"user", "words_on", "words", "focal_colour"}));
     }
 }
 
@@ -139,13 +143,35 @@ void TestDatabaseFile::aFileOfTheFirstVersionKeepsItsJournal()
     QSqlDatabase::removeDatabase("v1");
     DatabaseFile file;
     QCOMPARE(file.open(path()), Fault::None);
-    QCOMPARE(column(file.connection(), "PRAGMA user_version"), QStringList{"3"});
+    QCOMPARE(column(file.connection(), "PRAGMA user_version"), QStringList{"4"});
     QCOMPARE(column(file.connection(), "SELECT started_at || ' ' || words FROM journal"),
              QStringList{"2026-12-20T08:00:00 200"});
     // Its days are summed at once.
     QCOMPARE(column(file.connection(), "SELECT day || ' ' || words || ' ' || runs || ' ' || best "
                                        "FROM journal_days"),
              QStringList{"2026-12-20 200 1 200.0"});
+}
+
+void TestDatabaseFile::aUsersWayOfReadingIsKept()
+{
+    DatabaseFile file;
+    QCOMPARE(file.open(path()), Fault::None);
+    QSqlDatabase db = file.connection();
+    QCOMPARE(ReadingWaysTable::find(db, "Anna"), ReadingWay{}); // none kept: chunks
+    const ReadingWay words{.wordsOn = true, .words = 3, .focalColour = 0x00FF8000};
+    const ReadingWay one{.wordsOn = true, .words = 1, .focalColour = {}};
+    const ReadingWay two{.wordsOn = false, .words = 2, .focalColour = {}};
+    QVERIFY(ReadingWaysTable::keep(db, "Anna", words));
+    QVERIFY(ReadingWaysTable::keep(db, "Boris", one));
+    QCOMPARE(ReadingWaysTable::find(db, "Anna"), words);
+    QVERIFY(ReadingWaysTable::keep(db, "Anna", two));
+    QCOMPARE(ReadingWaysTable::find(db, "Anna"), two);
+    // A count no program wrote reads as one word.
+    QVERIFY(QSqlQuery(db).exec("UPDATE reading_ways SET words = 7 WHERE user = 'Boris'"));
+    QCOMPARE(ReadingWaysTable::find(db, "Boris"), one);
+    QVERIFY(ReadingWaysTable::forget(db, "Anna"));
+    QCOMPARE(ReadingWaysTable::find(db, "Anna"), ReadingWay{});
+    QCOMPARE(column(db, "SELECT user FROM reading_ways"), QStringList{"Boris"});
 }
 
 void TestDatabaseFile::aFileOfTheSecondVersionKeepsEveryRow()
@@ -189,7 +215,7 @@ void TestDatabaseFile::aFileOfTheSecondVersionKeepsEveryRow()
     DatabaseFile file;
     QCOMPARE(file.open(path()), Fault::None);
     QSqlDatabase db = file.connection();
-    QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"3"});
+    QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"4"});
     QCOMPARE(column(db, "SELECT id || ' ' || path FROM books ORDER BY id"),
              QStringList({"1 /texts/a.txt", "2 /texts/b.txt"}));
     // Every place stays, with no encoding chosen: they are guessed as before.
