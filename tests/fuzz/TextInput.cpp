@@ -3,11 +3,14 @@
 
 #include "TextInput.h"
 
+#include "reading/WordText.h"
 #include "sources/TextDecoder.h"
 #include "sources/TextSource.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 namespace TextInput {
 
@@ -98,6 +101,25 @@ QString inPieces(Encoding encoding, QByteArrayView text, quint32 seed, qint64 ma
     return {};
 }
 
+// The text as words, one at a time: every character kept, each word whole and weighed.
+QString asWords(const QString& text)
+{
+    QString again;
+    for (const WordText::Word& w : WordText::split(text)) {
+        if (w.text.isEmpty())
+            return QStringLiteral("an empty word");
+        if (WordText::focalIndex(w.text) >= w.text.size())
+            return QStringLiteral("a focal letter past its word");
+        const double weight = WordText::rawWeight(w);
+        if (!std::isfinite(weight) || weight < 1)
+            return QStringLiteral("a word of weight %1").arg(weight);
+        again += w.raw;
+    }
+    if (again != text)
+        return QStringLiteral("the words are another text");
+    return {};
+}
+
 QString throughSource(QByteArrayView text, qint64 n, quint32 seed)
 {
     static QTemporaryDir dir;
@@ -135,6 +157,8 @@ QString throughSource(QByteArrayView text, qint64 n, quint32 seed)
     }
     if (got != expected)
         return QStringLiteral("reading %1 at a time gives another text").arg(n);
+    if (const QString words = asWords(expected); !words.isEmpty())
+        return words;
 
     // Skipping and reading by turns lands on the same characters.
     Draw draw(seed);
