@@ -3,6 +3,7 @@
 
 #include "TextInput.h"
 
+#include "reading/ChunkRule.h"
 #include "reading/WordText.h"
 #include "sources/TextDecoder.h"
 #include "sources/TextSource.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace TextInput {
@@ -115,7 +117,9 @@ QString asWords(const QString& text)
             return QStringLiteral("a word of weight %1").arg(weight);
         again += w.raw;
     }
-    if (again != text)
+    // A text of blanks alone has no word to count them with.
+    const bool blanks = std::all_of(text.cbegin(), text.cend(), ChunkRule::isBlank);
+    if (again != text && !(again.isEmpty() && blanks))
         return QStringLiteral("the words are another text");
     return {};
 }
