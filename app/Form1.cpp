@@ -373,6 +373,7 @@ void Form1::connectEvents()
         connect(p, &Panel::mouseMoved, this, [this] { hover.ClearingMouseMove(); });
     connect(surface, &WindowSurface::mouseMoved, this, [this] { hover.ClearingMouseMove(); });
     connectSession();
+    connectViews();
 }
 
 // The session's news, in the order its effects must come: the window first, then the journal.
@@ -402,6 +403,29 @@ void Form1::connectSession()
     connect(&session, &ReadingSession::parametersChanged, this,
             [this] { journal.ParametersChanged(); });
     connect(&statistics, &ReadingStatistics::bannerDue, this, [this] { windows.ShowBanner(); });
+}
+
+// The news of the subsystems below that the views of the run follow, each where it comes.
+void Form1::connectViews()
+{
+    connect(&panels, &Panels::parameterControlsHidden, this,
+            [this] { parameters.Text2Text4VisibleFalse(); });
+    connect(&panels, &Panels::aboutToShowAllElements, this,
+            [this] { parameters.IndicationsOfScrollBarsValue(); });
+    connect(&layout, &Layout::restoringEndedText, this,
+            [this] { statistics.CancelTimeOfReading(); });
+    connect(&layout, &Layout::restoredWithElements, this,
+            [this] { parameters.IndicationsOfScrollBarsValue(); });
+    connect(&chooser, &FileChooser::leavingText, this,
+            [this] { statistics.CancelTimeOfReading(); });
+    connect(&chooser, &FileChooser::textDropped, this, [this] {
+        parameters.IndicationsOfScrollBarsValue();
+        placement.TopPositionOfTextField();
+    });
+    connect(&clipboard, &ClipboardText::leavingText, this,
+            [this] { statistics.CancelTimeOfReading(); });
+    connect(&encodingChoice, &EncodingChoice::textReread, this,
+            [this] { statistics.ShowAmountRead(); });
 }
 
 void Form1::connectKeys()

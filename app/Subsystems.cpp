@@ -4,7 +4,9 @@
 #include "app/Subsystems.h"
 
 #include "app/Form1.h"
+#include "app/Form2.h"
 #include "journal/SqlJournalStore.h"
+#include "online/Form4.h"
 
 // Peers are passed before they are built: each keeps a reference and calls it only later.
 Subsystems::Subsystems(Form1& f)
@@ -40,25 +42,17 @@ Subsystems::Subsystems(Form1& f)
       opening(f, f, f.platform),
 
       chooser(f, f, f, f.st, f.session, f.platform,
-              {.opening = opening,
-               .panels = panels,
-               .parameters = parameters,
-               .statistics = statistics,
-               .placement = placement,
-               .places = places}),
+              {.opening = opening, .panels = panels, .places = places}),
 
-      clipboard(f.st, f.session, f.platform,
-                {.statistics = statistics, .chooser = chooser, .places = places}),
+      clipboard(f.st, f.session, f.platform, {.chooser = chooser, .places = places}),
 
       layout(f, f, f.st, f.session, f.platform,
              {.panels = panels,
-              .parameters = parameters,
-              .statistics = statistics,
               .helpWindow = [this] { return windows.form2(); },
               .updateWindow = [this] { return windows.form4(); },
               .secondaryOpen = [this] { return windows.openWindow() != nullptr; }}),
 
-      panels(f, f.st, f.session, {.parameters = parameters}),
+      panels(f, f.st, f.session),
 
       updateSchedule(f.st, f.platform, updates),
 
@@ -92,8 +86,7 @@ Subsystems::Subsystems(Form1& f)
 
       places(f.st, f.session, f.platform, {.database = database}),
 
-      encodingChoice(f, f.session, f.platform,
-                     {.opening = opening, .places = places, .statistics = statistics}),
+      encodingChoice(f, f.session, f.platform, {.opening = opening, .places = places}),
 
       // The journal's runs go to the one database; when it cannot be used it has said why.
       journal(f.st, f.session, f.platform,

@@ -5,23 +5,22 @@
 
 #include "ui/EventPass.h"
 
+#include <QObject>
+
 #include <string_view>
 
 struct AppState;
 struct MainControls;
 class QWidget;
-class ReadingParameters;
 class ReadingSession;
 
 // The six collapsible panels: their stepped animation, the snapshot of open panels taken
 // around a reading, and hiding or showing every element at once.
-class Panels {
+class Panels : public QObject {
+    Q_OBJECT
 public:
-    // A caption click stops the reading; the parameter panel closes its entry boxes.
-    struct Peers {
-        ReadingParameters& parameters;
-    };
-    Panels(const MainControls& controls, AppState& state, ReadingSession& session, Peers peerRefs);
+    // A caption click stops the reading.
+    Panels(const MainControls& controls, AppState& state, ReadingSession& session);
 
     // The opens and caption clicks the events call by the panel's name.
     void ShowFrame1() { showFrame(0); }
@@ -52,6 +51,12 @@ public:
     // A click on panel k's caption opens or closes it.
     void captionClick(int k);
 
+Q_SIGNALS:
+    // The parameter panel's controls were hidden: its entry boxes close with it.
+    void parameterControlsHidden();
+    // A click brings every element back; it comes before they are shown.
+    void aboutToShowAllElements();
+
 private:
     // Panel k's own controls, as the table lists them.
     void showControls(int k);
@@ -62,6 +67,5 @@ private:
     const MainControls& ui;
     AppState& st;
     ReadingSession& session;
-    const Peers peers;
     EventPass m_pass;
 };
