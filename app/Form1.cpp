@@ -79,9 +79,10 @@ QTimer* timer(QObject* parent, const char* name, int interval)
 
 Form1::Form1(Platform& platformRef, QWidget* parent)
     : QMainWindow(parent), platform(platformRef), session(this),
-      m_parts(std::make_unique<Subsystems>(*this)), startup(m_parts->startup),
-      language(m_parts->language), login(m_parts->login), reading(m_parts->reading),
-      parameters(m_parts->parameters), placement(m_parts->placement),
+      m_parts(std::make_unique<Subsystems>(*this, *this, st, session, platform,
+                                           [this] { retranslate(); })),
+      startup(m_parts->startup), language(m_parts->language), login(m_parts->login),
+      reading(m_parts->reading), parameters(m_parts->parameters), placement(m_parts->placement),
       statistics(m_parts->statistics), opening(m_parts->opening), chooser(m_parts->chooser),
       clipboard(m_parts->clipboard), layout(m_parts->layout), panels(m_parts->panels),
       updateSchedule(m_parts->updateSchedule), updates(m_parts->updates), colours(m_parts->colours),
