@@ -79,9 +79,10 @@ QTimer* timer(QObject* parent, const char* name, int interval)
 
 Form1::Form1(Platform& platformRef, QWidget* parent)
     : QMainWindow(parent), platform(platformRef), session(this),
-      m_parts(std::make_unique<Subsystems>(*this)), startup(m_parts->startup),
-      language(m_parts->language), login(m_parts->login), reading(m_parts->reading),
-      parameters(m_parts->parameters), placement(m_parts->placement),
+      m_parts(std::make_unique<Subsystems>(*this, *this, st, session, platform,
+                                           [this] { retranslate(); })),
+      startup(m_parts->startup), language(m_parts->language), login(m_parts->login),
+      reading(m_parts->reading), parameters(m_parts->parameters), placement(m_parts->placement),
       statistics(m_parts->statistics), opening(m_parts->opening), chooser(m_parts->chooser),
       clipboard(m_parts->clipboard), layout(m_parts->layout), panels(m_parts->panels),
       updateSchedule(m_parts->updateSchedule), updates(m_parts->updates), colours(m_parts->colours),
@@ -371,6 +372,7 @@ void Form1::connectEvents()
         connect(p, &Panel::mouseMoved, this, [this] { hover.ClearingMouseMove(); });
     connect(surface, &WindowSurface::mouseMoved, this, [this] { hover.ClearingMouseMove(); });
     connectSession();
+    connectViews();
 }
 
 // The session's news, in the order its effects must come: the window first, then the journal.
@@ -400,6 +402,29 @@ void Form1::connectSession()
     connect(&session, &ReadingSession::parametersChanged, this,
             [this] { journal.ParametersChanged(); });
     connect(&statistics, &ReadingStatistics::bannerDue, this, [this] { windows.ShowBanner(); });
+}
+
+// The news of the subsystems below that the views of the run follow, each where it comes.
+void Form1::connectViews()
+{
+    connect(&panels, &Panels::parameterControlsHidden, this,
+            [this] { parameters.Text2Text4VisibleFalse(); });
+    connect(&panels, &Panels::aboutToShowAllElements, this,
+            [this] { parameters.IndicationsOfScrollBarsValue(); });
+    connect(&layout, &Layout::restoringEndedText, this,
+            [this] { statistics.CancelTimeOfReading(); });
+    connect(&layout, &Layout::restoredWithElements, this,
+            [this] { parameters.IndicationsOfScrollBarsValue(); });
+    connect(&chooser, &FileChooser::leavingText, this,
+            [this] { statistics.CancelTimeOfReading(); });
+    connect(&chooser, &FileChooser::textDropped, this, [this] {
+        parameters.IndicationsOfScrollBarsValue();
+        placement.TopPositionOfTextField();
+    });
+    connect(&clipboard, &ClipboardText::leavingText, this,
+            [this] { statistics.CancelTimeOfReading(); });
+    connect(&encodingChoice, &EncodingChoice::textReread, this,
+            [this] { statistics.ShowAmountRead(); });
 }
 
 void Form1::connectKeys()

@@ -106,6 +106,7 @@ private:
     void createMenus();
     void connectEvents();
     void connectSession();
+    void connectViews();
     void connectKeys();
     // The path a drag brings, accepting it when it is one the chooser takes; empty otherwise.
     QString acceptDrop(QDropEvent* e);
