@@ -33,11 +33,14 @@ enum class Format {
     Rtf
 };
 
-// By the name's ending, in any case: ".fb2", ".fb2.zip", ".epub", ".pdf", ".html", ".htm",
-// ".xhtml", ".md", ".markdown", ".docx", ".odt", ".mobi", ".azw", ".azw3", ".djvu", ".djv",
-// ".rtf"; anything else is plain text.
+// By the name's ending, in any case, as the reader plugins declare their formats
+// (books/BookFormats): ".fb2", ".fb2.zip", ".epub", ".pdf", ".html", ".htm", ".xhtml", ".md",
+// ".markdown", ".docx", ".odt", ".mobi", ".azw", ".azw3", ".djvu", ".djv", ".rtf" today; anything
+// else, or a format whose plugin is not installed, is plain text.
 Format formatOf(const QString& fileName);
 bool isBook(const QString& fileName);
+// The format a plugin's metadata names by its id ("fb2.zip"); plain text for an id unknown.
+Format formatNamed(QStringView id);
 // The name without its extensions ("War.fb2.zip" -> "War"); a plain text's loses its last four
 // characters, the ".txt".
 QString shownName(const QString& fileName);

@@ -12,11 +12,6 @@ class PdfReader {
 public:
     virtual ~PdfReader() = default;
     virtual PdfBook::Result read(const QString& path, const PdfBook::Hooks& hooks) const = 0;
-
-    // The plugin's reader, loaded the first time a PDF opens; null when it cannot be.
-    static const PdfReader* get();
-    // Its name among the plugins.
-    static constexpr const char* module = "velorn_reader_pdf";
 };
 
 #define VelornPdfReader_iid "org.example.velorn.PdfReader/1"

@@ -12,6 +12,7 @@
 #include "pdf/PdfBook.h"
 #include "pdf/PdfCache.h"
 #include "pdf/PdfReader.h"
+#include "platform/Modules.h"
 #include "platform/Platform.h"
 #include "sources/ChooserControls.h"
 #include "widgets/FileList.h"
@@ -282,7 +283,7 @@ std::optional<QString> TextOpening::readPdf(const QString& path, QString& proble
                 if (text)
                     return;
             }
-            const PdfReader* reader = PdfReader::get();
+            const PdfReader* reader = Modules::get<PdfReader>();
             if (!reader) {
                 missing = true;
                 return;
@@ -400,7 +401,7 @@ bool TextOpening::readWhole(const QString& path, const std::function<void(const 
         return true;
     }
     if (BookText::formatOf(name) == BookText::Format::Pdf) {
-        const PdfReader* reader = PdfReader::get();
+        const PdfReader* reader = Modules::get<PdfReader>();
         if (!reader) {
             problem = Texts::bookUnreadable.translated() + name + u'\n' +
                       Texts::bookNoReader.translated();

@@ -8,7 +8,7 @@
 // PDF books through Poppler, the largest of the libraries a reader needs.
 class PdfPlugin final : public QObject, public PdfReader {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID VelornPdfReader_iid)
+    Q_PLUGIN_METADATA(IID VelornPdfReader_iid FILE "PdfPlugin.json")
     Q_INTERFACES(PdfReader)
 
 public:
