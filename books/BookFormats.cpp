@@ -64,6 +64,8 @@ const Catalogue& catalogue()
             f.recognisedBy = strings(o.value(QLatin1String("recognisedBy")));
             f.module = o.value(QLatin1String("module")).toString();
             f.order = o.value(QLatin1String("order")).toInt();
+            f.cached = o.value(QLatin1String("cached")).toBool();
+            f.pages = o.value(QLatin1String("progress")).toString() == QLatin1String("pages");
             if (!f.id.isEmpty())
                 c.formats << f;
         }

@@ -24,6 +24,8 @@ struct Format {
     QStringList recognisedBy; // "extension"
     QString module;           // the plugin that reads it
     int order = 0;            // where lists name it
+    bool cached = false;      // its texts are kept in the user's cache once read (PDF's)
+    bool pages = false;       // its reading's progress is in pages, not bytes
     // The name in the language ("ru"), else the English one.
     QString shownName(const QString& language) const;
 };

@@ -33,10 +33,7 @@ const BookReader* of(BookText::Format format)
 BookText::Result read(const QString& path, const BookText::Hooks& hooks)
 {
     const BookText::Format format = BookText::formatOf(path);
-    const QString module = moduleOf(format);
-    // A plugin of another kind (PDF's) reads no book here.
-    const QString kind = Modules::interfaceOf(module);
-    if (module.isEmpty() || (!kind.isEmpty() && kind != QLatin1String(VelornBookReader_iid)))
+    if (moduleOf(format).isEmpty())
         return BookText::failed(BookText::Problem::CannotOpen);
     const BookReader* reader = of(format);
     return reader ? reader->read(path, format, hooks)

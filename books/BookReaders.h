@@ -15,7 +15,7 @@ namespace BookReaders {
 // or its plugin cannot be loaded.
 const BookReader* of(BookText::Format format);
 // The book at path by its name's format; CannotOpen for one no reader plugin declares (plain
-// text, PDF), NoReader when its plugin cannot be loaded.
+// text), NoReader when its plugin cannot be loaded.
 BookText::Result read(const QString& path, const BookText::Hooks& hooks = {});
 // A page or Markdown file already decoded, in UTF-8.
 BookText::Result readDecoded(QByteArrayView utf8, BookText::Format format);

@@ -68,6 +68,7 @@ enum class Problem {
     NotAFile,          // a pipe, a device or a socket, not a regular file
     TookTooLong,       // its reader ran past the time its size deserves
     Cancelled,         // given up while it was read
+    HiddenLetters,     // its fonts hide the letters (a PDF's without a Unicode map)
 };
 
 struct Result {
@@ -87,7 +88,8 @@ Result finished(Result r);
 // Asked between the pieces of the file read: whether to give up, and how far the reading is.
 struct Hooks {
     std::function<bool()> cancelled;
-    std::function<void(qint64 done, qint64 total)> progress; // bytes of the file
+    // bytes of the file, or pages for a format whose metadata says its progress is in pages
+    std::function<void(qint64 done, qint64 total)> progress;
 };
 Result read(const QString& path, const Hooks& hooks = {});
 // The same from a device open for reading. blockSize: how much is read at a time (tests vary

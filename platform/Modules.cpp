@@ -71,14 +71,6 @@ QString giving(const char* iid)
     return {};
 }
 
-QString interfaceOf(const QString& name)
-{
-    for (const Plugin& plugin : plugins())
-        if (plugin.name == name)
-            return plugin.iid;
-    return {};
-}
-
 QObject* load(const QString& name, QString* error)
 {
     static QMutex guard;

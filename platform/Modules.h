@@ -31,8 +31,6 @@ QObject* load(const QString& name, QString* error = nullptr);
 QStringList folders();
 // The name of the one plugin giving the interface; empty when none does.
 QString giving(const char* iid);
-// The interface the named plugin gives; empty when it is not there.
-QString interfaceOf(const QString& name);
 
 // The plugin's interface: the named one, or without a name the one plugin that gives it; null
 // when there is none or it cannot be loaded.
