@@ -4,12 +4,14 @@
 #include "app/CommandLine.h"
 
 #include "BuildSettings.h"
+#include "books/BookFormats.h"
 #include "core/Texts.h"
 #include "sources/TextOpening.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 #include <cstdio>
@@ -34,6 +36,23 @@ int printText(const QString& path)
     return 1;
 }
 
+// The formats the plugins declare, in lines of at most 80 columns.
+QString formatLines(const QString& language)
+{
+    const QString indent = QStringLiteral("  ");
+    QStringList lines{indent};
+    const QStringList names = BookFormats::namesList(language).split(QStringLiteral(", "));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString name = names[i] + (i + 1 < names.size() ? QStringLiteral(",") : QString());
+        if (lines.last().size() > indent.size() && lines.last().size() + 1 + name.size() > 80)
+            lines << indent;
+        if (lines.last().size() > indent.size())
+            lines.last() += u' ';
+        lines.last() += name;
+    }
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 std::optional<int> CommandLine::run(int argc, char* argv[])
@@ -49,9 +68,12 @@ std::optional<int> CommandLine::run(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(VELORN_VERSION));
     // The messages go in the language of the user's locale: there is no window to choose it.
     QTranslator texts;
+    QString language = QStringLiteral("en");
     if (QLocale().language() == QLocale::Russian &&
-        Texts::loadTranslation(texts, QStringLiteral("ru")))
+        Texts::loadTranslation(texts, QStringLiteral("ru"))) {
         QCoreApplication::installTranslator(&texts);
+        language = QStringLiteral("ru");
+    }
     if (option == QLatin1String("--version")) {
         write(stdout, QStringLiteral("velorn %1\n").arg(QCoreApplication::applicationVersion()));
         return 0;
@@ -59,7 +81,7 @@ std::optional<int> CommandLine::run(int argc, char* argv[])
     if (option == QLatin1String("--text") && argc == 3)
         return printText(QString::fromLocal8Bit(argv[2]));
     const QString usage = QStringLiteral("usage: velorn [--text FILE | --help | --version]\n\n") +
-                          Texts::usage.translated() + u'\n';
+                          Texts::usage.translated().arg(formatLines(language)) + u'\n';
     const bool asked = option != QLatin1String("--text");
     write(asked ? stdout : stderr, usage);
     return asked ? 0 : 2;

@@ -223,13 +223,16 @@ inline constexpr Text textUnreadable{QT_TRANSLATE_NOOP("Texts", "This text can't
 // An encoding chosen for a text whose file has changed since.
 inline constexpr Text textChangedSince{
     QT_TRANSLATE_NOOP("Texts", "the file has changed since it was chosen: choose it again.")};
+// %1: the formats of books the reader plugins declare, a line or more, each indented.
 inline constexpr Text usage{QT_TRANSLATE_NOOP(
     "Texts", "Without options Velorn opens its window: a trainer for speed reading.\n"
-             "  --text FILE  prints the text Velorn would read from FILE (a text file or a book:\n"
-             "               FB2, zipped FB2, EPUB, PDF, DOCX, ODT, HTML, Markdown) in UTF-8,\n"
-             "               and ends\n"
+             "  --text FILE  prints the text Velorn would read from FILE (a text file or a book\n"
+             "               of a format below) in UTF-8, and ends\n"
              "  --help       prints this help\n"
-             "  --version    prints the version")};
+             "  --version    prints the version\n"
+             "\n"
+             "Books:\n"
+             "%1")};
 inline constexpr Text bookDamagedArchive{
     QT_TRANSLATE_NOOP("Texts", "It is not a zip archive, or the archive is damaged.")};
 inline constexpr Text bookDamagedMarkup{

@@ -213,9 +213,7 @@ void FileChooser::openBook(const QString& name)
     // use of the lists pauses it.
     const bool wasRunning = session.isRunning();
     session.pause(Pause::Window);
-    std::optional<QString> text = BookText::formatOf(name) == BookText::Format::Pdf
-                                      ? peers.opening.readPdf(path, problem)
-                                      : peers.opening.readBook(path, problem);
+    std::optional<QString> text = peers.opening.readBook(path, problem);
     if (!text) {
         session.pause(Pause::Window); // as any use of the lists does
         if (m_chooseAgain)

@@ -367,17 +367,21 @@ Do you want to download it ?</source>
     </message>
     <message>
         <source>Without options Velorn opens its window: a trainer for speed reading.
-  --text FILE  prints the text Velorn would read from FILE (a text file or a book:
-               FB2, zipped FB2, EPUB, PDF, DOCX, ODT, HTML, Markdown) in UTF-8,
-               and ends
+  --text FILE  prints the text Velorn would read from FILE (a text file or a book
+               of a format below) in UTF-8, and ends
   --help       prints this help
-  --version    prints the version</source>
+  --version    prints the version
+
+Books:
+%1</source>
         <translation>Без параметров Velorn открывает своё окно: тренажёр скорочтения.
   --text ФАЙЛ  выводит текст, который Velorn прочитал бы из ФАЙЛА (текстового файла или
-               книги: FB2, FB2 в zip, EPUB, PDF, DOCX, ODT, HTML, Markdown), в UTF-8
-               и завершается
+               книги одного из форматов ниже), в UTF-8 и завершается
   --help       выводит эту справку
-  --version    выводит версию</translation>
+  --version    выводит версию
+
+Книги:
+%1</translation>
     </message>
     <message>
         <source>It is not a zip archive, or the archive is damaged.</source>

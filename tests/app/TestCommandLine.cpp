@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BookFiles.h"
+#include "books/BookFormats.h"
 
 #include <QDir>
 #include <QFile>
@@ -232,6 +233,9 @@ void TestCommandLine::helpAndVersion()
     const Run help = velorn({QStringLiteral("--help")});
     QCOMPARE(help.code, 0);
     QVERIFY(help.out.contains("--text FILE"));
+    // Every format the plugins declare.
+    for (const BookFormats::Format& f : BookFormats::all())
+        QVERIFY2(help.out.contains(f.name.toUtf8()), qPrintable(f.name));
     const Run wrong = velorn({QStringLiteral("--text")});
     QCOMPARE(wrong.code, 2);
     QVERIFY(wrong.err.startsWith("usage: velorn"));
