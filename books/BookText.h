@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -78,8 +79,20 @@ enum class Problem {
 // The deepest nesting of elements a book's markup is read to; real documents stay far below.
 inline constexpr int maxDepth = 1024;
 
+// One entry of a book's contents: its level (0 the top), its title, and the offset in the text (in
+// UTF-16 units of `Result::text`) where it starts. Entries come in the order of the book and
+// their offsets never go back.
+struct ContentsEntry {
+    int level = 0;
+    QString title;
+    qint64 offset = 0;
+    bool operator==(const ContentsEntry&) const = default;
+};
+using Contents = QList<ContentsEntry>;
+
 struct Result {
     QString text;
+    Contents contents; // empty for a book without contents
     Problem problem = Problem::None;
     QString where; // the part of the book the problem is in, when there is one
     bool ok() const { return problem == Problem::None; }
