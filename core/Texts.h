@@ -230,6 +230,14 @@ inline constexpr Text usage{QT_TRANSLATE_NOOP(
              "               and ends\n"
              "  --help       prints this help\n"
              "  --version    prints the version")};
+inline constexpr Text usageLine{
+    QT_TRANSLATE_NOOP("Texts", "usage: velorn [FILE | --text FILE | --help | --version]")};
+inline constexpr Text usageFile{QT_TRANSLATE_NOOP(
+    "Texts", "  velorn FILE  opens the window and reads FILE once the reader is in; while Velorn\n"
+             "               runs, hands FILE to it and ends")};
+inline constexpr Text unknownOption{QT_TRANSLATE_NOOP("Texts", "velorn: unknown option %1")};
+inline constexpr Text runningNoAnswer{
+    QT_TRANSLATE_NOOP("Texts", "velorn: Velorn is running but does not answer; try again.")};
 inline constexpr Text bookDamagedArchive{
     QT_TRANSLATE_NOOP("Texts", "It is not a zip archive, or the archive is damaged.")};
 inline constexpr Text bookDamagedMarkup{

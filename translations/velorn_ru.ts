@@ -380,6 +380,24 @@ Do you want to download it ?</source>
   --version    выводит версию</translation>
     </message>
     <message>
+        <source>usage: velorn [FILE | --text FILE | --help | --version]</source>
+        <translation>использование: velorn [ФАЙЛ | --text ФАЙЛ | --help | --version]</translation>
+    </message>
+    <message>
+        <source>  velorn FILE  opens the window and reads FILE once the reader is in; while Velorn
+               runs, hands FILE to it and ends</source>
+        <translation>  velorn ФАЙЛ  открывает окно и читает ФАЙЛ, когда читатель вошёл; если Velorn
+               уже запущен, передаёт ФАЙЛ ему и завершается</translation>
+    </message>
+    <message>
+        <source>velorn: unknown option %1</source>
+        <translation>velorn: неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>velorn: Velorn is running but does not answer; try again.</source>
+        <translation>velorn: Velorn запущен, но не отвечает; попробуйте ещё раз.</translation>
+    </message>
+    <message>
         <source>It is not a zip archive, or the archive is damaged.</source>
         <translation>Это не zip-архив, или архив повреждён.</translation>
     </message>
