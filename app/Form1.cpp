@@ -297,7 +297,7 @@ void Form1::connectEvents()
         progress->setEnabled(st.loggedIn);
         // The file the program was started with is the text once a reader is there.
         if (!before && st.loggedIn && !m_fileToOpen.isEmpty())
-            chooser.openGiven(std::exchange(m_fileToOpen, QString()));
+            chooser.openDropped(std::exchange(m_fileToOpen, QString()));
     });
     connect(Text1, &ReadingField::mouseMoved, this, [this](QPoint p) {
         placement.Text1MouseMove(p);
@@ -476,6 +476,35 @@ void Form1::connectKeys()
 void Form1::openAfterLogin(const QString& path)
 {
     m_fileToOpen = path;
+}
+
+void Form1::openHanded(const QString& path)
+{
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    raise();
+    activateWindow();
+    if (path.isEmpty())
+        return;
+    if (!st.loggedIn) {
+        m_fileToOpen = path;
+        return;
+    }
+    const bool waiting = !m_handed.isEmpty();
+    m_handed = path;
+    if (!waiting)
+        QTimer::singleShot(0, this, &Form1::openHandedWhenFree);
+}
+
+void Form1::openHandedWhenFree()
+{
+    // A drop cannot reach a window under a box or a secondary window, nor may a path opened
+    // from inside a box's own loop: the path waits, the latest one wins.
+    if (!isEnabled() || QApplication::activeModalWidget()) {
+        QTimer::singleShot(250, this, &Form1::openHandedWhenFree);
+        return;
+    }
+    chooser.openDropped(std::exchange(m_handed, QString()));
 }
 
 double Form1::windowWidth() const
