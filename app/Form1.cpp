@@ -81,9 +81,10 @@ QTimer* timer(QObject* parent, const char* name, int interval)
 
 Form1::Form1(Platform& platformRef, QWidget* parent)
     : QMainWindow(parent), platform(platformRef), session(this),
-      m_parts(std::make_unique<Subsystems>(*this)), startup(m_parts->startup),
-      language(m_parts->language), login(m_parts->login), reading(m_parts->reading),
-      parameters(m_parts->parameters), placement(m_parts->placement),
+      m_parts(std::make_unique<Subsystems>(*this, *this, st, session, platform,
+                                           [this] { retranslate(); })),
+      startup(m_parts->startup), language(m_parts->language), login(m_parts->login),
+      reading(m_parts->reading), parameters(m_parts->parameters), placement(m_parts->placement),
       statistics(m_parts->statistics), opening(m_parts->opening), chooser(m_parts->chooser),
       clipboard(m_parts->clipboard), layout(m_parts->layout), panels(m_parts->panels),
       updateSchedule(m_parts->updateSchedule), updates(m_parts->updates), colours(m_parts->colours),
@@ -339,7 +340,7 @@ void Form1::connectEvents()
         }
         // The file the program was started with is the text once a reader is there.
         if (!before && st.loggedIn && !m_fileToOpen.isEmpty())
-            chooser.openGiven(std::exchange(m_fileToOpen, QString()));
+            chooser.openDropped(std::exchange(m_fileToOpen, QString()));
     });
     connect(Text1, &ReadingField::mouseMoved, this, [this](QPoint p) {
         placement.Text1MouseMove(p);
@@ -424,6 +425,7 @@ void Form1::connectEvents()
         connect(p, &Panel::mouseMoved, this, [this] { hover.ClearingMouseMove(); });
     connect(surface, &WindowSurface::mouseMoved, this, [this] { hover.ClearingMouseMove(); });
     connectSession();
+    connectViews();
 }
 
 // The session's news, in the order its effects must come: the window first, then the journal.
@@ -459,6 +461,29 @@ void Form1::connectSession()
         wordMode.parametersChanged();
     });
     connect(&statistics, &ReadingStatistics::bannerDue, this, [this] { windows.ShowBanner(); });
+}
+
+// The news of the subsystems below that the views of the run follow, each where it comes.
+void Form1::connectViews()
+{
+    connect(&panels, &Panels::parameterControlsHidden, this,
+            [this] { parameters.Text2Text4VisibleFalse(); });
+    connect(&panels, &Panels::aboutToShowAllElements, this,
+            [this] { parameters.IndicationsOfScrollBarsValue(); });
+    connect(&layout, &Layout::restoringEndedText, this,
+            [this] { statistics.CancelTimeOfReading(); });
+    connect(&layout, &Layout::restoredWithElements, this,
+            [this] { parameters.IndicationsOfScrollBarsValue(); });
+    connect(&chooser, &FileChooser::leavingText, this,
+            [this] { statistics.CancelTimeOfReading(); });
+    connect(&chooser, &FileChooser::textDropped, this, [this] {
+        parameters.IndicationsOfScrollBarsValue();
+        placement.TopPositionOfTextField();
+    });
+    connect(&clipboard, &ClipboardText::leavingText, this,
+            [this] { statistics.CancelTimeOfReading(); });
+    connect(&encodingChoice, &EncodingChoice::textReread, this,
+            [this] { statistics.ShowAmountRead(); });
 }
 
 void Form1::connectKeys()
@@ -512,6 +537,35 @@ void Form1::connectKeys()
 void Form1::openAfterLogin(const QString& path)
 {
     m_fileToOpen = path;
+}
+
+void Form1::openHanded(const QString& path)
+{
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    raise();
+    activateWindow();
+    if (path.isEmpty())
+        return;
+    if (!st.loggedIn) {
+        m_fileToOpen = path;
+        return;
+    }
+    const bool waiting = !m_handed.isEmpty();
+    m_handed = path;
+    if (!waiting)
+        QTimer::singleShot(0, this, &Form1::openHandedWhenFree);
+}
+
+void Form1::openHandedWhenFree()
+{
+    // A drop cannot reach a window under a box or a secondary window, nor may a path opened
+    // from inside a box's own loop: the path waits, the latest one wins.
+    if (!isEnabled() || QApplication::activeModalWidget()) {
+        QTimer::singleShot(250, this, &Form1::openHandedWhenFree);
+        return;
+    }
+    chooser.openDropped(std::exchange(m_handed, QString()));
 }
 
 double Form1::windowWidth() const

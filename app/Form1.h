@@ -57,6 +57,9 @@ public:
     void retranslate();
     // The file given on the command line: chosen as the text right after the login.
     void openAfterLogin(const QString& path);
+    // A path a second start of the program handed over (empty: only the window): the window
+    // comes to the front and opens it as a drop, after the login when none happened yet.
+    void openHanded(const QString& path);
 
 private:
     std::unique_ptr<Subsystems> m_parts;
@@ -108,11 +111,15 @@ private:
     void createMenus();
     void connectEvents();
     void connectSession();
+    void connectViews();
     void connectKeys();
     // The path a drag brings, accepting it when it is one the chooser takes; empty otherwise.
     QString acceptDrop(QDropEvent* e);
+    // Opens the handed path once no box or secondary window holds the window.
+    void openHandedWhenFree();
 
     QString m_fileToOpen;
+    QString m_handed; // waiting for the window to be free
     bool m_minimised = false;
     bool m_keepMaximised = false; // once maximised, the window never shows in a smaller state
 };

@@ -3,17 +3,22 @@
 
 #include "app/Subsystems.h"
 
-#include "app/Form1.h"
+#include "app/Form2.h"
 #include "journal/SqlJournalStore.h"
+#include "online/Form4.h"
+#include "ui/MainControls.h"
+
+#include <QMainWindow>
 
 // Peers are passed before they are built: each keeps a reference and calls it only later.
-Subsystems::Subsystems(Form1& f)
-    : startup(f, f.st, f.platform,
+Subsystems::Subsystems(MainControls& ui, QMainWindow& window, AppState& st, ReadingSession& session,
+                       Platform& platform, std::function<void()> retranslate)
+    : startup(ui, st, platform,
               {.clipboard = clipboard, .layout = layout, .updateSchedule = updateSchedule}),
 
-      language(f, f.st, [&f] { f.retranslate(); }),
+      language(ui, st, std::move(retranslate)),
 
-      login(f, f, f, f.st, f.session, f.platform,
+      login(ui, ui, ui, st, session, platform,
             {.profile = profile,
              .colours = colours,
              .fonts = fonts,
@@ -23,7 +28,7 @@ Subsystems::Subsystems(Form1& f)
              .startup = startup,
              .updateSchedule = updateSchedule}),
 
-      reading(f, f.st, f.session, f.platform,
+      reading(ui, st, session, platform,
               {.chooser = chooser,
                .panels = panels,
                .placement = placement,
@@ -32,47 +37,39 @@ Subsystems::Subsystems(Form1& f)
                .places = places,
                .words = wordMode}),
 
-      parameters(f, f, f.st, f.session, f.platform, {.placement = placement}),
+      parameters(ui, window, st, session, platform, {.placement = placement}),
 
-      placement(f, f, f, f.st, f.session),
+      placement(ui, ui, window, st, session),
 
-      statistics(f, f.st, f.session, f.platform, {.panels = panels}),
+      statistics(ui, st, session, platform, {.panels = panels}),
 
-      opening(f, f, f.platform),
+      opening(window, ui, platform),
 
-      chooser(f, f, f, f.st, f.session, f.platform,
-              {.opening = opening,
-               .panels = panels,
-               .parameters = parameters,
-               .statistics = statistics,
-               .placement = placement,
-               .places = places}),
+      chooser(ui, ui, window, st, session, platform,
+              {.opening = opening, .panels = panels, .places = places}),
 
-      clipboard(f.st, f.session, f.platform,
-                {.statistics = statistics, .chooser = chooser, .places = places}),
+      clipboard(st, session, platform, {.chooser = chooser, .places = places}),
 
-      layout(f, f, f.st, f.session, f.platform,
+      layout(ui, window, st, session, platform,
              {.panels = panels,
-              .parameters = parameters,
-              .statistics = statistics,
               .helpWindow = [this] { return windows.form2(); },
               .updateWindow = [this] { return windows.form4(); },
               .secondaryOpen = [this] { return windows.openWindow() != nullptr; }}),
 
-      panels(f, f.st, f.session, {.parameters = parameters}),
+      panels(ui, st, session),
 
-      updateSchedule(f.st, f.platform, updates),
+      updateSchedule(st, platform, updates),
 
-      updates(f, f.st, f.platform),
+      updates(window, st, platform),
 
-      colours(f, f, f.st, f.platform, f.session),
+      colours(ui, window, st, platform, session),
 
-      fonts(f, f, f.platform, f.session),
+      fonts(ui, window, platform, session),
 
-      profile(f, f.st, f.session, f.platform),
+      profile(ui, st, session, platform),
 
-      shutdown(f, f.st, f.platform,
-               {.session = f.session,
+      shutdown(window, st, platform,
+               {.session = session,
                 .parameters = parameters,
                 .clipboard = clipboard,
                 .profile = profile,
@@ -81,32 +78,31 @@ Subsystems::Subsystems(Form1& f)
                 .places = places,
                 .words = wordMode}),
 
-      windows(f, f, f, f.st, f.session, f.platform,
+      windows(ui, ui, window, st, session, platform,
               {.layout = layout,
                .panels = panels,
                .startup = startup,
                .updates = updates,
                .journal = journal}),
 
-      hover(f, f, f.st),
+      hover(ui, window, st),
 
-      database(f.st, f.platform),
+      database(st, platform),
 
-      places(f.st, f.session, f.platform, {.database = database}),
+      places(st, session, platform, {.database = database}),
 
-      encodingChoice(f, f.session, f.platform,
-                     {.opening = opening, .places = places, .statistics = statistics}),
+      encodingChoice(ui, session, platform, {.opening = opening, .places = places}),
 
-      wordMode(f, f, f, f.st, f.session, {.database = database, .placement = placement}),
+      wordMode(ui, ui, ui, st, session, {.database = database, .placement = placement}),
 
       // The journal's runs go to the one database; when it cannot be used it has said why.
-      journal(f.st, f.session, f.platform,
+      journal(st, session, platform,
               [&db = database](QString&) -> std::unique_ptr<JournalStore> {
                   if (!db.isUsable())
                       return nullptr;
                   return std::make_unique<SqlJournalStore>(db.connection());
               }),
 
-      speedTips(f, f, f.session)
+      speedTips(ui, ui, session)
 {
 }

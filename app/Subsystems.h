@@ -30,12 +30,21 @@
 #include "ui/Layout.h"
 #include "ui/Panels.h"
 
-class Form1;
+#include <functional>
+
+struct AppState;
+struct MainControls;
+class Platform;
+class QMainWindow;
+class ReadingSession;
 
 // The subsystems of the main window, each given what it acts on and the peers it calls.
-// Only the window and the tests see this whole set.
+// Only the window and the tests see this whole set. The window gives its controls, itself, the
+// state, the session, the platform and the one procedure of its own a subsystem calls (its
+// texts set anew), and knows nothing else of it.
 struct Subsystems {
-    explicit Subsystems(Form1& form);
+    Subsystems(MainControls& controls, QMainWindow& window, AppState& state,
+               ReadingSession& session, Platform& platform, std::function<void()> retranslate);
 
     Startup startup;
     Language language;

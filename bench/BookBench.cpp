@@ -20,6 +20,7 @@
 #include "books/MobiBook.h"
 #include "sources/TextSource.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -273,6 +274,8 @@ void once(const char* what, const QString& path)
 
 int main(int argc, char** argv)
 {
+    // The formats are the ones the plugins beside the program declare.
+    const QCoreApplication app(argc, argv);
     const qint64 largeMiB = argc > 1 ? std::atoll(argv[1]) : 100;
     QTemporaryDir dir;
     const QString fb2 = dir.filePath("book.fb2");

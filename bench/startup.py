@@ -25,8 +25,9 @@ def run_once(command, home):
     report = os.path.join(home, "report")
     if os.path.exists(report):
         os.remove(report)
-    env = dict(os.environ, HOME=home, VELORN_STARTUP_REPORT=report, LANG="C.UTF-8",
-               VELORN_UPDATE_URL="", VELORN_SPONSOR_URL="", VELORN_CONNECTION_TEST_URL="")
+    # A runtime folder of its own: a Velorn the user runs would take the start over.
+    env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=home, VELORN_STARTUP_REPORT=report,
+               LANG="C.UTF-8", VELORN_UPDATE_URL="", VELORN_SPONSOR_URL="", VELORN_CONNECTION_TEST_URL="")
     env.setdefault("QT_QPA_PLATFORM", "xcb" if os.environ.get("DISPLAY") else "offscreen")
     start = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
     subprocess.run(command, env=env, timeout=60, check=True,

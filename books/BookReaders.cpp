@@ -3,36 +3,31 @@
 
 #include "books/BookReaders.h"
 
+#include "books/BookFormats.h"
 #include "books/BookReader.h"
 #include "platform/Modules.h"
 
 namespace BookReaders {
 
+namespace {
+
+// The reader plugin that declares the format; empty for none.
 QString moduleOf(BookText::Format format)
 {
-    using F = BookText::Format;
-    switch (format) {
-    case F::Fb2:
-    case F::ZippedFb2:
-    case F::Epub:
-    case F::Html: return QStringLiteral("velorn_reader_markup");
-    case F::Docx:
-    case F::Odt: return QStringLiteral("velorn_reader_office");
-    case F::Markdown: return QStringLiteral("velorn_reader_markdown");
-    case F::Mobi: return QStringLiteral("velorn_reader_kindle");
-    case F::Djvu: return QStringLiteral("velorn_reader_djvu");
-    case F::Rtf: return QStringLiteral("velorn_reader_rtf");
-    case F::PlainText:
-    case F::Pdf: break;
-    }
+    if (format == BookText::Format::PlainText)
+        return {};
+    for (const BookFormats::Format& f : BookFormats::all())
+        if (BookText::formatNamed(f.id) == format)
+            return f.module;
     return {};
 }
+
+} // namespace
 
 const BookReader* of(BookText::Format format)
 {
     const QString module = moduleOf(format);
-    QObject* root = module.isEmpty() ? nullptr : Modules::load(module);
-    const BookReader* reader = qobject_cast<BookReader*>(root);
+    const BookReader* reader = module.isEmpty() ? nullptr : Modules::get<BookReader>(module);
     return reader && reader->reads(format) ? reader : nullptr;
 }
 

@@ -3,39 +3,32 @@
 
 #include "books/BookText.h"
 
+#include "books/BookFormats.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace BookText {
 
+Format formatNamed(QStringView id)
+{
+    static constexpr std::pair<const char16_t*, Format> named[] = {
+        {u"fb2", Format::Fb2},   {u"fb2.zip", Format::ZippedFb2}, {u"epub", Format::Epub},
+        {u"pdf", Format::Pdf},   {u"html", Format::Html},         {u"markdown", Format::Markdown},
+        {u"docx", Format::Docx}, {u"odt", Format::Odt},           {u"mobi", Format::Mobi},
+        {u"azw", Format::Mobi},  {u"azw3", Format::Mobi},         {u"djvu", Format::Djvu},
+        {u"rtf", Format::Rtf},
+    };
+    for (const auto& [name, format] : named)
+        if (id == QStringView(name))
+            return format;
+    return Format::PlainText;
+}
+
 Format formatOf(const QString& fileName)
 {
-    if (fileName.endsWith(u".fb2", Qt::CaseInsensitive))
-        return Format::Fb2;
-    if (fileName.endsWith(u".fb2.zip", Qt::CaseInsensitive))
-        return Format::ZippedFb2;
-    if (fileName.endsWith(u".epub", Qt::CaseInsensitive))
-        return Format::Epub;
-    if (fileName.endsWith(u".pdf", Qt::CaseInsensitive))
-        return Format::Pdf;
-    for (const char16_t* page : {u".html", u".htm", u".xhtml"})
-        if (fileName.endsWith(page, Qt::CaseInsensitive))
-            return Format::Html;
-    if (fileName.endsWith(u".docx", Qt::CaseInsensitive))
-        return Format::Docx;
-    if (fileName.endsWith(u".odt", Qt::CaseInsensitive))
-        return Format::Odt;
-    for (const char16_t* markdown : {u".md", u".markdown"})
-        if (fileName.endsWith(markdown, Qt::CaseInsensitive))
-            return Format::Markdown;
-    for (const char16_t* kindle : {u".mobi", u".azw", u".azw3"})
-        if (fileName.endsWith(kindle, Qt::CaseInsensitive))
-            return Format::Mobi;
-    for (const char16_t* djvu : {u".djvu", u".djv"})
-        if (fileName.endsWith(djvu, Qt::CaseInsensitive))
-            return Format::Djvu;
-    if (fileName.endsWith(u".rtf", Qt::CaseInsensitive))
-        return Format::Rtf;
-    return Format::PlainText;
+    const BookFormats::Format* format = BookFormats::ofName(fileName);
+    return format ? formatNamed(format->id) : Format::PlainText;
 }
 
 bool isBook(const QString& fileName)
@@ -45,21 +38,9 @@ bool isBook(const QString& fileName)
 
 QString shownName(const QString& fileName)
 {
-    switch (formatOf(fileName)) {
-    case Format::Fb2: return fileName.chopped(4);
-    case Format::ZippedFb2: return fileName.chopped(8);
-    case Format::Epub: return fileName.chopped(5);
-    case Format::Pdf: return fileName.chopped(4);
-    case Format::Html:
-    case Format::Markdown:
-    case Format::Docx:
-    case Format::Odt:
-    case Format::Mobi:
-    case Format::Djvu:
-    case Format::Rtf: return fileName.left(fileName.lastIndexOf(u'.'));
-    case Format::PlainText: break;
-    }
-    return fileName.left(fileName.size() - 4);
+    if (!isBook(fileName))
+        return fileName.left(fileName.size() - 4);
+    return fileName.chopped(BookFormats::extensionOf(fileName).size() + 1);
 }
 
 Result failed(Problem problem, const QString& where)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -33,11 +34,14 @@ enum class Format {
     Rtf
 };
 
-// By the name's ending, in any case: ".fb2", ".fb2.zip", ".epub", ".pdf", ".html", ".htm",
-// ".xhtml", ".md", ".markdown", ".docx", ".odt", ".mobi", ".azw", ".azw3", ".djvu", ".djv",
-// ".rtf"; anything else is plain text.
+// By the name's ending, in any case, as the reader plugins declare their formats
+// (books/BookFormats): ".fb2", ".fb2.zip", ".epub", ".pdf", ".html", ".htm", ".xhtml", ".md",
+// ".markdown", ".docx", ".odt", ".mobi", ".azw", ".azw3", ".djvu", ".djv", ".rtf" today; anything
+// else, or a format whose plugin is not installed, is plain text.
 Format formatOf(const QString& fileName);
 bool isBook(const QString& fileName);
+// The format a plugin's metadata names by its id ("fb2.zip"); plain text for an id unknown.
+Format formatNamed(QStringView id);
 // The name without its extensions ("War.fb2.zip" -> "War"); a plain text's loses its last four
 // characters, the ".txt".
 QString shownName(const QString& fileName);
@@ -69,13 +73,26 @@ enum class Problem {
     UnpacksTooLarge, // its archive unpacks to more, or for longer, than a book's would
     TooDeep,         // its elements nest deeper than any document's
     ReaderBroken,    // the plugin in the reader's place loads but is not that reader
+    HiddenLetters,   // its fonts hide the letters (a PDF's without a Unicode map)
 };
 
 // The deepest nesting of elements a book's markup is read to; real documents stay far below.
 inline constexpr int maxDepth = 1024;
 
+// One entry of a book's contents: its level (0 the top), its title, and the offset in the text (in
+// UTF-16 units of `Result::text`) where it starts. Entries come in the order of the book and
+// their offsets never go back.
+struct ContentsEntry {
+    int level = 0;
+    QString title;
+    qint64 offset = 0;
+    bool operator==(const ContentsEntry&) const = default;
+};
+using Contents = QList<ContentsEntry>;
+
 struct Result {
     QString text;
+    Contents contents; // empty for a book without contents
     Problem problem = Problem::None;
     QString where; // the part of the book the problem is in, when there is one
     bool ok() const { return problem == Problem::None; }
@@ -95,7 +112,8 @@ void dropIndentation(QString& text);
 // Asked between the pieces of the file read: whether to give up, and how far the reading is.
 struct Hooks {
     std::function<bool()> cancelled;
-    std::function<void(qint64 done, qint64 total)> progress; // bytes of the file
+    // bytes of the file, or pages for a format whose metadata says its progress is in pages
+    std::function<void(qint64 done, qint64 total)> progress;
 };
 Result read(const QString& path, const Hooks& hooks = {});
 // The same from a device open for reading. blockSize: how much is read at a time (tests vary

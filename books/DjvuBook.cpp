@@ -241,10 +241,8 @@ Problem DjvuBook::readPages(const QString& path, const BookText::Hooks& hooks, c
 {
     const auto cancelled = [&hooks] { return hooks.cancelled && hooks.cancelled(); };
     QFile file;
-    if (const Problem opened = RegularFile::open(file, path); opened != Problem::None)
+    if (const Problem opened = RegularFile::open(file, path, maxFileBytes); opened != Problem::None)
         return opened;
-    if (file.size() > maxFileBytes)
-        return Problem::TooLarge;
     if (!DjvuNames::namesArePlain(file) || !file.seek(0))
         return Problem::Damaged;
     Session session(path);

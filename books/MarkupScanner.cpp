@@ -76,8 +76,6 @@ bool MarkupScanner::feed(QByteArrayView bytes, bool last)
 
 bool MarkupScanner::fail()
 {
-    if (!m_failed)
-        m_failedAt = m_offset;
     m_failed = true;
     return false;
 }

@@ -28,8 +28,6 @@ public:
     // open inside its own and one that closes nothing is dropped. Nothing cut off, no text
     // outside the root, no unknown encoding is let through.
     void setRecovering(bool on) { m_recovering = on; }
-    // Byte offset where the markup broke, for the message.
-    qint64 failedAt() const { return m_failedAt; }
     // It broke because its elements nest deeper than a book's do (BookText::maxDepth).
     bool tooDeep() const { return m_tooDeep; }
 
@@ -73,7 +71,6 @@ private:
     qsizetype m_rescanAt = 0;
     std::vector<std::string> m_open;
     qint64 m_offset = 0;
-    qint64 m_failedAt = -1;
     bool m_started = false; // past the place where the declaration may stand
     bool m_rootClosed = false;
     bool m_failed = false;

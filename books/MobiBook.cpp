@@ -3,6 +3,8 @@
 
 #include "books/MobiBook.h"
 
+#include "books/RegularFile.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -13,6 +15,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include <unistd.h>
 #include <vector>
 
 using BookText::Problem;
@@ -130,23 +134,24 @@ bool MobiBook::headersFit(QByteArrayView head, qint64 size)
 Result MobiBook::read(const QString& path, const BookText::Hooks& hooks)
 {
     const auto cancelled = [&hooks] { return hooks.cancelled && hooks.cancelled(); };
-    qint64 fileSize = 0;
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return failed(Problem::CannotOpen);
-        if (file.size() > maxFileBytes)
-            return failed(Problem::TooLarge);
-        // Checked before libmobi allocates what they claim.
-        const QByteArray head = file.read(palmHeader + recordEntry * 65535 + 64 * 1024);
-        if (!headersFit(head, file.size()))
-            return failed(Problem::Damaged);
-        fileSize = file.size();
-    }
-    const std::unique_ptr<std::FILE, FileClose> file(
-        std::fopen(QFile::encodeName(path).constData(), "rb"));
-    if (!file)
+    QFile opened;
+    if (const Problem problem = RegularFile::open(opened, path, maxFileBytes);
+        problem != Problem::None)
+        return failed(problem);
+    // Checked before libmobi allocates what they claim.
+    const QByteArray head = opened.read(palmHeader + recordEntry * 65535 + 64 * 1024);
+    const qint64 fileSize = opened.size();
+    if (!headersFit(head, fileSize))
+        return failed(Problem::Damaged);
+    // libmobi reads the very file checked, from its start.
+    const int fd = ::dup(opened.handle());
+    const std::unique_ptr<std::FILE, FileClose> file(fd < 0 ? nullptr : ::fdopen(fd, "rb"));
+    if (!file) {
+        if (fd >= 0)
+            ::close(fd);
         return failed(Problem::CannotOpen);
+    }
+    std::rewind(file.get());
     std::unique_ptr<MOBIData, MobiDataFree> m(mobi_init());
     if (!m)
         return failed(Problem::TooLarge);

@@ -42,4 +42,14 @@ Problem open(QFile& file, const QString& path)
     return Problem::None;
 }
 
+Problem open(QFile& file, const QString& path, qint64 maxBytes)
+{
+    const Problem opened = open(file, path);
+    if (opened == Problem::None && file.size() > maxBytes) {
+        file.close();
+        return Problem::TooLarge;
+    }
+    return opened;
+}
+
 } // namespace RegularFile

@@ -17,5 +17,7 @@ BookText::Problem problemOf(const QString& path);
 // Opens the file for reading without ever waiting: what open() finds is looked at before
 // anything is read (a name changed to a pipe after problemOf still fails here).
 BookText::Problem open(QFile& file, const QString& path);
+// The same, and TooLarge for a file of more than maxBytes, which a reader refuses unread.
+BookText::Problem open(QFile& file, const QString& path, qint64 maxBytes);
 
 } // namespace RegularFile

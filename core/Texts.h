@@ -232,13 +232,25 @@ inline constexpr Text textUnreadable{QT_TRANSLATE_NOOP("Texts", "This text can't
 // An encoding chosen for a text whose file has changed since.
 inline constexpr Text textChangedSince{
     QT_TRANSLATE_NOOP("Texts", "the file has changed since it was chosen: choose it again.")};
+// %1: the formats of books the reader plugins declare, a line or more, each indented.
 inline constexpr Text usage{QT_TRANSLATE_NOOP(
     "Texts", "Without options Velorn opens its window: a trainer for speed reading.\n"
-             "  --text FILE  prints the text Velorn would read from FILE (a text file or a book:\n"
-             "               FB2, zipped FB2, EPUB, PDF, DOCX, ODT, HTML, Markdown) in UTF-8,\n"
-             "               and ends\n"
+             "%1\n"
+             "  --text FILE  prints the text Velorn would read from FILE (a text file or a book\n"
+             "               of a format below) in UTF-8, and ends\n"
              "  --help       prints this help\n"
-             "  --version    prints the version")};
+             "  --version    prints the version\n"
+             "\n"
+             "Books:\n"
+             "%2")};
+inline constexpr Text usageLine{
+    QT_TRANSLATE_NOOP("Texts", "usage: velorn [FILE | --text FILE | --help | --version]")};
+inline constexpr Text usageFile{QT_TRANSLATE_NOOP(
+    "Texts", "  velorn FILE  opens the window and reads FILE once the reader is in; while Velorn\n"
+             "               runs, hands FILE to it and ends")};
+inline constexpr Text unknownOption{QT_TRANSLATE_NOOP("Texts", "velorn: unknown option %1")};
+inline constexpr Text runningNoAnswer{
+    QT_TRANSLATE_NOOP("Texts", "velorn: Velorn is running but does not answer; try again.")};
 inline constexpr Text bookDamagedArchive{
     QT_TRANSLATE_NOOP("Texts", "It is not a zip archive, or the archive is damaged.")};
 inline constexpr Text bookDamagedMarkup{

@@ -24,10 +24,6 @@ class NetworkModule {
 public:
     virtual ~NetworkModule() = default;
     virtual std::unique_ptr<HttpAccess> make() const = 0;
-
-    // The plugin's, loaded the first time the network is asked for; null when it cannot be.
-    static const NetworkModule* get();
-    static constexpr const char* module = "velorn_network";
 };
 
 #define VelornNetworkModule_iid "org.example.velorn.NetworkModule/1"

@@ -7,10 +7,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonValue>
 #include <QMutex>
 #include <QPluginLoader>
 #include <QStringList>
 #include <QThread>
+
+#include <algorithm>
 
 namespace Modules {
 
@@ -35,6 +38,45 @@ bool installed(const QString& name)
         if (QFileInfo::exists(folder + u'/' + name + QStringLiteral(".so")))
             return true;
     return false;
+}
+
+const QList<Plugin>& plugins()
+{
+    // Only the metadata section of each file is read: none is loaded, so none of their
+    // libraries is mapped.
+    static const QList<Plugin> found = [] {
+        QList<Plugin> all;
+        QStringList names;
+        for (const QString& folder : folders()) {
+            const QDir dir(folder);
+            for (const QFileInfo& file :
+                 dir.entryInfoList({QStringLiteral("*.so")}, QDir::Files, QDir::Name)) {
+                const QString name = file.completeBaseName();
+                if (names.contains(name))
+                    continue;
+                const QJsonObject meta = QPluginLoader(file.filePath()).metaData();
+                if (meta.isEmpty())
+                    continue;
+                names << name;
+                all.append({name, meta.value(QLatin1String("IID")).toString(),
+                            meta.value(QLatin1String("MetaData")).toObject()});
+            }
+        }
+        std::sort(all.begin(), all.end(),
+                  [](const Plugin& a, const Plugin& b) { return a.name < b.name; });
+        return all;
+    }();
+    return found;
+}
+
+QString giving(const char* iid)
+{
+    const QString wanted = QString::fromLatin1(iid);
+    for (const Plugin& plugin : plugins())
+        if (plugin.iid == wanted)
+            return plugin.name;
+    qWarning("velorn: no plugin gives %s", iid);
+    return {};
 }
 
 QObject* load(const QString& name, QString* error)

@@ -249,7 +249,7 @@ std::unique_ptr<Platform::Progress> QtPlatform::showProgress(QWidget* owner, con
 HttpAccess* QtPlatform::http()
 {
     if (!m_http)
-        if (const NetworkModule* network = NetworkModule::get())
+        if (const NetworkModule* network = Modules::get<NetworkModule>())
             m_http = network->make();
     return m_http.get();
 }
@@ -265,11 +265,6 @@ bool QtPlatform::httpAnswers(const QUrl& url, int timeoutMs)
 {
     HttpAccess* access = http();
     return access && access->answers(url, timeoutMs);
-}
-
-const NetworkModule* NetworkModule::get()
-{
-    return qobject_cast<NetworkModule*>(Modules::load(QString::fromLatin1(module)));
 }
 
 void QtPlatform::openUrl(const QUrl& url)

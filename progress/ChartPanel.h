@@ -46,10 +46,6 @@ public:
     virtual ~ProgressCharts() = default;
     virtual ChartPanel* make(QWidget* parent, const QFont& font,
                              ChartPanel::Answers answers) const = 0;
-
-    // The plugin's, loaded the first time the progress window opens; null when it cannot be.
-    static const ProgressCharts* get();
-    static constexpr const char* module = "velorn_charts";
 };
 
 #define VelornProgressCharts_iid "org.example.velorn.ProgressCharts/1"

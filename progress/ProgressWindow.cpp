@@ -8,6 +8,7 @@
 #include "core/Texts.h"
 #include "journal/Journal.h"
 #include "journal/JournalCsv.h"
+#include "platform/Modules.h"
 #include "platform/Platform.h"
 #include "ui/DesignFont.h"
 
@@ -114,7 +115,7 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
         showTip(dayTip(day, m_days.value(day).bestWordsPerMinute));
     };
     // Without its plugin the window still tells the totals and the runs.
-    if (const ProgressCharts* charts = ProgressCharts::get()) {
+    if (const ProgressCharts* charts = Modules::get<ProgressCharts>()) {
         Charts = charts->make(this, designFont(), std::move(answers));
         Chart1 = Charts->speedChart();
         Chart2 = Charts->minutesChart();

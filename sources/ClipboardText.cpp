@@ -3,7 +3,6 @@
 
 #include "sources/ClipboardText.h"
 
-#include "app/reading/ReadingStatistics.h"
 #include "core/AppState.h"
 #include "database/Places.h"
 #include "platform/Platform.h"
@@ -29,7 +28,7 @@ void ClipboardText::Label14Click()
     // The last text file keeps its place: the exit stores what was read of it, not of this.
     if (!st.lastFilePercent)
         st.lastFilePercent = session.percentRead();
-    peers.statistics.CancelTimeOfReading();
+    Q_EMIT leavingText();
     const QString text = platform.clipboardText();
     session.clipboardFile().close();
     QFile::remove(filePath());

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 struct AppState;
@@ -10,14 +11,13 @@ class FileChooser;
 class Places;
 class Platform;
 class ReadingSession;
-class ReadingStatistics;
 
 // Reading what is on the clipboard: the text goes through the clipboard file, which is then
 // the text source.
-class ClipboardText {
+class ClipboardText : public QObject {
+    Q_OBJECT
 public:
     struct Peers {
-        ReadingStatistics& statistics;
         FileChooser& chooser;
         Places& places;
     };
@@ -27,6 +27,11 @@ public:
     void Label14Click();
     // The clipboard file in the data folder.
     QString filePath() const;
+
+Q_SIGNALS:
+    // The text open is left for the clipboard's: its reading time and amount go, once its
+    // place is kept.
+    void leavingText();
 
 private:
     AppState& st;

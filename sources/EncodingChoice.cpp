@@ -3,7 +3,6 @@
 
 #include "sources/EncodingChoice.h"
 
-#include "app/reading/ReadingStatistics.h"
 #include "books/BookText.h"
 #include "core/Texts.h"
 #include "database/Places.h"
@@ -106,6 +105,6 @@ void EncodingChoice::choose(std::optional<Encoding> encoding)
     }
     peers.places.KeepEncoding(encoding);
     session.reread(std::move(text));
-    peers.statistics.ShowAmountRead();
+    Q_EMIT textReread();
     session.resume(ReadingSession::Pause::Dialog);
 }

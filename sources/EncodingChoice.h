@@ -5,6 +5,7 @@
 
 #include "sources/TextDecoder.h"
 
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -14,22 +15,20 @@ class Places;
 class Platform;
 class QAction;
 class ReadingSession;
-class ReadingStatistics;
 class TextOpening;
 
 // The encoding of the open text file chosen by hand, where the guess got it wrong: an item of
 // the settings menu, kept with the text's place for the user and read again at once. Books and
 // the clipboard have none of their own to choose.
-class EncodingChoice {
+class EncodingChoice : public QObject {
+    Q_OBJECT
 public:
     using Encoding = TextDecoder::Encoding;
 
-    // The text is read again through the opening; the choice is kept with its place; the
-    // share read is shown anew.
+    // The text is read again through the opening; the choice is kept with its place.
     struct Peers {
         TextOpening& opening;
         Places& places;
-        ReadingStatistics& statistics;
     };
     EncodingChoice(const MenuControls& controls, ReadingSession& session, Platform& platformRef,
                    Peers peerRefs);
@@ -51,6 +50,11 @@ public:
 
     // Whether the open text is a text file, whose encoding may be chosen.
     bool applies() const;
+
+Q_SIGNALS:
+    // The text was read again in the encoding chosen, from the same share on; the run has not
+    // gone on yet.
+    void textReread();
 
 private:
     const MenuControls& ui;

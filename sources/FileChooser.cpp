@@ -3,9 +3,6 @@
 
 #include "sources/FileChooser.h"
 
-#include "app/reading/ReadingParameters.h"
-#include "app/reading/ReadingStatistics.h"
-#include "app/reading/TextFieldPlacement.h"
 #include "books/BookText.h"
 #include "core/AppState.h"
 #include "core/Texts.h"
@@ -216,9 +213,7 @@ void FileChooser::openBook(const QString& name)
     // use of the lists pauses it.
     const bool wasRunning = session.isRunning();
     session.pause(Pause::Window);
-    std::optional<QString> text = BookText::formatOf(name) == BookText::Format::Pdf
-                                      ? peers.opening.readPdf(path, problem)
-                                      : peers.opening.readBook(path, problem);
+    std::optional<QString> text = peers.opening.readBook(path, problem);
     if (!text) {
         session.pause(Pause::Window); // as any use of the lists does
         if (m_chooseAgain)
@@ -292,11 +287,10 @@ void FileChooser::DriveFolderFileDialogClick()
 {
     peers.places.TextDropped();
     peers.opening.giveUp();
-    peers.statistics.CancelTimeOfReading();
+    Q_EMIT leavingText();
     session.pause(Pause::Window);
     session.drop();
-    peers.parameters.IndicationsOfScrollBarsValue();
-    peers.placement.TopPositionOfTextField();
+    Q_EMIT textDropped();
 }
 
 void FileChooser::ShowTextInformation()
@@ -316,7 +310,6 @@ void FileChooser::ShowTextInformation()
 
 void FileChooser::IfNoFileWasChosen()
 {
-    peers.parameters.CheckIfText2Text3IsNumeric();
     TwipGeometry::setLeft(readingUi.Text1, DesignSizes::fieldLeft * st.scaleX);
     TwipGeometry::setHeight(readingUi.Text1, DesignSizes::lineHeight);
     TwipGeometry::setTop(readingUi.Text1, DesignSizes::fieldTop * st.scaleY);
@@ -331,7 +324,4 @@ void FileChooser::IfNoFileWasChosen()
         st.panelsOpenedOnce = true;
     }
     peers.panels.ShowFrames();
-    peers.parameters.Text2Text4VisibleFalse();
-    if (!readingUi.Label9->isHidden())
-        peers.parameters.IndicationsOfScrollBarsValue();
 }

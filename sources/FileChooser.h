@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -13,26 +14,20 @@ struct ReadingControls;
 class Panels;
 class Places;
 class Platform;
-class ReadingParameters;
 class ReadingSession;
-class ReadingStatistics;
-class TextFieldPlacement;
 class TextOpening;
 class QMimeData;
 class QWidget;
 
 // Choosing the text: the drive, folder and file lists, the caption naming the text, and what
 // the window shows when reading is asked for without one.
-class FileChooser {
+class FileChooser : public QObject {
+    Q_OBJECT
 public:
-    // A new text resets the reading time and sizes the field; reading without one opens the
-    // panels.
+    // Reading without a text opens the panels.
     struct Peers {
         TextOpening& opening;
         Panels& panels;
-        ReadingParameters& parameters;
-        ReadingStatistics& statistics;
-        TextFieldPlacement& placement;
         Places& places;
     };
     FileChooser(const ChooserControls& controls, const ReadingControls& readingControls,
@@ -89,6 +84,13 @@ public:
 
     // The file highlighted in the file list, without folder.
     QString selectedFileName() const;
+
+Q_SIGNALS:
+    // The text open is left for another: its reading time and amount go, before the session
+    // drops it.
+    void leavingText();
+    // The session dropped the text: the field is sized anew, the typed values closed.
+    void textDropped();
 
 private:
     void showFolderAndFilePanels();

@@ -3,15 +3,14 @@
 
 #include "sources/TextOpening.h"
 
+#include "books/BookFormats.h"
 #include "books/BookReaders.h"
 #include "books/BookText.h"
 #include "books/HtmlEncoding.h"
 #include "books/RegularFile.h"
 #include "core/Texts.h"
 #include "database/BookIdentity.h"
-#include "pdf/PdfBook.h"
 #include "pdf/PdfCache.h"
-#include "pdf/PdfReader.h"
 #include "platform/Platform.h"
 #include "sources/ChooserControls.h"
 #include "widgets/FileList.h"
@@ -102,7 +101,7 @@ private:
 
 } // namespace
 
-// Work on the opening thread while the window waits: a text counted or a PDF read.
+// Work on the opening thread while the window waits: a text counted or a book read.
 struct TextOpening::Work {
     std::function<int()> progress; // 0 .. Platform::Progress::steps
     std::function<void()> giveUp;
@@ -197,9 +196,30 @@ void TextOpening::waitPainting(Work& opening, const QString& what)
     m_work = nullptr;
 }
 
-QString TextOpening::bookProblem(const BookText::Result& book)
+namespace {
+
+// A PDF's reasons are worded for PDF; null where it is worded as any book's.
+const Text* pdfWording(BookText::Problem problem)
 {
     using P = BookText::Problem;
+    switch (problem) {
+    case P::Damaged: return &Texts::pdfDamaged;
+    case P::PasswordProtected: return &Texts::pdfLocked;
+    case P::NoText: return &Texts::pdfEmpty;
+    case P::OnlyPagePictures: return &Texts::pdfOnlyPictures;
+    case P::HiddenLetters: return &Texts::pdfHiddenLetters;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+QString TextOpening::bookProblem(const BookText::Result& book, BookText::Format format)
+{
+    using P = BookText::Problem;
+    if (format == BookText::Format::Pdf)
+        if (const Text* pdf = pdfWording(book.problem))
+            return pdf->translated();
     const Text* reason = &Texts::bookCannotOpen;
     switch (book.problem) {
     case P::None:
@@ -223,87 +243,11 @@ QString TextOpening::bookProblem(const BookText::Result& book)
     case P::UnpacksTooLarge: reason = &Texts::bookUnpacksTooLarge; break;
     case P::TooDeep: reason = &Texts::bookTooDeep; break;
     case P::ReaderBroken: reason = &Texts::bookReaderBroken; break;
+    case P::HiddenLetters: reason = &Texts::pdfHiddenLetters; break;
     }
     QString text = reason->translated();
     if (!book.where.isEmpty())
         text += u'\n' + Texts::bookPart.translated() + book.where;
-    return text;
-}
-
-QString TextOpening::pdfProblem(PdfBook::Error error)
-{
-    using E = PdfBook::Error;
-    switch (error) {
-    case E::None:
-    case E::Cancelled: break;
-    case E::Unreadable: return Texts::bookCannotOpen.translated();
-    case E::Damaged: return Texts::pdfDamaged.translated();
-    case E::Locked: return Texts::pdfLocked.translated();
-    case E::Empty: return Texts::pdfEmpty.translated();
-    case E::OnlyPictures: return Texts::pdfOnlyPictures.translated();
-    case E::HiddenLetters: return Texts::pdfHiddenLetters.translated();
-    }
-    return {};
-}
-
-// Read through Poppler on the opening thread, as a text is counted; a text read is kept in the
-// cache, so the next opening of the same book reads that instead.
-std::optional<QString> TextOpening::readPdf(const QString& path, QString& problem)
-{
-    if (const BookText::Problem file = RegularFile::problemOf(path);
-        file != BookText::Problem::None) {
-        problem = bookProblem(BookText::failed(file));
-        return std::nullopt;
-    }
-    std::atomic<bool> cancel{false};
-    std::atomic<int> done{0};
-    std::atomic<int> pages{0};
-    PdfBook::Hooks hooks;
-    hooks.cancelled = [&cancel] { return cancel.load(); };
-    hooks.progress = [&, each = eachPdfPage](int d, int p) {
-        done.store(d);
-        pages.store(p);
-        if (each)
-            each(d, p);
-    };
-    std::optional<QString> text;
-    PdfBook::Error error = PdfBook::Error::None;
-    bool missing = false;
-    Work opening;
-    opening.progress = [&] {
-        const int p = pages.load();
-        return p > 0 ? int(qint64(done.load()) * Platform::Progress::steps / p) : 0;
-    };
-    opening.giveUp = [&cancel] { cancel.store(true); };
-    const QString cache = PdfCache::folder();
-    runOpening(
-        opening,
-        [&] {
-            const std::optional<BookIdentity> identity = BookIdentity::of(path);
-            if (identity) {
-                text = PdfCache::find(cache, *identity);
-                if (text)
-                    return;
-            }
-            const PdfReader* reader = PdfReader::get();
-            if (!reader) {
-                missing = true;
-                return;
-            }
-            PdfBook::Result read = reader->read(path, hooks);
-            error = read.error;
-            if (error != PdfBook::Error::None)
-                return;
-            // Kept only under the identity of what was read: a file changed meanwhile is not.
-            if (identity && BookIdentity::of(path) == identity)
-                PdfCache::keep(cache, *identity, read.text);
-            text = std::move(read.text);
-        },
-        Texts::readingPdfPages.translated());
-    if (missing)
-        problem = Texts::bookNoReader.translated();
-    else
-        problem = text ? QString() : pdfProblem(cancel.load() ? PdfBook::Error::Cancelled : error);
     return text;
 }
 
@@ -348,18 +292,25 @@ BookText::Result TextOpening::readAnyBook(const QString& path, const BookText::H
     return BookReaders::readDecoded(utf8, format);
 }
 
+// Read on the opening thread, as a text is counted. A format whose metadata asks for it (PDF)
+// has its text kept in the cache, so the next opening of the same book reads that instead.
 std::optional<QString> TextOpening::readBook(const QString& path, QString& problem)
 {
+    const BookFormats::Format* declared = BookFormats::ofName(path);
+    const bool cached = declared && declared->cached;
+    const bool pages = declared && declared->pages;
     std::atomic<bool> cancel{false};
     std::atomic<qint64> done{0};
     std::atomic<qint64> total{0};
     BookText::Hooks hooks;
     hooks.cancelled = [&cancel] { return cancel.load(); };
-    hooks.progress = [&, each = eachBookPiece](qint64 d, qint64 t) {
+    hooks.progress = [&, eachPiece = eachBookPiece, eachPage = eachPdfPage](qint64 d, qint64 t) {
         done.store(d);
         total.store(t);
-        if (each)
-            each();
+        if (pages && eachPage)
+            eachPage(int(d), int(t));
+        else if (!pages && eachPiece)
+            eachPiece();
     };
     BookText::Result book;
     Work opening;
@@ -368,10 +319,27 @@ std::optional<QString> TextOpening::readBook(const QString& path, QString& probl
         return t > 0 ? int(std::min(done.load(), t) * Platform::Progress::steps / t) : 0;
     };
     opening.giveUp = [&cancel] { cancel.store(true); };
+    const QString cache = cached ? PdfCache::folder() : QString();
     runOpening(
-        opening, [&] { book = readAnyBook(path, hooks); }, Texts::openingBook.translated());
+        opening,
+        [&] {
+            const std::optional<BookIdentity> identity =
+                cached && RegularFile::problemOf(path) == BookText::Problem::None
+                    ? BookIdentity::of(path)
+                    : std::nullopt;
+            if (identity)
+                if (std::optional<QString> kept = PdfCache::find(cache, *identity)) {
+                    book.text = std::move(*kept);
+                    return;
+                }
+            book = readAnyBook(path, hooks);
+            // Kept only under the identity of what was read: a file changed meanwhile is not.
+            if (book.ok() && identity && BookIdentity::of(path) == identity)
+                PdfCache::keep(cache, *identity, book.text);
+        },
+        pages ? Texts::readingPdfPages.translated() : Texts::openingBook.translated());
     if (!book.ok()) {
-        problem = bookProblem(book);
+        problem = bookProblem(book, BookText::formatOf(path));
         return std::nullopt;
     }
     problem.clear();
@@ -402,24 +370,10 @@ bool TextOpening::readWhole(const QString& path, const std::function<void(const 
             sink(source.read(piece));
         return true;
     }
-    if (BookText::formatOf(name) == BookText::Format::Pdf) {
-        const PdfReader* reader = PdfReader::get();
-        if (!reader) {
-            problem = Texts::bookUnreadable.translated() + name + u'\n' +
-                      Texts::bookNoReader.translated();
-            return false;
-        }
-        PdfBook::Result read = reader->read(path, {});
-        if (read.error != PdfBook::Error::None) {
-            problem = Texts::bookUnreadable.translated() + name + u'\n' + pdfProblem(read.error);
-            return false;
-        }
-        sink(read.text);
-        return true;
-    }
     const BookText::Result book = readAnyBook(path, {});
     if (!book.ok()) {
-        problem = Texts::bookUnreadable.translated() + name + u'\n' + bookProblem(book);
+        problem = Texts::bookUnreadable.translated() + name + u'\n' +
+                  bookProblem(book, BookText::formatOf(name));
         return false;
     }
     sink(book.text);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "books/BookText.h"
-#include "pdf/PdfBook.h"
 #include "sources/TextSource.h"
 
 #include <QString>
@@ -16,9 +15,10 @@ struct ChooserControls;
 class Platform;
 class QWidget;
 
-// Opening a text off the window's thread: a text file counted, a PDF read through Poppler or
-// found in the cache. The window goes on painting and takes no input but the file list's
-// meanwhile; when that takes a while a progress dialog offers Cancel.
+// Opening a text off the window's thread: a text file counted, a book read through its reader's
+// plugin or, for a format that asks for it (PDF), found in the cache. The window goes on painting
+// and takes no input but the file list's meanwhile; when that takes a while a progress dialog
+// offers Cancel.
 class TextOpening {
 public:
     TextOpening(QWidget& window, const ChooserControls& chooser, Platform& platform);
@@ -28,21 +28,19 @@ public:
     // (Cancel, another file chosen).
     bool openText(const QString& path, TextSource& into,
                   std::optional<TextSource::Encoding> chosen = std::nullopt);
-    // The PDF's text, from the cache or read on the opening thread; nothing, with the reason
-    // to show (none when given up), when there is none.
-    std::optional<QString> readPdf(const QString& path, QString& problem);
-    // An FB2 or EPUB's text, read on the opening thread; nothing, with the reason to show (none
-    // when given up), when there is none.
+    // A book's text, read on the opening thread (or from the cache, for a format whose metadata
+    // asks for it); nothing, with the reason to show (none when given up), when there is none.
     std::optional<QString> readBook(const QString& path, QString& problem);
     // The whole text the program would read from the file, given to `sink` in pieces on this
     // thread; false, with the reason its error box gives, when there is none.
     static bool readWhole(const QString& path, const std::function<void(const QString&)>& sink,
                           QString& problem);
-    // An FB2, EPUB or web page's text, read on this thread.
+    // A book's text, read on this thread through its reader's plugin.
     static BookText::Result readAnyBook(const QString& path, const BookText::Hooks& hooks);
-    // What the error box says of a book or a PDF that cannot be read.
-    static QString bookProblem(const BookText::Result& book);
-    static QString pdfProblem(PdfBook::Error error);
+    // What the error box says of a book of the format that cannot be read (a PDF's reasons are
+    // worded for PDF).
+    static QString bookProblem(const BookText::Result& book,
+                               BookText::Format format = BookText::Format::PlainText);
 
     // An opening is under way (another file chosen meanwhile gives it up).
     bool busy() const { return m_work != nullptr; }
@@ -50,10 +48,11 @@ public:
 
     // Runs on the counting thread after each piece of a text counted; tests slow it down.
     std::function<void()> eachCountedPiece;
-    // Runs on the opening thread after each page of a PDF read through Poppler (not for a text
+    // Runs on the opening thread after each page of a book read by pages, a PDF (not for a text
     // found in the cache); tests slow it down and count the readings.
     std::function<void(int done, int pages)> eachPdfPage;
-    // Runs on the opening thread after each piece of a book's file read; tests slow it down.
+    // Runs on the opening thread after each piece of another book's file read; tests slow it
+    // down.
     std::function<void()> eachBookPiece;
     // How long a count goes on before the progress dialog shows, and how long the window waits
     // for it without taking events at all (most texts are counted by then).
@@ -68,5 +67,5 @@ private:
     QWidget& window;
     const ChooserControls& chooserUi; // its file list is the one part taking input meanwhile
     Platform& platform;
-    Work* m_work = nullptr; // the text counted or the PDF read now
+    Work* m_work = nullptr; // the text counted or the book read now
 };

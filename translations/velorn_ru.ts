@@ -367,17 +367,41 @@ Do you want to download it ?</source>
     </message>
     <message>
         <source>Without options Velorn opens its window: a trainer for speed reading.
-  --text FILE  prints the text Velorn would read from FILE (a text file or a book:
-               FB2, zipped FB2, EPUB, PDF, DOCX, ODT, HTML, Markdown) in UTF-8,
-               and ends
+%1
+  --text FILE  prints the text Velorn would read from FILE (a text file or a book
+               of a format below) in UTF-8, and ends
   --help       prints this help
-  --version    prints the version</source>
+  --version    prints the version
+
+Books:
+%2</source>
         <translation>Без параметров Velorn открывает своё окно: тренажёр скорочтения.
+%1
   --text ФАЙЛ  выводит текст, который Velorn прочитал бы из ФАЙЛА (текстового файла или
-               книги: FB2, FB2 в zip, EPUB, PDF, DOCX, ODT, HTML, Markdown), в UTF-8
-               и завершается
+               книги одного из форматов ниже), в UTF-8 и завершается
   --help       выводит эту справку
-  --version    выводит версию</translation>
+  --version    выводит версию
+
+Книги:
+%2</translation>
+    </message>
+    <message>
+        <source>usage: velorn [FILE | --text FILE | --help | --version]</source>
+        <translation>использование: velorn [ФАЙЛ | --text ФАЙЛ | --help | --version]</translation>
+    </message>
+    <message>
+        <source>  velorn FILE  opens the window and reads FILE once the reader is in; while Velorn
+               runs, hands FILE to it and ends</source>
+        <translation>  velorn ФАЙЛ  открывает окно и читает ФАЙЛ, когда читатель вошёл; если Velorn
+               уже запущен, передаёт ФАЙЛ ему и завершается</translation>
+    </message>
+    <message>
+        <source>velorn: unknown option %1</source>
+        <translation>velorn: неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>velorn: Velorn is running but does not answer; try again.</source>
+        <translation>velorn: Velorn запущен, но не отвечает; попробуйте ещё раз.</translation>
     </message>
     <message>
         <source>It is not a zip archive, or the archive is damaged.</source>

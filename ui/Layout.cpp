@@ -3,11 +3,7 @@
 
 #include "ui/Layout.h"
 
-#include "app/Form2.h"
-#include "app/reading/ReadingParameters.h"
-#include "app/reading/ReadingStatistics.h"
 #include "core/AppState.h"
-#include "online/Form4.h"
 #include "platform/Platform.h"
 #include "reading/ReadingSession.h"
 #include "ui/LayoutGeometry.h"
@@ -143,12 +139,12 @@ void Layout::applyToWindow(QWidget* window, std::string_view name,
 
 void Layout::ResizeForm2()
 {
-    Form2* form = peers.helpWindow();
+    QWidget* form = peers.helpWindow();
     if (!form)
         return;
     // The window's sizes are its outer ones; the frame of the design's window took this much.
     applyToWindow(form, "Form2", LayoutGeometry::form2(currentScale()), {7290 - 7200, 8190 - 7710});
-    for (QPlainTextEdit* box : {form->Text1, form->Text2}) {
+    for (auto* box : form->findChildren<QPlainTextEdit*>()) {
         QFont font = box->font();
         font.setPointSize(secondaryFontSize(m_baseFontSize));
         box->setFont(font);
@@ -157,7 +153,7 @@ void Layout::ResizeForm2()
 
 void Layout::ResizeForm4()
 {
-    Form4* form = peers.updateWindow();
+    QWidget* form = peers.updateWindow();
     if (!form)
         return;
     // Fonts first: the centred captions are placed by the widths they then have.
@@ -167,14 +163,14 @@ void Layout::ResizeForm4()
         c->setFont(font);
     }
     LayoutGeometry::Form4LabelWidths w;
-    w.Label1 = ownWidth(form->Label1);
-    w.Label2 = ownWidth(form->Label2);
+    w.Label1 = ownWidth(form->findChild<QWidget*>(QStringLiteral("Label1")));
+    w.Label2 = ownWidth(form->findChild<QWidget*>(QStringLiteral("Label2")));
     // The window's sizes are its outer ones; the frame of the design's window took this much.
     applyToWindow(form, "Form4", LayoutGeometry::form4(currentScale(), st.eng, w),
                   {7290 - 7200, 3510 - 3030});
     // A caption wider here than in the design's typeface is shown whole: its box grows, and
     // grows to the left where its frame ends.
-    for (QCheckBox* box : form->boxes()) {
+    for (QCheckBox* box : form->findChildren<QCheckBox*>()) {
         const int wanted = box->sizeHint().width();
         if (wanted <= box->width())
             continue;
@@ -236,12 +232,12 @@ void Layout::FormResize()
     }
     if (session.isHeldBy(ReadingSession::Pause::Minimise)) {
         if (session.ended())
-            peers.statistics.CancelTimeOfReading();
+            Q_EMIT restoringEndedText();
         session.resume(ReadingSession::Pause::Minimise);
     }
     // A secondary window still open keeps the elements hidden until it closes.
     if (!session.isRunning() && st.loggedIn && ui.Label9->isHidden() && !peers.secondaryOpen())
         peers.panels.ShowAllElements();
     if (st.loggedIn && !ui.Label9->isHidden())
-        peers.parameters.IndicationsOfScrollBarsValue();
+        Q_EMIT restoredWithElements();
 }

@@ -5,6 +5,7 @@
 
 #include "ui/LayoutGeometry.h"
 
+#include <QObject>
 #include <QSizeF>
 
 #include <functional>
@@ -15,24 +16,20 @@ class QWidget;
 class QMainWindow;
 struct AppState;
 struct MainControls;
-class Form2;
-class Form4;
 class Panels;
 class Platform;
-class ReadingParameters;
 class ReadingSession;
-class ReadingStatistics;
 
 // The screen-proportional layout: every place and size scaled from the 1024 x 768 design.
-class Layout {
+class Layout : public QObject {
+    Q_OBJECT
 public:
-    // The secondary windows it lays out while they are loaded, asked for when it does.
+    // The secondary windows it lays out while they are loaded, asked for when it does; it
+    // knows their controls by name, as the layout table names them.
     struct Peers {
         Panels& panels;
-        ReadingParameters& parameters;
-        ReadingStatistics& statistics;
-        std::function<Form2*()> helpWindow;
-        std::function<Form4*()> updateWindow;
+        std::function<QWidget*()> helpWindow;
+        std::function<QWidget*()> updateWindow;
         std::function<bool()> secondaryOpen;
     };
     Layout(const MainControls& controls, QMainWindow& mainWindow, AppState& state,
@@ -51,6 +48,12 @@ public:
 
     // The point size of the controls that take the base font, for the screen at hand.
     int baseFontSize() const { return m_baseFontSize; }
+Q_SIGNALS:
+    // The window comes back with the text read to its end held by the minimise: the text's
+    // time and amount start anew before the run goes on.
+    void restoringEndedText();
+    // The window came back after the login with its elements shown.
+    void restoredWithElements();
 
 private:
     QWidget* control(std::string_view name) const;

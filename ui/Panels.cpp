@@ -3,7 +3,6 @@
 
 #include "ui/Panels.h"
 
-#include "app/reading/ReadingParameters.h"
 #include "core/AppState.h"
 #include "reading/ReadingSession.h"
 #include "ui/MainControls.h"
@@ -26,9 +25,8 @@ using G = TwipGeometry;
 
 static_assert(MainControls::panelCount == Panels::panelCount);
 
-Panels::Panels(const MainControls& controls, AppState& state, ReadingSession& sessionRef,
-               Peers peerRefs)
-    : ui(controls), st(state), session(sessionRef), peers(peerRefs)
+Panels::Panels(const MainControls& controls, AppState& state, ReadingSession& sessionRef)
+    : ui(controls), st(state), session(sessionRef)
 {
 }
 
@@ -120,9 +118,8 @@ void Panels::hideControls(int k)
 {
     for (std::string_view name : PanelTable::panel(k).controls)
         control(k, name)->setVisible(false);
-    // The parameter panel's entry boxes close with it, their values going to the labels.
     if (k == parameterPanel)
-        peers.parameters.Text2Text4VisibleFalse();
+        Q_EMIT parameterControlsHidden();
 }
 
 void Panels::ShownHiddenFrames()
@@ -183,7 +180,7 @@ void Panels::ElementClick()
         HideAllElements();
         return;
     }
-    peers.parameters.IndicationsOfScrollBarsValue();
+    Q_EMIT aboutToShowAllElements();
     ShowAllElements();
     if (session.isRandom())
         session.pause(ReadingSession::Pause::Window);

@@ -5,24 +5,23 @@
 
 #include "ui/EventPass.h"
 
+#include <QObject>
 #include <array>
+
 #include <string_view>
 
 struct AppState;
 struct MainControls;
 class QWidget;
-class ReadingParameters;
 class ReadingSession;
 
 // The six collapsible panels: their stepped animation, the snapshot of open panels taken
 // around a reading, and hiding or showing every element at once.
-class Panels {
+class Panels : public QObject {
+    Q_OBJECT
 public:
-    // A caption click stops the reading; the parameter panel closes its entry boxes.
-    struct Peers {
-        ReadingParameters& parameters;
-    };
-    Panels(const MainControls& controls, AppState& state, ReadingSession& session, Peers peerRefs);
+    // A caption click stops the reading.
+    Panels(const MainControls& controls, AppState& state, ReadingSession& session);
 
     // The opens and caption clicks the events call by the panel's name.
     void ShowFrame1() { showFrame(0); }
@@ -60,6 +59,11 @@ public:
     bool keepsOpen(int k) const { return m_panelKeepOpen[k]; }
     // Clicks on the window background since the elements were last shown (odd: hidden).
     int elementsHiddenCount() const { return m_elementsHiddenCount; }
+Q_SIGNALS:
+    // The parameter panel's controls were hidden: its entry boxes close with it.
+    void parameterControlsHidden();
+    // A click brings every element back; it comes before they are shown.
+    void aboutToShowAllElements();
 
 private:
     // Panel k's own controls, as the table lists them.
@@ -71,7 +75,6 @@ private:
     const MainControls& ui;
     AppState& st;
     ReadingSession& session;
-    const Peers peers;
     EventPass m_pass;
     // Each panel's own, in the order of the frames, Frame1 first.
     std::array<int, panelCount> m_panelState{};

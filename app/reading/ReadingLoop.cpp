@@ -50,7 +50,7 @@ void ReadingLoop::Label9Click()
         return;
     m_switchBusy = true;
     if (!session.hasText()) {
-        peers.chooser.IfNoFileWasChosen();
+        noTextChosen();
     } else {
         st.readingStarted = true;
         if (!session.isRunning()) {
@@ -92,7 +92,7 @@ void ReadingLoop::Text2Text3PressEnter()
         peers.panels.HideFrames();
         StartReading();
     } else {
-        peers.chooser.IfNoFileWasChosen();
+        noTextChosen();
     }
     m_switchBusy = false;
 }
@@ -197,10 +197,19 @@ void ReadingLoop::chunkShown(const QString& shown)
     peers.statistics.ShowAmountRead();
 }
 
+void ReadingLoop::noTextChosen()
+{
+    peers.parameters.CheckIfText2Text3IsNumeric();
+    peers.chooser.IfNoFileWasChosen();
+    peers.parameters.Text2Text4VisibleFalse();
+    if (!ui.Label9->isHidden())
+        peers.parameters.IndicationsOfScrollBarsValue();
+}
+
 void ReadingLoop::StopReading()
 {
     peers.places.TextDropped();
-    peers.chooser.IfNoFileWasChosen();
+    noTextChosen();
     ui.Text1->setText(Texts::endNotice.translated());
     // The end of the clipboard's text is not the end of the last text file.
     if (!session.isClipboard())

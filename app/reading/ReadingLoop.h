@@ -65,6 +65,9 @@ private:
     bool askToContinue(double percent);
     // What follows a start on the window: the boxes closed, the field sized for the chunk.
     void afterStart(bool boxesStayOpen);
+    // Reading asked for without a text: the typed values taken, the chooser's notice and
+    // panels, the boxes closed.
+    void noTextChosen();
 
     const ReadingControls& ui;
     AppState& st;

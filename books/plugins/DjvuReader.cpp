@@ -71,7 +71,7 @@ void bound(QProcess& reader, qint64 bytes)
 // neither outlives the program.
 class DjvuReader final : public QObject, public BookReader {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID VelornBookReader_iid)
+    Q_PLUGIN_METADATA(IID VelornBookReader_iid FILE "DjvuReader.json")
     Q_INTERFACES(BookReader)
 
 public:

@@ -9,7 +9,7 @@
 // MOBI and AZW3 through libmobi.
 class KindleReader final : public QObject, public BookReader {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID VelornBookReader_iid)
+    Q_PLUGIN_METADATA(IID VelornBookReader_iid FILE "KindleReader.json")
     Q_INTERFACES(BookReader)
 
 public:

@@ -9,7 +9,7 @@
 // Markdown through md4c. The program decodes the file first, by the rules of texts.
 class MarkdownReader final : public QObject, public BookReader {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID VelornBookReader_iid)
+    Q_PLUGIN_METADATA(IID VelornBookReader_iid FILE "MarkdownReader.json")
     Q_INTERFACES(BookReader)
 
 public:

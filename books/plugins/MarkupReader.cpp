@@ -9,7 +9,7 @@
 // FB2, zipped FB2, EPUB and saved pages: the markup readers, with Gumbo and the zip reading.
 class MarkupReader final : public QObject, public BookReader {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID VelornBookReader_iid)
+    Q_PLUGIN_METADATA(IID VelornBookReader_iid FILE "MarkupReader.json")
     Q_INTERFACES(BookReader)
 
 public:

@@ -9,7 +9,7 @@
 // DOCX and ODT documents, through the zip reading.
 class OfficeReader final : public QObject, public BookReader {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID VelornBookReader_iid)
+    Q_PLUGIN_METADATA(IID VelornBookReader_iid FILE "OfficeReader.json")
     Q_INTERFACES(BookReader)
 
 public:

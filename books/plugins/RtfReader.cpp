@@ -10,7 +10,7 @@
 // RTF documents, read as they stream from the file.
 class RtfReader final : public QObject, public BookReader {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID VelornBookReader_iid)
+    Q_PLUGIN_METADATA(IID VelornBookReader_iid FILE "RtfReader.json")
     Q_INTERFACES(BookReader)
 
 public:

@@ -2,14 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BookFiles.h"
+#include "books/BookFormats.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 // The program's own command line, run as a reader runs it: no window, nothing of the user's
 // touched.
@@ -24,6 +30,12 @@ private Q_SLOTS:
     void aPipeIsReadInNoFormat_data();
     void aPipeIsReadInNoFormat();
     void helpAndVersion();
+    void helpInTheLocalesLanguage_data();
+    void helpInTheLocalesLanguage();
+    void anUnknownOptionEndsWithTheUsage_data();
+    void anUnknownOptionEndsWithTheUsage();
+    void aSecondStartHandsTheFileOver();
+    void aCrashedProgramsSocketIsTakenOver();
 
 private:
     struct Run {
@@ -32,7 +44,9 @@ private:
         QByteArray err;
     };
     Run velorn(const QStringList& arguments, const QString& language = QStringLiteral("C.UTF-8"));
+    QProcessEnvironment environment(const QString& language) const;
     QString write(const QString& name, const QByteArray& bytes);
+    QString socketPath() const;
     std::unique_ptr<QTemporaryDir> home;
 };
 
@@ -40,11 +54,31 @@ void TestCommandLine::init()
 {
     home = std::make_unique<QTemporaryDir>();
     QVERIFY(home->isValid());
+    QVERIFY(QDir(home->path()).mkdir(QStringLiteral("runtime")));
+    QVERIFY(QFile::setPermissions(home->filePath("runtime"), QFileDevice::ReadOwner |
+                                                                 QFileDevice::WriteOwner |
+                                                                 QFileDevice::ExeOwner));
+}
+
+QString TestCommandLine::socketPath() const
+{
+    return home->filePath(QStringLiteral("runtime/velorn-%1.socket").arg(::getuid()));
 }
 
 TestCommandLine::Run TestCommandLine::velorn(const QStringList& arguments, const QString& language)
 {
     QProcess p;
+    p.setProcessEnvironment(environment(language));
+    p.setWorkingDirectory(home->path());
+    p.start(QStringLiteral(VELORN_PROGRAM), arguments);
+    if (!p.waitForFinished(60000))
+        return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+QProcessEnvironment TestCommandLine::environment(const QString& language) const
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // No display at all: the command must not need one.
     env.remove(QStringLiteral("DISPLAY"));
@@ -55,12 +89,9 @@ TestCommandLine::Run TestCommandLine::velorn(const QStringList& arguments, const
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home->filePath("cache"));
     env.insert(QStringLiteral("LANG"), language);
     env.insert(QStringLiteral("LC_ALL"), language);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VELORN_PROGRAM), arguments);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
+    // The user's own running program is never asked.
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home->filePath("runtime"));
+    return env;
 }
 
 QString TestCommandLine::write(const QString& name, const QByteArray& bytes)
@@ -232,9 +263,158 @@ void TestCommandLine::helpAndVersion()
     const Run help = velorn({QStringLiteral("--help")});
     QCOMPARE(help.code, 0);
     QVERIFY(help.out.contains("--text FILE"));
+    // Every format the plugins declare.
+    for (const BookFormats::Format& f : BookFormats::all())
+        QVERIFY2(help.out.contains(f.name.toUtf8()), qPrintable(f.name));
     const Run wrong = velorn({QStringLiteral("--text")});
     QCOMPARE(wrong.code, 2);
     QVERIFY(wrong.err.startsWith("usage: velorn"));
+}
+
+void TestCommandLine::helpInTheLocalesLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("English") << "C.UTF-8"
+                             << QStringList{
+                                    "usage: velorn [FILE | --text FILE | --help | --version]",
+                                    "  --text FILE  prints the text",
+                                    "  velorn FILE  opens the window and reads FILE",
+                                    "  --help       prints this help"};
+    QTest::newRow("Russian") << "ru_RU.UTF-8"
+                             << QStringList{"использование: velorn [ФАЙЛ | --text ФАЙЛ | --help | "
+                                            "--version]",
+                                            "  --text ФАЙЛ  выводит текст",
+                                            "  velorn ФАЙЛ  открывает окно и читает ФАЙЛ",
+                                            "  --help       выводит эту справку"};
+}
+
+void TestCommandLine::helpInTheLocalesLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, lines);
+    const Run help = velorn({QStringLiteral("--help")}, language);
+    QCOMPARE(help.code, 0);
+    QCOMPARE(help.err, QByteArray());
+    const QString out = QString::fromUtf8(help.out);
+    QVERIFY2(out.startsWith(lines.front() + u'\n'), help.out.constData());
+    for (const QString& line : lines)
+        QVERIFY2(out.contains(u'\n' + line) || out.startsWith(line), qPrintable(line));
+}
+
+void TestCommandLine::anUnknownOptionEndsWithTheUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a long option") << QStringList{"--bogus"} << "C.UTF-8"
+                                   << "velorn: unknown option --bogus\n\nusage: velorn";
+    QTest::newRow("a short one after a file") << QStringList{"book.txt", "-x"} << "C.UTF-8"
+                                              << "velorn: unknown option -x\n\nusage: velorn";
+    QTest::newRow("after an option of Qt's")
+        << QStringList{"-style", "Fusion", "--texts"} << "C.UTF-8"
+        << "velorn: unknown option --texts\n";
+    QTest::newRow("in Russian") << QStringList{"--bogus"} << "ru_RU.UTF-8"
+                                << "velorn: неизвестный параметр --bogus\n\nиспользование: velorn";
+}
+
+// No window opens and no running program is asked: the option is told, and the usage.
+void TestCommandLine::anUnknownOptionEndsWithTheUsage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    QLocalServer running;
+    QVERIFY(running.listen(socketPath()));
+    const Run run = velorn(arguments, language);
+    QCOMPARE(run.code, 2);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(QString::fromUtf8(run.err).startsWith(message), run.err.constData());
+    QVERIFY(run.err.contains("--version"));
+    QVERIFY(!running.hasPendingConnections());
+}
+
+// A stand-in for the running program at the user's socket, answering as it does.
+void TestCommandLine::aSecondStartHandsTheFileOver()
+{
+    QLocalServer running;
+    QVERIFY(running.listen(socketPath()));
+    QByteArray received;
+    connect(&running, &QLocalServer::newConnection, this, [&] {
+        QLocalSocket* socket = running.nextPendingConnection();
+        connect(socket, &QLocalSocket::readyRead, socket, [&, socket] {
+            received += socket->readAll();
+            if (received.size() >= 4) {
+                socket->putChar('1');
+                socket->flush();
+            }
+        });
+    });
+    const QString book = write(QStringLiteral("book.txt"), "Frost and sun");
+    QProcess second;
+    second.setProcessEnvironment(environment(QStringLiteral("C.UTF-8")));
+    second.setWorkingDirectory(home->path());
+    // Relative to the second start's folder, and with no display to open a window on.
+    second.start(QStringLiteral(VELORN_PROGRAM), {QStringLiteral("book.txt")});
+    QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 20000);
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(second.readAllStandardError(), QByteArray());
+    const QByteArray path = book.toUtf8();
+    QCOMPARE(received,
+             QByteArray("\0\0", 2) + char(path.size() >> 8) + char(path.size() & 255) + path);
+    // The options that end the program on their own never ask it.
+    received.clear();
+    for (const QStringList& arguments :
+         {QStringList{"--text", book}, QStringList{"--help"}, QStringList{"--version"}}) {
+        const Run run = velorn(arguments);
+        QCOMPARE(run.code, 0);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(!running.hasPendingConnections());
+    QCOMPARE(received, QByteArray());
+}
+
+// The socket a crashed program left, which nothing answers, is no program: this start listens
+// in its place, privately, and takes the next start's file.
+void TestCommandLine::aCrashedProgramsSocketIsTakenOver()
+{
+    const QByteArray name = QFile::encodeName(socketPath());
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(::bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+    ::close(stale);
+    QVERIFY(QFileInfo::exists(socketPath()));
+
+    QProcess first;
+    QProcessEnvironment env = environment(QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    first.setProcessEnvironment(env);
+    first.start(QStringLiteral(VELORN_PROGRAM), QStringList{});
+    QLocalSocket socket;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            socket.connectToServer(socketPath());
+            return socket.waitForConnected(200);
+        }(),
+        20000);
+    QCOMPARE(QFileInfo(socketPath()).permissions() &
+                 (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                  QFileDevice::WriteOther),
+             QFileDevice::Permissions());
+    // Something other than a path is let go unanswered.
+    socket.write(QByteArray("\0\0\0\x08relative", 12));
+    QVERIFY(socket.waitForDisconnected(5000) || socket.state() == QLocalSocket::UnconnectedState);
+    QCOMPARE(socket.bytesAvailable(), 0);
+
+    const Run second = velorn({write(QStringLiteral("book.txt"), "Frost")});
+    QCOMPARE(second.code, 0);
+    QCOMPARE(first.state(), QProcess::Running);
+    first.terminate();
+    QVERIFY(first.waitForFinished(10000));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

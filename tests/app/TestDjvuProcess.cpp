@@ -95,14 +95,16 @@ qint64 softLimit(const QByteArray& limits, const char* name)
 void TestDjvuProcess::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    // The program installed: the reader's plugin beside it where an installed one looks, and
-    // never in the build tree.
+    // The program installed: the reader's plugin and the list of formats beside it where an
+    // installed one looks, and never in the build tree.
     const QDir bin(m_dir.filePath(QStringLiteral("bin")));
     const QDir modules(bin.filePath(QStringLiteral(VELORN_MODULES_RELATIVE)));
     QVERIFY(modules.mkpath(QStringLiteral(".")));
     QVERIFY(QFile::copy(QStringLiteral(VELORN_PROGRAM), installedVelorn()));
     QVERIFY(QFile::copy(QStringLiteral(VELORN_READER_DJVU),
                         modules.filePath(QStringLiteral("velorn_reader_djvu.so"))));
+    QVERIFY(QFile::copy(QStringLiteral(VELORN_FORMATS),
+                        modules.filePath(QStringLiteral("velorn-formats.json"))));
     m_helper = modules.filePath(QStringLiteral("velorn-djvu-text"));
     QFile::remove(book());
     QVERIFY(QFile::copy(BookFiles::fixture("djvu-text.djvu"), book()));

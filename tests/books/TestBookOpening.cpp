@@ -3,6 +3,7 @@
 
 #include "BookFiles.h"
 #include "MainWindowFixture.h"
+#include "PdfFixture.h"
 #include "TextCompare.h"
 
 #include "core/Texts.h"
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void cleanup();
     void progressWhileReading_data();
     void progressWhileReading();
+    void anotherFileChosenWhileReading_data();
     void anotherFileChosenWhileReading();
     void aWebPageOpensAsABook();
     void aFileGivenAtTheStartIsTheTextAfterTheLogin_data();
@@ -55,6 +57,7 @@ private:
             while (!release.load())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         };
+        form().opening.eachPdfPage = [this](int, int) { form().opening.eachBookPiece(); };
     }
     std::unique_ptr<MainWindowFixture> fx;
     std::atomic<bool> release{false};
@@ -141,9 +144,26 @@ void TestBookOpening::progressWhileReading()
 }
 
 // A key in the file list while a book is read gives it up and opens the next file.
+void TestBookOpening::anotherFileChosenWhileReading_data()
+{
+    QTest::addColumn<QString>("book");
+    QTest::newRow("EPUB") << "b long.epub";
+    QTest::newRow("PDF") << "b long.pdf";
+}
+
 void TestBookOpening::anotherFileChosenWhileReading()
 {
-    writeBook("b long.epub");
+    QFETCH(QString, book);
+    if (book.endsWith(".pdf")) {
+        QList<PdfFixture::Page> pages(3);
+        for (int p = 0; p < pages.size(); ++p)
+            for (int l = 0; l < 6; ++l)
+                pages[p].texts.append({PdfFixture::sentence(6 * p + l), QPointF(60, 100 + 16 * l)});
+        const QString problem = PdfFixture::write(fx->texts.filePath(book), pages);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    } else {
+        writeBook(book);
+    }
     fx->writeText("c next one.txt", "the next text ");
     fx->writeText("a quick one.txt", "read me ");
     fx->chooseText("a quick one.txt");
@@ -152,10 +172,12 @@ void TestBookOpening::anotherFileChosenWhileReading()
         QTest::keyClick(form().File1, Qt::Key_Down);
         release = true;
     });
-    fx->chooseText("b long.epub");
+    fx->chooseText(book);
     QCOMPARE(form().chooser.selectedFileName(), QString("c next one.txt"));
     QCOMPARE(form().st.lastFileName, std::optional<QString>("c next one.txt"));
+    QVERIFY(form().session.textFile().isOpen());
     QCOMPARE(form().session.length(), qint64(QByteArray("the next text ").size()));
+    QVERIFY(form().windowTitle().contains("c next one"));
     QVERIFY(fx->platform.boxes.isEmpty());
 }
 

@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Velorn developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks what a desktop finds there: the program,
-# its menu entry, its icon in every size under the entry's icon name, and its AppStream data.
+# its menu entry, its icon in every size under the entry's icon name, its AppStream data, the
+# man page and the Debian copyright and changelog; where lintian is installed, the Debian package
+# too.
 # usage: install_check.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -43,6 +45,24 @@ appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli vali
 grep -q "<launchable type=\"desktop-id\">org.example.velorn.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch the desktop entry"
 grep -q "<icon type=\"stock\">$icon</icon>" "$metainfo" || fail "the metainfo names another icon"
+for tag in '<url type="homepage">' '<url type="bugtracker">' '<url type="help">' \
+    '<translation type="qt">velorn</translation>' '<summary xml:lang="ru">' '<p xml:lang="ru">' \
+    '<release version='; do
+    grep -q "$tag" "$metainfo" || fail "the metainfo has no $tag"
+done
+for shot in "$(dirname "$0")"/../../docs/screenshot-*.png; do
+    grep -q "<image>.*/$(basename "$shot")</image>" "$metainfo" || fail "no screenshot $(basename "$shot")"
+done
+
+doc=$prefix/share/doc/velorn
+head -1 "$doc/copyright" | grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+    fail "the copyright file is not machine-readable"
+gzip -t "$doc/changelog.Debian.gz" || fail "no changelog.Debian.gz"
+man=$prefix/share/man/man1/velorn.1.gz
+gzip -t "$man" || fail "no man page"
+if command -v man >/dev/null; then
+    MANWIDTH=80 man -l "$man" 2>/dev/null | grep -q "velorn --text" || fail "the man page does not render"
+fi
 
 # The installed program reads books through its own plugins, wherever the prefix is, and never
 # through the build tree's; without a format's plugin that format alone is refused.
@@ -75,4 +95,19 @@ rm "$plugins/velorn_reader_markup.so"
 if "$prefix/bin/velorn" --text "$book" >/dev/null 2>"$prefix/err"; then fail "an FB2 read without its plugin"; fi
 grep -q "not installed" "$prefix/err" || fail "no message of the missing reader: $(cat "$prefix/err")"
 "$prefix/bin/velorn" --text "$prefix/note.md" | grep -q "Some Markdown text." || fail "Markdown is not read without the markup plugin"
+
+# The Debian package, as lintian judges it: no error and no warning (the few the build means are
+# overridden in the package, each said why).
+if command -v lintian >/dev/null && command -v dpkg-deb >/dev/null; then
+    (cd "$prefix" && cpack -G DEB -B "$prefix/deb" --config "$build/CPackConfig.cmake" >/dev/null) ||
+        fail "cpack"
+    deb=$(ls "$prefix"/deb/*.deb)
+    lintian --fail-on error,warning "$deb" || fail "lintian: $deb"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    case ", $depends," in *", libqt6gui6,"*) ;; *) fail "the X11 plugin's package is not in Depends: $depends" ;; esac
+    case "$depends" in *qt6-qpa-plugins*) fail "Depends: $depends" ;; esac
+    dpkg-deb -f "$deb" Recommends | grep -q "qt6-wayland" || fail "qt6-wayland is not recommended"
+else
+    echo "lintian is missing (Debian package lintian): the Debian package is not checked"
+fi
 echo "passed"

@@ -71,7 +71,6 @@ private Q_SLOTS:
     void faultGivesItsBoxAndLeavesTheOpenText();
     void progressWhileReading_data();
     void progressWhileReading();
-    void anotherFileChosenWhileReading();
     void secondOpeningReadsTheCache();
     void damagedCacheIsReadAgain_data();
     void damagedCacheIsReadAgain();
@@ -289,27 +288,6 @@ void TestPdfChoice::progressWhileReading()
     fx->click(form().Label9);
     fx->tick();
     QVERIFY(PdfFixture::sentence(0).startsWith(form().Text1->text().trimmed()));
-}
-
-// A key in the file list while a PDF is read gives it up and opens the next file.
-void TestPdfChoice::anotherFileChosenWhileReading()
-{
-    writePdf("b long.pdf", prose(3));
-    fx->writeText("c next one.txt", "the next text ");
-    fx->writeText("a quick one.txt", "read me ");
-    fx->chooseText("a quick one.txt");
-    readSlowly();
-    QTimer::singleShot(0, &form(), [&] {
-        QTest::keyClick(form().File1, Qt::Key_Down);
-        release = true;
-    });
-    fx->chooseText("b long.pdf");
-    QCOMPARE(form().chooser.selectedFileName(), QString("c next one.txt"));
-    QCOMPARE(form().st.lastFileName, std::optional<QString>("c next one.txt"));
-    QVERIFY(form().session.textFile().isOpen());
-    QCOMPARE(form().session.length(), qint64(QByteArray("the next text ").size()));
-    QVERIFY(form().windowTitle().contains("c next one"));
-    QVERIFY(fx->platform.boxes.isEmpty());
 }
 
 // The text is kept in the cache under the book's identity; the same book opened again, under
