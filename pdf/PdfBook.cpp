@@ -9,6 +9,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace PdfBook {
 
 namespace {
@@ -55,7 +59,6 @@ Pages readPages(const QString& path, const Hooks& hooks)
     }
 
     bool anyText = false;
-    out.pages.reserve(count);
     for (int p = 0; p < count; ++p) {
         if (hooks.cancelled && hooks.cancelled()) {
             out = {Error::Cancelled, {}};
@@ -83,14 +86,19 @@ Pages readPages(const QString& path, const Hooks& hooks)
 Result read(const QString& path, const Hooks& hooks)
 {
     Pages pages = readPages(path, hooks);
+#ifdef __GLIBC__
+    // Poppler's document, freed, stays the process's unless given back: the book's text, made
+    // next, is as large, and is taken anew from the system.
+    malloc_trim(0);
+#endif
     Result result;
     result.error = pages.error;
-    result.pages = int(pages.pages.size());
+    result.pages = pages.pages.size();
     if (pages.error == Error::None &&
         PdfText::recoverLetters(pages.pages) == PdfText::Letters::Hidden)
         result.error = Error::HiddenLetters;
     if (result.error == Error::None)
-        result.text = PdfText::bookText(pages.pages);
+        result.text = PdfText::bookText(std::move(pages.pages));
     // What the rules leave out (heads, feet, page numbers) may be all there is.
     if (result.error == Error::None && result.text.trimmed().isEmpty())
         result.error = Error::Empty;

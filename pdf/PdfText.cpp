@@ -135,12 +135,52 @@ QList<bool> topLines(const Page& page)
     return top;
 }
 
+// The pages of a list of lines as a Book gives them.
+struct ListPages {
+    const QList<Page>& list;
+    int size() const { return int(list.size()); }
+    Page page(int p) const { return list.at(p); }
+    qsizetype characters() const
+    {
+        qsizetype n = 0;
+        for (const Page& page : list)
+            for (const Line& line : page)
+                n += line.text.size() + 1;
+        return n;
+    }
+    void release(int) const {}
+};
+
+// The pages from runGap before one to it, decoded once each as the rules go through the book.
+template <typename Pages> class PageWindow {
+public:
+    explicit PageWindow(const Pages& pages) : pages_(pages) {}
+    // Pages must be asked for in order.
+    const Page& at(int p)
+    {
+        while (first_ + int(held_.size()) <= p) {
+            held_.push_back(pages_.page(first_ + int(held_.size())));
+            if (int(held_.size()) > runGap + 1) {
+                held_.erase(held_.begin());
+                ++first_;
+            }
+        }
+        return held_.at(size_t(p - first_));
+    }
+
+private:
+    const Pages& pages_;
+    std::vector<Page> held_;
+    int first_ = 0;
+};
+
 // The head of a chapter of a page or two, too short for a run: a line at its page's top where
 // the book's running heads stand on other pages, repeating the title of a heading elsewhere on
 // its page or the pages just before it ("Chapter 14: OS facilities" after "14 OS facilities").
-void markShortChapterHeads(const QList<Page>& pages, QList<QList<bool>>& running)
+template <typename Pages>
+void markShortChapterHeads(const Pages& pages, QList<QList<bool>>& running)
 {
-    const int count = int(pages.size());
+    const int count = pages.size();
     QList<QList<bool>> tops(count);
     struct HeadPlace {
         double y;
@@ -148,10 +188,11 @@ void markShortChapterHeads(const QList<Page>& pages, QList<QList<bool>>& running
     };
     std::vector<HeadPlace> places;
     for (int p = 0; p < count; ++p) {
-        tops[p] = topLines(pages.at(p));
-        for (int l = 0; l < pages.at(p).size(); ++l)
-            if (running.at(p).at(l) && tops.at(p).at(l) && hasLetter(pages.at(p).at(l).text))
-                places.push_back({middle(pages.at(p).at(l)), p});
+        const Page page = pages.page(p);
+        tops[p] = topLines(page);
+        for (int l = 0; l < page.size(); ++l)
+            if (running.at(p).at(l) && tops.at(p).at(l) && hasLetter(page.at(l).text))
+                places.push_back({middle(page.at(l)), p});
     }
     if (places.size() < size_t(fewestRepeats))
         return;
@@ -169,8 +210,9 @@ void markShortChapterHeads(const QList<Page>& pages, QList<QList<bool>>& running
     };
     // Titles are lines no other rule leaves out, whatever this one finds.
     const QList<QList<bool>> before = running;
+    PageWindow<Pages> window(pages);
     for (int p = 0; p < count; ++p) {
-        const Page& page = pages.at(p);
+        const Page& page = window.at(p);
         for (int l = 0; l < page.size(); ++l) {
             if (before.at(p).at(l) || !tops.at(p).at(l) || !hasLetter(page.at(l).text) ||
                 !atHeadPlace(middle(page.at(l)), p))
@@ -179,11 +221,12 @@ void markShortChapterHeads(const QList<Page>& pages, QList<QList<bool>>& running
             const double y = middle(page.at(l));
             bool titled = false;
             // Not a line at the head's own place: another page's copy of the same head.
-            for (int q = std::max(0, p - runGap); q <= p && !titled; ++q)
-                for (int m = 0; m < pages.at(q).size() && !titled; ++m)
-                    titled = !before.at(q).at(m) &&
-                             std::abs(middle(pages.at(q).at(m)) - y) > samePlace &&
-                             repeatsTitle(head, lowerWords(pages.at(q).at(m).text));
+            for (int q = std::max(0, p - runGap); q <= p && !titled; ++q) {
+                const Page& other = window.at(q);
+                for (int m = 0; m < other.size() && !titled; ++m)
+                    titled = !before.at(q).at(m) && std::abs(middle(other.at(m)) - y) > samePlace &&
+                             repeatsTitle(head, lowerWords(other.at(m).text));
+            }
             running[p][l] = titled;
         }
     }
@@ -291,19 +334,24 @@ bool isBarePageNumber(const QString& text)
     return isRoman(s);
 }
 
-QList<QList<bool>> runningLines(const QList<Page>& pages)
+namespace {
+
+template <typename Pages> QList<QList<bool>> runningLinesOf(const Pages& pages)
 {
-    const int count = int(pages.size());
+    const int count = pages.size();
     QList<QList<bool>> running(count);
     struct Place {
         double y;
         int page;
         int line;
     };
-    QHash<QString, std::vector<Place>> byText;
+    // Most lines are of one page only: the texts are first told apart by their hashes alone, and
+    // only those that three lines or more share are kept as texts.
+    std::vector<size_t> hashes;     // of every line with a text, in order
+    std::vector<size_t> lineHashes; // the same, sorted
     QHash<QString, std::vector<EdgePlace>> atEdges;
     for (int p = 0; p < count; ++p) {
-        const Page& page = pages.at(p);
+        const Page page = pages.page(p);
         running[p].fill(false, page.size());
         const QList<bool> edge = edgeLines(page);
         int top = -1;
@@ -312,7 +360,7 @@ QList<QList<bool>> runningLines(const QList<Page>& pages)
             const QString key = withoutNumbers(withPlainLetters(page.at(l).text));
             if (key.isEmpty())
                 continue;
-            byText[key].push_back({middle(page.at(l)), p, l});
+            hashes.push_back(qHash(key));
             if (edge.at(l) && hasLetter(key))
                 atEdges[key].push_back({middle(page.at(l)), p, l});
             if (top < 0 || middle(page.at(l)) < middle(page.at(top)))
@@ -326,6 +374,28 @@ QList<QList<bool>> runningLines(const QList<Page>& pages)
     }
     if (count < fewestRepeats)
         return running;
+
+    lineHashes = hashes;
+    std::sort(lineHashes.begin(), lineHashes.end());
+    auto repeated = [&](size_t hash) {
+        const auto range = std::equal_range(lineHashes.begin(), lineHashes.end(), hash);
+        return range.second - range.first >= fewestRepeats;
+    };
+    QHash<QString, std::vector<Place>> byText;
+    size_t at = 0;
+    for (int p = 0; p < count; ++p) {
+        const Page page = pages.page(p);
+        for (int l = 0; l < page.size(); ++l) {
+            // Each line's key is made twice only when it may repeat.
+            const QString key = withoutNumbers(withPlainLetters(page.at(l).text));
+            if (key.isEmpty())
+                continue;
+            if (repeated(hashes[at++]))
+                byText[key].push_back({middle(page.at(l)), p, l});
+        }
+    }
+    hashes = {};
+    lineHashes = {};
 
     const int ofSide[2] = {(count + 1) / 2, count / 2};
     std::vector<int> inWindow(size_t(count), 0);
@@ -341,26 +411,26 @@ QList<QList<bool>> runningLines(const QList<Page>& pages)
         int sideIn[2] = {0, 0};
         size_t lo = 0;
         size_t hi = 0;
-        auto add = [&](const Place& at, int by) {
-            int& n = inWindow[size_t(at.page)];
+        auto add = [&](const Place& place, int by) {
+            int& n = inWindow[size_t(place.page)];
             const bool was = n > 0;
             n += by;
             if (was != (n > 0)) {
                 pagesIn += by;
-                sideIn[at.page % 2] += by;
+                sideIn[place.page % 2] += by;
             }
         };
-        for (const Place& at : places) {
-            while (hi < places.size() && places[hi].y <= at.y + samePlace)
+        for (const Place& place : places) {
+            while (hi < places.size() && places[hi].y <= place.y + samePlace)
                 add(places[hi++], 1);
-            while (places[lo].y < at.y - samePlace)
+            while (places[lo].y < place.y - samePlace)
                 add(places[lo++], -1);
-            const int side = at.page % 2;
+            const int side = place.page % 2;
             const bool onMost = pagesIn >= fewestRepeats && 2 * pagesIn > count;
             const bool onMostOfSide =
                 sideIn[side] >= fewestRepeats && 2 * sideIn[side] > ofSide[side];
             if (onMost || onMostOfSide)
-                running[at.page][at.line] = true;
+                running[place.page][place.line] = true;
         }
         while (lo < hi)
             add(places[lo++], -1);
@@ -376,26 +446,38 @@ QList<QList<bool>> runningLines(const QList<Page>& pages)
     return running;
 }
 
+} // namespace
+
+QList<QList<bool>> runningLines(const QList<Page>& pages)
+{
+    return runningLinesOf(ListPages{pages});
+}
+
+QList<QList<bool>> runningLines(const Book& book)
+{
+    return runningLinesOf(book);
+}
+
 namespace {
 
 // The word a line ends in, its hyphen at the end left out ("--gen-" gives "--gen").
-QString lastWord(const QString& line)
+QStringView lastWord(QStringView line)
 {
     qsizetype from = line.size() - 1;
     while (from > 0 && isWordChar(line.at(from - 1)))
         --from;
-    return line.mid(from, line.size() - 1 - from);
+    return line.sliced(from, line.size() - 1 - from);
 }
 
-QString firstWord(const QString& line)
+QStringView firstWord(QStringView line)
 {
     qsizetype to = 0;
     while (to < line.size() && isWordChar(line.at(to)))
         ++to;
-    return line.left(to);
+    return line.first(to);
 }
 
-bool allCapitals(const QString& word)
+bool allCapitals(QStringView word)
 {
     int letters = 0;
     for (const QChar c : word) {
@@ -415,11 +497,12 @@ bool isDashChar(QChar c)
 // text. Only the forms asked for are counted, in one buffer: a book has a million words. Where
 // a line goes on a word broken at the end of the one before (`broken`), its first word is that
 // word's second half, no word of its own.
-void countWords(const QStringList& lines, const QList<bool>& broken, QHash<QString, int>& forms)
+template <typename Lines>
+void countWords(const Lines& lines, const QList<bool>& broken, QHash<QString, int>& forms)
 {
     QString word;
     for (qsizetype l = 0; l < lines.size(); ++l) {
-        const QString& line = lines.at(l);
+        const QStringView line = lines.at(l);
         qsizetype at = 0;
         if (broken.at(l))
             while (at < line.size() && isWordChar(line.at(at)))
@@ -448,25 +531,25 @@ enum class Join { No, DropHyphen, KeepHyphen };
 constexpr qsizetype shortestHalf = 4;
 
 // Whether a line ends in a hyphen that may break a word going on in the next line.
-bool mayBreak(const QString& text, const QString& next)
+bool mayBreak(QStringView text, QStringView next)
 {
     return text.size() >= 2 && isDashChar(text.back()) &&
            text.at(text.size() - 2).isLetterOrNumber() && next.front().isLetterOrNumber();
 }
 
-Join hyphenJoin(const QString& text, const QString& next, const QHash<QString, int>& counts)
+Join hyphenJoin(QStringView text, QStringView next, const QHash<QString, int>& counts)
 {
     if (!mayBreak(text, next))
         return Join::No;
-    const QString first = lastWord(text);
-    const QString second = firstWord(next);
+    const QStringView first = lastWord(text);
+    const QStringView second = firstWord(next);
     if (first.startsWith(u"--") || first.contains(u'-') || first.contains(u'\u2010'))
         return Join::KeepHyphen;
     // "32-bit", "CMAC-64", "34.11-2012": no word is broken in two at a digit.
     if (first.back().isDigit() || next.front().isDigit())
         return Join::KeepHyphen;
-    const QString head = first.toLower();
-    const QString tail = second.toLower();
+    const QString head = first.toString().toLower();
+    const QString tail = second.toString().toLower();
     if (head == u"из" && (tail == u"за" || tail == u"под"))
         return Join::KeepHyphen;
     const int joined = counts.value(head + tail);
@@ -489,34 +572,58 @@ Join hyphenJoin(const QString& text, const QString& next, const QHash<QString, i
 
 } // namespace
 
-QString bookText(const QList<Page>& pages)
+namespace {
+
+// The kept lines of a book, one after the other in one text, each followed by a line break.
+class KeptLines {
+public:
+    explicit KeptLines(qsizetype characters) { text.reserve(characters); }
+    void append(const QString& line)
+    {
+        starts.push_back(text.size());
+        text += line;
+        text += u'\n';
+    }
+    qsizetype size() const { return qsizetype(starts.size()); }
+    QStringView at(qsizetype i) const
+    {
+        const qsizetype end = i + 1 < size() ? starts[size_t(i + 1)] : text.size();
+        return QStringView(text).sliced(starts[size_t(i)], end - starts[size_t(i)] - 1);
+    }
+
+    QString text;
+    std::vector<qsizetype> starts;
+};
+
+template <typename Pages> QString bookTextOf(Pages& pages)
 {
-    const QList<QList<bool>> running = runningLines(pages);
-    QStringList kept;
+    const QList<QList<bool>> running = runningLinesOf(pages);
+    // The lines go into the text as they are, then are joined in place: no second copy.
+    KeptLines kept(pages.characters());
     QList<bool> softBreaks;
     for (int p = 0; p < pages.size(); ++p) {
-        for (int l = 0; l < pages.at(p).size(); ++l) {
+        const Page page = pages.page(p);
+        pages.release(p);
+        for (int l = 0; l < page.size(); ++l) {
             if (running.at(p).at(l))
                 continue;
-            const QString raw = pages.at(p).at(l).text.trimmed();
+            const QString raw = page.at(l).text.trimmed();
             if (isContinuationMarker(raw))
                 continue;
-            QString text = DotLeader::without(withPlainLetters(raw)).trimmed();
+            const QString text = DotLeader::without(withPlainLetters(raw)).trimmed();
             if (text.isEmpty())
                 continue;
             softBreaks.append(raw.endsWith(QChar(softHyphen)) && text.back().isLetter());
-            kept.append(std::move(text));
+            kept.append(text);
         }
     }
 
     QHash<QString, int> counts;
     QList<bool> broken(kept.size(), false);
-    qsizetype size = 0;
-    for (qsizetype i = 0; i < kept.size(); ++i) {
-        size += kept.at(i).size() + 1;
-        if (i + 1 < kept.size() && mayBreak(kept.at(i), kept.at(i + 1))) {
-            const QString head = lastWord(kept.at(i)).toLower();
-            const QString tail = firstWord(kept.at(i + 1)).toLower();
+    for (qsizetype i = 0; i + 1 < kept.size(); ++i) {
+        if (mayBreak(kept.at(i), kept.at(i + 1))) {
+            const QString head = lastWord(kept.at(i)).toString().toLower();
+            const QString tail = firstWord(kept.at(i + 1)).toString().toLower();
             counts.insert(head + tail, 0);
             counts.insert(head + u'-' + tail, 0);
             counts.insert(head, 0);
@@ -525,23 +632,43 @@ QString bookText(const QList<Page>& pages)
         }
     }
     countWords(kept, broken, counts);
-    QString out;
-    out.reserve(size);
+    // Each line moves back over what was left out before it: a line is read, and the next one
+    // still stands where it was, before anything is written over them.
+    QString& out = kept.text;
+    QChar* const data = out.data();
+    qsizetype to = 0;
     for (qsizetype i = 0; i < kept.size(); ++i) {
-        const QString& text = kept.at(i);
-        out += text;
+        const QStringView line = kept.at(i);
+        const qsizetype from = line.data() - data;
+        std::copy(data + from, data + from + line.size(), data + to);
+        const QStringView text(data + to, line.size());
+        to += line.size();
         if (i + 1 == kept.size())
             break;
         switch (hyphenJoin(text, kept.at(i + 1), counts)) {
-        case Join::DropHyphen: out.chop(1); break;
+        case Join::DropHyphen: --to; break;
         case Join::KeepHyphen: break;
         case Join::No:
             if (!softBreaks.at(i))
-                out += u'\n';
+                data[to++] = u'\n';
             break;
         }
     }
-    return out;
+    out.resize(to);
+    return std::move(out);
+}
+
+} // namespace
+
+QString bookText(const QList<Page>& pages)
+{
+    const ListPages list{pages};
+    return bookTextOf(list);
+}
+
+QString bookText(Book&& book)
+{
+    return bookTextOf(book);
 }
 
 namespace {
@@ -704,23 +831,18 @@ bool readsAsRussian(const QString& text)
     return count.reads();
 }
 
-Letters recoverLetters(QList<Page>& pages)
+namespace {
+
+// What the letters of the pages are: read anew in the code page returned, if any.
+template <typename Pages> Letters lettersOf(const Pages& pages)
 {
     // Over the whole book: a book whose first pages are in another font or language is judged
     // by all of its words.
-    // Most books have no such letter at all: they are told at a glance.
-    const bool anyHigh = std::any_of(pages.begin(), pages.end(), [](const Page& page) {
-        return std::any_of(page.begin(), page.end(), [](const Line& line) {
-            return std::any_of(line.text.begin(), line.text.end(), isHighCode);
-        });
-    });
-    if (!anyHigh)
-        return Letters::AsRead;
     qsizetype letters = 0;
     qsizetype upperLatin1 = 0;
     qsizetype hidden = 0;
-    for (const Page& page : std::as_const(pages))
-        for (const Line& line : page) {
+    for (int p = 0; p < pages.size(); ++p)
+        for (const Line& line : pages.page(p)) {
             for (const QChar c : line.text) {
                 const bool high = c.unicode() >= 0xC0 && c.unicode() <= 0xFF;
                 letters += c.isLetter() || high;
@@ -735,20 +857,119 @@ Letters recoverLetters(QList<Page>& pages)
     QString word;
     for (const Letters codePage : {Letters::Windows1251, Letters::Koi8r}) {
         RussianCount count;
-        for (const Page& page : std::as_const(pages))
-            for (const Line& line : page)
+        for (int p = 0; p < pages.size(); ++p)
+            for (const Line& line : pages.page(p))
                 forHiddenWords(line.text, [&](QStringView hiddenWord) {
                     word = hiddenWord.toString();
                     count.add(recoded(word, codePage));
                 });
-        if (!count.reads())
-            continue;
-        for (Page& page : pages)
-            for (Line& line : page)
-                line.text = recoded(line.text, codePage);
-        return codePage;
+        if (count.reads())
+            return codePage;
     }
     return 2 * upperLatin1 > letters ? Letters::Hidden : Letters::AsRead;
+}
+
+bool isRecoded(Letters letters)
+{
+    return letters == Letters::Windows1251 || letters == Letters::Koi8r;
+}
+
+} // namespace
+
+Letters recoverLetters(QList<Page>& pages)
+{
+    // Most books have no such letter at all: they are told at a glance.
+    const bool anyHigh = std::any_of(pages.begin(), pages.end(), [](const Page& page) {
+        return std::any_of(page.begin(), page.end(), [](const Line& line) {
+            return std::any_of(line.text.begin(), line.text.end(), isHighCode);
+        });
+    });
+    if (!anyHigh)
+        return Letters::AsRead;
+    const Letters letters = lettersOf(ListPages{pages});
+    if (isRecoded(letters))
+        for (Page& page : pages)
+            for (Line& line : page)
+                line.text = recoded(line.text, letters);
+    return letters;
+}
+
+Letters recoverLetters(Book& book)
+{
+    if (!book.anyHighCode())
+        return Letters::AsRead;
+    const Letters letters = lettersOf(book);
+    if (isRecoded(letters)) {
+        // Page by page, each given back once read anew.
+        Book anew;
+        for (int p = 0; p < book.size(); ++p) {
+            Page page = book.page(p);
+            book.release(p);
+            for (Line& line : page)
+                line.text = recoded(line.text, letters);
+            anew.append(page);
+        }
+        book = std::move(anew);
+    }
+    return letters;
+}
+
+void Book::append(const Page& page)
+{
+    Stored stored;
+    stored.lines.reserve(size_t(page.size()));
+    qsizetype size = 0;
+    bool latin1 = true;
+    for (const Line& line : page) {
+        size += line.text.size();
+        latin1 = latin1 && std::all_of(line.text.begin(), line.text.end(),
+                                       [](QChar c) { return c.unicode() <= 0xFF; });
+    }
+    if (latin1)
+        stored.latin1.reserve(size);
+    else
+        stored.wide.reserve(size);
+    for (const Line& line : page) {
+        const qsizetype from = latin1 ? stored.latin1.size() : stored.wide.size();
+        stored.lines.push_back({quint32(from), quint32(line.text.size()), middle(line)});
+        if (latin1)
+            stored.latin1 += line.text.toLatin1();
+        else
+            stored.wide += line.text;
+        characters_ += line.text.size() + 1;
+    }
+    pages_.push_back(std::move(stored));
+}
+
+Page Book::page(int p) const
+{
+    const Stored& stored = pages_.at(size_t(p));
+    Page page;
+    page.reserve(qsizetype(stored.lines.size()));
+    for (const At& at : stored.lines) {
+        // A box of no size: its centre is the line's height, all the rules ask of it.
+        const QRectF box(0, at.middle, 0, 0);
+        if (stored.latin1.isEmpty() && !stored.wide.isEmpty())
+            page.append({stored.wide.sliced(at.from, at.size), box});
+        else
+            page.append(
+                {QString::fromLatin1(QByteArrayView(stored.latin1).sliced(at.from, at.size)), box});
+    }
+    return page;
+}
+
+void Book::release(int p)
+{
+    pages_.at(size_t(p)) = {};
+}
+
+bool Book::anyHighCode() const
+{
+    return std::any_of(pages_.begin(), pages_.end(), [](const Stored& stored) {
+        return std::any_of(stored.latin1.begin(), stored.latin1.end(),
+                           [](char c) { return uchar(c) >= 0x80; }) ||
+               std::any_of(stored.wide.begin(), stored.wide.end(), isHighCode);
+    });
 }
 
 } // namespace PdfText

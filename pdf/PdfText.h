@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <vector>
+
 // What a reader reads of a PDF's pages, not what a printer prints: words grouped into lines,
 // running heads, feet and page numbers left out, ligatures as their letters, soft hyphens
 // dropped and words broken over a line end joined. Pure functions over positioned text, so
@@ -27,6 +29,36 @@ struct Line {
 };
 
 using Page = QList<Line>;
+
+// A book's pages as the rules need them, held until its running lines are known: each page's
+// text in one buffer (Latin-1 when all its letters are, else UTF-16) and each line's place in it
+// and height, a third of a list of lines in memory. A page given back decoded has only its lines'
+// heights: its boxes are of no width.
+class Book {
+public:
+    void append(const Page& page);
+    int size() const { return int(pages_.size()); }
+    Page page(int p) const;
+    // The characters of all lines, and one for each line's end: what the text can hold at most.
+    qsizetype characters() const { return characters_; }
+    // A page no longer needed: its memory is given back, and it reads as no lines.
+    void release(int p);
+    bool anyHighCode() const;
+
+private:
+    struct At {
+        quint32 from;
+        quint32 size;
+        double middle;
+    };
+    struct Stored {
+        QByteArray latin1;
+        QString wide;
+        std::vector<At> lines;
+    };
+    std::vector<Stored> pages_;
+    qsizetype characters_ = 0;
+};
 
 // Within this many points a line counts as standing at the same place on another page.
 inline constexpr double samePlace = 4.0;
@@ -58,6 +90,7 @@ inline constexpr int runGap = 2;
 // or on the runGap pages before it, after at most two others ("Chapter 14: OS facilities" repeating
 // "14 OS facilities").
 QList<QList<bool>> runningLines(const QList<Page>& pages);
+QList<QList<bool>> runningLines(const Book& book);
 
 // Whether a line is at its page's top or bottom edge: within samePlace of its highest or
 // lowest line with some text.
@@ -73,6 +106,8 @@ QList<bool> edgeLines(const Page& page);
 // neither form elsewhere but both halves, of four letters or more, as words of their own
 // ("функциями-обработчиками"). A soft hyphen always joins.
 QString bookText(const QList<Page>& pages);
+// The same, each page given back once its lines are in the text.
+QString bookText(Book&& book);
 
 // The letters of fonts that have no Unicode map: a PDF made so often gives Cyrillic text as
 // the Latin-1 letters of the same codes ("Àâòîð" for "Автор").
@@ -89,6 +124,7 @@ enum class Letters {
 // page in which they read as Russian; Hidden when they read as none and most of the book's
 // letters are U+00C0..U+00FF.
 Letters recoverLetters(QList<Page>& pages);
+Letters recoverLetters(Book& book);
 
 // Each character U+0080..U+00FF as the byte of its code read in the code page; others as
 // they are.
