@@ -254,10 +254,10 @@ int main(int argc, char** argv)
         }
 
         const auto start = Clock::now();
-        PdfBook::Pages read = PdfBook::readPages(path);
+        const PdfBook::Pages read = PdfBook::readPages(path);
         const double layout = secondsSince(start);
         const auto rulesStart = Clock::now();
-        const QString text = PdfText::bookText(std::move(read.pages));
+        const QString text = PdfText::bookText(read.pages, PdfText::runningLines(read.pages));
         const double rules = secondsSince(rulesStart);
 
         // The file chooser's first opening: the book's identity, its reading, its text kept.

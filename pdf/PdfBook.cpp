@@ -31,6 +31,13 @@ bool anyInk(PdfLayout& layout, const Hooks& hooks)
     return false;
 }
 
+void giveBack()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 Pages readPages(const QString& path, const Hooks& hooks)
@@ -59,14 +66,14 @@ Pages readPages(const QString& path, const Hooks& hooks)
     }
 
     bool anyText = false;
+    PdfText::PageLines lines;
     for (int p = 0; p < count; ++p) {
         if (hooks.cancelled && hooks.cancelled()) {
             out = {Error::Cancelled, {}};
             return out;
         }
-        const QList<PdfText::Word> words = layout.words(p, hooks.cancelled);
-        anyText = anyText || !words.isEmpty();
-        out.pages.append(PdfText::lines(words));
+        anyText = layout.lines(p, hooks.cancelled, lines) || anyText;
+        out.pages.append(lines);
         if (hooks.progress)
             hooks.progress(p + 1, count);
     }
@@ -86,19 +93,20 @@ Pages readPages(const QString& path, const Hooks& hooks)
 Result read(const QString& path, const Hooks& hooks)
 {
     Pages pages = readPages(path, hooks);
-#ifdef __GLIBC__
-    // Poppler's document, freed, stays the process's unless given back: the book's text, made
-    // next, is as large, and is taken anew from the system.
-    malloc_trim(0);
-#endif
+    // Poppler's document, then what finding the running lines took, freed, stays the process's
+    // unless given back: the book's text, made next, is larger, and is taken anew from the system.
+    giveBack();
     Result result;
     result.error = pages.error;
     result.pages = pages.pages.size();
     if (pages.error == Error::None &&
         PdfText::recoverLetters(pages.pages) == PdfText::Letters::Hidden)
         result.error = Error::HiddenLetters;
-    if (result.error == Error::None)
-        result.text = PdfText::bookText(std::move(pages.pages));
+    if (result.error == Error::None) {
+        const QList<QList<bool>> running = PdfText::runningLines(pages.pages);
+        giveBack();
+        result.text = PdfText::bookText(pages.pages, running);
+    }
     // What the rules leave out (heads, feet, page numbers) may be all there is.
     if (result.error == Error::None && result.text.trimmed().isEmpty())
         result.error = Error::Empty;

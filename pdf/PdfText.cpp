@@ -148,7 +148,6 @@ struct ListPages {
                 n += line.text.size() + 1;
         return n;
     }
-    void release(int) const {}
 };
 
 // The pages from runGap before one to it, decoded once each as the rules go through the book.
@@ -595,15 +594,13 @@ public:
     std::vector<qsizetype> starts;
 };
 
-template <typename Pages> QString bookTextOf(Pages& pages)
+template <typename Pages> QString bookTextOf(const Pages& pages, const QList<QList<bool>>& running)
 {
-    const QList<QList<bool>> running = runningLinesOf(pages);
     // The lines go into the text as they are, then are joined in place: no second copy.
     KeptLines kept(pages.characters());
     QList<bool> softBreaks;
     for (int p = 0; p < pages.size(); ++p) {
         const Page page = pages.page(p);
-        pages.release(p);
         for (int l = 0; l < page.size(); ++l) {
             if (running.at(p).at(l))
                 continue;
@@ -663,12 +660,12 @@ template <typename Pages> QString bookTextOf(Pages& pages)
 QString bookText(const QList<Page>& pages)
 {
     const ListPages list{pages};
-    return bookTextOf(list);
+    return bookTextOf(list, runningLinesOf(list));
 }
 
-QString bookText(Book&& book)
+QString bookText(const Book& book, const QList<QList<bool>>& running)
 {
-    return bookTextOf(book);
+    return bookTextOf(book, running);
 }
 
 namespace {
@@ -900,11 +897,9 @@ Letters recoverLetters(Book& book)
         return Letters::AsRead;
     const Letters letters = lettersOf(book);
     if (isRecoded(letters)) {
-        // Page by page, each given back once read anew.
         Book anew;
         for (int p = 0; p < book.size(); ++p) {
             Page page = book.page(p);
-            book.release(p);
             for (Line& line : page)
                 line.text = recoded(line.text, letters);
             anew.append(page);
@@ -914,62 +909,113 @@ Letters recoverLetters(Book& book)
     return letters;
 }
 
+void Book::append(const PageLines& page)
+{
+    Stored stored{text_.size(), sizes_.size(), qsizetype(page.sizes.size()), Coding::Latin1};
+    const QStringView all(page.text);
+    if (std::any_of(all.begin(), all.end(), [](QChar c) { return c.unicode() > 0xFF; })) {
+        stored.coding = Coding::Utf8;
+        // UTF-8 holds no half of a surrogate pair: such a line is kept as it is.
+        qsizetype from = 0;
+        for (const qsizetype size : page.sizes) {
+            if (!all.sliced(from, size).isValidUtf16())
+                stored.coding = Coding::Utf16;
+            from += size;
+        }
+    }
+    qsizetype from = 0;
+    for (size_t l = 0; l < page.sizes.size(); ++l) {
+        const QStringView line = all.sliced(from, page.sizes[l]);
+        from += line.size();
+        const qsizetype before = text_.size();
+        // Grown by resize, which reallocates in place, where appending copies the whole buffer.
+        switch (stored.coding) {
+        case Coding::Latin1:
+            text_.resize(before + line.size());
+            std::transform(line.begin(), line.end(), text_.data() + before,
+                           [](QChar c) { return char(c.unicode()); });
+            break;
+        case Coding::Utf8: {
+            const QByteArray bytes = line.toUtf8();
+            text_.resize(before + bytes.size());
+            std::copy(bytes.begin(), bytes.end(), text_.data() + before);
+            break;
+        }
+        case Coding::Utf16:
+            text_.resize(before + line.size() * qsizetype(sizeof(QChar)));
+            std::copy(reinterpret_cast<const char*>(line.data()),
+                      reinterpret_cast<const char*>(line.data() + line.size()),
+                      text_.data() + before);
+            break;
+        }
+        sizes_.append(quint32(text_.size() - before));
+        middles_.append(page.middles[l]);
+        characters_ += line.size() + 1;
+    }
+    pages_.push_back(stored);
+}
+
 void Book::append(const Page& page)
 {
-    Stored stored;
-    stored.lines.reserve(size_t(page.size()));
-    qsizetype size = 0;
-    bool latin1 = true;
+    PageLines lines;
     for (const Line& line : page) {
-        size += line.text.size();
-        latin1 = latin1 && std::all_of(line.text.begin(), line.text.end(),
-                                       [](QChar c) { return c.unicode() <= 0xFF; });
+        lines.text += line.text;
+        lines.sizes.push_back(line.text.size());
+        lines.middles.push_back(middle(line));
     }
-    if (latin1)
-        stored.latin1.reserve(size);
-    else
-        stored.wide.reserve(size);
-    for (const Line& line : page) {
-        const qsizetype from = latin1 ? stored.latin1.size() : stored.wide.size();
-        stored.lines.push_back({quint32(from), quint32(line.text.size()), middle(line)});
-        if (latin1)
-            stored.latin1 += line.text.toLatin1();
-        else
-            stored.wide += line.text;
-        characters_ += line.text.size() + 1;
-    }
-    pages_.push_back(std::move(stored));
+    append(lines);
 }
 
 Page Book::page(int p) const
 {
     const Stored& stored = pages_.at(size_t(p));
     Page page;
-    page.reserve(qsizetype(stored.lines.size()));
-    for (const At& at : stored.lines) {
+    page.reserve(stored.lines);
+    qsizetype from = stored.from;
+    for (qsizetype l = stored.line; l < stored.line + stored.lines; ++l) {
+        const QByteArrayView bytes = QByteArrayView(text_).sliced(from, sizes_.at(l));
+        from += bytes.size();
+        QString text;
+        switch (stored.coding) {
+        case Coding::Latin1: text = QString::fromLatin1(bytes); break;
+        case Coding::Utf8: text = QString::fromUtf8(bytes); break;
+        case Coding::Utf16:
+            text.resize(bytes.size() / qsizetype(sizeof(QChar)));
+            std::copy(bytes.begin(), bytes.end(), reinterpret_cast<char*>(text.data()));
+            break;
+        }
         // A box of no size: its centre is the line's height, all the rules ask of it.
-        const QRectF box(0, at.middle, 0, 0);
-        if (stored.latin1.isEmpty() && !stored.wide.isEmpty())
-            page.append({stored.wide.sliced(at.from, at.size), box});
-        else
-            page.append(
-                {QString::fromLatin1(QByteArrayView(stored.latin1).sliced(at.from, at.size)), box});
+        page.append({std::move(text), QRectF(0, middles_.at(l), 0, 0)});
     }
     return page;
 }
 
-void Book::release(int p)
-{
-    pages_.at(size_t(p)) = {};
-}
-
 bool Book::anyHighCode() const
 {
-    return std::any_of(pages_.begin(), pages_.end(), [](const Stored& stored) {
-        return std::any_of(stored.latin1.begin(), stored.latin1.end(),
-                           [](char c) { return uchar(c) >= 0x80; }) ||
-               std::any_of(stored.wide.begin(), stored.wide.end(), isHighCode);
-    });
+    // A letter of U+0080..U+00FF is a byte from 0x80 in Latin-1, and begins with 0xC2 or 0xC3
+    // in UTF-8.
+    for (size_t p = 0; p < pages_.size(); ++p) {
+        const Stored& stored = pages_[p];
+        const qsizetype to = p + 1 < pages_.size() ? pages_[p + 1].from : text_.size();
+        const QByteArrayView bytes = QByteArrayView(text_).sliced(stored.from, to - stored.from);
+        bool any = false;
+        switch (stored.coding) {
+        case Coding::Latin1:
+            any = std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80; });
+            break;
+        case Coding::Utf8:
+            any = std::any_of(bytes.begin(), bytes.end(),
+                              [](char c) { return uchar(c) == 0xC2 || uchar(c) == 0xC3; });
+            break;
+        case Coding::Utf16:
+            for (const Line& line : page(int(p)))
+                any = any || std::any_of(line.text.begin(), line.text.end(), isHighCode);
+            break;
+        }
+        if (any)
+            return true;
+    }
+    return false;
 }
 
 } // namespace PdfText

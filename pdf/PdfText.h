@@ -30,32 +30,46 @@ struct Line {
 
 using Page = QList<Line>;
 
-// A book's pages as the rules need them, held until its running lines are known: each page's
-// text in one buffer (Latin-1 when all its letters are, else UTF-16) and each line's place in it
-// and height, a third of a list of lines in memory. A page given back decoded has only its lines'
-// heights: its boxes are of no width.
+// One page's lines as the layout makes them: their texts one after the other, each line's size
+// and the height of its box's centre. Kept from page to page, so that its buffers serve again.
+struct PageLines {
+    QString text;
+    std::vector<qsizetype> sizes;
+    std::vector<double> middles;
+    void clear()
+    {
+        text.truncate(0);
+        sizes.clear();
+        middles.clear();
+    }
+};
+
+// A book's pages as the rules need them, held until its running lines are known: all pages'
+// text in one buffer, each page in Latin-1 when all its letters are, else in UTF-8 (UTF-16 when
+// it holds a half of a surrogate pair), and each line's height; a third of a list of lines in
+// memory, and in few blocks, none among the layout's many small ones. A page given back decoded
+// has only its lines' heights: its boxes are of no width.
 class Book {
 public:
+    void append(const PageLines& page);
     void append(const Page& page);
     int size() const { return int(pages_.size()); }
     Page page(int p) const;
     // The characters of all lines, and one for each line's end: what the text can hold at most.
     qsizetype characters() const { return characters_; }
-    // A page no longer needed: its memory is given back, and it reads as no lines.
-    void release(int p);
     bool anyHighCode() const;
 
 private:
-    struct At {
-        quint32 from;
-        quint32 size;
-        double middle;
-    };
+    enum class Coding : quint8 { Latin1, Utf8, Utf16 };
     struct Stored {
-        QByteArray latin1;
-        QString wide;
-        std::vector<At> lines;
+        qsizetype from; // in text_
+        qsizetype line; // its first line in sizes_ and middles_
+        qsizetype lines;
+        Coding coding;
     };
+    QByteArray text_;
+    QList<quint32> sizes_; // of each line in text_, in bytes
+    QList<double> middles_;
     std::vector<Stored> pages_;
     qsizetype characters_ = 0;
 };
@@ -106,8 +120,8 @@ QList<bool> edgeLines(const Page& page);
 // neither form elsewhere but both halves, of four letters or more, as words of their own
 // ("функциями-обработчиками"). A soft hyphen always joins.
 QString bookText(const QList<Page>& pages);
-// The same, each page given back once its lines are in the text.
-QString bookText(Book&& book);
+// The same, the book's running lines given (runningLines).
+QString bookText(const Book& book, const QList<QList<bool>>& running);
 
 // The letters of fonts that have no Unicode map: a PDF made so often gives Cyrillic text as
 // the Latin-1 letters of the same codes ("Àâòîð" for "Автор").
