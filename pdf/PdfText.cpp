@@ -308,15 +308,18 @@ QString withPlainLetters(const QString& text)
 
 QString withoutNumbers(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
+    // Written in place: asked of every line of a book.
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* const begin = out.data();
+    QChar* to = begin;
     for (const QChar c : text) {
         if (!c.isDigit())
-            out += c;
-        else if (!out.endsWith(u'#'))
-            out += u'#';
+            *to++ = c;
+        else if (to == begin || to[-1] != u'#')
+            *to++ = u'#';
     }
-    return out.simplified();
+    out.truncate(to - begin);
+    return std::move(out).simplified();
 }
 
 bool isBarePageNumber(const QString& text)
