@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace PdfText {
@@ -338,6 +339,44 @@ bool isBarePageNumber(const QString& text)
 
 namespace {
 
+// A hash of withoutNumbers(withPlainLetters(text)), made without it; none when it is empty.
+std::optional<size_t> keyHash(const QString& text)
+{
+    static const char16_t* const letters[] = {u"ff", u"fi", u"fl", u"ffi", u"ffl", u"st", u"st"};
+    size_t hash = 14695981039346656037ULL; // FNV-1a
+    bool any = false;
+    bool blank = false;
+    QChar last;
+    auto feed = [&](QChar c) {
+        if (c.isDigit()) {
+            if (last == u'#')
+                return;
+            c = u'#';
+        }
+        last = c;
+        if (c.isSpace()) {
+            blank = any;
+            return;
+        }
+        if (blank)
+            hash = (hash ^ u' ') * 1099511628211ULL;
+        blank = false;
+        hash = (hash ^ c.unicode()) * 1099511628211ULL;
+        any = true;
+    };
+    for (const QChar c : text) {
+        if (c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06) {
+            for (const char16_t* l = letters[c.unicode() - 0xFB00]; *l; ++l)
+                feed(QChar(*l));
+        } else if (c != QChar(softHyphen)) {
+            feed(c);
+        }
+    }
+    if (!any)
+        return std::nullopt;
+    return hash;
+}
+
 template <typename Pages> QList<QList<bool>> runningLinesOf(const Pages& pages)
 {
     const int count = pages.size();
@@ -349,8 +388,7 @@ template <typename Pages> QList<QList<bool>> runningLinesOf(const Pages& pages)
     };
     // Most lines are of one page only: the texts are first told apart by their hashes alone, and
     // only those that three lines or more share are kept as texts.
-    std::vector<size_t> hashes;     // of every line with a text, in order
-    std::vector<size_t> lineHashes; // the same, sorted
+    std::vector<size_t> lineHashes; // of every line with a text, then sorted
     QHash<QString, std::vector<EdgePlace>> atEdges;
     for (int p = 0; p < count; ++p) {
         const Page page = pages.page(p);
@@ -359,12 +397,15 @@ template <typename Pages> QList<QList<bool>> runningLinesOf(const Pages& pages)
         int top = -1;
         int bottom = -1;
         for (int l = 0; l < page.size(); ++l) {
-            const QString key = withoutNumbers(withPlainLetters(page.at(l).text));
-            if (key.isEmpty())
+            const std::optional<size_t> hash = keyHash(page.at(l).text);
+            if (!hash)
                 continue;
-            hashes.push_back(qHash(key));
-            if (edge.at(l) && hasLetter(key))
-                atEdges[key].push_back({middle(page.at(l)), p, l});
+            lineHashes.push_back(*hash);
+            if (edge.at(l)) {
+                const QString key = withoutNumbers(withPlainLetters(page.at(l).text));
+                if (hasLetter(key))
+                    atEdges[key].push_back({middle(page.at(l)), p, l});
+            }
             if (top < 0 || middle(page.at(l)) < middle(page.at(top)))
                 top = l;
             if (bottom < 0 || middle(page.at(l)) > middle(page.at(bottom)))
@@ -377,26 +418,22 @@ template <typename Pages> QList<QList<bool>> runningLinesOf(const Pages& pages)
     if (count < fewestRepeats)
         return running;
 
-    lineHashes = hashes;
     std::sort(lineHashes.begin(), lineHashes.end());
     auto repeated = [&](size_t hash) {
         const auto range = std::equal_range(lineHashes.begin(), lineHashes.end(), hash);
         return range.second - range.first >= fewestRepeats;
     };
     QHash<QString, std::vector<Place>> byText;
-    size_t at = 0;
     for (int p = 0; p < count; ++p) {
         const Page page = pages.page(p);
         for (int l = 0; l < page.size(); ++l) {
-            // Each line's key is made twice only when it may repeat.
-            const QString key = withoutNumbers(withPlainLetters(page.at(l).text));
-            if (key.isEmpty())
-                continue;
-            if (repeated(hashes[at++]))
-                byText[key].push_back({middle(page.at(l)), p, l});
+            // A line's key is made only when it may repeat.
+            const std::optional<size_t> hash = keyHash(page.at(l).text);
+            if (hash && repeated(*hash))
+                byText[withoutNumbers(withPlainLetters(page.at(l).text))].push_back(
+                    {middle(page.at(l)), p, l});
         }
     }
-    hashes = {};
     lineHashes = {};
 
     const int ofSide[2] = {(count + 1) / 2, count / 2};

@@ -207,6 +207,16 @@ void TestPdfText::bookText_data()
         << sides
         << "Page text a here.\nPage text b here.\nPage text c here.\n"
            "Page text d here.\nPage text e here.\nPage text f here.";
+    // The same head whatever its numbers, blanks, ligatures and soft hyphens.
+    Pages written;
+    const QStringList heads{u"30:The \uFB01rst  part 1"_qs, u"30:The first part 12"_qs,
+                            u"30: The fi\u00ADrst part 123 "_qs, u"30:The first\tpart 9"_qs};
+    for (int p = 0; p < heads.size(); ++p)
+        written.append(
+            page({heads.at(p), QStringLiteral("Line %1 of its own.").arg(QChar(u'a' + p))}));
+    QTest::newRow("a head written four ways")
+        << written
+        << "Line a of its own.\nLine b of its own.\nLine c of its own.\nLine d of its own.";
     QTest::newRow("a number inside the page stays")
         << Pages{page({"Count:", "42", "items."})} << "Count:\n42\nitems.";
 }
