@@ -57,6 +57,7 @@ public:
     Page page(int p) const;
     // The characters of all lines, and one for each line's end: what the text can hold at most.
     qsizetype characters() const { return characters_; }
+    // Whether a letter of U+0080..U+00FF stands anywhere: only then are code pages judged.
     bool anyHighCode() const;
 
 private:
