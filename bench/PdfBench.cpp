@@ -257,7 +257,7 @@ int main(int argc, char** argv)
         const PdfBook::Pages read = PdfBook::readPages(path);
         const double layout = secondsSince(start);
         const auto rulesStart = Clock::now();
-        const QString text = PdfText::bookText(read.pages);
+        const QString text = PdfText::bookText(read.pages, PdfText::runningLines(read.pages));
         const double rules = secondsSince(rulesStart);
 
         // The file chooser's first opening: the book's identity, its reading, its text kept.

@@ -9,6 +9,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace PdfBook {
 
 namespace {
@@ -25,6 +29,13 @@ bool anyInk(PdfLayout& layout, const Hooks& hooks)
             return true;
     }
     return false;
+}
+
+void giveBack()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 } // namespace
@@ -55,15 +66,14 @@ Pages readPages(const QString& path, const Hooks& hooks)
     }
 
     bool anyText = false;
-    out.pages.reserve(count);
+    PdfText::PageLines lines;
     for (int p = 0; p < count; ++p) {
         if (hooks.cancelled && hooks.cancelled()) {
             out = {Error::Cancelled, {}};
             return out;
         }
-        const QList<PdfText::Word> words = layout.words(p, hooks.cancelled);
-        anyText = anyText || !words.isEmpty();
-        out.pages.append(PdfText::lines(words));
+        anyText = layout.lines(p, hooks.cancelled, lines) || anyText;
+        out.pages.append(lines);
         if (hooks.progress)
             hooks.progress(p + 1, count);
     }
@@ -83,14 +93,20 @@ Pages readPages(const QString& path, const Hooks& hooks)
 Result read(const QString& path, const Hooks& hooks)
 {
     Pages pages = readPages(path, hooks);
+    // Poppler's document, then what finding the running lines took, freed, stays the process's
+    // unless given back: the book's text, made next, is larger, and is taken anew from the system.
+    giveBack();
     Result result;
     result.error = pages.error;
-    result.pages = int(pages.pages.size());
+    result.pages = pages.pages.size();
     if (pages.error == Error::None &&
         PdfText::recoverLetters(pages.pages) == PdfText::Letters::Hidden)
         result.error = Error::HiddenLetters;
-    if (result.error == Error::None)
-        result.text = PdfText::bookText(pages.pages);
+    if (result.error == Error::None) {
+        const QList<QList<bool>> running = PdfText::runningLines(pages.pages);
+        giveBack();
+        result.text = PdfText::bookText(pages.pages, running);
+    }
     // What the rules leave out (heads, feet, page numbers) may be all there is.
     if (result.error == Error::None && result.text.trimmed().isEmpty())
         result.error = Error::Empty;

@@ -40,7 +40,7 @@ struct Result {
 // The pages' positioned lines, in order; error as for read.
 struct Pages {
     Error error = Error::None;
-    QList<PdfText::Page> pages;
+    PdfText::Book pages;
 };
 Pages readPages(const QString& path, const Hooks& hooks = {});
 

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <ErrorCodes.h>
 #include <GlobalParams.h>
 #include <PDFDoc.h>
@@ -71,40 +73,72 @@ int PdfLayout::pages() const
     return d->pages;
 }
 
-QList<PdfText::Word> PdfLayout::words(int page, const Cancelled& cancelled)
+bool PdfLayout::lines(int page, const Cancelled& cancelled, PdfText::PageLines& out)
 {
-    QList<PdfText::Word> out;
+    out.clear();
     if (!d->document || page < 0 || page >= d->pages)
-        return out;
+        return false;
     if (!d->layout) {
         // Reading order (neither the physical layout nor the content stream's order), no file.
         d->layout = std::make_unique<TextOutputDev>(nullptr, false, 0, false, false);
         if (!d->layout->isOk())
-            return out;
+            return false;
     }
     d->document->displayPage(d->layout.get(), page + 1, pointsDpi, pointsDpi, 0, false, false,
                              false, askCancelled, const_cast<Cancelled*>(&cancelled));
     if (cancelled && cancelled())
-        return out;
+        return false;
+    // The words go straight into the page's text, a line closed at its last word: no list of
+    // words in between, and no string of its own for each.
+    bool any = false;
+    bool open = false;
+    qsizetype lineFrom = 0;
+    QRectF box;
+    const auto closeLine = [&] {
+        out.sizes.push_back(out.text.size() - lineFrom);
+        out.middles.push_back(box.center().y());
+        open = false;
+    };
     for (const TextFlow* flow = d->layout->getFlows(); flow; flow = flow->getNext())
         for (const TextBlock* block = flow->getBlocks(); block; block = block->getNext())
             for (const TextLine* line = block->getLines(); line; line = line->getNext())
                 for (const TextWord* word = line->getWords(); word; word = word->getNext()) {
-                    if (word->getLength() <= 0)
+                    const int length = word->getLength();
+                    if (length <= 0)
                         continue;
                     double x0 = 0;
                     double y0 = 0;
                     double x1 = 0;
                     double y1 = 0;
                     word->getBBox(&x0, &y0, &x1, &y1);
+                    const QRectF wordBox(x0, y0, x1 - x0, y1 - y0);
+                    if (!open) {
+                        lineFrom = out.text.size();
+                        box = wordBox;
+                        open = true;
+                    } else {
+                        box = box.united(wordBox);
+                    }
+                    any = true;
+                    const Unicode* chars = word->getChar(0);
                     static_assert(sizeof(Unicode) == sizeof(char32_t));
-                    out.append(
-                        {QString::fromUcs4(reinterpret_cast<const char32_t*>(word->getChar(0)),
-                                           word->getLength()),
-                         QRectF(x0, y0, x1 - x0, y1 - y0), word->hasSpaceAfter(),
-                         word->getNext() == nullptr});
+                    // Letters of the basic plane as they are; the rest as Qt reads UTF-32.
+                    if (std::all_of(chars, chars + length,
+                                    [](Unicode c) { return c != 0 && c < 0xD800; }))
+                        for (int i = 0; i < length; ++i)
+                            out.text += QChar(char16_t(chars[i]));
+                    else
+                        out.text +=
+                            QString::fromUcs4(reinterpret_cast<const char32_t*>(chars), length);
+                    const bool endsLine = word->getNext() == nullptr;
+                    if (word->hasSpaceAfter() && !endsLine)
+                        out.text += u' ';
+                    if (endsLine)
+                        closeLine();
                 }
-    return out;
+    if (open)
+        closeLine();
+    return any;
 }
 
 bool PdfLayout::anyInk(int page, const Cancelled& cancelled)

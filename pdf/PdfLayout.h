@@ -31,9 +31,10 @@ public:
     State state() const;
     int pages() const;
 
-    // The words of a page (from 0) in Poppler's reading order, columns one after the other;
-    // none when the page cannot be read or the reading was given up.
-    QList<PdfText::Word> words(int page, const Cancelled& cancelled);
+    // The lines of a page (from 0) in Poppler's reading order, columns one after the other, as
+    // PdfText::lines makes them of its words; none when the page cannot be read or the reading was
+    // given up. Whether the page has any word.
+    bool lines(int page, const Cancelled& cancelled, PdfText::PageLines& out);
 
     // Whether the page, drawn coarsely, shows anything at all: a scanned page does, a blank one
     // does not.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace PdfText {
@@ -135,12 +136,51 @@ QList<bool> topLines(const Page& page)
     return top;
 }
 
+// The pages of a list of lines as a Book gives them.
+struct ListPages {
+    const QList<Page>& list;
+    int size() const { return int(list.size()); }
+    Page page(int p) const { return list.at(p); }
+    qsizetype characters() const
+    {
+        qsizetype n = 0;
+        for (const Page& page : list)
+            for (const Line& line : page)
+                n += line.text.size() + 1;
+        return n;
+    }
+};
+
+// The pages from runGap before one to it, decoded once each as the rules go through the book.
+template <typename Pages> class PageWindow {
+public:
+    explicit PageWindow(const Pages& pages) : pages_(pages) {}
+    // Pages must be asked for in order.
+    const Page& at(int p)
+    {
+        while (first_ + int(held_.size()) <= p) {
+            held_.push_back(pages_.page(first_ + int(held_.size())));
+            if (int(held_.size()) > runGap + 1) {
+                held_.erase(held_.begin());
+                ++first_;
+            }
+        }
+        return held_.at(size_t(p - first_));
+    }
+
+private:
+    const Pages& pages_;
+    std::vector<Page> held_;
+    int first_ = 0;
+};
+
 // The head of a chapter of a page or two, too short for a run: a line at its page's top where
 // the book's running heads stand on other pages, repeating the title of a heading elsewhere on
 // its page or the pages just before it ("Chapter 14: OS facilities" after "14 OS facilities").
-void markShortChapterHeads(const QList<Page>& pages, QList<QList<bool>>& running)
+template <typename Pages>
+void markShortChapterHeads(const Pages& pages, QList<QList<bool>>& running)
 {
-    const int count = int(pages.size());
+    const int count = pages.size();
     QList<QList<bool>> tops(count);
     struct HeadPlace {
         double y;
@@ -148,10 +188,11 @@ void markShortChapterHeads(const QList<Page>& pages, QList<QList<bool>>& running
     };
     std::vector<HeadPlace> places;
     for (int p = 0; p < count; ++p) {
-        tops[p] = topLines(pages.at(p));
-        for (int l = 0; l < pages.at(p).size(); ++l)
-            if (running.at(p).at(l) && tops.at(p).at(l) && hasLetter(pages.at(p).at(l).text))
-                places.push_back({middle(pages.at(p).at(l)), p});
+        const Page page = pages.page(p);
+        tops[p] = topLines(page);
+        for (int l = 0; l < page.size(); ++l)
+            if (running.at(p).at(l) && tops.at(p).at(l) && hasLetter(page.at(l).text))
+                places.push_back({middle(page.at(l)), p});
     }
     if (places.size() < size_t(fewestRepeats))
         return;
@@ -169,8 +210,9 @@ void markShortChapterHeads(const QList<Page>& pages, QList<QList<bool>>& running
     };
     // Titles are lines no other rule leaves out, whatever this one finds.
     const QList<QList<bool>> before = running;
+    PageWindow<Pages> window(pages);
     for (int p = 0; p < count; ++p) {
-        const Page& page = pages.at(p);
+        const Page& page = window.at(p);
         for (int l = 0; l < page.size(); ++l) {
             if (before.at(p).at(l) || !tops.at(p).at(l) || !hasLetter(page.at(l).text) ||
                 !atHeadPlace(middle(page.at(l)), p))
@@ -179,11 +221,12 @@ void markShortChapterHeads(const QList<Page>& pages, QList<QList<bool>>& running
             const double y = middle(page.at(l));
             bool titled = false;
             // Not a line at the head's own place: another page's copy of the same head.
-            for (int q = std::max(0, p - runGap); q <= p && !titled; ++q)
-                for (int m = 0; m < pages.at(q).size() && !titled; ++m)
-                    titled = !before.at(q).at(m) &&
-                             std::abs(middle(pages.at(q).at(m)) - y) > samePlace &&
-                             repeatsTitle(head, lowerWords(pages.at(q).at(m).text));
+            for (int q = std::max(0, p - runGap); q <= p && !titled; ++q) {
+                const Page& other = window.at(q);
+                for (int m = 0; m < other.size() && !titled; ++m)
+                    titled = !before.at(q).at(m) && std::abs(middle(other.at(m)) - y) > samePlace &&
+                             repeatsTitle(head, lowerWords(other.at(m).text));
+            }
             running[p][l] = titled;
         }
     }
@@ -266,15 +309,18 @@ QString withPlainLetters(const QString& text)
 
 QString withoutNumbers(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
+    // Written in place: asked of every line of a book.
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* const begin = out.data();
+    QChar* to = begin;
     for (const QChar c : text) {
         if (!c.isDigit())
-            out += c;
-        else if (!out.endsWith(u'#'))
-            out += u'#';
+            *to++ = c;
+        else if (to == begin || to[-1] != u'#')
+            *to++ = u'#';
     }
-    return out.simplified();
+    out.truncate(to - begin);
+    return std::move(out).simplified();
 }
 
 bool isBarePageNumber(const QString& text)
@@ -291,30 +337,75 @@ bool isBarePageNumber(const QString& text)
     return isRoman(s);
 }
 
-QList<QList<bool>> runningLines(const QList<Page>& pages)
+namespace {
+
+// A hash of withoutNumbers(withPlainLetters(text)), made without it; none when it is empty.
+std::optional<size_t> keyHash(const QString& text)
 {
-    const int count = int(pages.size());
+    static const char16_t* const letters[] = {u"ff", u"fi", u"fl", u"ffi", u"ffl", u"st", u"st"};
+    size_t hash = 14695981039346656037ULL; // FNV-1a
+    bool any = false;
+    bool blank = false;
+    QChar last;
+    auto feed = [&](QChar c) {
+        if (c.isDigit()) {
+            if (last == u'#')
+                return;
+            c = u'#';
+        }
+        last = c;
+        if (c.isSpace()) {
+            blank = any;
+            return;
+        }
+        if (blank)
+            hash = (hash ^ u' ') * 1099511628211ULL;
+        blank = false;
+        hash = (hash ^ c.unicode()) * 1099511628211ULL;
+        any = true;
+    };
+    for (const QChar c : text) {
+        if (c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06) {
+            for (const char16_t* l = letters[c.unicode() - 0xFB00]; *l; ++l)
+                feed(QChar(*l));
+        } else if (c != QChar(softHyphen)) {
+            feed(c);
+        }
+    }
+    if (!any)
+        return std::nullopt;
+    return hash;
+}
+
+template <typename Pages> QList<QList<bool>> runningLinesOf(const Pages& pages)
+{
+    const int count = pages.size();
     QList<QList<bool>> running(count);
     struct Place {
         double y;
         int page;
         int line;
     };
-    QHash<QString, std::vector<Place>> byText;
+    // Most lines are of one page only: the texts are first told apart by their hashes alone, and
+    // only those that three lines or more share are kept as texts.
+    std::vector<size_t> lineHashes; // of every line with a text, then sorted
     QHash<QString, std::vector<EdgePlace>> atEdges;
     for (int p = 0; p < count; ++p) {
-        const Page& page = pages.at(p);
+        const Page page = pages.page(p);
         running[p].fill(false, page.size());
         const QList<bool> edge = edgeLines(page);
         int top = -1;
         int bottom = -1;
         for (int l = 0; l < page.size(); ++l) {
-            const QString key = withoutNumbers(withPlainLetters(page.at(l).text));
-            if (key.isEmpty())
+            const std::optional<size_t> hash = keyHash(page.at(l).text);
+            if (!hash)
                 continue;
-            byText[key].push_back({middle(page.at(l)), p, l});
-            if (edge.at(l) && hasLetter(key))
-                atEdges[key].push_back({middle(page.at(l)), p, l});
+            lineHashes.push_back(*hash);
+            if (edge.at(l)) {
+                const QString key = withoutNumbers(withPlainLetters(page.at(l).text));
+                if (hasLetter(key))
+                    atEdges[key].push_back({middle(page.at(l)), p, l});
+            }
             if (top < 0 || middle(page.at(l)) < middle(page.at(top)))
                 top = l;
             if (bottom < 0 || middle(page.at(l)) > middle(page.at(bottom)))
@@ -326,6 +417,24 @@ QList<QList<bool>> runningLines(const QList<Page>& pages)
     }
     if (count < fewestRepeats)
         return running;
+
+    std::sort(lineHashes.begin(), lineHashes.end());
+    auto repeated = [&](size_t hash) {
+        const auto range = std::equal_range(lineHashes.begin(), lineHashes.end(), hash);
+        return range.second - range.first >= fewestRepeats;
+    };
+    QHash<QString, std::vector<Place>> byText;
+    for (int p = 0; p < count; ++p) {
+        const Page page = pages.page(p);
+        for (int l = 0; l < page.size(); ++l) {
+            // A line's key is made only when it may repeat.
+            const std::optional<size_t> hash = keyHash(page.at(l).text);
+            if (hash && repeated(*hash))
+                byText[withoutNumbers(withPlainLetters(page.at(l).text))].push_back(
+                    {middle(page.at(l)), p, l});
+        }
+    }
+    lineHashes = {};
 
     const int ofSide[2] = {(count + 1) / 2, count / 2};
     std::vector<int> inWindow(size_t(count), 0);
@@ -341,26 +450,26 @@ QList<QList<bool>> runningLines(const QList<Page>& pages)
         int sideIn[2] = {0, 0};
         size_t lo = 0;
         size_t hi = 0;
-        auto add = [&](const Place& at, int by) {
-            int& n = inWindow[size_t(at.page)];
+        auto add = [&](const Place& place, int by) {
+            int& n = inWindow[size_t(place.page)];
             const bool was = n > 0;
             n += by;
             if (was != (n > 0)) {
                 pagesIn += by;
-                sideIn[at.page % 2] += by;
+                sideIn[place.page % 2] += by;
             }
         };
-        for (const Place& at : places) {
-            while (hi < places.size() && places[hi].y <= at.y + samePlace)
+        for (const Place& place : places) {
+            while (hi < places.size() && places[hi].y <= place.y + samePlace)
                 add(places[hi++], 1);
-            while (places[lo].y < at.y - samePlace)
+            while (places[lo].y < place.y - samePlace)
                 add(places[lo++], -1);
-            const int side = at.page % 2;
+            const int side = place.page % 2;
             const bool onMost = pagesIn >= fewestRepeats && 2 * pagesIn > count;
             const bool onMostOfSide =
                 sideIn[side] >= fewestRepeats && 2 * sideIn[side] > ofSide[side];
             if (onMost || onMostOfSide)
-                running[at.page][at.line] = true;
+                running[place.page][place.line] = true;
         }
         while (lo < hi)
             add(places[lo++], -1);
@@ -376,26 +485,38 @@ QList<QList<bool>> runningLines(const QList<Page>& pages)
     return running;
 }
 
+} // namespace
+
+QList<QList<bool>> runningLines(const QList<Page>& pages)
+{
+    return runningLinesOf(ListPages{pages});
+}
+
+QList<QList<bool>> runningLines(const Book& book)
+{
+    return runningLinesOf(book);
+}
+
 namespace {
 
 // The word a line ends in, its hyphen at the end left out ("--gen-" gives "--gen").
-QString lastWord(const QString& line)
+QStringView lastWord(QStringView line)
 {
     qsizetype from = line.size() - 1;
     while (from > 0 && isWordChar(line.at(from - 1)))
         --from;
-    return line.mid(from, line.size() - 1 - from);
+    return line.sliced(from, line.size() - 1 - from);
 }
 
-QString firstWord(const QString& line)
+QStringView firstWord(QStringView line)
 {
     qsizetype to = 0;
     while (to < line.size() && isWordChar(line.at(to)))
         ++to;
-    return line.left(to);
+    return line.first(to);
 }
 
-bool allCapitals(const QString& word)
+bool allCapitals(QStringView word)
 {
     int letters = 0;
     for (const QChar c : word) {
@@ -415,11 +536,12 @@ bool isDashChar(QChar c)
 // text. Only the forms asked for are counted, in one buffer: a book has a million words. Where
 // a line goes on a word broken at the end of the one before (`broken`), its first word is that
 // word's second half, no word of its own.
-void countWords(const QStringList& lines, const QList<bool>& broken, QHash<QString, int>& forms)
+template <typename Lines>
+void countWords(const Lines& lines, const QList<bool>& broken, QHash<QString, int>& forms)
 {
     QString word;
     for (qsizetype l = 0; l < lines.size(); ++l) {
-        const QString& line = lines.at(l);
+        const QStringView line = lines.at(l);
         qsizetype at = 0;
         if (broken.at(l))
             while (at < line.size() && isWordChar(line.at(at)))
@@ -448,25 +570,25 @@ enum class Join { No, DropHyphen, KeepHyphen };
 constexpr qsizetype shortestHalf = 4;
 
 // Whether a line ends in a hyphen that may break a word going on in the next line.
-bool mayBreak(const QString& text, const QString& next)
+bool mayBreak(QStringView text, QStringView next)
 {
     return text.size() >= 2 && isDashChar(text.back()) &&
            text.at(text.size() - 2).isLetterOrNumber() && next.front().isLetterOrNumber();
 }
 
-Join hyphenJoin(const QString& text, const QString& next, const QHash<QString, int>& counts)
+Join hyphenJoin(QStringView text, QStringView next, const QHash<QString, int>& counts)
 {
     if (!mayBreak(text, next))
         return Join::No;
-    const QString first = lastWord(text);
-    const QString second = firstWord(next);
+    const QStringView first = lastWord(text);
+    const QStringView second = firstWord(next);
     if (first.startsWith(u"--") || first.contains(u'-') || first.contains(u'\u2010'))
         return Join::KeepHyphen;
     // "32-bit", "CMAC-64", "34.11-2012": no word is broken in two at a digit.
     if (first.back().isDigit() || next.front().isDigit())
         return Join::KeepHyphen;
-    const QString head = first.toLower();
-    const QString tail = second.toLower();
+    const QString head = first.toString().toLower();
+    const QString tail = second.toString().toLower();
     if (head == u"из" && (tail == u"за" || tail == u"под"))
         return Join::KeepHyphen;
     const int joined = counts.value(head + tail);
@@ -489,34 +611,56 @@ Join hyphenJoin(const QString& text, const QString& next, const QHash<QString, i
 
 } // namespace
 
-QString bookText(const QList<Page>& pages)
+namespace {
+
+// The kept lines of a book, one after the other in one text, each followed by a line break.
+class KeptLines {
+public:
+    explicit KeptLines(qsizetype characters) { text.reserve(characters); }
+    void append(const QString& line)
+    {
+        starts.push_back(text.size());
+        text += line;
+        text += u'\n';
+    }
+    qsizetype size() const { return qsizetype(starts.size()); }
+    QStringView at(qsizetype i) const
+    {
+        const qsizetype end = i + 1 < size() ? starts[size_t(i + 1)] : text.size();
+        return QStringView(text).sliced(starts[size_t(i)], end - starts[size_t(i)] - 1);
+    }
+
+    QString text;
+    std::vector<qsizetype> starts;
+};
+
+template <typename Pages> QString bookTextOf(const Pages& pages, const QList<QList<bool>>& running)
 {
-    const QList<QList<bool>> running = runningLines(pages);
-    QStringList kept;
+    // The lines go into the text as they are, then are joined in place: no second copy.
+    KeptLines kept(pages.characters());
     QList<bool> softBreaks;
     for (int p = 0; p < pages.size(); ++p) {
-        for (int l = 0; l < pages.at(p).size(); ++l) {
+        const Page page = pages.page(p);
+        for (int l = 0; l < page.size(); ++l) {
             if (running.at(p).at(l))
                 continue;
-            const QString raw = pages.at(p).at(l).text.trimmed();
+            const QString raw = page.at(l).text.trimmed();
             if (isContinuationMarker(raw))
                 continue;
-            QString text = DotLeader::without(withPlainLetters(raw)).trimmed();
+            const QString text = DotLeader::without(withPlainLetters(raw)).trimmed();
             if (text.isEmpty())
                 continue;
             softBreaks.append(raw.endsWith(QChar(softHyphen)) && text.back().isLetter());
-            kept.append(std::move(text));
+            kept.append(text);
         }
     }
 
     QHash<QString, int> counts;
     QList<bool> broken(kept.size(), false);
-    qsizetype size = 0;
-    for (qsizetype i = 0; i < kept.size(); ++i) {
-        size += kept.at(i).size() + 1;
-        if (i + 1 < kept.size() && mayBreak(kept.at(i), kept.at(i + 1))) {
-            const QString head = lastWord(kept.at(i)).toLower();
-            const QString tail = firstWord(kept.at(i + 1)).toLower();
+    for (qsizetype i = 0; i + 1 < kept.size(); ++i) {
+        if (mayBreak(kept.at(i), kept.at(i + 1))) {
+            const QString head = lastWord(kept.at(i)).toString().toLower();
+            const QString tail = firstWord(kept.at(i + 1)).toString().toLower();
             counts.insert(head + tail, 0);
             counts.insert(head + u'-' + tail, 0);
             counts.insert(head, 0);
@@ -525,23 +669,43 @@ QString bookText(const QList<Page>& pages)
         }
     }
     countWords(kept, broken, counts);
-    QString out;
-    out.reserve(size);
+    // Each line moves back over what was left out before it: a line is read, and the next one
+    // still stands where it was, before anything is written over them.
+    QString& out = kept.text;
+    QChar* const data = out.data();
+    qsizetype to = 0;
     for (qsizetype i = 0; i < kept.size(); ++i) {
-        const QString& text = kept.at(i);
-        out += text;
+        const QStringView line = kept.at(i);
+        const qsizetype from = line.data() - data;
+        std::copy(data + from, data + from + line.size(), data + to);
+        const QStringView text(data + to, line.size());
+        to += line.size();
         if (i + 1 == kept.size())
             break;
         switch (hyphenJoin(text, kept.at(i + 1), counts)) {
-        case Join::DropHyphen: out.chop(1); break;
+        case Join::DropHyphen: --to; break;
         case Join::KeepHyphen: break;
         case Join::No:
             if (!softBreaks.at(i))
-                out += u'\n';
+                data[to++] = u'\n';
             break;
         }
     }
-    return out;
+    out.resize(to);
+    return std::move(out);
+}
+
+} // namespace
+
+QString bookText(const QList<Page>& pages)
+{
+    const ListPages list{pages};
+    return bookTextOf(list, runningLinesOf(list));
+}
+
+QString bookText(const Book& book, const QList<QList<bool>>& running)
+{
+    return bookTextOf(book, running);
 }
 
 namespace {
@@ -704,23 +868,18 @@ bool readsAsRussian(const QString& text)
     return count.reads();
 }
 
-Letters recoverLetters(QList<Page>& pages)
+namespace {
+
+// What the letters of the pages are: read anew in the code page returned, if any.
+template <typename Pages> Letters lettersOf(const Pages& pages)
 {
     // Over the whole book: a book whose first pages are in another font or language is judged
     // by all of its words.
-    // Most books have no such letter at all: they are told at a glance.
-    const bool anyHigh = std::any_of(pages.begin(), pages.end(), [](const Page& page) {
-        return std::any_of(page.begin(), page.end(), [](const Line& line) {
-            return std::any_of(line.text.begin(), line.text.end(), isHighCode);
-        });
-    });
-    if (!anyHigh)
-        return Letters::AsRead;
     qsizetype letters = 0;
     qsizetype upperLatin1 = 0;
     qsizetype hidden = 0;
-    for (const Page& page : std::as_const(pages))
-        for (const Line& line : page) {
+    for (int p = 0; p < pages.size(); ++p)
+        for (const Line& line : pages.page(p)) {
             for (const QChar c : line.text) {
                 const bool high = c.unicode() >= 0xC0 && c.unicode() <= 0xFF;
                 letters += c.isLetter() || high;
@@ -735,20 +894,168 @@ Letters recoverLetters(QList<Page>& pages)
     QString word;
     for (const Letters codePage : {Letters::Windows1251, Letters::Koi8r}) {
         RussianCount count;
-        for (const Page& page : std::as_const(pages))
-            for (const Line& line : page)
+        for (int p = 0; p < pages.size(); ++p)
+            for (const Line& line : pages.page(p))
                 forHiddenWords(line.text, [&](QStringView hiddenWord) {
                     word = hiddenWord.toString();
                     count.add(recoded(word, codePage));
                 });
-        if (!count.reads())
-            continue;
-        for (Page& page : pages)
-            for (Line& line : page)
-                line.text = recoded(line.text, codePage);
-        return codePage;
+        if (count.reads())
+            return codePage;
     }
     return 2 * upperLatin1 > letters ? Letters::Hidden : Letters::AsRead;
+}
+
+bool isRecoded(Letters letters)
+{
+    return letters == Letters::Windows1251 || letters == Letters::Koi8r;
+}
+
+} // namespace
+
+Letters recoverLetters(QList<Page>& pages)
+{
+    // Most books have no such letter at all: they are told at a glance.
+    const bool anyHigh = std::any_of(pages.begin(), pages.end(), [](const Page& page) {
+        return std::any_of(page.begin(), page.end(), [](const Line& line) {
+            return std::any_of(line.text.begin(), line.text.end(), isHighCode);
+        });
+    });
+    if (!anyHigh)
+        return Letters::AsRead;
+    const Letters letters = lettersOf(ListPages{pages});
+    if (isRecoded(letters))
+        for (Page& page : pages)
+            for (Line& line : page)
+                line.text = recoded(line.text, letters);
+    return letters;
+}
+
+Letters recoverLetters(Book& book)
+{
+    if (!book.anyHighCode())
+        return Letters::AsRead;
+    const Letters letters = lettersOf(book);
+    if (isRecoded(letters)) {
+        Book anew;
+        for (int p = 0; p < book.size(); ++p) {
+            Page page = book.page(p);
+            for (Line& line : page)
+                line.text = recoded(line.text, letters);
+            anew.append(page);
+        }
+        book = std::move(anew);
+    }
+    return letters;
+}
+
+void Book::append(const PageLines& page)
+{
+    Stored stored{text_.size(), sizes_.size(), qsizetype(page.sizes.size()), Coding::Latin1};
+    const QStringView all(page.text);
+    if (std::any_of(all.begin(), all.end(), [](QChar c) { return c.unicode() > 0xFF; })) {
+        stored.coding = Coding::Utf8;
+        // UTF-8 holds no half of a surrogate pair: such a line is kept as it is.
+        qsizetype from = 0;
+        for (const qsizetype size : page.sizes) {
+            if (!all.sliced(from, size).isValidUtf16())
+                stored.coding = Coding::Utf16;
+            from += size;
+        }
+    }
+    qsizetype from = 0;
+    for (size_t l = 0; l < page.sizes.size(); ++l) {
+        const QStringView line = all.sliced(from, page.sizes[l]);
+        from += line.size();
+        const qsizetype before = text_.size();
+        // Grown by resize, which reallocates in place, where appending copies the whole buffer.
+        switch (stored.coding) {
+        case Coding::Latin1:
+            text_.resize(before + line.size());
+            std::transform(line.begin(), line.end(), text_.data() + before,
+                           [](QChar c) { return char(c.unicode()); });
+            break;
+        case Coding::Utf8: {
+            const QByteArray bytes = line.toUtf8();
+            text_.resize(before + bytes.size());
+            std::copy(bytes.begin(), bytes.end(), text_.data() + before);
+            break;
+        }
+        case Coding::Utf16:
+            text_.resize(before + line.size() * qsizetype(sizeof(QChar)));
+            std::copy(reinterpret_cast<const char*>(line.data()),
+                      reinterpret_cast<const char*>(line.data() + line.size()),
+                      text_.data() + before);
+            break;
+        }
+        sizes_.append(quint32(text_.size() - before));
+        middles_.append(page.middles[l]);
+        characters_ += line.size() + 1;
+    }
+    pages_.push_back(stored);
+}
+
+void Book::append(const Page& page)
+{
+    PageLines lines;
+    for (const Line& line : page) {
+        lines.text += line.text;
+        lines.sizes.push_back(line.text.size());
+        lines.middles.push_back(middle(line));
+    }
+    append(lines);
+}
+
+Page Book::page(int p) const
+{
+    const Stored& stored = pages_.at(size_t(p));
+    Page page;
+    page.reserve(stored.lines);
+    qsizetype from = stored.from;
+    for (qsizetype l = stored.line; l < stored.line + stored.lines; ++l) {
+        const QByteArrayView bytes = QByteArrayView(text_).sliced(from, sizes_.at(l));
+        from += bytes.size();
+        QString text;
+        switch (stored.coding) {
+        case Coding::Latin1: text = QString::fromLatin1(bytes); break;
+        case Coding::Utf8: text = QString::fromUtf8(bytes); break;
+        case Coding::Utf16:
+            text.resize(bytes.size() / qsizetype(sizeof(QChar)));
+            std::copy(bytes.begin(), bytes.end(), reinterpret_cast<char*>(text.data()));
+            break;
+        }
+        // A box of no size: its centre is the line's height, all the rules ask of it.
+        page.append({std::move(text), QRectF(0, middles_.at(l), 0, 0)});
+    }
+    return page;
+}
+
+bool Book::anyHighCode() const
+{
+    // A letter of U+0080..U+00FF is a byte from 0x80 in Latin-1, and begins with 0xC2 or 0xC3
+    // in UTF-8.
+    for (size_t p = 0; p < pages_.size(); ++p) {
+        const Stored& stored = pages_[p];
+        const qsizetype to = p + 1 < pages_.size() ? pages_[p + 1].from : text_.size();
+        const QByteArrayView bytes = QByteArrayView(text_).sliced(stored.from, to - stored.from);
+        bool any = false;
+        switch (stored.coding) {
+        case Coding::Latin1:
+            any = std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80; });
+            break;
+        case Coding::Utf8:
+            any = std::any_of(bytes.begin(), bytes.end(),
+                              [](char c) { return uchar(c) == 0xC2 || uchar(c) == 0xC3; });
+            break;
+        case Coding::Utf16:
+            for (const Line& line : page(int(p)))
+                any = any || std::any_of(line.text.begin(), line.text.end(), isHighCode);
+            break;
+        }
+        if (any)
+            return true;
+    }
+    return false;
 }
 
 } // namespace PdfText

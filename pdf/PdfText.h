@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <vector>
+
 // What a reader reads of a PDF's pages, not what a printer prints: words grouped into lines,
 // running heads, feet and page numbers left out, ligatures as their letters, soft hyphens
 // dropped and words broken over a line end joined. Pure functions over positioned text, so
@@ -27,6 +29,51 @@ struct Line {
 };
 
 using Page = QList<Line>;
+
+// One page's lines as the layout makes them: their texts one after the other, each line's size
+// and the height of its box's centre. Kept from page to page, so that its buffers serve again.
+struct PageLines {
+    QString text;
+    std::vector<qsizetype> sizes;
+    std::vector<double> middles;
+    void clear()
+    {
+        text.truncate(0);
+        sizes.clear();
+        middles.clear();
+    }
+};
+
+// A book's pages as the rules need them, held until its running lines are known: all pages'
+// text in one buffer, each page in Latin-1 when all its letters are, else in UTF-8 (UTF-16 when
+// it holds a half of a surrogate pair), and each line's height; a third of a list of lines in
+// memory, and in few blocks, none among the layout's many small ones. A page given back decoded
+// has only its lines' heights: its boxes are of no width.
+class Book {
+public:
+    void append(const PageLines& page);
+    void append(const Page& page);
+    int size() const { return int(pages_.size()); }
+    Page page(int p) const;
+    // The characters of all lines, and one for each line's end: what the text can hold at most.
+    qsizetype characters() const { return characters_; }
+    // Whether a letter of U+0080..U+00FF stands anywhere: only then are code pages judged.
+    bool anyHighCode() const;
+
+private:
+    enum class Coding : quint8 { Latin1, Utf8, Utf16 };
+    struct Stored {
+        qsizetype from; // in text_
+        qsizetype line; // its first line in sizes_ and middles_
+        qsizetype lines;
+        Coding coding;
+    };
+    QByteArray text_;
+    QList<quint32> sizes_; // of each line in text_, in bytes
+    QList<double> middles_;
+    std::vector<Stored> pages_;
+    qsizetype characters_ = 0;
+};
 
 // Within this many points a line counts as standing at the same place on another page.
 inline constexpr double samePlace = 4.0;
@@ -58,6 +105,7 @@ inline constexpr int runGap = 2;
 // or on the runGap pages before it, after at most two others ("Chapter 14: OS facilities" repeating
 // "14 OS facilities").
 QList<QList<bool>> runningLines(const QList<Page>& pages);
+QList<QList<bool>> runningLines(const Book& book);
 
 // Whether a line is at its page's top or bottom edge: within samePlace of its highest or
 // lowest line with some text.
@@ -73,6 +121,8 @@ QList<bool> edgeLines(const Page& page);
 // neither form elsewhere but both halves, of four letters or more, as words of their own
 // ("функциями-обработчиками"). A soft hyphen always joins.
 QString bookText(const QList<Page>& pages);
+// The same, the book's running lines given (runningLines).
+QString bookText(const Book& book, const QList<QList<bool>>& running);
 
 // The letters of fonts that have no Unicode map: a PDF made so often gives Cyrillic text as
 // the Latin-1 letters of the same codes ("Àâòîð" for "Автор").
@@ -89,6 +139,7 @@ enum class Letters {
 // page in which they read as Russian; Hidden when they read as none and most of the book's
 // letters are U+00C0..U+00FF.
 Letters recoverLetters(QList<Page>& pages);
+Letters recoverLetters(Book& book);
 
 // Each character U+0080..U+00FF as the byte of its code read in the code page; others as
 // they are.

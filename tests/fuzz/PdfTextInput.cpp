@@ -234,6 +234,21 @@ QString run(QByteArrayView input)
     const QString text = PdfText::bookText(pages);
     if (text != PdfText::bookText(pages))
         return QStringLiteral("another text the second time");
+    // The pages held compactly, as a PDF's reading holds them, give the same lines and text.
+    PdfText::Book book;
+    for (const Page& page : pages)
+        book.append(page);
+    for (int i = 0; i < pages.size(); ++i) {
+        const Page kept = book.page(i);
+        for (int l = 0; l < pages.at(i).size(); ++l)
+            if (l >= kept.size() || kept.at(l).text != pages.at(i).at(l).text ||
+                kept.at(l).box.center().y() != pages.at(i).at(l).box.center().y())
+                return QStringLiteral("page %1, line %2 kept otherwise").arg(i + 1).arg(l + 1);
+    }
+    if (PdfText::runningLines(book) != running)
+        return QStringLiteral("other running lines over the kept pages");
+    if (PdfText::bookText(book, running) != text)
+        return QStringLiteral("another text over the kept pages");
     for (const QChar c : text)
         if (c == QChar(0x00AD) || (c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06))
             return QStringLiteral("U+%1 left in the text").arg(c.unicode(), 4, 16, QChar(u'0'));
@@ -242,6 +257,14 @@ QString run(QByteArrayView input)
     // Letters read anew: only a book of mostly U+00C0..U+00FF, with none of them left after.
     QList<Page> anew = pages;
     const PdfText::Letters letters = PdfText::recoverLetters(anew);
+    if (PdfText::recoverLetters(book) != letters)
+        return QStringLiteral("other letters over the kept pages");
+    for (int i = 0; i < pages.size(); ++i) {
+        const Page kept = book.page(i);
+        for (int l = 0; l < pages.at(i).size(); ++l)
+            if (kept.at(l).text != anew.at(i).at(l).text)
+                return QStringLiteral("page %1, line %2 read anew otherwise").arg(i + 1).arg(l + 1);
+    }
     const bool recoded =
         letters == PdfText::Letters::Windows1251 || letters == PdfText::Letters::Koi8r;
     for (int i = 0; i < pages.size(); ++i) {

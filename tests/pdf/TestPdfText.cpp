@@ -39,6 +39,21 @@ QList<Page> bookWithHeads(int pages, const QString& foot)
     return book;
 }
 
+PdfText::Book bookOf(const QList<Page>& pages)
+{
+    PdfText::Book book;
+    for (const Page& page : pages)
+        book.append(page);
+    return book;
+}
+
+// The text as a PDF's reading makes it, over the pages held compactly.
+QString textThroughBook(const QList<Page>& pages)
+{
+    const PdfText::Book book = bookOf(pages);
+    return PdfText::bookText(book, PdfText::runningLines(book));
+}
+
 } // namespace
 
 using Pages = QList<Page>;
@@ -65,6 +80,8 @@ private Q_SLOTS:
     void hiddenLetters_data();
     void hiddenLetters();
     void hiddenLettersOverTheBook();
+    void bookKeepsPages_data();
+    void bookKeepsPages();
 };
 
 void TestPdfText::wordsMakeLines()
@@ -190,6 +207,16 @@ void TestPdfText::bookText_data()
         << sides
         << "Page text a here.\nPage text b here.\nPage text c here.\n"
            "Page text d here.\nPage text e here.\nPage text f here.";
+    // The same head whatever its numbers, blanks, ligatures and soft hyphens.
+    Pages written;
+    const QStringList heads{u"30:The \uFB01rst  part 1"_qs, u"30:The first part 12"_qs,
+                            u"30: The fi\u00ADrst part 123 "_qs, u"30:The first\tpart 9"_qs};
+    for (int p = 0; p < heads.size(); ++p)
+        written.append(
+            page({heads.at(p), QStringLiteral("Line %1 of its own.").arg(QChar(u'a' + p))}));
+    QTest::newRow("a head written four ways")
+        << written
+        << "Line a of its own.\nLine b of its own.\nLine c of its own.\nLine d of its own.";
     QTest::newRow("a number inside the page stays")
         << Pages{page({"Count:", "42", "items."})} << "Count:\n42\nitems.";
 }
@@ -199,6 +226,7 @@ void TestPdfText::bookText()
     QFETCH(Pages, pages);
     QFETCH(QString, text);
     QCOMPARE(PdfText::bookText(pages), text);
+    QCOMPARE(textThroughBook(pages), text);
 }
 
 void TestPdfText::hyphens_data()
@@ -260,6 +288,7 @@ void TestPdfText::hyphens()
     QFETCH(Pages, pages);
     QFETCH(QString, text);
     QCOMPARE(PdfText::bookText(pages), text);
+    QCOMPARE(textThroughBook(pages), text);
 }
 
 void TestPdfText::chapterHeads_data()
@@ -398,6 +427,7 @@ void TestPdfText::shortChapterHeads()
     QFETCH(Pages, pages);
     QFETCH(QString, text);
     QCOMPARE(PdfText::bookText(pages), text);
+    QCOMPARE(textThroughBook(pages), text);
 }
 
 void TestPdfText::chapterHeads()
@@ -405,6 +435,7 @@ void TestPdfText::chapterHeads()
     QFETCH(Pages, pages);
     QFETCH(QString, text);
     QCOMPARE(PdfText::bookText(pages), text);
+    QCOMPARE(textThroughBook(pages), text);
 }
 
 void TestPdfText::leaders_data()
@@ -438,6 +469,7 @@ void TestPdfText::leaders()
     QFETCH(QString, kept);
     QCOMPARE(DotLeader::without(line), kept);
     QCOMPARE(PdfText::bookText({page({line})}), kept);
+    QCOMPARE(textThroughBook({page({line})}), kept);
 }
 
 void TestPdfText::hiddenLetters_data()
@@ -487,9 +519,13 @@ void TestPdfText::hiddenLettersOverTheBook()
                              : hidden);
         book.append(page(lines));
     }
+    PdfText::Book compact = bookOf(book);
     QCOMPARE(int(PdfText::recoverLetters(book)), int(PdfText::Letters::Windows1251));
     QCOMPARE(book.at(0).at(0).text, QStringLiteral("The reader follows the main idea 0."));
     QCOMPARE(book.at(99).at(39).text, russian);
+    QCOMPARE(int(PdfText::recoverLetters(compact)), int(PdfText::Letters::Windows1251));
+    QCOMPARE(compact.page(0).at(0).text, book.at(0).at(0).text);
+    QCOMPARE(compact.page(99).at(39).text, russian);
 }
 
 void TestPdfText::hiddenLetters()
@@ -498,11 +534,55 @@ void TestPdfText::hiddenLetters()
     QFETCH(PdfText::Letters, letters);
     QFETCH(QString, read);
     QList<Page> pages{page(text.split(u' '))};
+    PdfText::Book book = bookOf(pages);
     QCOMPARE(int(PdfText::recoverLetters(pages)), int(letters));
     QStringList lines;
     for (const Line& line : pages.first())
         lines << line.text;
     QCOMPARE(lines.join(u' '), read);
+    QCOMPARE(int(PdfText::recoverLetters(book)), int(letters));
+    QCOMPARE(book.page(0).size(), pages.first().size());
+    for (qsizetype l = 0; l < pages.first().size(); ++l)
+        QCOMPARE(book.page(0).at(l).text, pages.first().at(l).text);
+}
+
+void TestPdfText::bookKeepsPages_data()
+{
+    QTest::addColumn<Pages>("pages");
+    QTest::addColumn<bool>("highCode");
+    QTest::newRow("ASCII") << Pages{page({"One line.", "", "30:Another, higher."})} << false;
+    QTest::newRow("Latin-1") << Pages{page({u"déjà vu"_qs, u"\u00A0"_qs})} << true;
+    QTest::newRow("beyond Latin-1, with Latin-1")
+        << Pages{page({u"“Быстро”, déjà"_qs, "plain"}), page({"next page"})} << true;
+    QTest::newRow("beyond Latin-1 alone") << Pages{page({u"Чтение — “это”"_qs})} << false;
+    QTest::newRow("a pair of surrogates") << Pages{page({u"note \U0001F4D6 here"_qs})} << false;
+    // UTF-8 has no half of a pair: such a page is kept as it is, a pair split over two lines too.
+    QTest::newRow("a lone surrogate")
+        << Pages{page({u"a"_qs + QChar(0xD800) + u"é"_qs, "ok"})} << true;
+    QTest::newRow("a pair split over two lines")
+        << Pages{page({u"x"_qs + QChar(0xD83D), QChar(0xDCD6) + u"y"_qs})} << false;
+    QTest::newRow("no lines") << Pages{Page(), page({"after an empty page"})} << false;
+}
+
+void TestPdfText::bookKeepsPages()
+{
+    QFETCH(Pages, pages);
+    QFETCH(bool, highCode);
+    const PdfText::Book book = bookOf(pages);
+    QCOMPARE(book.size(), pages.size());
+    QCOMPARE(book.anyHighCode(), highCode);
+    qsizetype characters = 0;
+    for (int p = 0; p < pages.size(); ++p) {
+        const Page kept = book.page(p);
+        QCOMPARE(kept.size(), pages.at(p).size());
+        for (qsizetype l = 0; l < kept.size(); ++l) {
+            QCOMPARE(kept.at(l).text, pages.at(p).at(l).text);
+            QCOMPARE(kept.at(l).box.center().y(), pages.at(p).at(l).box.center().y());
+            characters += kept.at(l).text.size() + 1;
+        }
+    }
+    QCOMPARE(book.characters(), characters);
+    QCOMPARE(textThroughBook(pages), PdfText::bookText(pages));
 }
 
 QTEST_GUILESS_MAIN(TestPdfText)
