@@ -5,6 +5,7 @@
 // with the normal build, so that what was fixed stays fixed.
 #include "BookFileInput.h"
 #include "BookInput.h"
+#include "InstanceInput.h"
 #include "PdfTextInput.h"
 #include "ProfileInput.h"
 #include "RtfInput.h"
@@ -26,6 +27,7 @@ const QList<std::pair<QString, Target>>& targets()
         {QStringLiteral("djvu"), BookFileInput::runDjvu},
         {QStringLiteral("fb2"), BookInput::runFb2},
         {QStringLiteral("html"), BookInput::runHtml},
+        {QStringLiteral("instance"), InstanceInput::run},
         {QStringLiteral("kindle"), BookFileInput::runKindle},
         {QStringLiteral("markdown"), BookInput::runMarkdown},
         {QStringLiteral("office"), BookInput::runOffice},

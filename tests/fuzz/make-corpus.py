@@ -373,6 +373,27 @@ def rtfs():
     rtf("bom.rtf", 13, b"\xEF\xBB\xBF \r\n{\\rtf1\\mac \\'8e\\pc\\ansicpg77777 x}")
 
 
+def instance(name, path, length=None, tail=b""):
+    length = len(path) if length is None else length
+    write("instance", name, struct.pack(">i", length) + path + tail)
+
+
+def instances():
+    # What a second start sends: a length in four bytes, big-endian, then a path in UTF-8.
+    instance("path.msg", "/home/anna/Книги/Мороз и солнце.fb2".encode("utf-8"))
+    instance("window-only.msg", b"")
+    instance("relative.msg", b"relative")
+    instance("cut-short.msg", b"/home/anna/book.txt", length=40)
+    instance("negative.msg", b"/a", length=-1)
+    instance("too-long.msg", b"/a", length=64 * 1024 + 1)
+    instance("longest.msg", b"/" + b"a" * (64 * 1024 - 1))
+    instance("nul.msg", b"/home/anna/a\0b.txt")
+    instance("bad-utf8.msg", b"/home/\xC3(\xED\xA0\x80\xC0\xAF")
+    instance("mark.msg", b"\xEF\xBB\xBF/home/anna/book.txt")
+    instance("tail.msg", b"/tmp/a", tail=b"\0\0\0\x02/b")
+    write("instance", "head-only.msg", b"\0\0\0")
+
+
 profiles()
 texts()
 versions()
@@ -383,3 +404,4 @@ markdowns()
 pdftexts()
 pdfs()
 rtfs()
+instances()
