@@ -5,6 +5,7 @@
 
 #include "BuildSettings.h"
 #include "books/BookFormats.h"
+#include "books/BookText.h"
 #include "core/Texts.h"
 #include "sources/TextOpening.h"
 
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -34,6 +36,29 @@ int printText(const QString& path)
         return 0;
     write(stderr, problem + u'\n');
     return 1;
+}
+
+// One entry a line: two blanks a level below the top, the title, a tab and the share of the
+// text before it.
+int printContents(const QString& path)
+{
+    BookText::Contents contents;
+    qint64 length = 0;
+    QString problem;
+    if (!TextOpening::readContents(path, contents, length, problem)) {
+        write(stderr, problem + u'\n');
+        return 1;
+    }
+    QString out;
+    for (const BookText::ContentsEntry& e : contents) {
+        const double share =
+            length > 0 ? 100.0 * static_cast<double>(e.offset) / static_cast<double>(length) : 0;
+        out += QString(2 * std::max(e.level, 0), u' ') + QString(e.title).replace(u'\n', u' ') +
+               u'\t' + QString::number(share, 'f', 1) + u'\n';
+    }
+    write(stdout, out);
+    std::fflush(stdout);
+    return 0;
 }
 
 // The formats the plugins declare, in lines of at most 80 columns.
@@ -60,8 +85,10 @@ std::optional<int> CommandLine::run(int argc, char* argv[])
     if (argc < 2)
         return std::nullopt;
     const QString option = QString::fromLocal8Bit(argv[1]);
-    if (option != QLatin1String("--text") && option != QLatin1String("--help") &&
-        option != QLatin1String("-h") && option != QLatin1String("--version"))
+    const bool takesFile =
+        option == QLatin1String("--text") || option == QLatin1String("--contents");
+    if (!takesFile && option != QLatin1String("--help") && option != QLatin1String("-h") &&
+        option != QLatin1String("--version"))
         return std::nullopt;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Velorn"));
@@ -80,9 +107,12 @@ std::optional<int> CommandLine::run(int argc, char* argv[])
     }
     if (option == QLatin1String("--text") && argc == 3)
         return printText(QString::fromLocal8Bit(argv[2]));
-    const QString usage = QStringLiteral("usage: velorn [--text FILE | --help | --version]\n\n") +
-                          Texts::usage.translated().arg(formatLines(language)) + u'\n';
-    const bool asked = option != QLatin1String("--text");
+    if (option == QLatin1String("--contents") && argc == 3)
+        return printContents(QString::fromLocal8Bit(argv[2]));
+    const QString usage =
+        QStringLiteral("usage: velorn [--text FILE | --contents FILE | --help | --version]\n\n") +
+        Texts::usage.translated().arg(formatLines(language)) + u'\n';
+    const bool asked = !takesFile;
     write(asked ? stdout : stderr, usage);
     return asked ? 0 : 2;
 }

@@ -247,6 +247,10 @@ void Form1::createMenus()
     progress = info->addAction(QString());
     progress->setObjectName("progress");
     progress->setEnabled(false); // there is no journal to show before a login
+    contents = info->addAction(QString());
+    contents->setObjectName("contents");
+    contents->setShortcut(QKeySequence(Qt::Key_F2));
+    contents->setEnabled(false); // until a text with contents is open
 }
 
 void Form1::retranslate()
@@ -257,6 +261,7 @@ void Form1::retranslate()
     help->setText(Texts::menuHelp.translated());
     rst->setText(Texts::menuAuthor.translated());
     progress->setText(Texts::menuProgress.translated());
+    contents->setText(Texts::menuContents.translated());
     tune->setTitle(Texts::menuTune.translated());
     updchk->setText(Texts::menuUpdateCheck.translated());
     encoding->setTitle(Texts::menuEncoding.translated());
@@ -357,6 +362,7 @@ void Form1::connectEvents()
     connect(rst, &QAction::triggered, this, [this] { windows.RstClick(); });
     connect(updchk, &QAction::triggered, this, [this] { windows.UpdchkClick(); });
     connect(progress, &QAction::triggered, this, [this] { windows.ProgressClick(); });
+    connect(contents, &QAction::triggered, this, [this] { windows.ContentsClick(); });
     connect(tune, &QMenu::aboutToShow, this, [this] { encodingChoice.MenuShown(); });
     for (QAction* choice : encoding->actions())
         connect(choice, &QAction::triggered, this,
@@ -398,6 +404,7 @@ void Form1::connectSession()
     connect(&session, &ReadingSession::textChanged, this, [this] {
         speedTips.textChanged();
         encodingChoice.textChanged();
+        contents->setEnabled(session.hasText() && !session.contents().isEmpty());
     });
     connect(&session, &ReadingSession::parametersChanged, this,
             [this] { journal.ParametersChanged(); });

@@ -15,4 +15,5 @@ struct MenuControls {
     QAction* help = nullptr;     // help window
     QAction* rst = nullptr;      // about box
     QAction* progress = nullptr; // progress window
+    QAction* contents = nullptr; // the open text's contents
 };
