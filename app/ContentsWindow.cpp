@@ -9,6 +9,7 @@
 #include "ui/DesignFont.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -53,6 +54,10 @@ ContentsWindow::ContentsWindow(QWidget& ownerRef, Platform& platformRef,
     Tree1->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     Tree1->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     connect(Tree1, &QTreeWidget::itemActivated, this, [this] { ReadFromClick(); });
+    connect(Tree1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        Tree1->setCurrentItem(item);
+        ReadFromClick();
+    });
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     Label1->setWordWrap(true);
@@ -179,4 +184,10 @@ void ContentsWindow::keyPressEvent(QKeyEvent* e)
         return;
     }
     SecondaryWindow::keyPressEvent(e);
+}
+
+void ContentsWindow::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    Q_EMIT unloaded();
 }
