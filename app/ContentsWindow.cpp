@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -117,6 +118,10 @@ void ContentsWindow::FormLoad()
         levels.append(e.level);
     }
     Tree1->expandAll();
+    // A list of one level needs no room for branches.
+    Tree1->setRootIsDecorated(
+        std::any_of(m_contents.cbegin(), m_contents.cend(),
+                    [](const BookText::ContentsEntry& e) { return e.level > 0; }));
     if (m_current) {
         QFont bold = Tree1->font();
         bold.setBold(true);

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // Numbers a heading is counted by: figures, roman numerals in capitals, or a word.
@@ -58,29 +60,46 @@ ChapterLines::Kind ChapterLines::kindOf(QStringView line)
     return m.capturedLength(1) > 0 ? Kind::Part : Kind::Chapter;
 }
 
+// A line at a time: its part in this piece is searched for its end, counted, and copied only
+// as far as a heading can be long, so a large text costs about one look at each character.
 void ChapterLines::Scan::feed(QStringView piece)
 {
-    for (const QChar c : piece) {
-        const bool lineEnd = c == u'\n' || c == u'\r';
-        if (c == u'\n' && m_afterCr) {
+    const char16_t* p = piece.utf16();
+    const char16_t* const end = p + piece.size();
+    while (p < end) {
+        if (m_afterCr && *p == u'\n') {
             m_afterCr = false;
             ++m_at;
+            ++p;
             continue;
         }
-        m_afterCr = c == u'\r';
-        if (lineEnd) {
-            endLine();
-            ++m_at;
-            continue;
+        m_afterCr = false;
+        const char16_t* lineEnd = p;
+        while (lineEnd < end && *lineEnd != u'\n' && *lineEnd != u'\r')
+            ++lineEnd;
+        const char16_t* q = p;
+        if (m_lineBlank) {
+            while (q < lineEnd && QChar::isSpace(*q))
+                ++q;
+            if (q < lineEnd) {
+                m_lineBlank = false;
+                m_lineStart = m_at + (q - p);
+            }
         }
-        if (!c.isLowSurrogate())
-            ++m_at;
-        if (m_line.size() <= longestHeading + 1)
-            m_line += c;
-        if (!c.isSpace() && m_lineBlank) {
-            m_lineBlank = false;
-            m_lineStart = m_at - 1;
-        }
+        const qsizetype room = longestHeading + 2 - m_line.size();
+        if (room > 0)
+            m_line.append(QStringView(p, std::min<qsizetype>(room, lineEnd - p)));
+        qint64 units = lineEnd - p;
+        for (const char16_t* c = p; c < lineEnd; ++c)
+            units -= QChar::isLowSurrogate(*c);
+        m_at += units;
+        p = lineEnd;
+        if (p == end)
+            break;
+        m_afterCr = *p == u'\r';
+        endLine();
+        ++m_at;
+        ++p;
     }
 }
 
