@@ -400,11 +400,12 @@ void Form1::connectSession()
     connect(&session, &ReadingSession::textEnded, this, [this] {
         reading.StopReading();
         encodingChoice.textChanged();
+        contentsChanged();
     });
     connect(&session, &ReadingSession::textChanged, this, [this] {
         speedTips.textChanged();
         encodingChoice.textChanged();
-        contents->setEnabled(session.hasText() && !session.contents().isEmpty());
+        contentsChanged();
     });
     connect(&session, &ReadingSession::parametersChanged, this,
             [this] { journal.ParametersChanged(); });
@@ -432,6 +433,12 @@ void Form1::connectViews()
             [this] { statistics.CancelTimeOfReading(); });
     connect(&encodingChoice, &EncodingChoice::textReread, this,
             [this] { statistics.ShowAmountRead(); });
+}
+
+// A text read to its end is done with, as its place is: it has to be chosen again.
+void Form1::contentsChanged()
+{
+    contents->setEnabled(session.hasText() && !session.ended() && !session.contents().isEmpty());
 }
 
 void Form1::connectKeys()

@@ -220,7 +220,7 @@ void SecondaryWindows::ProgressClick()
 
 void SecondaryWindows::ContentsClick()
 {
-    if (session.contents().isEmpty())
+    if (session.contents().isEmpty() || session.ended())
         return;
     MenuClick();
     if (!m_contents) {

@@ -91,6 +91,13 @@ void TestContentsWindow::theFourthItemIsGreyedWithoutContents()
     fx->chooseText("Book.txt");
     QVERIFY(form().contents->isEnabled());
     QCOMPARE(form().session.contents().size(), 3);
+    // Read to its end, the text is done with until it is chosen again.
+    fx->readToTheEnd();
+    QVERIFY(!form().contents->isEnabled());
+    QVERIFY(!openContents());
+    fx->chooseText("Plain.txt");
+    fx->chooseText("Book.txt");
+    QVERIFY(form().contents->isEnabled());
     // The clipboard's text has none.
     fx->platform.clipboard = chapters;
     if (form().Label14->isHidden())
