@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/ContentsWindow.h"
+#include "sources/TextOpening.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/FileList.h"
 #include "widgets/Panel.h"
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void enterReadsOnFromTheEntryChosenAndThePlaceIsKept();
     void aDoubleClickChoosesEscapeChoosesNothing();
     void levelsNestAndEveryControlIsNamed();
+    void aBooksOffsetsAreMadeCharacters();
 
 private:
     Form1& form() { return *fx->form; }
@@ -252,6 +254,25 @@ void TestContentsWindow::levelsNestAndEveryControlIsNamed()
     QTest::keyClick(w->Command2, Qt::Key_Return);
     QTRY_VERIFY(!form().windows.contentsWindow());
     QCOMPARE(form().session.percentRead(), 0.0);
+}
+
+// A reader's offsets count UTF-16 units; the session's count characters, as the source does.
+void TestContentsWindow::aBooksOffsetsAreMadeCharacters()
+{
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const QString text =
+        emoji + QStringLiteral("One\n") + emoji + emoji + QStringLiteral("Two\nThree");
+    const BookText::Contents units{
+        {0, "One", 2}, {0, "Two", 10}, {0, "Back", 4}, {0, "Three", 14}, {0, "Past", 99}};
+    QList<qint64> offsets;
+    for (const BookText::ContentsEntry& e : TextOpening::inCharacters(text, units))
+        offsets << e.offset;
+    // A reader's offset never goes back and none is past the end.
+    QCOMPARE(offsets, (QList<qint64>{1, 7, 7, 11, 16}));
+    TextSource source;
+    source.openText(text);
+    source.skip(11);
+    QCOMPARE(source.read(5), "Three");
 }
 
 QTEST_MAIN(TestContentsWindow)
