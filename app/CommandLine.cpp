@@ -5,6 +5,7 @@
 
 #include "BuildSettings.h"
 #include "books/BookFormats.h"
+#include "books/BookText.h"
 #include "core/Texts.h"
 #include "platform/LocalInstance.h"
 #include "sources/TextOpening.h"
@@ -16,6 +17,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -36,6 +38,29 @@ int printText(const QString& path)
         return 0;
     write(stderr, problem + u'\n');
     return 1;
+}
+
+// One entry a line: two blanks a level below the top, the title, a tab and the share of the
+// text before it.
+int printContents(const QString& path)
+{
+    BookText::Contents contents;
+    qint64 length = 0;
+    QString problem;
+    if (!TextOpening::readContents(path, contents, length, problem)) {
+        write(stderr, problem + u'\n');
+        return 1;
+    }
+    QString out;
+    for (const BookText::ContentsEntry& e : contents) {
+        const double share =
+            length > 0 ? 100.0 * static_cast<double>(e.offset) / static_cast<double>(length) : 0;
+        out += QString(2 * std::max(e.level, 0), u' ') + QString(e.title).replace(u'\n', u' ') +
+               u'\t' + QString::number(share, 'f', 1) + u'\n';
+    }
+    write(stdout, out);
+    std::fflush(stdout);
+    return 0;
 }
 
 // The formats the plugins declare, in lines of at most 80 columns.
@@ -119,7 +144,9 @@ bool fileAmong(int argc, char* argv[], QString& file, QString& unknown)
 std::optional<int> CommandLine::run(int argc, char* argv[], LocalInstance& instance, QString& file)
 {
     const QString option = argc < 2 ? QString() : QString::fromLocal8Bit(argv[1]);
-    const bool ours = option == QLatin1String("--text") || option == QLatin1String("--help") ||
+    const bool takesFile =
+        option == QLatin1String("--text") || option == QLatin1String("--contents");
+    const bool ours = takesFile || option == QLatin1String("--help") ||
                       option == QLatin1String("-h") || option == QLatin1String("--version");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Velorn"));
@@ -156,7 +183,9 @@ std::optional<int> CommandLine::run(int argc, char* argv[], LocalInstance& insta
     }
     if (option == QLatin1String("--text") && argc == 3)
         return printText(QString::fromLocal8Bit(argv[2]));
-    const bool asked = option != QLatin1String("--text");
+    if (option == QLatin1String("--contents") && argc == 3)
+        return printContents(QString::fromLocal8Bit(argv[2]));
+    const bool asked = !takesFile;
     write(asked ? stdout : stderr, usage(language));
     return asked ? 0 : 2;
 }

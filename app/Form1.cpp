@@ -280,6 +280,10 @@ void Form1::createMenus()
     progress = info->addAction(QString());
     progress->setObjectName("progress");
     progress->setEnabled(false); // there is no journal to show before a login
+    contents = info->addAction(QString());
+    contents->setObjectName("contents");
+    contents->setShortcut(QKeySequence(Qt::Key_F2));
+    contents->setEnabled(false); // until a text with contents is open
 }
 
 void Form1::retranslate()
@@ -290,6 +294,7 @@ void Form1::retranslate()
     help->setText(Texts::menuHelp.translated());
     rst->setText(Texts::menuAuthor.translated());
     progress->setText(Texts::menuProgress.translated());
+    contents->setText(Texts::menuContents.translated());
     tune->setTitle(Texts::menuTune.translated());
     updchk->setText(Texts::menuUpdateCheck.translated());
     encoding->setTitle(Texts::menuEncoding.translated());
@@ -400,6 +405,7 @@ void Form1::connectEvents()
     connect(rst, &QAction::triggered, this, [this] { windows.RstClick(); });
     connect(updchk, &QAction::triggered, this, [this] { windows.UpdchkClick(); });
     connect(progress, &QAction::triggered, this, [this] { windows.ProgressClick(); });
+    connect(contents, &QAction::triggered, this, [this] { windows.ContentsClick(); });
     connect(tune, &QMenu::aboutToShow, this, [this] {
         encodingChoice.MenuShown();
         wordMode.ensureLoaded();
@@ -450,11 +456,13 @@ void Form1::connectSession()
         wordMode.clear();
         reading.StopReading();
         encodingChoice.textChanged();
+        contentsChanged();
     });
     connect(&session, &ReadingSession::textChanged, this, [this] {
         wordMode.clear();
         speedTips.textChanged();
         encodingChoice.textChanged();
+        contentsChanged();
     });
     connect(&session, &ReadingSession::parametersChanged, this, [this] {
         journal.ParametersChanged();
@@ -484,6 +492,12 @@ void Form1::connectViews()
             [this] { statistics.CancelTimeOfReading(); });
     connect(&encodingChoice, &EncodingChoice::textReread, this,
             [this] { statistics.ShowAmountRead(); });
+}
+
+// A text read to its end is done with, as its place is: it has to be chosen again.
+void Form1::contentsChanged()
+{
+    contents->setEnabled(session.hasText() && !session.ended() && !session.contents().isEmpty());
 }
 
 void Form1::connectKeys()

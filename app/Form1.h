@@ -113,6 +113,8 @@ private:
     void connectSession();
     void connectViews();
     void connectKeys();
+    // The contents command is there for an open text with contents, not read to its end.
+    void contentsChanged();
     // The path a drag brings, accepting it when it is one the chooser takes; empty otherwise.
     QString acceptDrop(QDropEvent* e);
     // Opens the handed path once no box or secondary window holds the window.

@@ -4,10 +4,14 @@
 #include "app/SecondaryWindows.h"
 
 #include "BuildSettings.h"
+#include "app/ContentsWindow.h"
 #include "app/Form2.h"
 #include "app/Startup.h"
+#include "app/reading/ReadingLoop.h"
 #include "core/AppState.h"
 #include "core/Texts.h"
+#include "database/Places.h"
+#include "journal/Speed.h"
 #include "online/Form3.h"
 #include "online/Form4.h"
 #include "online/OnlineSettings.h"
@@ -25,6 +29,7 @@
 #include <QDate>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
 
 SecondaryWindows::SecondaryWindows(const LoginControls& controls,
                                    const ReadingControls& readingControls, QWidget& windowRef,
@@ -41,6 +46,12 @@ SecondaryWindows::~SecondaryWindows()
     delete m_form3;
     delete m_form4;
     delete m_progress;
+    delete m_contents;
+}
+
+ContentsWindow* SecondaryWindows::contentsWindow() const
+{
+    return m_contents;
 }
 
 Form4* SecondaryWindows::form4() const
@@ -71,6 +82,8 @@ SecondaryWindow* SecondaryWindows::openWindow() const
         return m_form3;
     if (m_form4)
         return m_form4;
+    if (m_contents)
+        return m_contents;
     return m_progress;
 }
 
@@ -129,6 +142,8 @@ void SecondaryWindows::open(SecondaryWindow* w)
             m_form4 = nullptr;
         if (w == m_progress)
             m_progress = nullptr;
+        if (w == m_contents)
+            m_contents = nullptr;
         UnloadForms();
     });
 }
@@ -201,6 +216,29 @@ void SecondaryWindows::ProgressClick()
         m_progress->FormLoad();
     }
     showOnTop(m_progress);
+}
+
+void SecondaryWindows::ContentsClick()
+{
+    if (session.contents().isEmpty() || session.ended())
+        return;
+    MenuClick();
+    if (!m_contents) {
+        // Made anew at each opening, from where the reading stands now.
+        const ContentsWindow::Reading reading{
+            .length = session.length(),
+            .place = peers.places.currentPlace().charsRead,
+            .charsPerMinute = Speed::charsPerMinute(session.symbols(), session.interval())};
+        m_contents = new ContentsWindow(window, platform, session.contents(), reading);
+        open(m_contents);
+        // The place moves before the window gives the main window back, so the run that goes
+        // on there reads from it.
+        QObject::connect(m_contents, &ContentsWindow::chosen, &window,
+                         [this](qint64 chars) { peers.reading.ReadFrom(chars); });
+        m_contents->FormLoad();
+    }
+    showOnTop(m_contents);
+    m_contents->Tree1->setFocus();
 }
 
 void SecondaryWindows::ShowBanner()

@@ -5,7 +5,10 @@
 
 #include <QPointer>
 
+class ContentsWindow;
 class Journal;
+class Places;
+class ReadingLoop;
 class Layout;
 class Panels;
 class Platform;
@@ -33,7 +36,9 @@ public:
         Panels& panels;
         Startup& startup;
         UpdateCheck& updates;
-        Journal& journal; // what the progress window shows
+        Journal& journal;     // what the progress window shows
+        ReadingLoop& reading; // reads on from the entry of the contents chosen
+        Places& places;       // where the reading stands, for the contents
     };
     SecondaryWindows(const LoginControls& controls, const ReadingControls& readingControls,
                      QWidget& windowRef, AppState& state, ReadingSession& session,
@@ -53,6 +58,8 @@ public:
     void UpdchkClick();
     // The progress command: the journal's charts and totals.
     void ProgressClick();
+    // The contents command: the open text's contents, to read on from an entry.
+    void ContentsClick();
     // Interrupts the reading for a sponsor banner.
     void ShowBanner();
 
@@ -64,6 +71,8 @@ public:
     Form4* form4() const;
     // The progress window while it is loaded, else null.
     ProgressWindow* progressWindow() const;
+    // The contents window while it is loaded, else null.
+    ContentsWindow* contentsWindow() const;
     // The secondary window that is open, else null.
     SecondaryWindow* openWindow() const;
     // The main window is back from the taskbar: an open secondary window comes back on top.
@@ -88,4 +97,5 @@ private:
     QPointer<Form3> m_form3;
     QPointer<Form4> m_form4;
     QPointer<ProgressWindow> m_progress;
+    QPointer<ContentsWindow> m_contents;
 };

@@ -83,7 +83,9 @@ Subsystems::Subsystems(MainControls& ui, QMainWindow& window, AppState& st, Read
                .panels = panels,
                .startup = startup,
                .updates = updates,
-               .journal = journal}),
+               .journal = journal,
+               .reading = reading,
+               .places = places}),
 
       hover(ui, window, st),
 

@@ -16,6 +16,7 @@
 
 #include "ProcessStatus.h"
 #include "reading/ChunkRule.h"
+#include "sources/ChapterLines.h"
 #include "sources/TextSource.h"
 
 #include <QByteArray>
@@ -267,6 +268,21 @@ int main(int argc, char** argv)
     start = Clock::now();
     const qint64 skipped = source.skip(source.length() / 2);
     std::printf("skip(length/2) = %lld in %.3f s\n", skipped, secondsSince(start));
+
+    // The pass an opening makes for the chapter headings of a text (up to 64 MiB), in the
+    // pieces it reads, and the rewind after it.
+    source.rewind();
+    start = Clock::now();
+    ChapterLines::Scan scan;
+    while (!source.atEnd())
+        scan.feed(source.read(1 << 20));
+    const qsizetype headings = scan.finish().size();
+    const bool rewound = source.rewind();
+    const double scanSeconds = secondsSince(start);
+    std::printf("chapter headings pass: %.3f s (%.2f GB/s, %.1f ms for 64 MiB), %lld found, %s\n",
+                scanSeconds, bytes / scanSeconds / 1e9,
+                scanSeconds * 1e3 * double(64 << 20) / bytes, static_cast<long long>(headings),
+                rewound && source.read(1).size() == 1 ? "rewound" : "NOT REWOUND");
 
     if (cold) {
         source.close();

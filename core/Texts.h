@@ -69,6 +69,17 @@ inline constexpr Text encodingMac{QT_TRANSLATE_NOOP("Texts", "Mac Cyrillic")};
 inline constexpr Text helpCaption{QT_TRANSLATE_NOOP("Texts", "Get help")};
 inline constexpr Text aboutRelease{QT_TRANSLATE_NOOP("Texts", "Release of ")};
 inline constexpr Text menuProgress{QT_TRANSLATE_NOOP("Texts", "Progress")};
+// The contents of the open text: its window, the columns of its tree, the entry being read, the
+// time left at the speed set and the command that reads from the entry chosen.
+inline constexpr Text menuContents{QT_TRANSLATE_NOOP("Texts", "Contents")};
+inline constexpr Text contentsTitleColumn{QT_TRANSLATE_NOOP("Texts", "Title")};
+inline constexpr Text contentsLeftColumn{QT_TRANSLATE_NOOP("Texts", "Minutes left")};
+inline constexpr Text contentsBeingRead{QT_TRANSLATE_NOOP("Texts", "being read")};
+// %1: minutes, %2: characters a minute.
+inline constexpr Text contentsBookLeft{
+    QT_TRANSLATE_NOOP("Texts", "Left in the text: %1 min at %2 characters a minute")};
+inline constexpr Text contentsReadFrom{QT_TRANSLATE_NOOP("Texts", "Read from here")};
+inline constexpr Text contentsClose{QT_TRANSLATE_NOOP("Texts", "Close")};
 
 // Panels
 inline constexpr Text frame1{QT_TRANSLATE_NOOP("Texts", "Choose drive")};
@@ -238,13 +249,15 @@ inline constexpr Text usage{QT_TRANSLATE_NOOP(
              "%1\n"
              "  --text FILE  prints the text Velorn would read from FILE (a text file or a book\n"
              "               of a format below) in UTF-8, and ends\n"
+             "  --contents FILE  prints the contents of FILE, an entry a line: its title, a\n"
+             "               tab and the share of the text before it in percent, and ends\n"
              "  --help       prints this help\n"
              "  --version    prints the version\n"
              "\n"
              "Books:\n"
              "%2")};
-inline constexpr Text usageLine{
-    QT_TRANSLATE_NOOP("Texts", "usage: velorn [FILE | --text FILE | --help | --version]")};
+inline constexpr Text usageLine{QT_TRANSLATE_NOOP(
+    "Texts", "usage: velorn [FILE | --text FILE | --contents FILE | --help | --version]")};
 inline constexpr Text usageFile{QT_TRANSLATE_NOOP(
     "Texts", "  velorn FILE  opens the window and reads FILE once the reader is in; while Velorn\n"
              "               runs, hands FILE to it and ends")};

@@ -69,14 +69,27 @@ Place Places::currentPlace() const
 void Places::KeepPlace()
 {
     // A text chosen but not read on leaves the place it had.
-    if (!m_identity || session.isClipboard() || !st.loggedIn ||
-        (session.percentRead() <= 0 && !session.ended()))
+    if (session.percentRead() <= 0 && !session.ended())
+        return;
+    keep();
+}
+
+void Places::keep()
+{
+    if (!m_identity || session.isClipboard() || !st.loggedIn)
         return;
     const Place place = currentPlace();
     peers.database.transaction([&](QSqlDatabase& db) {
         const auto book = PlacesTable::book(db, *m_identity, m_path);
         return book && PlacesTable::keep(db, st.userName, *book, place);
     });
+}
+
+void Places::PlaceChosen()
+{
+    m_offered = true;
+    // Its beginning too: the place kept before is no longer where the reader is.
+    keep();
 }
 
 void Places::TextDropped()

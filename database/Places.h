@@ -33,6 +33,9 @@ public:
     std::optional<Place> PlaceAtStart();
     // Reading stops: the place in the text is kept for the user, if any of it was read.
     void KeepPlace();
+    // The reader chose where to read on (an entry of the contents): that is the place, kept,
+    // and no other is offered at the next start.
+    void PlaceChosen();
     // The text is dropped, for another or at its end: its place is kept, and it is the text no
     // longer.
     void TextDropped();
@@ -51,6 +54,8 @@ public:
     Place currentPlace() const;
 
 private:
+    void keep();
+
     AppState& st;
     const ReadingSession& session;
     Platform& platform;

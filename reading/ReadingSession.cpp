@@ -31,8 +31,9 @@ ReadingSession::ReadingSession(QObject* parent, std::unique_ptr<DisplayRule> rul
 ReadingSession::~ReadingSession() = default;
 
 void ReadingSession::open(TextSource&& text, const QString& path, qint64 sizeInBytes,
-                          QString beginning, bool stoppedRun)
+                          QString beginning, bool stoppedRun, BookText::Contents contents)
 {
+    m_contents = std::move(contents);
     if (stoppedRun)
         m_interrupted = true;
     m_file = std::move(text);
@@ -63,8 +64,9 @@ void ReadingSession::openClipboard(const QString& text, TextSource&& file)
     Q_EMIT textChanged();
 }
 
-void ReadingSession::reread(TextSource&& text)
+void ReadingSession::reread(TextSource&& text, BookText::Contents contents)
 {
+    m_contents = std::move(contents);
     // Where reading stands as a place is kept: what was given out, less what is carried over
     // and not shown yet. In the new reading that is the same share of the text.
     const qint64 before = m_length;
@@ -99,6 +101,7 @@ void ReadingSession::drop()
     m_carryInWord = false;
     m_clipboardText.clear();
     m_file.close();
+    m_contents.clear();
     m_rule->restart();
     clearHistory();
     Q_EMIT textChanged();
@@ -221,6 +224,32 @@ void ReadingSession::continueFrom(qint64 charsToSkip, double percent)
     if (charsToSkip > 0)
         m_file.skip(charsToSkip);
     m_percent += percent;
+}
+
+const BookText::Contents& ReadingSession::contents() const
+{
+    static const BookText::Contents none;
+    return m_clipboard ? none : m_contents;
+}
+
+void ReadingSession::moveTo(qint64 chars)
+{
+    const qint64 at = std::clamp<qint64>(chars, 0, m_length);
+    TextSource& src = source();
+    src.rewind();
+    src.skip(at);
+    const double before = m_percent;
+    m_percent = m_length > 0 ? 100.0 * static_cast<double>(at) / static_cast<double>(m_length) : 0;
+    // Skipped over is not read, and what is gone back over counts again when it is read.
+    m_charsBase -= (m_percent - before) / 100 * static_cast<double>(m_length);
+    m_percentBase = m_percent;
+    m_chunks = 0;
+    m_counted = 0;
+    m_ended = false;
+    m_carry.clear();
+    m_carryInWord = false;
+    m_history.clear();
+    m_replay = 0;
 }
 
 void ReadingSession::resetProgress()

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "books/BookText.h"
 #include "reading/DisplayRule.h"
 #include "sources/TextSource.h"
 
@@ -32,13 +33,14 @@ public:
 
     // The text: a chosen file (its size in bytes as the caption shows it, and the beginning of
     // its text when it was read whole, as a book's is) or the clipboard's. A run stopped to
-    // read it counts as interrupted, though the stops after found it at rest.
+    // read it counts as interrupted, though the stops after found it at rest. Its contents'
+    // offsets are in characters of the text.
     void open(TextSource&& text, const QString& path, qint64 sizeInBytes, QString beginning = {},
-              bool stoppedRun = false);
+              bool stoppedRun = false, BookText::Contents contents = {});
     void openClipboard(const QString& text, TextSource&& file);
     // The same file read again, in another encoding: the run goes on from the same share of
     // it, the chunks shown before no longer to be stepped back to.
-    void reread(TextSource&& text);
+    void reread(TextSource&& text, BookText::Contents contents = {});
     // The text is given up; what was read of it stays counted in the characters read.
     void drop();
     bool hasText() const { return m_ready; }
@@ -48,6 +50,8 @@ public:
     const QString& path() const { return m_path; }
     const QString& beginning() const { return m_beginning; }
     const QString& clipboardText() const { return m_clipboardText; }
+    // The chosen file's contents, offsets in characters; none for the clipboard's text.
+    const BookText::Contents& contents() const;
     qint64 length() const { return m_length; }
     qint64 sizeInBytes() const { return m_sizeBytes; }
     // What the next chunk is read from.
@@ -132,6 +136,9 @@ public:
     void countCharsRead();
     // A place taken up: the share already read, its characters skipped.
     void continueFrom(qint64 charsToSkip, double percent);
+    // The reading goes on from this character of the text (an entry of its contents): the share
+    // read is what lies before it, the characters read of the run stay as they were.
+    void moveTo(qint64 chars);
     // The text's share read starts from zero again.
     void resetProgress();
     // Sets the share read and the characters read as a profile or a place left them.
@@ -182,6 +189,7 @@ private:
     QString m_clipboardText;
     QString m_path;
     QString m_beginning;
+    BookText::Contents m_contents;
     bool m_clipboard = false;
     bool m_ready = false;
     bool m_ended = false;

@@ -90,10 +90,11 @@ void EncodingChoice::choose(std::optional<Encoding> encoding)
     // A run goes on in the new reading; it only waits for it.
     session.pause(ReadingSession::Pause::Dialog);
     TextSource text;
+    BookText::Contents contents;
     const Text* problem = nullptr;
     if (!peers.places.FileUnchanged())
         problem = &Texts::textChangedSince; // the choice would be kept for other bytes
-    else if (!peers.opening.openText(path, text, encoding))
+    else if (!peers.opening.openText(path, text, encoding, &contents))
         problem = &Texts::bookCannotOpen;
     if (problem) {
         // The text stays as it was read.
@@ -104,7 +105,7 @@ void EncodingChoice::choose(std::optional<Encoding> encoding)
         return;
     }
     peers.places.KeepEncoding(encoding);
-    session.reread(std::move(text));
+    session.reread(std::move(text), std::move(contents));
     Q_EMIT textReread();
     session.resume(ReadingSession::Pause::Dialog);
 }

@@ -181,9 +181,10 @@ void FileChooser::File1Click()
     // Known by its place first: the reader may have chosen its encoding by hand.
     peers.places.TextChosen(path);
     TextSource text;
-    peers.opening.openText(path, text, peers.places.ChosenEncoding());
+    BookText::Contents contents;
+    peers.opening.openText(path, text, peers.places.ChosenEncoding(), &contents);
     const qint64 size = text.sizeInBytes();
-    session.open(std::move(text), path, size);
+    session.open(std::move(text), path, size, {}, false, std::move(contents));
     ShowTextInformation();
     if (std::exchange(m_chooseAgain, false))
         File1Click();
@@ -213,7 +214,8 @@ void FileChooser::openBook(const QString& name)
     // use of the lists pauses it.
     const bool wasRunning = session.isRunning();
     session.pause(Pause::Window);
-    std::optional<QString> text = peers.opening.readBook(path, problem);
+    BookText::Contents contents;
+    std::optional<QString> text = peers.opening.readBook(path, problem, &contents);
     if (!text) {
         session.pause(Pause::Window); // as any use of the lists does
         if (m_chooseAgain)
@@ -232,7 +234,8 @@ void FileChooser::openBook(const QString& name)
     QString beginning = text->left(beginningLength);
     source.openText(std::move(*text));
     // As if stopped here, as for any other text.
-    session.open(std::move(source), path, QFileInfo(path).size(), std::move(beginning), wasRunning);
+    session.open(std::move(source), path, QFileInfo(path).size(), std::move(beginning), wasRunning,
+                 std::move(contents));
     peers.places.TextChosen(path);
     ShowTextInformation();
 }

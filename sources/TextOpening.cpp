@@ -12,6 +12,7 @@
 #include "database/BookIdentity.h"
 #include "pdf/PdfCache.h"
 #include "platform/Platform.h"
+#include "sources/ChapterLines.h"
 #include "sources/ChooserControls.h"
 #include "widgets/FileList.h"
 
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -122,8 +124,9 @@ void TextOpening::giveUp()
 }
 
 bool TextOpening::openText(const QString& path, TextSource& into,
-                           std::optional<TextSource::Encoding> chosen)
+                           std::optional<TextSource::Encoding> chosen, BookText::Contents* contents)
 {
+    BookText::Contents found;
     TextSource source;
     TextSource::Watch watch;
     watch.eachPiece = eachCountedPiece;
@@ -136,11 +139,17 @@ bool TextOpening::openText(const QString& path, TextSource& into,
     };
     opening.giveUp = [&watch] { watch.cancel.store(true); };
     runOpening(
-        opening, [&] { opened = source.open(path, &watch, chosen); },
+        opening,
+        [&] {
+            opened = source.open(path, &watch, chosen) &&
+                     (!contents || findChapters(source, found, &watch.cancel));
+        },
         Texts::countingCharacters.translated());
     if (!opened)
         return false;
     into = std::move(source);
+    if (contents)
+        *contents = std::move(found);
     return true;
 }
 
@@ -294,7 +303,8 @@ BookText::Result TextOpening::readAnyBook(const QString& path, const BookText::H
 
 // Read on the opening thread, as a text is counted. A format whose metadata asks for it (PDF)
 // has its text kept in the cache, so the next opening of the same book reads that instead.
-std::optional<QString> TextOpening::readBook(const QString& path, QString& problem)
+std::optional<QString> TextOpening::readBook(const QString& path, QString& problem,
+                                             BookText::Contents* contents)
 {
     const BookFormats::Format* declared = BookFormats::ofName(path);
     const bool cached = declared && declared->cached;
@@ -343,7 +353,80 @@ std::optional<QString> TextOpening::readBook(const QString& path, QString& probl
         return std::nullopt;
     }
     problem.clear();
+    if (contents)
+        *contents = inCharacters(book.text, std::move(book.contents));
     return std::move(book.text);
+}
+
+bool TextOpening::findChapters(TextSource& source, BookText::Contents& contents,
+                               const std::atomic<bool>* cancel)
+{
+    contents.clear();
+    if (source.sizeInBytes() > contentsScannedBytes)
+        return true;
+    ChapterLines::Scan scan;
+    constexpr qint64 piece = 1 << 20;
+    while (!source.atEnd()) {
+        if (cancel && cancel->load())
+            return false;
+        scan.feed(source.read(piece));
+    }
+    source.rewind();
+    contents = scan.finish();
+    return true;
+}
+
+BookText::Contents TextOpening::inCharacters(const QString& text, BookText::Contents contents)
+{
+    qsizetype unit = 0;
+    qint64 chars = 0;
+    qint64 last = 0;
+    for (BookText::ContentsEntry& e : contents) {
+        const qsizetype to = qsizetype(std::clamp<qint64>(e.offset, 0, text.size()));
+        for (; unit < to; ++unit)
+            if (!(text.at(unit).isLowSurrogate() && unit > 0 &&
+                  text.at(unit - 1).isHighSurrogate()))
+                ++chars;
+        // A reader's offset never goes back; one that does stays where the one before is.
+        last = std::max(last, chars);
+        e.offset = last;
+    }
+    return contents;
+}
+
+bool TextOpening::readContents(const QString& path, BookText::Contents& contents, qint64& length,
+                               QString& problem)
+{
+    contents.clear();
+    length = 0;
+    const QString name = QFileInfo(path).fileName();
+    if (const BookText::Problem file = RegularFile::problemOf(path);
+        file != BookText::Problem::None) {
+        const Text& what = BookText::isBook(name) ? Texts::bookUnreadable : Texts::textUnreadable;
+        problem = what.translated() + name + u'\n' + bookProblem(BookText::failed(file));
+        return false;
+    }
+    if (!BookText::isBook(name)) {
+        TextSource source;
+        if (!source.open(path)) {
+            problem = Texts::textUnreadable.translated() + name + u'\n' +
+                      Texts::bookCannotOpen.translated();
+            return false;
+        }
+        length = source.length();
+        return findChapters(source, contents);
+    }
+    BookText::Result book = readAnyBook(path, {});
+    if (!book.ok()) {
+        problem = Texts::bookUnreadable.translated() + name + u'\n' +
+                  bookProblem(book, BookText::formatOf(name));
+        return false;
+    }
+    TextSource counted;
+    contents = inCharacters(book.text, std::move(book.contents));
+    counted.openText(std::move(book.text));
+    length = counted.length();
+    return true;
 }
 
 bool TextOpening::readWhole(const QString& path, const std::function<void(const QString&)>& sink,

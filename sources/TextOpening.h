@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 #include <functional>
 #include <optional>
 
@@ -25,12 +27,28 @@ public:
 
     // The text file counted, moved into `into`, in the encoding chosen by hand or else the one
     // guessed; false when it cannot be opened, changes while it is counted, or is given up
-    // (Cancel, another file chosen).
+    // (Cancel, another file chosen). Its chapter headings are its contents, found for a text
+    // of up to contentsScannedBytes.
     bool openText(const QString& path, TextSource& into,
-                  std::optional<TextSource::Encoding> chosen = std::nullopt);
+                  std::optional<TextSource::Encoding> chosen = std::nullopt,
+                  BookText::Contents* contents = nullptr);
     // A book's text, read on the opening thread (or from the cache, for a format whose metadata
     // asks for it); nothing, with the reason to show (none when given up), when there is none.
-    std::optional<QString> readBook(const QString& path, QString& problem);
+    // Its contents' offsets are in characters, as TextSource counts them.
+    std::optional<QString> readBook(const QString& path, QString& problem,
+                                    BookText::Contents* contents = nullptr);
+    // The contents the program would find in the file, offsets in characters of its text of
+    // `length` characters; false, with the reason readWhole gives, when it cannot be read.
+    static bool readContents(const QString& path, BookText::Contents& contents, qint64& length,
+                             QString& problem);
+    // The chapter headings of a text open at its start, which it is left at again; false when
+    // given up. Texts larger than this are left without: one more pass over a text of
+    // gigabytes would double its opening for contents nobody reads there.
+    static constexpr qint64 contentsScannedBytes = qint64(64) << 20;
+    static bool findChapters(TextSource& source, BookText::Contents& contents,
+                             const std::atomic<bool>* cancel = nullptr);
+    // A book's offsets in UTF-16 units of its text made characters (code points).
+    static BookText::Contents inCharacters(const QString& text, BookText::Contents contents);
     // The whole text the program would read from the file, given to `sink` in pieces on this
     // thread; false, with the reason its error box gives, when there is none.
     static bool readWhole(const QString& path, const std::function<void(const QString&)>& sink,

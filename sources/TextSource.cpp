@@ -184,6 +184,7 @@ TextSource& TextSource::operator=(TextSource&& other) noexcept
     m_inMemory = std::exchange(other.m_inMemory, false);
     m_buffer = std::move(other.m_buffer);
     m_loaded = other.m_loaded;
+    m_textStart = other.m_textStart;
     m_textEnd = other.m_textEnd;
     m_length = other.m_length;
     m_delivered = other.m_delivered;
@@ -237,7 +238,7 @@ void TextSource::close()
     m_inMemory = false;
     m_buffer.reset();
     m_pos = m_end = 0;
-    m_loaded = m_textEnd = 0;
+    m_loaded = m_textStart = m_textEnd = 0;
     m_length = m_delivered = 0;
     m_drained = false;
     m_decoder = TextDecoder();
@@ -273,7 +274,7 @@ bool TextSource::scan(Watch* watch, std::optional<Encoding> chosen)
         return false;
     m_textEnd = count.total;
     m_length = count.length;
-    m_loaded = count.start;
+    m_loaded = m_textStart = count.start;
     return lseek(m_fd, count.start, SEEK_SET) == count.start;
 }
 
@@ -531,4 +532,23 @@ qint64 TextSource::skip(qint64 n)
     return advance(
         n, [&](QByteArrayView bytes, qint64 max) { return m_decoder.skip(bytes, max); },
         [&](qint64 max) { return m_decoder.finish(max); });
+}
+
+bool TextSource::rewind()
+{
+    if (!isOpen())
+        return false;
+    m_delivered = 0;
+    m_drained = false;
+    if (m_inMemory) {
+        m_textPos = 0;
+        return true;
+    }
+    m_pos = m_end = 0;
+    m_loaded = m_textStart;
+    m_decoder = TextDecoder(m_decoder.encoding());
+    if (lseek(m_fd, m_textStart, SEEK_SET) == m_textStart)
+        return true;
+    m_drained = true;
+    return false;
 }

@@ -65,6 +65,9 @@ public:
     QString read(qint64 n);
     // Drops up to n characters and tells how many went.
     qint64 skip(qint64 n);
+    // Back to the text's first character, as it was at opening; false when the file cannot be
+    // read there any more (it is then at its end).
+    bool rewind();
     // Closed, or nothing left to read. A read error counts as the end of the file.
     bool atEnd() const { return !isOpen() || m_delivered >= m_length || m_drained; }
 
@@ -84,8 +87,9 @@ private:
     std::unique_ptr<char[]> m_buffer;
     qsizetype m_pos = 0;
     qsizetype m_end = 0;
-    qint64 m_loaded = 0;  // file offset just past the buffer's bytes
-    qint64 m_textEnd = 0; // what the opening pass could read; reading never goes past it
+    qint64 m_loaded = 0;    // file offset just past the buffer's bytes
+    qint64 m_textStart = 0; // where the text begins, past its mark
+    qint64 m_textEnd = 0;   // what the opening pass could read; reading never goes past it
     qint64 m_length = 0;
     qint64 m_delivered = 0;
     bool m_drained = false;

@@ -370,6 +370,8 @@ Do you want to download it ?</source>
 %1
   --text FILE  prints the text Velorn would read from FILE (a text file or a book
                of a format below) in UTF-8, and ends
+  --contents FILE  prints the contents of FILE, an entry a line: its title, a
+               tab and the share of the text before it in percent, and ends
   --help       prints this help
   --version    prints the version
 
@@ -379,6 +381,8 @@ Books:
 %1
   --text ФАЙЛ  выводит текст, который Velorn прочитал бы из ФАЙЛА (текстового файла или
                книги одного из форматов ниже), в UTF-8 и завершается
+  --contents ФАЙЛ  выводит содержание ФАЙЛА, по главе в строке: её заголовок,
+               табуляцию и долю текста перед ней в процентах, и завершается
   --help       выводит эту справку
   --version    выводит версию
 
@@ -386,8 +390,8 @@ Books:
 %2</translation>
     </message>
     <message>
-        <source>usage: velorn [FILE | --text FILE | --help | --version]</source>
-        <translation>использование: velorn [ФАЙЛ | --text ФАЙЛ | --help | --version]</translation>
+        <source>usage: velorn [FILE | --text FILE | --contents FILE | --help | --version]</source>
+        <translation>использование: velorn [ФАЙЛ | --text ФАЙЛ | --contents ФАЙЛ | --help | --version]</translation>
     </message>
     <message>
         <source>  velorn FILE  opens the window and reads FILE once the reader is in; while Velorn
@@ -482,6 +486,34 @@ Books:
     <message>
         <source>Progress</source>
         <translation>Прогресс</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Содержание</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Minutes left</source>
+        <translation>Осталось минут</translation>
+    </message>
+    <message>
+        <source>being read</source>
+        <translation>читается сейчас</translation>
+    </message>
+    <message>
+        <source>Left in the text: %1 min at %2 characters a minute</source>
+        <translation>До конца текста: %1 мин при %2 знаках в минуту</translation>
+    </message>
+    <message>
+        <source>Read from here</source>
+        <translation>Читать отсюда</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
     <message numerus="yes">
         <source>%n characters a minute</source>

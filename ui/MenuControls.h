@@ -18,4 +18,5 @@ struct MenuControls {
     QAction* help = nullptr;        // help window
     QAction* rst = nullptr;         // about box
     QAction* progress = nullptr;    // progress window
+    QAction* contents = nullptr;    // the open text's contents
 };

@@ -131,6 +131,14 @@ void ReadingLoop::ResumeOffer()
     session.continueFrom(static_cast<qint64>(skip), st.savedPercent);
 }
 
+void ReadingLoop::ReadFrom(qint64 chars)
+{
+    session.moveTo(chars);
+    m_resumeAsked = true;
+    peers.places.PlaceChosen();
+    peers.statistics.ShowAmountRead();
+}
+
 void ReadingLoop::StartReading()
 {
     // The typed values are taken before the run goes. A hold lies only over a run that went,

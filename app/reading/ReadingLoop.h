@@ -44,6 +44,9 @@ public:
     void ResumeOffer();
     // Asks whether to go on from the place kept of the text.
     void OfferPlace(const Place& place);
+    // The reading goes on from this character (an entry of the contents chosen) at the next
+    // start, which offers no other place; the place is kept.
+    void ReadFrom(qint64 chars);
     // Checks typed values, starts the run and sizes the field for the chunk.
     void StartReading();
     // The chunk tick: shows the next chunk, or ends the text.

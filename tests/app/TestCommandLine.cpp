@@ -9,6 +9,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void init();
     void printsTheTextItWouldRead_data();
     void printsTheTextItWouldRead();
+    void printsTheContents_data();
+    void printsTheContents();
     void aFileItCannotReadGivesTheBoxsReason_data();
     void aFileItCannotReadGivesTheBoxsReason();
     void aPipeIsReadInNoFormat_data();
@@ -189,6 +192,48 @@ void TestCommandLine::printsTheTextItWouldRead()
     QVERIFY(!QDir(home->filePath("cache")).exists());
 }
 
+void TestCommandLine::printsTheContents_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("contents");
+    QString english;
+    for (const char* heading : {"CHAPTER I.", "CHAPTER II. The Storm", "CHAPTER III"})
+        english +=
+            QLatin1String(heading) + QStringLiteral("\n\n") + QString(95, u'x') + u'\n' + u'\n';
+    QTest::newRow("a text of chapters, in tenths of a percent")
+        << "book.txt" << QByteArray("Intro.\n\n") + english.toUtf8()
+        << "CHAPTER I.\t2.3\nCHAPTER II. The Storm\t33.7\nCHAPTER III\t68.3\n";
+    const QString russian = QStringLiteral("ЧАСТЬ ПЕРВАЯ\r\n\r\nГлава 1\r\n\r\nМороз.\r\n\r\n"
+                                           "Глава 2\r\n\r\nСолнце.\r\n\r\nЧАСТЬ ВТОРАЯ\r\n\r\n"
+                                           "Глава 3\r\n\r\nДень.\r\n");
+    QTest::newRow("parts and chapters in windows-1251, two blanks a level below")
+        << "книга.txt" << QByteArray(QStringEncoder("windows-1251").encode(russian))
+        << "ЧАСТЬ ПЕРВАЯ\t0.0\n  Глава 1\t17.2\n  Глава 2\t39.8\nЧАСТЬ ВТОРАЯ\t63.4\n"
+           "  Глава 3\t80.6\n";
+    QTest::newRow("fewer than three headings: nothing")
+        << "short.txt" << QByteArray("Chapter 1\n\nText.\n\nChapter 2\n\nText.\n") << "";
+    QTest::newRow("headings in prose: nothing")
+        << "prose.txt"
+        << QByteArray("Chapter and verse.\nChapter 1 came first.\nChapter 2 came next.\n"
+                      "Chapter 3\nwas last.\n")
+        << "";
+    QTest::newRow("a book without contents: nothing")
+        << "poem.rtf" << QByteArray("{\\rtf1\\ansi Frost and sun\\par}") << "";
+}
+
+void TestCommandLine::printsTheContents()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, contents);
+    const Run run = velorn({QStringLiteral("--contents"), write(name, bytes)});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.code, 0);
+    QCOMPARE(QString::fromUtf8(run.out), contents);
+    QVERIFY(!QDir(home->filePath("data")).exists());
+}
+
 void TestCommandLine::aFileItCannotReadGivesTheBoxsReason_data()
 {
     QTest::addColumn<QString>("name");
@@ -213,10 +258,12 @@ void TestCommandLine::aFileItCannotReadGivesTheBoxsReason()
     QFETCH(QString, language);
     QFETCH(QString, reason);
     const QString path = bytes.isNull() ? home->filePath(name) : write(name, bytes);
-    const Run run = velorn({QStringLiteral("--text"), path}, language);
-    QCOMPARE(run.code, 1);
-    QCOMPARE(run.out, QByteArray());
-    QVERIFY2(QString::fromUtf8(run.err).startsWith(reason), run.err.constData());
+    for (const char* option : {"--text", "--contents"}) {
+        const Run run = velorn({QLatin1String(option), path}, language);
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(QString::fromUtf8(run.err).startsWith(reason), run.err.constData());
+    }
 }
 
 void TestCommandLine::aPipeIsReadInNoFormat_data()
@@ -249,10 +296,12 @@ void TestCommandLine::aPipeIsReadInNoFormat()
     QFETCH(QString, reason);
     const QString path = home->filePath(name);
     QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-    const Run run = velorn({QStringLiteral("--text"), path}, language);
-    QCOMPARE(run.code, 1);
-    QCOMPARE(run.out, QByteArray());
-    QCOMPARE(QString::fromUtf8(run.err), reason);
+    for (const char* option : {"--text", "--contents"}) {
+        const Run run = velorn({QLatin1String(option), path}, language);
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(run.err), reason);
+    }
 }
 
 void TestCommandLine::helpAndVersion()
@@ -263,30 +312,36 @@ void TestCommandLine::helpAndVersion()
     const Run help = velorn({QStringLiteral("--help")});
     QCOMPARE(help.code, 0);
     QVERIFY(help.out.contains("--text FILE"));
+    QVERIFY(help.out.contains("--contents FILE  prints the contents of FILE"));
+    QVERIFY(velorn({QStringLiteral("--help")}, QStringLiteral("ru_RU.UTF-8"))
+                .out.contains("--contents ФАЙЛ  выводит содержание ФАЙЛА"));
     // Every format the plugins declare.
     for (const BookFormats::Format& f : BookFormats::all())
         QVERIFY2(help.out.contains(f.name.toUtf8()), qPrintable(f.name));
-    const Run wrong = velorn({QStringLiteral("--text")});
-    QCOMPARE(wrong.code, 2);
-    QVERIFY(wrong.err.startsWith("usage: velorn"));
+    for (const char* option : {"--text", "--contents"}) {
+        const Run wrong = velorn({QLatin1String(option)});
+        QCOMPARE(wrong.code, 2);
+        QVERIFY(wrong.err.startsWith("usage: velorn"));
+    }
 }
 
 void TestCommandLine::helpInTheLocalesLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("English") << "C.UTF-8"
-                             << QStringList{
-                                    "usage: velorn [FILE | --text FILE | --help | --version]",
-                                    "  --text FILE  prints the text",
-                                    "  velorn FILE  opens the window and reads FILE",
-                                    "  --help       prints this help"};
+    QTest::newRow("English")
+        << "C.UTF-8"
+        << QStringList{"usage: velorn [FILE | --text FILE | --contents FILE | --help | --version]",
+                       "  --text FILE  prints the text",
+                       "  velorn FILE  opens the window and reads FILE",
+                       "  --help       prints this help"};
     QTest::newRow("Russian") << "ru_RU.UTF-8"
-                             << QStringList{"использование: velorn [ФАЙЛ | --text ФАЙЛ | --help | "
-                                            "--version]",
-                                            "  --text ФАЙЛ  выводит текст",
-                                            "  velorn ФАЙЛ  открывает окно и читает ФАЙЛ",
-                                            "  --help       выводит эту справку"};
+                             << QStringList{
+                                    "использование: velorn [ФАЙЛ | --text ФАЙЛ | --contents ФАЙЛ | "
+                                    "--help | --version]",
+                                    "  --text ФАЙЛ  выводит текст",
+                                    "  velorn ФАЙЛ  открывает окно и читает ФАЙЛ",
+                                    "  --help       выводит эту справку"};
 }
 
 void TestCommandLine::helpInTheLocalesLanguage()

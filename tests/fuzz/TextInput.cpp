@@ -5,6 +5,7 @@
 
 #include "reading/ChunkRule.h"
 #include "reading/WordText.h"
+#include "sources/ChapterLines.h"
 #include "sources/TextDecoder.h"
 #include "sources/TextSource.h"
 
@@ -187,6 +188,31 @@ QString throughSource(QByteArrayView text, qint64 n, quint32 seed)
     }
     if (at != source.length())
         return QStringLiteral("the end came at %1 of %2").arg(at).arg(source.length());
+
+    // Rewound, the same text from its first character; its chapter headings found in its
+    // pieces are the whole text's, in order and inside it.
+    if (!source.rewind())
+        return QStringLiteral("the rewind failed");
+    ChapterLines::Scan scan;
+    QString again;
+    while (!source.atEnd()) {
+        const QString chunk = source.read(n);
+        if (chunk.isEmpty())
+            return QStringLiteral("an empty read after the rewind");
+        scan.feed(chunk);
+        again += chunk;
+    }
+    if (again != expected)
+        return QStringLiteral("after the rewind, another text");
+    const BookText::Contents contents = scan.finish();
+    if (contents != ChapterLines::find(expected))
+        return QStringLiteral("the headings found in pieces are not the whole text's");
+    qint64 last = 0;
+    for (const BookText::ContentsEntry& e : contents) {
+        if (e.offset < last || e.offset >= source.length() || e.title.isEmpty())
+            return QStringLiteral("a heading at %1 out of place").arg(e.offset);
+        last = e.offset;
+    }
     return {};
 }
 

@@ -7,8 +7,9 @@
 #include <QString>
 
 // Any bytes as a text: the decoder fed them in any pieces and asked for any number of
-// characters at a time, the streaming source reading them from a file N at a time, and the
-// text read as words, one at a time. The
+// characters at a time, the streaming source reading them from a file N at a time, then again
+// after a rewind, its chapter headings found in those pieces, and the text read as words, one at
+// a time. The
 // first bytes of the input choose the encoding, the pieces and N; the rest is the text.
 namespace TextInput {
 

@@ -97,6 +97,12 @@ def texts():
     text("n-negative.txt", [0, 0xFF, 0xFF, 1, 1, 1], "абв".encode("utf-8"))
     # Past one buffer of the source, so that its refills are fuzzed too.
     text("large-utf8.txt", [0, 0xE8, 0x03, 1, 1, 0xFF], ("я€😀a" * 7000).encode("utf-8"))
+    # Chapter headings among lines of every ending, so that the rule's pieces are fuzzed too.
+    text("chapters-cp1251.txt", [enc["cp1251"], 7, 0, 5, 2, 9],
+         "Глава 1\r\n\r\nМороз.\r\n\r\nЧАСТЬ ВТОРАЯ\r\rГлава 2\n\nChapter IV\n\n😀".encode(
+             "cp1251", errors="replace"))
+    text("chapters-utf8.txt", [enc["utf8"], 3, 0, 6, 1, 4],
+         "Chapter 1\n\nText.\r\n\r\nPart Two\n\nChapter and verse\n\nBook One\n\n😀".encode())
 
 
 def versions():

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void changesOfNAndTWhileRunningAndWhilePaused();
     void stepsBackAndForward();
     void anotherDisplayRuleGivesThePiecesTheirShareAndTime();
+    void aMoveToAnEntryReadsOnFromItsStart();
 };
 
 void TestReadingSession::theRunShowsTheTextChunkByChunkToItsEnd()
@@ -245,6 +246,43 @@ void TestReadingSession::anotherDisplayRuleGivesThePiecesTheirShareAndTime()
     QCOMPARE(shown.last().at(0).toString(), QStringLiteral("cccc "));
     QCOMPARE(s.chunkInterval(), 400);
     QCOMPARE(s.percentRead(), 100.0);
+}
+
+// Back and forth in the text: the next chunk is the entry's, the share read is what lies before
+// it, the characters read of the run do not change, and the contents go with the text.
+void TestReadingSession::aMoveToAnEntryReadsOnFromItsStart()
+{
+    ReadingSession s;
+    TextSource source;
+    source.openText(text);
+    const BookText::Contents contents{{0, QStringLiteral("One"), 0},
+                                      {0, QStringLiteral("Two"), 36}};
+    s.open(std::move(source), QStringLiteral("/books/a.txt"), text.size(), {}, false, contents);
+    s.setValues(false, 6, 100);
+    QCOMPARE(s.contents(), contents);
+    QSignalSpy shown(&s, &ReadingSession::chunkShown);
+    QVERIFY(s.start());
+    s.nextChunk();
+    s.nextChunk();
+    for (const qint64 to : {qint64(36), qint64(12), qint64(0), qint64(66)}) {
+        s.countCharsRead();
+        const double read = s.charsRead();
+        s.moveTo(to);
+        QCOMPARE(s.percentRead(), 100.0 * double(to) / double(text.size()));
+        s.countCharsRead();
+        QCOMPARE(s.charsRead(), read);
+        shown.clear();
+        s.nextChunk();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0][0].toString().trimmed(), text.mid(to, 5));
+    }
+    s.moveTo(text.size());
+    s.nextChunk();
+    QVERIFY(s.ended());
+    s.moveTo(0);
+    QVERIFY(!s.ended());
+    s.drop();
+    QVERIFY(s.contents().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestReadingSession)
