@@ -363,7 +363,7 @@ void TestProgressWindow::theJournalIsClearedAfterAQuestionNamingItsRuns()
     std::unique_ptr<JournalStore> store =
         SqlJournalStore::openFile(fx->dataDir() + "velorn.sqlite", why);
     QCOMPARE(store->entriesFor("Boris", {}, {}, why)->size(), 1);
-    QCOMPARE(store->daySums("Anna", {}, why)->size(), 0);
+    QCOMPARE(store->daySums("Anna", {}, JournalDays::Kind::All, why)->size(), 0);
 }
 
 void TestProgressWindow::theTextsReadInASortableTable()
