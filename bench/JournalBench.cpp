@@ -86,7 +86,9 @@ int main(int argc, char** argv)
         QElapsedTimer query;
         query.start();
         const std::optional<QList<JournalDays::DaySum>> sums =
-            store ? store->daySums(QStringLiteral("Anna"), today.addDays(-59), why) : std::nullopt;
+            store ? store->daySums(QStringLiteral("Anna"), today.addDays(-59),
+                                   JournalDays::Kind::All, why)
+                  : std::nullopt;
         const std::optional<JournalDays::Totals> totals =
             sums ? store->totals(QStringLiteral("Anna"), today, why) : std::nullopt;
         const double summed = msSince(query);

@@ -208,6 +208,12 @@ inline constexpr Text runText{QT_TRANSLATE_NOOP("Texts", "Text")};
 inline constexpr Text modeFixed{QT_TRANSLATE_NOOP("Texts", "fixed")};
 inline constexpr Text modeAccidental{QT_TRANSLATE_NOOP("Texts", "accidental")};
 inline constexpr Text modeWords{QT_TRANSLATE_NOOP("Texts", "words")};
+// The reading the charts show: every run, chunks in either position, one word at a time (the
+// menu command's text).
+inline constexpr Text chartKind{QT_TRANSLATE_NOOP("Texts", "Mode:")};
+inline constexpr Text chartKindName{QT_TRANSLATE_NOOP("Texts", "Mode of the charts")};
+inline constexpr Text kindAll{QT_TRANSLATE_NOOP("Texts", "All")};
+inline constexpr Text kindChunks{QT_TRANSLATE_NOOP("Texts", "Chunks")};
 inline constexpr Text dailyGoal{QT_TRANSLATE_NOOP("Texts", "Goal of a day, minutes:")};
 inline constexpr Text targetSpeed{QT_TRANSLATE_NOOP("Texts", "Target speed:")};
 inline constexpr Text targetLine{QT_TRANSLATE_NOOP("Texts", "Target speed")};

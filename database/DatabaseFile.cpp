@@ -79,8 +79,51 @@ constexpr std::array version4{
     "words INTEGER NOT NULL, focal_colour INTEGER)",
 };
 
-constexpr std::array<Migration, 4> migrations{Migration(version1), Migration(version2),
-                                              Migration(version3), Migration(version4)};
+// The day sums a kind of reading apart: the chunks of either position, or one word at a time,
+// so that a chart of one kind reads a row a day as well. The sums are made anew from the runs;
+// the runs stay as they are.
+#define VELORN_KIND(mode) "CASE WHEN " mode " = 'words' THEN 'words' ELSE 'chunks' END"
+#define VELORN_RUN_KIND VELORN_KIND("mode")
+#define VELORN_DAY_SUMS                                                                            \
+    "SELECT user, substr(started_at, 1, 10), " VELORN_RUN_KIND ", sum(tenths), sum(words), "       \
+    "sum(chars), count(*), max(CASE WHEN tenths >= 100 THEN words * 600.0 / tenths END) "          \
+    "FROM journal WHERE tenths >= 50 AND words > 0 "
+#define VELORN_NEW_KIND VELORN_KIND("NEW.mode")
+#define VELORN_OLD_KIND VELORN_KIND("OLD.mode")
+constexpr std::array version5{
+    "DROP TRIGGER IF EXISTS journal_days_add",
+    "DROP TRIGGER IF EXISTS journal_days_remove",
+    "DROP TABLE journal_days",
+    "CREATE TABLE journal_days(user TEXT NOT NULL, day TEXT NOT NULL, kind TEXT NOT NULL, "
+    "tenths INTEGER NOT NULL, words INTEGER NOT NULL, chars INTEGER NOT NULL, "
+    "runs INTEGER NOT NULL, best REAL, PRIMARY KEY(user, day, kind)) WITHOUT ROWID",
+    "INSERT INTO journal_days " VELORN_DAY_SUMS "GROUP BY 1, 2, 3",
+    "CREATE TRIGGER journal_days_add AFTER INSERT ON journal "
+    "WHEN NEW.tenths >= 50 AND NEW.words > 0 BEGIN "
+    "INSERT INTO journal_days VALUES(NEW.user, substr(NEW.started_at, 1, 10), " VELORN_NEW_KIND
+    ", NEW.tenths, NEW.words, NEW.chars, 1, "
+    "CASE WHEN NEW.tenths >= 100 THEN NEW.words * 600.0 / NEW.tenths END) "
+    "ON CONFLICT(user, day, kind) DO UPDATE SET tenths = tenths + excluded.tenths, "
+    "words = words + excluded.words, chars = chars + excluded.chars, runs = runs + 1, "
+    "best = max(coalesce(best, excluded.best), coalesce(excluded.best, best)); END",
+    // A run taken away: its day of its kind is summed again from the runs left.
+    "CREATE TRIGGER journal_days_remove AFTER DELETE ON journal BEGIN "
+    "DELETE FROM journal_days WHERE user = OLD.user AND day = substr(OLD.started_at, 1, 10) "
+    "AND kind = " VELORN_OLD_KIND "; "
+    "INSERT INTO journal_days " VELORN_DAY_SUMS "AND user = OLD.user "
+    "AND started_at >= substr(OLD.started_at, 1, 10) "
+    "AND started_at < substr(OLD.started_at, 1, 10) || 'U' "
+    "AND (mode = 'words') = (OLD.mode = 'words') GROUP BY 1, 2, 3; END",
+};
+#undef VELORN_OLD_KIND
+#undef VELORN_NEW_KIND
+#undef VELORN_DAY_SUMS
+#undef VELORN_RUN_KIND
+#undef VELORN_KIND
+
+constexpr std::array<Migration, 5> migrations{Migration(version1), Migration(version2),
+                                              Migration(version3), Migration(version4),
+                                              Migration(version5)};
 
 // SQLite's primary result codes that tell the faults apart.
 constexpr int sqliteBusy = 5;

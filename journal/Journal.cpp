@@ -108,10 +108,11 @@ JournalEntries Journal::entriesOn(QDate day)
     });
 }
 
-QList<JournalDays::DaySum> Journal::daySums(QDate from)
+QList<JournalDays::DaySum> Journal::daySums(QDate from, JournalDays::Kind kind)
 {
-    return ask<QList<JournalDays::DaySum>>(
-        [this, from](JournalStore& s, QString& why) { return s.daySums(st.userName, from, why); });
+    return ask<QList<JournalDays::DaySum>>([this, from, kind](JournalStore& s, QString& why) {
+        return s.daySums(st.userName, from, kind, why);
+    });
 }
 
 JournalDays::Totals Journal::totals(QDate today)

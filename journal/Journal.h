@@ -47,7 +47,7 @@ public:
     JournalEntries entriesOn(QDate day);
     // The user's days of training from `from` on (all when invalid), kept and waiting, oldest
     // first, and the totals of all of them: summed by the store, so no entry is read.
-    QList<JournalDays::DaySum> daySums(QDate from);
+    QList<JournalDays::DaySum> daySums(QDate from, JournalDays::Kind kind = JournalDays::Kind::All);
     JournalDays::Totals totals(QDate today);
     // Takes one run away, kept or waiting; how many runs there are; takes all of them away.
     void remove(const JournalEntry& entry);

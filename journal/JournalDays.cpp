@@ -24,6 +24,16 @@ bool counts(const JournalEntry& e)
     return e.tenths >= countedRunMinimumTenths && e.words > 0;
 }
 
+bool isOf(const JournalEntry& e, Kind kind)
+{
+    switch (kind) {
+    case Kind::All: return true;
+    case Kind::Chunks: return e.mode != JournalEntry::Mode::Words;
+    case Kind::Words: return e.mode == JournalEntry::Mode::Words;
+    }
+    return true;
+}
+
 namespace {
 void add(DaySum& day, const JournalEntry& e)
 {
@@ -50,11 +60,11 @@ void addDay(DaySum& to, const DaySum& day)
 }
 } // namespace
 
-QList<DaySum> sumByDay(const JournalEntries& entries)
+QList<DaySum> sumByDay(const JournalEntries& entries, Kind kind)
 {
     QMap<QDate, DaySum> byDay;
     for (const JournalEntry& e : entries) {
-        if (!counts(e))
+        if (!counts(e) || !isOf(e, kind))
             continue;
         DaySum& day = byDay[e.startedAt.date()];
         day.date = e.startedAt.date();

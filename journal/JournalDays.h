@@ -22,6 +22,10 @@ inline constexpr qint64 bestRunMinimumTenths = 100;
 inline constexpr qint64 countedRunMinimumTenths = 50;
 bool counts(const JournalEntry& e);
 
+// The reading a chart sums: every run, the chunks of either position, or one word at a time.
+enum class Kind { All, Chunks, Words };
+bool isOf(const JournalEntry& e, Kind kind);
+
 struct DaySum {
     QDate date;
     qint64 tenths = 0;
@@ -36,8 +40,8 @@ struct DaySum {
     std::optional<double> meanWordsPerMinute() const;
 };
 
-// The days with training, oldest first, each the sum of its runs that count.
-QList<DaySum> sumByDay(const JournalEntries& entries);
+// The days with training, oldest first, each the sum of its runs of the kind that count.
+QList<DaySum> sumByDay(const JournalEntries& entries, Kind kind = Kind::All);
 // Two such lists as one: the sums of a day found in both are added.
 QList<DaySum> merged(const QList<DaySum>& a, const QList<DaySum>& b);
 

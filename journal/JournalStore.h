@@ -36,10 +36,10 @@ public:
     // The user's entries started in [from, to), oldest first; an invalid bound is open.
     virtual std::optional<JournalEntries> entriesFor(const QString& user, const QDateTime& from,
                                                      const QDateTime& to, QString& why) = 0;
-    // The user's runs that count, summed by the day they started: the days with training from
-    // `from` on (all when it is invalid), oldest first.
-    virtual std::optional<QList<JournalDays::DaySum>> daySums(const QString& user, QDate from,
-                                                              QString& why) = 0;
+    // The user's runs of the kind that count, summed by the day they started: the days with
+    // training from `from` on (all when it is invalid), oldest first.
+    virtual std::optional<QList<JournalDays::DaySum>>
+    daySums(const QString& user, QDate from, JournalDays::Kind kind, QString& why) = 0;
     // The totals of all the user's days, as JournalDays::totals counts them.
     virtual std::optional<JournalDays::Totals> totals(const QString& user, QDate today,
                                                       QString& why) = 0;

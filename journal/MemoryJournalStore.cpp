@@ -24,10 +24,10 @@ std::optional<JournalEntries> MemoryJournalStore::entriesFor(const QString&, con
     return in;
 }
 
-std::optional<QList<JournalDays::DaySum>> MemoryJournalStore::daySums(const QString&, QDate from,
-                                                                      QString&)
+std::optional<QList<JournalDays::DaySum>>
+MemoryJournalStore::daySums(const QString&, QDate from, JournalDays::Kind kind, QString&)
 {
-    QList<JournalDays::DaySum> sums = JournalDays::sumByDay(m_entries);
+    QList<JournalDays::DaySum> sums = JournalDays::sumByDay(m_entries, kind);
     if (from.isValid())
         sums.removeIf([from](const JournalDays::DaySum& d) { return d.date < from; });
     return sums;

@@ -12,8 +12,8 @@ public:
     bool add(const JournalEntries& entries, QString& why) override;
     std::optional<JournalEntries> entriesFor(const QString& user, const QDateTime& from,
                                              const QDateTime& to, QString& why) override;
-    std::optional<QList<JournalDays::DaySum>> daySums(const QString& user, QDate from,
-                                                      QString& why) override;
+    std::optional<QList<JournalDays::DaySum>>
+    daySums(const QString& user, QDate from, JournalDays::Kind kind, QString& why) override;
     std::optional<JournalDays::Totals> totals(const QString& user, QDate today,
                                               QString& why) override;
     bool remove(const JournalEntry& entry, QString& why) override;

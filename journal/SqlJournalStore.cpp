@@ -134,18 +134,25 @@ std::optional<JournalEntries> SqlJournalStore::entriesFor(const QString& user,
     return entries;
 }
 
-std::optional<QList<JournalDays::DaySum>> SqlJournalStore::daySums(const QString& user, QDate from,
-                                                                   QString& why)
+std::optional<QList<JournalDays::DaySum>>
+SqlJournalStore::daySums(const QString& user, QDate from, JournalDays::Kind kind, QString& why)
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT day, tenths, words, chars, runs, best FROM journal_days "
-                                  "WHERE user = ? AND day >= ? ORDER BY day"))) {
+    // A day holds a row for each kind read on it.
+    const bool all = kind == JournalDays::Kind::All;
+    if (!q.prepare(QStringLiteral("SELECT day, sum(tenths), sum(words), sum(chars), sum(runs), "
+                                  "max(best) FROM journal_days WHERE user = ? AND day >= ? %1"
+                                  "GROUP BY day ORDER BY day")
+                       .arg(all ? QString() : QStringLiteral("AND kind = ? ")))) {
         why = reason(q.lastError());
         return std::nullopt;
     }
     q.addBindValue(user);
     q.addBindValue(from.isValid() ? from.toString(Qt::ISODate) : QStringLiteral("0"));
+    if (!all)
+        q.addBindValue(kind == JournalDays::Kind::Words ? QStringLiteral("words")
+                                                        : QStringLiteral("chunks"));
     if (!q.exec()) {
         why = reason(q.lastError());
         return std::nullopt;
@@ -179,8 +186,9 @@ std::optional<JournalDays::Totals> SqlJournalStore::totals(const QString& user, 
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     const bool summed =
-        q.prepare(QStringLiteral("SELECT count(*), total(tenths), total(words), max(best) FROM "
-                                 "journal_days WHERE user = ? AND length(day) = 10")) &&
+        q.prepare(QStringLiteral(
+            "SELECT count(DISTINCT day), total(tenths), total(words), max(best) FROM "
+            "journal_days WHERE user = ? AND length(day) = 10")) &&
         (q.addBindValue(user), q.exec()) && q.next();
     if (!summed) {
         why = reason(q.lastError());
@@ -196,8 +204,8 @@ std::optional<JournalDays::Totals> SqlJournalStore::totals(const QString& user, 
     // The days in a row: walked back from today (or yesterday) until one is missing.
     QSqlQuery back(m_db);
     back.setForwardOnly(true);
-    if (!back.prepare(QStringLiteral(
-            "SELECT day FROM journal_days WHERE user = ? AND day <= ? ORDER BY day DESC"))) {
+    if (!back.prepare(QStringLiteral("SELECT DISTINCT day FROM journal_days WHERE user = ? AND day "
+                                     "<= ? ORDER BY day DESC"))) {
         why = reason(back.lastError());
         return std::nullopt;
     }

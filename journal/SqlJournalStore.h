@@ -12,7 +12,8 @@
 // The journal table of the program's SQLite database:
 //   journal(id, user, started_at, tenths, chars, words, symbols, interval_ms, mode, text_name)
 // and its sums by day, which the database keeps as rows are added or removed:
-//   journal_days(user, day, tenths, words, chars, runs, best)
+//   journal_days(user, day, kind, tenths, words, chars, runs, best), kind 'chunks' or 'words'
+
 // and the users' goals: goals(user, daily_minutes, words_per_minute)
 // The database is opened, versioned and closed by its owner; this only reads and adds rows.
 class SqlJournalStore : public JournalStore {
@@ -22,8 +23,8 @@ public:
     bool add(const JournalEntries& entries, QString& why) override;
     std::optional<JournalEntries> entriesFor(const QString& user, const QDateTime& from,
                                              const QDateTime& to, QString& why) override;
-    std::optional<QList<JournalDays::DaySum>> daySums(const QString& user, QDate from,
-                                                      QString& why) override;
+    std::optional<QList<JournalDays::DaySum>>
+    daySums(const QString& user, QDate from, JournalDays::Kind kind, QString& why) override;
     std::optional<JournalDays::Totals> totals(const QString& user, QDate today,
                                               QString& why) override;
     std::optional<QList<JournalText>> texts(const QString& user, QString& why) override;

@@ -108,6 +108,16 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     Combo1->setCurrentIndex(static_cast<int>(
         std::find(std::begin(periods), std::end(periods), days) - std::begin(periods)));
     connect(Combo1, &QComboBox::activated, this, [this] { PeriodClick(); });
+    Label6 = new QLabel(this);
+    Label6->setObjectName("Label6");
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName("Combo2");
+    for (const JournalDays::Kind k :
+         {JournalDays::Kind::All, JournalDays::Kind::Chunks, JournalDays::Kind::Words})
+        Combo2->addItem(QString(), static_cast<int>(k));
+    Label6->setBuddy(Combo2);
+    // Arrows move along the choice, as Combo1's; each step draws at once.
+    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { KindClick(); });
     ChartPanel::Answers answers;
     answers.clicked = [this](int day) { DayClick(day); };
     answers.hovered = [this](int day, std::optional<double> speed) { showTip(dayTip(day, speed)); };
@@ -178,6 +188,9 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     auto* top = new QHBoxLayout;
     top->addWidget(Label1, 1);
     top->addWidget(Combo1);
+    top->addSpacing(12);
+    top->addWidget(Label6);
+    top->addWidget(Combo2);
     layout->addLayout(top);
     // The charts above, the table below; the table takes the height its rows need when it is
     // filled, and the user may move the line between them.
@@ -225,6 +238,16 @@ int ProgressWindow::period() const
     return Combo1->currentData().toInt();
 }
 
+JournalDays::Kind ProgressWindow::kind() const
+{
+    return static_cast<JournalDays::Kind>(Combo2->currentData().toInt());
+}
+
+void ProgressWindow::KindClick()
+{
+    redraw();
+}
+
 void ProgressWindow::load()
 {
     const QDate today = platform.localDate();
@@ -232,7 +255,7 @@ void ProgressWindow::load()
     // The days shown and the totals only: no run of the journal is read. A year more before
     // them gives the trend its seven days with training at the start.
     const QList<JournalDays::DaySum> sums =
-        peers.journal.daySums(n ? today.addDays(1 - n - 365) : QDate());
+        peers.journal.daySums(n ? today.addDays(1 - n - 365) : QDate(), kind());
     const QDate first =
         n ? today.addDays(1 - n) : (sums.isEmpty() ? today : std::min(sums.first().date, today));
     QList<JournalDays::DaySum> before;
@@ -243,6 +266,13 @@ void ProgressWindow::load()
     m_chart = JournalDays::chartData(m_days, m_locale, before, m_goals.wordsPerMinute,
                                      m_goals.dailyMinutes);
     m_totals = peers.journal.totals(today);
+    // The goal is of a day's reading, whatever its kind.
+    if (kind() == JournalDays::Kind::All) {
+        m_todayTenths = m_days.isEmpty() ? 0 : m_days.last().tenths;
+    } else {
+        const QList<JournalDays::DaySum> all = peers.journal.daySums(today);
+        m_todayTenths = !all.isEmpty() && all.last().date == today ? all.last().tenths : 0;
+    }
 }
 
 void ProgressWindow::PeriodClick()
@@ -464,6 +494,11 @@ void ProgressWindow::retranslate()
         Combo1->setItemText(i,
                             n ? Texts::periodDays.translated(n) : Texts::wholeJournal.translated());
     }
+    Label6->setText(Texts::chartKind.translated());
+    Combo2->setAccessibleName(Texts::chartKindName.translated());
+    const Text kinds[] = {Texts::kindAll, Texts::kindChunks, Texts::menuWords};
+    for (int i = 0; i < Combo2->count(); ++i)
+        Combo2->setItemText(i, kinds[i].translated());
     if (Charts) {
         ChartPanel::Names names;
         names.speedTitle = Texts::speedChart.translated();
@@ -492,8 +527,7 @@ void ProgressWindow::retranslate()
     };
     if (m_goals.dailyMinutes > 0 && !m_days.isEmpty())
         totals << Texts::todayOfGoal.translated().arg(
-            duration(m_days.last().tenths),
-            Texts::minutesOnly.translated().arg(m_goals.dailyMinutes));
+            duration(m_todayTenths), Texts::minutesOnly.translated().arg(m_goals.dailyMinutes));
     Label2->setText(totals.join(QStringLiteral("     ")));
     Command1->setText(Texts::exportCsv.translated());
     Label4->setText(Texts::dailyGoal.translated());

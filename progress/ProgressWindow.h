@@ -46,6 +46,10 @@ public:
     void PeriodClick();
     // The period shown, in days; 0 for the whole journal.
     int period() const;
+    // Another kind of reading chosen: the charts drawn anew with its runs alone.
+    void KindClick();
+    // The reading the charts show; the totals are of every run whatever it is.
+    JournalDays::Kind kind() const;
     // A goal changed: kept for the user and drawn.
     void GoalsChange();
     // The run chosen in the day's table taken away, after a question.
@@ -68,6 +72,8 @@ public:
 
     QLabel* Label1 = nullptr;        // the period
     QComboBox* Combo1 = nullptr;     // the period's choice
+    QLabel* Label6 = nullptr;        // the kind of reading
+    QComboBox* Combo2 = nullptr;     // the kind's choice: all, chunks, one word at a time
     ChartPanel* Charts = nullptr;    // both charts, from their plugin
     QWidget* Chart1 = nullptr;       // words a minute (a QChartView)
     QWidget* Chart2 = nullptr;       // minutes a day (a QChartView)
@@ -109,4 +115,5 @@ private:
     JournalGoals m_goals;
     JournalDays::ChartData m_chart;
     JournalDays::Totals m_totals;
+    qint64 m_todayTenths = 0; // of every kind, for the daily goal
 };

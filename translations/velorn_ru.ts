@@ -878,6 +878,22 @@ you can see size of the file in a caption of the program;</source>
         <translation>по словам</translation>
     </message>
     <message>
+        <source>Mode:</source>
+        <translation>Режим:</translation>
+    </message>
+    <message>
+        <source>Mode of the charts</source>
+        <translation>Режим графиков</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Chunks</source>
+        <translation>Фрагментами</translation>
+    </message>
+    <message>
         <source>One word at a time</source>
         <translation>По одному слову</translation>
     </message>

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void aNewFileHoldsTheSchema();
     void aFileOfTheFirstVersionKeepsItsJournal();
     void aFileOfTheSecondVersionKeepsEveryRow();
+    void aFileOfTheFourthVersionSumsItsDaysByKind();
     void aUsersWayOfReadingIsKept();
     void faults_data();
     void faults();
@@ -94,8 +95,8 @@ void TestDatabaseFile::aNewFileHoldsTheSchema()
         DatabaseFile file;
         QCOMPARE(file.open(path()), Fault::None);
         QSqlDatabase db = file.connection();
-        QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"4"});
-        QCOMPARE(DatabaseFile::schemaVersion(), 4);
+        QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"5"});
+        QCOMPARE(DatabaseFile::schemaVersion(), 5);
         QCOMPARE(column(db, "PRAGMA journal_mode"), QStringList{"wal"});
         QCOMPARE(column(db, "PRAGMA table_info(books)", 1),
                  QStringList({"id", "path", "size", "head_hash"}));
@@ -107,7 +108,7 @@ void TestDatabaseFile::aNewFileHoldsTheSchema()
         QCOMPARE(column(db, "PRAGMA index_info(journal_by_user)", 2),
                  QStringList({"user", "started_at"}));
         QCOMPARE(column(db, "PRAGMA table_info(journal_days)", 1),
-                 QStringList({"user", "day", "tenths", "words", "chars", "runs", "best"}));
+                 QStringList({"user", "day", "kind", "tenths", "words", "chars", "runs", "best"}));
         QCOMPARE(column(db, "PRAGMA table_info(goals)", 1),
                  QStringList({"user", "daily_minutes", "words_per_minute"}));
         QCOMPARE(column(db, "PRAGMA table_info(reading_ways)", 1),
@@ -143,7 +144,7 @@ void TestDatabaseFile::aFileOfTheFirstVersionKeepsItsJournal()
     QSqlDatabase::removeDatabase("v1");
     DatabaseFile file;
     QCOMPARE(file.open(path()), Fault::None);
-    QCOMPARE(column(file.connection(), "PRAGMA user_version"), QStringList{"4"});
+    QCOMPARE(column(file.connection(), "PRAGMA user_version"), QStringList{"5"});
     QCOMPARE(column(file.connection(), "SELECT started_at || ' ' || words FROM journal"),
              QStringList{"2026-12-20T08:00:00 200"});
     // Its days are summed at once.
@@ -215,7 +216,7 @@ void TestDatabaseFile::aFileOfTheSecondVersionKeepsEveryRow()
     DatabaseFile file;
     QCOMPARE(file.open(path()), Fault::None);
     QSqlDatabase db = file.connection();
-    QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"4"});
+    QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"5"});
     QCOMPARE(column(db, "SELECT id || ' ' || path FROM books ORDER BY id"),
              QStringList({"1 /texts/a.txt", "2 /texts/b.txt"}));
     // Every place stays, with no encoding chosen: they are guessed as before.
@@ -260,6 +261,62 @@ void TestDatabaseFile::aFileOfTheSecondVersionKeepsEveryRow()
     QCOMPARE(chosen, std::optional<QString>(QString()));
     QCOMPARE(column(db, "SELECT chars_read FROM places WHERE user = 'Anna' AND book = 1"),
              QStringList{"300"});
+}
+
+void TestDatabaseFile::aFileOfTheFourthVersionSumsItsDaysByKind()
+{
+    // As the program before the kinds were summed apart left it: one sum a day, its triggers.
+    {
+        QSqlDatabase v4 = QSqlDatabase::addDatabase("QSQLITE", "v4");
+        v4.setDatabaseName(path());
+        QVERIFY(v4.open());
+        QSqlQuery q(v4);
+        for (const char* sql :
+             {"CREATE TABLE journal(id INTEGER PRIMARY KEY, user TEXT NOT NULL, started_at TEXT "
+              "NOT NULL, tenths INTEGER NOT NULL, chars INTEGER NOT NULL, words INTEGER NOT "
+              "NULL, symbols INTEGER NOT NULL, interval_ms INTEGER NOT NULL, mode TEXT NOT NULL, "
+              "text_name TEXT NOT NULL)",
+              "CREATE TABLE journal_days(user TEXT NOT NULL, day TEXT NOT NULL, tenths INTEGER "
+              "NOT NULL, words INTEGER NOT NULL, chars INTEGER NOT NULL, runs INTEGER NOT NULL, "
+              "best REAL, PRIMARY KEY(user, day)) WITHOUT ROWID",
+              "CREATE TRIGGER journal_days_add AFTER INSERT ON journal BEGIN "
+              "INSERT INTO journal_days VALUES(NEW.user, substr(NEW.started_at, 1, 10), 0, 0, 0, "
+              "0, NULL) ON CONFLICT(user, day) DO NOTHING; END",
+              "CREATE TRIGGER journal_days_remove AFTER DELETE ON journal BEGIN "
+              "DELETE FROM journal_days WHERE user = OLD.user; END",
+              "INSERT INTO journal VALUES(1, 'Anna', '2026-12-20T08:00:00', 600, 1200, 200, 30, "
+              "500, 'fixed', 'a.txt'), (2, 'Anna', '2026-12-20T09:00:00', 600, 2400, 400, 1, "
+              "150, 'words', 'a.txt'), (3, 'Anna', '2026-12-21T09:00:00', 600, 600, 100, 30, "
+              "500, 'accidental', 'a.txt'), (4, 'Anna', '2026-12-21T10:00:00', 10, 60, 10, 1, "
+              "150, 'words', 'a.txt')",
+              // A sum the old triggers got wrong is made anew, not kept.
+              "INSERT OR REPLACE INTO journal_days VALUES('Anna', '2026-12-20', 1, 1, 1, 9, 1.0)",
+              "PRAGMA user_version=4"})
+            QVERIFY2(q.exec(QString::fromLatin1(sql)), qPrintable(q.lastError().text()));
+        v4.close();
+    }
+    QSqlDatabase::removeDatabase("v4");
+    DatabaseFile file;
+    QCOMPARE(file.open(path()), Fault::None);
+    QSqlDatabase db = file.connection();
+    QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"5"});
+    QCOMPARE(column(db, "SELECT count(*) FROM journal"), QStringList{"4"});
+    const char* sums = "SELECT day || ' ' || kind || ' ' || tenths || ' ' || words || ' ' || "
+                       "runs || ' ' || best FROM journal_days ORDER BY day, kind";
+    QCOMPARE(column(db, sums),
+             QStringList({"2026-12-20 chunks 600 200 1 200.0", "2026-12-20 words 600 400 1 400.0",
+                          "2026-12-21 chunks 600 100 1 100.0"}));
+    // The new triggers keep each kind's sum; a removal sums again only its own kind.
+    QSqlQuery q(db);
+    QVERIFY(q.exec("INSERT INTO journal VALUES(5, 'Anna', '2026-12-21T11:00:00', 1200, 3600, 600, "
+                   "1, 150, 'words', 'a.txt')"));
+    QVERIFY(q.exec("DELETE FROM journal WHERE id = 1"));
+    QCOMPARE(column(db, sums),
+             QStringList({"2026-12-20 words 600 400 1 400.0", "2026-12-21 chunks 600 100 1 100.0",
+                          "2026-12-21 words 1200 600 1 300.0"}));
+    QVERIFY(q.exec("DELETE FROM journal WHERE id = 2"));
+    QCOMPARE(column(db, "SELECT day || ' ' || kind FROM journal_days ORDER BY day, kind"),
+             QStringList({"2026-12-21 chunks", "2026-12-21 words"}));
 }
 
 void TestDatabaseFile::faults_data()

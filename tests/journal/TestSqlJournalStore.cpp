@@ -36,6 +36,8 @@ private Q_SLOTS:
     void entriesAreAddedAllOrNone();
     void daySumsAreThoseOfTheRules();
     void aRunTakenAwayIsTakenFromItsDay();
+    void daySumsOfAKind_data();
+    void daySumsOfAKind();
     void aWaitingJournalAnswersAsTheKeptOne();
     void aWaitingJournalMovesWholeOrNotAtAll();
     void aDatabaseWithoutTheTableFails();
@@ -115,6 +117,123 @@ void TestSqlJournalStore::entriesAreAddedAllOrNone()
     QCOMPARE(store.entriesFor("Anna", {}, {}, why)->size(), 1);
 }
 
+namespace {
+using Kind = JournalDays::Kind;
+// A day's sum as one line: its date, runs, words, chars, minutes' tenths and best.
+QStringList lines(const QList<JournalDays::DaySum>& sums)
+{
+    QStringList out;
+    for (const JournalDays::DaySum& d : sums)
+        out << QStringLiteral("%1 %2 runs %3 words %4 chars %5 tenths best %6")
+                   .arg(d.date.toString(Qt::ISODate))
+                   .arg(d.runs)
+                   .arg(d.words)
+                   .arg(d.chars)
+                   .arg(d.tenths)
+                   .arg(d.bestWordsPerMinute ? QString::number(*d.bestWordsPerMinute)
+                                             : QStringLiteral("none"));
+    return out;
+}
+} // namespace
+
+void TestSqlJournalStore::daySumsOfAKind_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<bool>("removed"); // the 21st's long word run taken away
+    QTest::addColumn<QStringList>("days");
+    const QString d20 = "2026-12-20 2 runs 600 words 3600 chars 1200 tenths best 400";
+    QTest::newRow("all") << Kind::All << QDate() << false
+                         << QStringList{d20,
+                                        "2026-12-21 3 runs 900 words 5400 chars 1800 tenths "
+                                        "best 500",
+                                        "2026-12-22 1 runs 200 words 1200 chars 600 tenths "
+                                        "best 200"};
+    // Both positions are chunks.
+    QTest::newRow("chunks") << Kind::Chunks << QDate() << false
+                            << QStringList{"2026-12-20 1 runs 200 words 1200 chars 600 tenths "
+                                           "best 200",
+                                           "2026-12-21 2 runs 400 words 2400 chars 1200 tenths "
+                                           "best 200"};
+    QTest::newRow("words") << Kind::Words << QDate() << false
+                           << QStringList{"2026-12-20 1 runs 400 words 2400 chars 600 tenths "
+                                          "best 400",
+                                          "2026-12-21 1 runs 500 words 3000 chars 600 tenths "
+                                          "best 500",
+                                          "2026-12-22 1 runs 200 words 1200 chars 600 tenths "
+                                          "best 200"};
+    QTest::newRow("words from the 21st")
+        << Kind::Words << QDate(2026, 12, 21) << false
+        << QStringList{"2026-12-21 1 runs 500 words 3000 chars 600 tenths best 500",
+                       "2026-12-22 1 runs 200 words 1200 chars 600 tenths best 200"};
+    // A run taken away leaves the other kind of its day as it was.
+    QTest::newRow("words, one removed")
+        << Kind::Words << QDate() << true
+        << QStringList{"2026-12-20 1 runs 400 words 2400 chars 600 tenths best 400",
+                       "2026-12-22 1 runs 200 words 1200 chars 600 tenths best 200"};
+    QTest::newRow("chunks, a word run removed")
+        << Kind::Chunks << QDate() << true
+        << QStringList{"2026-12-20 1 runs 200 words 1200 chars 600 tenths best 200",
+                       "2026-12-21 2 runs 400 words 2400 chars 1200 tenths best 200"};
+    QTest::newRow("all, a word run removed")
+        << Kind::All << QDate() << true
+        << QStringList{d20, "2026-12-21 2 runs 400 words 2400 chars 1200 tenths best 200",
+                       "2026-12-22 1 runs 200 words 1200 chars 600 tenths best 200"};
+}
+
+// Both stores sum a kind of reading as the rules do: the SQL one from its rows a day and kind.
+void TestSqlJournalStore::daySumsOfAKind()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QDate, from);
+    QFETCH(bool, removed);
+    QFETCH(QStringList, days);
+    auto run = [](const char* when, JournalEntry::Mode mode, qint64 words) {
+        JournalEntry e = entry("Anna", when);
+        e.mode = mode;
+        e.words = words;
+        e.chars = words * 6;
+        return e;
+    };
+    using M = JournalEntry::Mode;
+    JournalEntries entries{
+        run("2026-12-20T08:00:00", M::Fixed, 200),      run("2026-12-20T09:00:00", M::Words, 400),
+        run("2026-12-21T08:00:00", M::Accidental, 200), run("2026-12-21T09:00:00", M::Fixed, 200),
+        run("2026-12-21T10:00:00", M::Words, 500),      run("2026-12-22T08:00:00", M::Words, 200),
+        entry("Boris", "2026-12-21T08:00:00")};
+    JournalEntry tooShort = run("2026-12-21T11:00:00", M::Words, 300);
+    tooShort.tenths = 10;
+    entries << tooShort;
+    DatabaseFile file;
+    QCOMPARE(file.open(dir->filePath("velorn.sqlite")), DatabaseFile::Fault::None);
+    SqlJournalStore kept(file.connection());
+    QString why;
+    QVERIFY2(kept.add(entries, why), qPrintable(why));
+    // The waiting store holds one user's runs alone.
+    JournalEntries annas = entries;
+    annas.removeIf([](const JournalEntry& e) { return e.user != "Anna"; });
+    MemoryJournalStore waiting;
+    QVERIFY(waiting.add(annas, why));
+    if (removed) {
+        QVERIFY(kept.remove(entries[4], why));
+        QVERIFY(waiting.remove(entries[4], why));
+        annas.removeOne(entries[4]);
+    }
+    QList<JournalDays::DaySum> rules = JournalDays::sumByDay(annas, kind);
+    rules.removeIf([from](const JournalDays::DaySum& d) { return d.date < from; });
+    QCOMPARE(lines(rules), days);
+    QCOMPARE(lines(*kept.daySums("Anna", from, kind, why)), days);
+    QCOMPARE(lines(*waiting.daySums("Anna", from, kind, why)), days);
+    // The totals stay those of every run.
+    const JournalDays::Totals t = *kept.totals("Anna", QDate(2026, 12, 22), why);
+    const JournalDays::Totals r = JournalDays::totals(annas, QDate(2026, 12, 22));
+    QCOMPARE(t.days, r.days);
+    QCOMPARE(t.tenths, r.tenths);
+    QCOMPARE(t.words, r.words);
+    QCOMPARE(t.bestWordsPerMinute, r.bestWordsPerMinute);
+    QCOMPARE(t.currentRun, r.currentRun);
+}
+
 void TestSqlJournalStore::aWaitingJournalAnswersAsTheKeptOne()
 {
     JournalEntries entries{
@@ -133,7 +252,8 @@ void TestSqlJournalStore::aWaitingJournalAnswersAsTheKeptOne()
     QCOMPARE(*waiting.entriesFor("Anna", from, from.addDays(1), why),
              *kept.entriesFor("Anna", from, from.addDays(1), why));
     for (const QDate day : {QDate(), QDate(2026, 12, 21), QDate(2026, 12, 23)}) {
-        const auto a = *waiting.daySums("Anna", day, why), b = *kept.daySums("Anna", day, why);
+        const auto a = *waiting.daySums("Anna", day, JournalDays::Kind::All, why),
+                   b = *kept.daySums("Anna", day, JournalDays::Kind::All, why);
         QCOMPARE(a.size(), b.size());
         for (qsizetype i = 0; i < a.size(); ++i) {
             QCOMPARE(a[i].date, b[i].date);
@@ -286,7 +406,8 @@ void TestSqlJournalStore::daySumsAreThoseOfTheRules()
     nothingShown.words = 0;
     entries << tooShort << nothingShown;
     QVERIFY2(store->add(entries, why), qPrintable(why));
-    const std::optional<QList<JournalDays::DaySum>> sums = store->daySums("Anna", {}, why);
+    const std::optional<QList<JournalDays::DaySum>> sums =
+        store->daySums("Anna", {}, JournalDays::Kind::All, why);
     QVERIFY2(sums, qPrintable(why));
     const JournalEntries annas{entries[0], entries[1], entries[2], tooShort, nothingShown};
     const QList<JournalDays::DaySum> expected = JournalDays::sumByDay(annas);
@@ -303,7 +424,7 @@ void TestSqlJournalStore::daySumsAreThoseOfTheRules()
     QCOMPARE(sums->at(0).runs, 2);
     QCOMPARE(*sums->at(0).bestWordsPerMinute, 200.0);
     const std::optional<QList<JournalDays::DaySum>> later =
-        store->daySums("Anna", QDate(2026, 12, 21), why);
+        store->daySums("Anna", QDate(2026, 12, 21), JournalDays::Kind::All, why);
     QCOMPARE(later->size(), 1);
     QCOMPARE(later->at(0).date, QDate(2026, 12, 22));
     for (const QDate today : {QDate(2026, 12, 22), QDate(2026, 12, 23), QDate(2026, 12, 21)}) {
@@ -333,14 +454,15 @@ void TestSqlJournalStore::aRunTakenAwayIsTakenFromItsDay()
     QVERIFY2(store.add(entries, why), qPrintable(why));
     QSqlQuery remove(file.connection());
     QVERIFY(remove.exec("DELETE FROM journal WHERE words = 400"));
-    const std::optional<QList<JournalDays::DaySum>> sums = store.daySums("Anna", {}, why);
+    const std::optional<QList<JournalDays::DaySum>> sums =
+        store.daySums("Anna", {}, JournalDays::Kind::All, why);
     QVERIFY2(sums, qPrintable(why));
     QCOMPARE(sums->size(), 2);
     QCOMPARE(sums->at(0).runs, 1);
     QCOMPARE(sums->at(0).words, 200);
     QCOMPARE(*sums->at(0).bestWordsPerMinute, 200.0);
     QVERIFY(remove.exec("DELETE FROM journal WHERE started_at LIKE '2026-12-21%'"));
-    QCOMPARE(store.daySums("Anna", {}, why)->size(), 1);
+    QCOMPARE(store.daySums("Anna", {}, JournalDays::Kind::All, why)->size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSqlJournalStore)

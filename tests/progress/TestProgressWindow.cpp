@@ -13,6 +13,7 @@
 #include "widgets/ClickLabel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void countsTakeTheRussianPluralForms();
     void anEmptyJournal();
     void aPeriodChosenDrawsItsDays();
+    void aKindOfReadingChosenDrawsItsRunsAlone();
     void aDayClickedShowsItsRuns();
     void goalsAreKeptAndDrawn();
     void theTextsReadInASortableTable();
@@ -363,7 +365,7 @@ void TestProgressWindow::theJournalIsClearedAfterAQuestionNamingItsRuns()
     std::unique_ptr<JournalStore> store =
         SqlJournalStore::openFile(fx->dataDir() + "velorn.sqlite", why);
     QCOMPARE(store->entriesFor("Boris", {}, {}, why)->size(), 1);
-    QCOMPARE(store->daySums("Anna", {}, why)->size(), 0);
+    QCOMPARE(store->daySums("Anna", {}, JournalDays::Kind::All, why)->size(), 0);
 }
 
 void TestProgressWindow::theTextsReadInASortableTable()
@@ -499,6 +501,95 @@ void TestProgressWindow::aPeriodChosenDrawsItsDays()
     QCOMPARE(w->chartData().labels.size(), 83);
     QCOMPARE(w->chartData().minutes.first(), 1.0);
     QCOMPARE(w->totals().days, 5);
+}
+
+namespace {
+// The days of the minutes chart with reading, as "index:minutes", from the bars drawn.
+QStringList minutesDrawn(const ProgressWindow* w)
+{
+    QStringList days;
+    const auto* bars = qobject_cast<QBarSeries*>(minutesChart(w)->series().value(0));
+    const QBarSet* set = bars ? bars->barSets().value(0) : nullptr;
+    for (int i = 0; set && i < set->count(); ++i)
+        if (set->at(i) > 0)
+            days << QStringLiteral("%1:%2").arg(i).arg(set->at(i));
+    return days;
+}
+// The days of the speed chart's mean, as "index:words a minute".
+QStringList meansDrawn(const ProgressWindow* w)
+{
+    QStringList days;
+    for (const QList<QPointF>& segment : w->chartData().meanSegments)
+        for (const QPointF& p : segment)
+            days << QStringLiteral("%1:%2").arg(p.x()).arg(std::round(p.y()));
+    return days;
+}
+} // namespace
+
+void TestProgressWindow::aKindOfReadingChosenDrawsItsRunsAlone()
+{
+    logInRegistered(true);
+    JournalEntries journal = annasJournal;
+    for (const char* when : {"2026-12-18T08:00:00", "2026-12-21T10:00:00"}) {
+        JournalEntry words = entry("Anna", when, 600, 400);
+        words.mode = JournalEntry::Mode::Words;
+        words.symbols = 1;
+        journal << words;
+    }
+    journal[2].mode = JournalEntry::Mode::Accidental; // chunks too
+    putJournal(journal);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    w->Spin1->setValue(10);
+    QCOMPARE(w->Label6->text(), "Mode:");
+    QCOMPARE(w->Combo2->accessibleName(), "Mode of the charts");
+    QStringList items;
+    for (int i = 0; i < w->Combo2->count(); ++i)
+        items << w->Combo2->itemText(i);
+    QCOMPARE(items, (QStringList{"All", "Chunks", "One word at a time"}));
+    QCOMPARE(w->kind(), JournalDays::Kind::All);
+    const QString totals = w->Label2->text();
+    QVERIFY2(totals.contains("Days of training: 6"), qPrintable(totals));
+    QVERIFY2(totals.contains("Today: 1 min of 10 min"), qPrintable(totals));
+    QCOMPARE(minutesDrawn(w), (QStringList{"54:1", "55:1", "57:1", "58:3", "59:0.5"}));
+    QCOMPARE(meansDrawn(w), (QStringList{"54:120", "55:400", "57:200", "58:233", "59:300"}));
+
+    // Reached from the period by Tab, and stepped along by the arrows.
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->Combo1->setFocus();
+    QTest::keyClick(w->Combo1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->Combo2);
+    QTest::keyClick(w->Combo2, Qt::Key_Down);
+    QCOMPARE(w->kind(), JournalDays::Kind::Chunks);
+    QCOMPARE(minutesDrawn(w), (QStringList{"54:1", "57:1", "58:2", "59:0.5"}));
+    QCOMPARE(meansDrawn(w), (QStringList{"54:120", "57:200", "58:150", "59:300"}));
+    QTest::keyClick(w->Combo2, Qt::Key_Down);
+    QCOMPARE(w->kind(), JournalDays::Kind::Words);
+    QCOMPARE(minutesDrawn(w), (QStringList{"55:1", "58:1"}));
+    QCOMPARE(meansDrawn(w), (QStringList{"55:400", "58:400"}));
+    // The totals and today's goal stay those of every run.
+    QCOMPARE(w->Label2->text(), totals);
+    // A period chosen keeps the kind.
+    w->Combo1->setCurrentIndex(0);
+    w->PeriodClick();
+    QCOMPARE(w->kind(), JournalDays::Kind::Words);
+    QCOMPARE(minutesDrawn(w), (QStringList{"2:1", "5:1"}));
+    // A run taken away leaves the chart of its kind.
+    w->DayClick(5);
+    QCOMPARE(w->Table1->rowCount(), 2); // the day's runs of every kind
+    w->Table1->selectRow(0);
+    fx->platform.answers.enqueue(Platform::AnswerYes);
+    w->RemoveClick();
+    QCOMPARE(minutesDrawn(w), QStringList{"2:1"});
+    QCOMPARE(w->kind(), JournalDays::Kind::Words);
+
+    // The choice is the window's own: opened again, it shows every run.
+    w->close();
+    QTest::qWait(0);
+    w = open();
+    QVERIFY(w);
+    QCOMPARE(w->kind(), JournalDays::Kind::All);
 }
 
 void TestProgressWindow::hoveringAPointOrBarTellsTheDay()
