@@ -89,6 +89,11 @@ struct ContentsEntry {
     bool operator==(const ContentsEntry&) const = default;
 };
 using Contents = QList<ContentsEntry>;
+// What a book's contents may hold, however its file is made: entries past the count are left
+// out, levels deeper than the last are shown at the last, titles are cut.
+inline constexpr qsizetype maxContentsEntries = 10'000;
+inline constexpr int maxContentsLevel = 7;
+inline constexpr qsizetype maxTitleChars = 300;
 
 struct Result {
     QString text;
@@ -102,10 +107,16 @@ struct Result {
 Result failed(Problem problem, const QString& where = QString());
 // The text read, or NoText when it holds nothing but blanks. Its lines lose the blanks they
 // start with and a line of blanks alone goes: the markup's indentation, which the reading shows
-// as nothing more than the line break before it.
+// as nothing more than the line break before it. The contents' offsets follow the text they
+// point at, and the contents are tidied.
 Result finished(Result r);
-// The same in place: what finished does to a text.
+// The same in place: what finished does to a text, and to the offsets into it (in order).
 void dropIndentation(QString& text);
+void dropIndentation(QString& text, Contents& contents);
+// The contents as a reader gives them: titles on one line, cut to their bound; an entry without
+// a title, past the text's end or going back before the one before is left out; levels start at
+// 0 and go down one at a time at most.
+void tidy(Contents& contents, qsizetype textSize);
 
 // Reads the file by its name's format. A plain text is no book, and a PDF is not read here:
 // CannotOpen.

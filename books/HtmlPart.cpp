@@ -288,7 +288,8 @@ bool HtmlPart::read(XhtmlMarkup& markup) const
                 markup.htmlText(QByteArrayView(tag.data, qsizetype(tag.length)));
                 path.push_back({child, 0, false});
             } else {
-                markup.htmlStart(nameOf(child->v.element));
+                const GumboAttribute* id = gumbo_get_attribute(&child->v.element.attributes, "id");
+                markup.htmlStart(nameOf(child->v.element), id ? QByteArrayView(id->value) : "");
                 path.push_back({child, 0, true});
             }
             break;
@@ -319,8 +320,10 @@ Result readHtml(QByteArrayView bytes, bool mainOnly)
     markup.leaveOutNavigation();
     if (mainOnly)
         markup.readOnlyMainContent();
+    markup.gatherHeadings(3);
     if (!html.read(markup))
         return failed(Problem::TooLarge);
+    r.contents = markup.headings();
     return finished(std::move(r));
 }
 
