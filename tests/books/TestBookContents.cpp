@@ -23,6 +23,9 @@ BookText::Result readAs(Format format, const QByteArray& bytes)
     case Format::Fb2: return BookText::readFb2(buffer, bytes.size());
     case Format::Epub: return BookText::readEpub(buffer);
     case Format::Html: return BookText::readHtml(bytes);
+    case Format::Markdown: return BookText::readMarkdown(bytes);
+    case Format::Docx:
+    case Format::Odt: return BookText::readOffice(buffer, format);
     default: return BookText::failed(BookText::Problem::CannotOpen);
     }
 }
@@ -63,6 +66,39 @@ QString point(const QString& title, const QString& src, const QString& inner = Q
     return QStringLiteral("<navPoint><navLabel><text>%1</text></navLabel><content src=\"%2\"/>%3"
                           "</navPoint>")
         .arg(title, src, inner);
+}
+
+QByteArray docx(const QString& body, const QByteArray& styles)
+{
+    const QByteArray w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+    QList<BookFiles::Entry> entries{{"word/document.xml", "<?xml version=\"1.0\"?><w:document " +
+                                                              w + "><w:body>" + body.toUtf8() +
+                                                              "</w:body></w:document>"}};
+    if (!styles.isNull())
+        entries.append({"word/styles.xml", "<w:styles " + w + ">" + styles + "</w:styles>"});
+    return BookFiles::zip(entries);
+}
+
+QString paragraph(const QString& text, const QString& properties = QString())
+{
+    return QStringLiteral("<w:p><w:pPr>%1</w:pPr><w:r><w:t xml:space=\"preserve\">%2</w:t></w:r>"
+                          "</w:p>")
+        .arg(properties, text);
+}
+
+QString styled(const QString& text, const QString& style)
+{
+    return paragraph(text, QStringLiteral("<w:pStyle w:val=\"%1\"/>").arg(style));
+}
+
+QByteArray odt(const QString& body)
+{
+    return BookFiles::zip(
+        {{"content.xml",
+          "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:"
+          "1.0\" xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body>"
+          "<office:text>" +
+              body.toUtf8() + "</office:text></office:body></office:document-content>"}});
 }
 
 // Two chapters, the first with sections, marked by ids on headings and on a word mid-line.
@@ -209,6 +245,45 @@ void TestBookContents::eachFormatGivesItsContents_data()
     QTest::newRow("HTML h3 and h2 only")
         << Format::Html << QByteArray("<p>Intro</p><h3>Aside</h3><h2>One</h2><h3>Sub</h3>")
         << QStringList{"0|Aside|Aside", "0|One|One", "1|Sub|Sub"};
+
+    QTest::newRow("Markdown headings")
+        << Format::Markdown
+        << QByteArray("Intro words.\n\n# Part *One*\n\nText.\n\n  ## Section A ##\n\n"
+                      "Setext\n------\n\n```\n# not a heading\n```\n\n#### Deep\n\n# Two\n")
+        << QStringList{"0|Part One|Part One", "1|Section A|Section A", "1|Setext|Setext",
+                       "2|Deep|Deep", "0|Two|Two"};
+    // Word's own styles are named "heading N" by ids of any language; pandoc's ids are the
+    // English names.
+    const QByteArray styles =
+        "<w:style w:type=\"paragraph\" w:styleId=\"berschrift1\"><w:name w:val=\"heading 1\"/>"
+        "</w:style><w:style w:type=\"paragraph\" w:styleId=\"Custom\"><w:name w:val=\"Mine\"/>"
+        "<w:pPr><w:outlineLvl w:val=\"1\"/></w:pPr></w:style><w:style w:type=\"character\" "
+        "w:styleId=\"Heading1Char\"><w:name w:val=\"heading 1 Char\"/></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading3\"><w:name w:val=\"heading 3\"/>"
+        "</w:style>";
+    QTest::newRow("DOCX heading styles and levels")
+        << Format::Docx
+        << docx(paragraph("Intro") + styled("Chapter One", "berschrift1") + paragraph("Text") +
+                    styled("Section", "Custom") + styled("Subsection", "Heading3") +
+                    paragraph("Own level", "<w:outlineLvl w:val=\"1\"/>") +
+                    paragraph("Body level", "<w:outlineLvl w:val=\"9\"/>") +
+                    styled("Not a heading", "Heading1Char") + styled("Chapter Two", "berschrift1"),
+                styles)
+        << QStringList{"0|Chapter One|Chapter One", "1|Section|Section", "2|Subsection|Subsection",
+                       "1|Own level|Own level", "0|Chapter Two|Chapter Two"};
+    QTest::newRow("DOCX without styles")
+        << Format::Docx
+        << docx(paragraph("Intro") + styled("Heading", "Heading2") + styled("Other", "Heading10"),
+                {})
+        << QStringList{"0|Heading|Heading"};
+    QTest::newRow("ODT headings")
+        << Format::Odt
+        << odt("<text:p>Intro</text:p><text:h text:outline-level=\"1\">Part <text:span>One"
+               "</text:span></text:h><text:p>x</text:p><text:list><text:list-item>"
+               "<text:h text:outline-level=\"2\">Listed</text:h></text:list-item></text:list>"
+               "<text:h>No level</text:h><text:h text:outline-level=\"3\">Third</text:h>")
+        << QStringList{"0|Part One|Part One", "1|Listed|Listed", "0|No level|No level",
+                       "1|Third|Third"};
 }
 
 void TestBookContents::eachFormatGivesItsContents()
