@@ -58,7 +58,7 @@ Pages readPages(const QString& path, const Hooks& hooks)
     out.pages.reserve(count);
     for (int p = 0; p < count; ++p) {
         if (hooks.cancelled && hooks.cancelled()) {
-            out = {Error::Cancelled, {}};
+            out = {Error::Cancelled, {}, {}};
             return out;
         }
         const QList<PdfText::Word> words = layout.words(p, hooks.cancelled);
@@ -68,15 +68,16 @@ Pages readPages(const QString& path, const Hooks& hooks)
             hooks.progress(p + 1, count);
     }
     if (hooks.cancelled && hooks.cancelled()) {
-        out = {Error::Cancelled, {}};
+        out = {Error::Cancelled, {}, {}};
         return out;
     }
     if (!anyText) {
         const bool ink = anyInk(layout, hooks);
         const bool given = hooks.cancelled && hooks.cancelled();
-        out = {given ? Error::Cancelled : ink ? Error::OnlyPictures : Error::Empty, {}};
+        out = {given ? Error::Cancelled : ink ? Error::OnlyPictures : Error::Empty, {}, {}};
         return out;
     }
+    out.outline = layout.outline(maxOutlineEntries, maxOutlineLevel);
     return out;
 }
 
@@ -89,8 +90,15 @@ Result read(const QString& path, const Hooks& hooks)
     if (pages.error == Error::None &&
         PdfText::recoverLetters(pages.pages) == PdfText::Letters::Hidden)
         result.error = Error::HiddenLetters;
-    if (result.error == Error::None)
-        result.text = PdfText::bookText(pages.pages);
+    if (result.error == Error::None) {
+        QList<PdfText::Place> places;
+        for (const PdfText::OutlineEntry& e : std::as_const(pages.outline))
+            places.append(e.place);
+        QList<qint64> offsets;
+        result.text = PdfText::bookText(pages.pages, places, offsets);
+        for (qsizetype i = 0; i < pages.outline.size(); ++i)
+            result.contents.append({pages.outline[i].level, pages.outline[i].title, offsets[i]});
+    }
     // What the rules leave out (heads, feet, page numbers) may be all there is.
     if (result.error == Error::None && result.text.trimmed().isEmpty())
         result.error = Error::Empty;

@@ -295,12 +295,12 @@ QList<QList<bool>> runningLines(const QList<Page>& pages)
 {
     const int count = int(pages.size());
     QList<QList<bool>> running(count);
-    struct Place {
+    struct LinePlace {
         double y;
         int page;
         int line;
     };
-    QHash<QString, std::vector<Place>> byText;
+    QHash<QString, std::vector<LinePlace>> byText;
     QHash<QString, std::vector<EdgePlace>> atEdges;
     for (int p = 0; p < count; ++p) {
         const Page& page = pages.at(p);
@@ -330,18 +330,18 @@ QList<QList<bool>> runningLines(const QList<Page>& pages)
     const int ofSide[2] = {(count + 1) / 2, count / 2};
     std::vector<int> inWindow(size_t(count), 0);
     for (auto it = byText.begin(); it != byText.end(); ++it) {
-        std::vector<Place>& places = it.value();
+        std::vector<LinePlace>& places = it.value();
         if (places.size() < size_t(fewestRepeats))
             continue;
         std::sort(places.begin(), places.end(),
-                  [](const Place& a, const Place& b) { return a.y < b.y; });
+                  [](const LinePlace& a, const LinePlace& b) { return a.y < b.y; });
         // For each place, the pages with this text within samePlace of it: a window sliding
         // over the places in order of height.
         int pagesIn = 0;
         int sideIn[2] = {0, 0};
         size_t lo = 0;
         size_t hi = 0;
-        auto add = [&](const Place& at, int by) {
+        auto add = [&](const LinePlace& at, int by) {
             int& n = inWindow[size_t(at.page)];
             const bool was = n > 0;
             n += by;
@@ -350,7 +350,7 @@ QList<QList<bool>> runningLines(const QList<Page>& pages)
                 sideIn[at.page % 2] += by;
             }
         };
-        for (const Place& at : places) {
+        for (const LinePlace& at : places) {
             while (hi < places.size() && places[hi].y <= at.y + samePlace)
                 add(places[hi++], 1);
             while (places[lo].y < at.y - samePlace)
@@ -491,9 +491,21 @@ Join hyphenJoin(const QString& text, const QString& next, const QHash<QString, i
 
 QString bookText(const QList<Page>& pages)
 {
+    QList<qint64> none;
+    return bookText(pages, {}, none);
+}
+
+QString bookText(const QList<Page>& pages, const QList<Place>& places, QList<qint64>& offsets)
+{
     const QList<QList<bool>> running = runningLines(pages);
     QStringList kept;
     QList<bool> softBreaks;
+    // For each place, the line kept it starts at (kept.size() for the end).
+    QList<qsizetype> placeLines(places.size(), -1);
+    QList<QList<qsizetype>> onPage(pages.size());
+    for (qsizetype i = 0; i < places.size(); ++i)
+        if (places[i].page >= 0 && places[i].page < pages.size())
+            onPage[places[i].page].append(i);
     for (int p = 0; p < pages.size(); ++p) {
         for (int l = 0; l < pages.at(p).size(); ++l) {
             if (running.at(p).at(l))
@@ -505,9 +517,19 @@ QString bookText(const QList<Page>& pages)
             if (text.isEmpty())
                 continue;
             softBreaks.append(raw.endsWith(QChar(softHyphen)) && text.back().isLetter());
+            for (const qsizetype i : std::as_const(onPage[p]))
+                if (placeLines[i] < 0 && pages.at(p).at(l).box.top() >= places[i].top - samePlace)
+                    placeLines[i] = kept.size();
             kept.append(std::move(text));
         }
+        // A place below the page's last line kept starts where the next page's text does.
+        for (const qsizetype i : std::as_const(onPage[p]))
+            if (placeLines[i] < 0)
+                placeLines[i] = kept.size();
     }
+    for (qsizetype& line : placeLines)
+        if (line < 0)
+            line = kept.size();
 
     QHash<QString, int> counts;
     QList<bool> broken(kept.size(), false);
@@ -527,8 +549,10 @@ QString bookText(const QList<Page>& pages)
     countWords(kept, broken, counts);
     QString out;
     out.reserve(size);
+    QList<qint64> lineStarts(kept.size() + 1, 0);
     for (qsizetype i = 0; i < kept.size(); ++i) {
         const QString& text = kept.at(i);
+        lineStarts[i] = out.size();
         out += text;
         if (i + 1 == kept.size())
             break;
@@ -541,6 +565,10 @@ QString bookText(const QList<Page>& pages)
             break;
         }
     }
+    lineStarts[kept.size()] = out.size();
+    offsets.clear();
+    for (const qsizetype line : std::as_const(placeLines))
+        offsets.append(lineStarts[line]);
     return out;
 }
 
