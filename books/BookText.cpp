@@ -138,7 +138,7 @@ void tidy(Contents& contents, qsizetype textSize)
     contents = std::move(kept);
 }
 
-Result finished(Result r)
+Result finishedPart(Result r)
 {
     const bool anyText =
         std::any_of(r.text.cbegin(), r.text.cend(), [](QChar c) { return !c.isSpace(); });
@@ -146,6 +146,12 @@ Result finished(Result r)
         return failed(Problem::NoText);
     dropIndentation(r.text, r.contents);
     r.text.squeeze();
+    return r;
+}
+
+Result finished(Result r)
+{
+    r = finishedPart(std::move(r));
     tidy(r.contents, r.text.size());
     return r;
 }

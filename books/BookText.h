@@ -110,6 +110,9 @@ Result failed(Problem problem, const QString& where = QString());
 // as nothing more than the line break before it. The contents' offsets follow the text they
 // point at, and the contents are tidied.
 Result finished(Result r);
+// The same for one part of a book read in parts: its contents follow the text but are left as
+// they are, for the book to tidy whole.
+Result finishedPart(Result r);
 // The same in place: what finished does to a text, and to the offsets into it (in order).
 void dropIndentation(QString& text);
 void dropIndentation(QString& text, Contents& contents);

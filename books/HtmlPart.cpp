@@ -324,7 +324,8 @@ Result readHtml(QByteArrayView bytes, bool mainOnly)
     if (!html.read(markup))
         return failed(Problem::TooLarge);
     r.contents = markup.headings();
-    return finished(std::move(r));
+    // A Kindle book's parts are read one by one; their headings' levels are the book's.
+    return mainOnly ? finished(std::move(r)) : finishedPart(std::move(r));
 }
 
 } // namespace

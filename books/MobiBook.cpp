@@ -178,7 +178,8 @@ Result MobiBook::read(const QString& path, const BookText::Hooks& hooks)
     if (!rawml)
         return failed(Problem::TooLarge);
     // Neither the table of contents nor the links are needed for the text, nor a dictionary's
-    // index: only the parts.
+    // index: only the parts. The contents are the parts' headings: libmobi keeps the reading of
+    // its NCX's titles (CNCX) and of its positions to itself.
     const MOBI_RET parsed = mobi_parse_rawml_opt(rawml.get(), m.get(), false, false, false);
     if (parsed == MOBI_MALLOC_FAILED)
         return failed(Problem::TooLarge);
@@ -213,6 +214,10 @@ Result MobiBook::read(const QString& path, const BookText::Hooks& hooks)
         if (r.ok()) {
             if (book.text.size() + r.text.size() > BookText::maxTextChars)
                 return failed(Problem::TooLarge);
+            for (BookText::ContentsEntry& e : r.contents) {
+                e.offset += book.text.size();
+                book.contents.append(std::move(e));
+            }
             book.text += r.text;
             if (!book.text.endsWith(u'\n'))
                 book.text += u'\n';
@@ -226,5 +231,6 @@ Result MobiBook::read(const QString& path, const BookText::Hooks& hooks)
     if (book.text.isEmpty())
         return failed(Problem::NoText);
     book.text.squeeze();
+    BookText::tidy(book.contents, book.text.size());
     return book;
 }

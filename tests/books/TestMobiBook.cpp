@@ -79,22 +79,34 @@ void TestMobiBook::theTextOfEachKind_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("text");
-    QTest::newRow("old MOBI (KF7)") << fixture("kindle-kf7.mobi") << sourceText;
-    QTest::newRow("AZW3 (KF8)") << fixture("kindle-kf8.azw3") << sourceText;
-    QTest::newRow("joint MOBI, its KF8 part") << fixture("kindle-joint.mobi") << sourceText;
+    QTest::addColumn<QStringList>("contents"); // level|title|the text at its offset
+    const QStringList headings{"0|The First Chapter|The First Chapter", "1|Notes|Notes"};
+    // calibre writes an old MOBI's headings as large bold fonts: no heading is left to find.
+    QTest::newRow("old MOBI (KF7)") << fixture("kindle-kf7.mobi") << sourceText << QStringList{};
+    QTest::newRow("AZW3 (KF8)") << fixture("kindle-kf8.azw3") << sourceText << headings;
+    QTest::newRow("joint MOBI, its KF8 part")
+        << fixture("kindle-joint.mobi") << sourceText << headings;
     // The markup declares windows-1252 while libmobi hands it over in UTF-8: read by the
     // declaration, every letter past ASCII would come out as two or three.
     QTest::newRow("cp1252, by hand")
-        << fixture("kindle-cp1252.mobi") << QStringLiteral("Café\n“Naïve” – €5…\nThe end.\n");
+        << fixture("kindle-cp1252.mobi") << QStringLiteral("Café\n“Naïve” – €5…\nThe end.\n")
+        << QStringList{"0|Café|Café"};
 }
 
 void TestMobiBook::theTextOfEachKind()
 {
     QFETCH(QString, file);
     QFETCH(QString, text);
+    QFETCH(QStringList, contents);
     const BookText::Result book = MobiBook::read(file);
     QCOMPARE(book.problem, Problem::None);
     QCOMPARE(book.text, text);
+    QStringList shown;
+    for (const BookText::ContentsEntry& e : book.contents)
+        shown << QStringLiteral("%1|%2|%3")
+                     .arg(e.level)
+                     .arg(e.title, book.text.mid(e.offset, e.title.size()));
+    QCOMPARE(shown, contents);
 }
 
 void TestMobiBook::whatIsLeftOut_data()
