@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -143,7 +144,9 @@ Result readEpub(QIODevice& device);
 // menus, search boxes, sidebars and permalink marks are left out (books/PageContent).
 Result readHtml(QByteArrayView bytes);
 // A Kindle book's HTML part, read as a page is but whole: a book's one <article> is not all of it.
-Result readKindleHtml(QByteArrayView bytes);
+// Its contents are its headings, or else, when `ids` are given, the places of the elements of
+// those ids that it has, in its order, each titled by its id; left for the book to tidy whole.
+Result readKindleHtml(QByteArrayView bytes, const QSet<QByteArray>& ids = {});
 // A Markdown file (.md, .markdown) in UTF-8: its text without the markup (the opening decodes
 // the file by the rules of texts first).
 Result readMarkdown(QByteArrayView utf8);
