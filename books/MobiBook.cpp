@@ -258,15 +258,29 @@ Result MobiBook::read(const QString& path, const BookText::Hooks& hooks)
     book.text.squeeze();
     // The NCX's entries where they point, a part's start for a place it does not have; else the
     // headings.
+    qint64 last = 0;
     for (const EpubContents::Target& t : std::as_const(table)) {
         const qsizetype hash = t.href.indexOf(u'#');
         const QString name = hash < 0 ? t.href : t.href.left(hash);
         const auto start = starts.constFind(name);
         if (start == starts.cend())
             continue;
-        const qint64 at =
+        qint64 at =
             hash < 0 ? *start : places.value(name).value(t.href.sliced(hash + 1).toUtf8(), *start);
+        // libmobi names only the part of an entry whose place has no id: within a part already
+        // entered it stands where its title does next, if it does in that part.
+        if (at < last) {
+            const QString title = t.title.simplified();
+            const qsizetype found = title.isEmpty() ? -1 : book.text.indexOf(title, last);
+            const qsizetype index = names.indexOf(name);
+            const qint64 end =
+                index + 1 < names.size() ? starts.value(names[index + 1]) : book.text.size();
+            if (found < 0 || found >= end)
+                continue;
+            at = found;
+        }
         book.contents.append({t.level, t.title, at});
+        last = at;
     }
     BookText::tidy(book.contents, book.text.size());
     return book;
