@@ -122,6 +122,7 @@ private Q_SLOTS:
     void encryptedByQpdf();
     void progressAndCancel();
     void outlineIsTheContents();
+    void hostileOutlinesAreBounded();
 
 private:
     QString fixture(const QString& name, const Pages& pages);
@@ -402,6 +403,43 @@ void TestPdfBook::outlineIsTheContents()
     QVERIFY(kept);
     QCOMPARE(kept->text, r.text);
     QCOMPARE(kept->contents, contents);
+}
+
+// A page and an outline of `items` items from object 6 on, each the next's sibling or parent.
+QByteArray manyItems(int items, bool nested)
+{
+    const QByteArray content = "BT /F1 12 Tf 60 760 Td (Words.) Tj ET";
+    QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R /Outlines 3 0 R >>",
+        "<< /Type /Pages /Kids [4 0 R] /Count 1 >>",
+        "<< /Type /Outlines /First 6 0 R /Last 6 0 R >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 5 0 R "
+        ">> >> /Contents " +
+            QByteArray::number(6 + items) + " 0 R >>",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
+    for (int i = 0; i < items; ++i) {
+        const QByteArray next = QByteArray::number(7 + i) + " 0 R";
+        QByteArray item = "<< /Title (Item " + QByteArray::number(i) + ") /Dest [4 0 R /Fit]";
+        if (i + 1 < items)
+            item += nested ? " /First " + next + " /Last " + next : " /Next " + next;
+        objects.append(item + " >>");
+    }
+    objects.append("<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content +
+                   "\nendstream");
+    return PdfFixture::handmade(objects);
+}
+
+void TestPdfBook::hostileOutlinesAreBounded()
+{
+    const QString many = fixture("many.pdf", manyItems(PdfBook::maxOutlineEntries + 20, false));
+    const PdfBook::Result wide = PdfBook::read(many);
+    QCOMPARE(PdfBook::name(wide.error), PdfBook::name(Error::None));
+    QCOMPARE(wide.contents.size(), PdfBook::maxOutlineEntries);
+    const QString deep = fixture("deep.pdf", manyItems(50, true));
+    const PdfBook::Result nested = PdfBook::read(deep);
+    QCOMPARE(PdfBook::name(nested.error), PdfBook::name(Error::None));
+    QCOMPARE(nested.contents.size(), PdfBook::maxOutlineLevel + 1);
+    QCOMPARE(nested.contents.back().level, PdfBook::maxOutlineLevel);
 }
 
 QTEST_MAIN(TestPdfBook)
