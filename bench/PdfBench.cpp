@@ -272,12 +272,12 @@ int main(int argc, char** argv)
         // Every opening after it: the text from the cache.
         const auto againStart = Clock::now();
         const std::optional<BookIdentity> again = BookIdentity::of(path);
-        std::optional<QString> cached = again ? PdfCache::find(cache, *again) : std::nullopt;
+        std::optional<PdfCache::Kept> cached = again ? PdfCache::find(cache, *again) : std::nullopt;
         TextSource cachedSource;
         if (cached)
-            cachedSource.openText(*cached);
+            cachedSource.openText(cached->text);
         const double cachedOpening = secondsSince(againStart);
-        const bool found = cached && *cached == expected;
+        const bool found = cached && cached->text == expected;
 
         // A text file of the same text, counted as any text file is.
         const QString textPath = dir.filePath(QStringLiteral("book-%1.txt").arg(pages));

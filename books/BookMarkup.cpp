@@ -236,6 +236,17 @@ bool Fb2Markup::startTag(QByteArrayView name, QByteArrayView attributes)
     } else if (n == "empty-line") {
         lineEnd();
     }
+    if (m_inBody && m_skip == 0 && n != "body") {
+        ++m_depth;
+        if (n == "section") {
+            m_sections.append(m_depth);
+        } else if (n == "title" && !m_sections.isEmpty() && m_sections.back() == m_depth - 1 &&
+                   m_titleAt == 0 && m_contents.size() < BookText::maxContentsEntries) {
+            lineEnd();
+            m_titleAt = m_depth;
+            m_contents.append({int(m_sections.size()) - 1, QString(), here()});
+        }
+    }
     return !tooLarge();
 }
 
@@ -259,6 +270,17 @@ void Fb2Markup::endTag(QByteArrayView name)
             lineEnd();
             gathering = false;
         }
+    }
+    if (m_inBody && n != "body") {
+        if (m_titleAt == m_depth && n == "title") {
+            const qint64 start = m_contents.back().offset;
+            m_contents.back().title =
+                out().sliced(start, std::min<qint64>(here() - start, 4 * BookText::maxTitleChars));
+            m_titleAt = 0;
+        }
+        if (!m_sections.isEmpty() && m_sections.back() == m_depth)
+            m_sections.removeLast();
+        --m_depth;
     }
 }
 
@@ -303,9 +325,23 @@ void Fb2Markup::endLoose()
     gathering = false;
 }
 
+void XhtmlMarkup::notePlace(QByteArrayView name, QByteArrayView attributes)
+{
+    QByteArrayView id = m_htmlId.isEmpty() ? attribute(attributes, "id") : m_htmlId;
+    if (id.isEmpty() && name == "a")
+        id = attribute(attributes, "name");
+    if (id.isEmpty())
+        return;
+    const QByteArray key = id.toByteArray();
+    if (m_wanted.contains(key) && !m_places.contains(key))
+        m_places.insert(key, here());
+}
+
 bool XhtmlMarkup::startTag(QByteArrayView name, QByteArrayView attributes)
 {
     const QByteArrayView n = localName(name);
+    if (!m_wanted.isEmpty())
+        notePlace(n, attributes);
     if (m_skip > 0) {
         ++m_skip;
         return true;
@@ -326,6 +362,11 @@ bool XhtmlMarkup::startTag(QByteArrayView name, QByteArrayView attributes)
         gathering = true;
     } else if (m_body > 0 && (isHeading(n) || isOneOf(n, blocks))) {
         lineEnd();
+        if (isHeading(n) && n[1] - '0' <= m_headingsTo && m_heading == 0 &&
+            m_headings.size() < BookText::maxContentsEntries) {
+            m_heading = n[1] - '0';
+            m_headings.append({m_heading - 1, QString(), here()});
+        }
     }
     return !tooLarge();
 }
@@ -345,6 +386,13 @@ void XhtmlMarkup::endTag(QByteArrayView name)
         lineEnd();
         gathering = --m_body > 0;
     } else if (m_body > 0 && (isHeading(n) || isOneOf(n, blocks))) {
+        if (m_heading != 0 && isHeading(n) && n[1] - '0' == m_heading) {
+            // The title as the text has it, cut long before a bound: a heading may be a page.
+            const qint64 start = m_headings.back().offset;
+            m_headings.back().title =
+                out().sliced(start, std::min<qint64>(here() - start, 4 * BookText::maxTitleChars));
+            m_heading = 0;
+        }
         lineEnd();
     } else if (m_body > 0 && (n == "td" || n == "th")) {
         blank();

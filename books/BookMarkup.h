@@ -6,6 +6,11 @@
 #include "books/MarkupScanner.h"
 #include "books/PageContent.h"
 
+#include "books/BookText.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringDecoder>
 
@@ -33,6 +38,14 @@ protected:
     void flowBytes(QByteArrayView bytes);
     void lineEnd();
     void blank();
+    // Where the text stands now, in the whole text's characters: what is gathered is decoded
+    // first (at a tag, where no character is split).
+    qint64 here()
+    {
+        flush();
+        return m_out.size();
+    }
+    const QString& out() const { return m_out; }
     // Decodes the bytes gathered: all of them, or up to a place where a split is safe.
     bool flush(bool all = true);
     bool gathering = false; // set by the document's reader where its text is
@@ -64,6 +77,8 @@ class Fb2Markup : public BookMarkup {
 public:
     Fb2Markup(QString& out, qint64 limit) : BookMarkup(out, limit) { setRecovering(true); }
     bool notFictionBook() const { return m_notFictionBook; }
+    // The titles of the main body's sections, nested as the sections are.
+    const BookText::Contents& contents() const { return m_contents; }
 
 protected:
     bool startTag(QByteArrayView name, QByteArrayView attributes) override;
@@ -80,7 +95,11 @@ private:
     bool m_inBody = false;
     bool m_rootSeen = false;
     bool m_notFictionBook = false;
-    bool m_loose = false; // in text outside any paragraph
+    bool m_loose = false;  // in text outside any paragraph
+    int m_depth = 0;       // of the elements open in the main body
+    QList<int> m_sections; // the depths of the sections open
+    int m_titleAt = 0;     // the depth of a section's title open, 0 outside one
+    BookText::Contents m_contents;
 };
 
 // One XHTML part of an EPUB: the body's text, blocks ending a line; head, scripts, styles and
@@ -96,7 +115,12 @@ public:
     }
     // The same handlers for a part read by the HTML parser (books/HtmlPart), its text in UTF-8
     // and its references resolved.
-    void htmlStart(QByteArrayView name) { startTag(name, {}); }
+    void htmlStart(QByteArrayView name, QByteArrayView id = {})
+    {
+        m_htmlId = id;
+        startTag(name, {});
+        m_htmlId = {};
+    }
     void htmlEnd(QByteArrayView name) { endTag(name); }
     void htmlText(QByteArrayView utf8) { characters(utf8); }
     // A web page's menus are no text of it; a book's navigation inside a chapter is.
@@ -105,6 +129,13 @@ public:
     // A saved page that names its main content is read for that alone.
     void readOnlyMainContent() { m_onlyMain = true; }
     bool readsOnlyMainContent() const { return m_onlyMain; }
+    // The places of the elements of these ids (or the anchors of these names), the first of
+    // each: where a book's contents point into the part.
+    void findPlaces(QSet<QByteArray> ids) { m_wanted = std::move(ids); }
+    const QHash<QByteArray, qint64>& places() const { return m_places; }
+    // Headings h1 to h`deepest` as contents, their level the heading's.
+    void gatherHeadings(int deepest) { m_headingsTo = deepest; }
+    const BookText::Contents& headings() const { return m_headings; }
 
 protected:
     bool startTag(QByteArrayView name, QByteArrayView attributes) override;
@@ -114,8 +145,16 @@ protected:
     std::u32string_view namedEntity(QByteArrayView name) override;
 
 private:
+    void notePlace(QByteArrayView name, QByteArrayView attributes);
+
     PageContent::Reading m_reading = PageContent::Reading::BookPart;
     bool m_onlyMain = false;
+    QByteArrayView m_htmlId;
+    QSet<QByteArray> m_wanted;
+    QHash<QByteArray, qint64> m_places;
+    int m_headingsTo = 0;
+    int m_heading = 0; // the level of the heading open, 0 outside one
+    BookText::Contents m_headings;
     int m_skip = 0;
     int m_body = 0;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -89,6 +90,11 @@ struct ContentsEntry {
     bool operator==(const ContentsEntry&) const = default;
 };
 using Contents = QList<ContentsEntry>;
+// What a book's contents may hold, however its file is made: entries past the count are left
+// out, levels deeper than the last are shown at the last, titles are cut.
+inline constexpr qsizetype maxContentsEntries = 10'000;
+inline constexpr int maxContentsLevel = 7;
+inline constexpr qsizetype maxTitleChars = 300;
 
 struct Result {
     QString text;
@@ -102,10 +108,19 @@ struct Result {
 Result failed(Problem problem, const QString& where = QString());
 // The text read, or NoText when it holds nothing but blanks. Its lines lose the blanks they
 // start with and a line of blanks alone goes: the markup's indentation, which the reading shows
-// as nothing more than the line break before it.
+// as nothing more than the line break before it. The contents' offsets follow the text they
+// point at, and the contents are tidied.
 Result finished(Result r);
-// The same in place: what finished does to a text.
+// The same for one part of a book read in parts: its contents follow the text but are left as
+// they are, for the book to tidy whole.
+Result finishedPart(Result r);
+// The same in place: what finished does to a text, and to the offsets into it (in order).
 void dropIndentation(QString& text);
+void dropIndentation(QString& text, Contents& contents);
+// The contents as a reader gives them: titles on one line, cut to their bound; an entry without
+// a title, past the text's end or going back before the one before is left out; levels start at
+// 0 and go down one at a time at most.
+void tidy(Contents& contents, qsizetype textSize);
 
 // Reads the file by its name's format. A plain text is no book, and a PDF is not read here:
 // CannotOpen.
@@ -129,7 +144,9 @@ Result readEpub(QIODevice& device);
 // menus, search boxes, sidebars and permalink marks are left out (books/PageContent).
 Result readHtml(QByteArrayView bytes);
 // A Kindle book's HTML part, read as a page is but whole: a book's one <article> is not all of it.
-Result readKindleHtml(QByteArrayView bytes);
+// Its contents are its headings, or else, when `ids` are given, the places of the elements of
+// those ids that it has, in its order, each titled by its id; left for the book to tidy whole.
+Result readKindleHtml(QByteArrayView bytes, const QSet<QByteArray>& ids = {});
 // A Markdown file (.md, .markdown) in UTF-8: its text without the markup (the opening decodes
 // the file by the rules of texts first).
 Result readMarkdown(QByteArrayView utf8);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <libdjvu/ddjvuapi.h>
 #include <libdjvu/miniexp.h>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using BookText::Problem;
@@ -235,6 +237,78 @@ Problem checkFiles(Session& session, const QString& folder, qint64& bytes)
     return Problem::None;
 }
 
+// The page (from 0) an outline entry's link names: "#12" by its number, "#name" by the id,
+// name or title of its page file (`names`, made at the first name asked); -1 for none of the
+// book's.
+int pageOf(Session& session, const char* url, int pages,
+           std::optional<QHash<QByteArray, int>>& names)
+{
+    if (!url || url[0] != '#')
+        return -1;
+    const QByteArray target(url + 1);
+    bool number = false;
+    const int n = target.toInt(&number);
+    if (number)
+        return n >= 1 && n <= pages ? n - 1 : -1;
+    if (!names) {
+        names.emplace();
+        ddjvu_document_t* doc = session.document();
+        for (int i = ddjvu_document_get_filenum(doc) - 1; i >= 0; --i) {
+            ddjvu_fileinfo_t info;
+            if (ddjvu_document_get_fileinfo(doc, i, &info) != DDJVU_JOB_OK || info.type != 'P')
+                continue;
+            for (const char* name : {info.title, info.name, info.id})
+                if (name)
+                    names->insert(name, info.pageno);
+        }
+    }
+    return names->value(target, -1);
+}
+
+// The outline, (bookmarks (title url child...)...), walked with a stack of its own as the text
+// is; each entry with its page.
+QList<std::pair<BookText::ContentsEntry, int>> outlineOf(Session& session, int pages)
+{
+    QList<std::pair<BookText::ContentsEntry, int>> out;
+    ddjvu_document_t* doc = session.document();
+    miniexp_t outline;
+    while ((outline = ddjvu_document_get_outline(doc)) == miniexp_dummy)
+        session.handle(true);
+    session.handle(false);
+    if (!miniexp_consp(outline) || !isSymbol(miniexp_car(outline), "bookmarks")) {
+        ddjvu_miniexp_release(doc, outline);
+        return out;
+    }
+    std::optional<QHash<QByteArray, int>> names;
+    std::vector<miniexp_t> rests{miniexp_cdr(outline)};
+    while (!rests.empty() && out.size() < BookText::maxContentsEntries) {
+        miniexp_t& rest = rests.back();
+        if (!miniexp_consp(rest)) {
+            rests.pop_back();
+            continue;
+        }
+        const miniexp_t entry = miniexp_car(rest);
+        rest = miniexp_cdr(rest);
+        if (!miniexp_consp(entry) || !miniexp_stringp(miniexp_car(entry)) ||
+            !miniexp_consp(miniexp_cdr(entry)))
+            continue;
+        const miniexp_t link = miniexp_cadr(entry);
+        const char* title = nullptr;
+        const size_t size = miniexp_to_lstr(miniexp_car(entry), &title);
+        const int page =
+            miniexp_stringp(link) ? pageOf(session, miniexp_to_str(link), pages, names) : -1;
+        if (page >= 0) {
+            QString shown;
+            append(shown, title, std::min<size_t>(size, 4 * BookText::maxTitleChars));
+            out.append({{int(rests.size()) - 1, shown, 0}, page});
+        }
+        if (rests.size() < size_t(BookText::maxDepth))
+            rests.push_back(miniexp_cddr(entry));
+    }
+    ddjvu_miniexp_release(doc, outline);
+    return out;
+}
+
 } // namespace
 
 Problem DjvuBook::readPages(const QString& path, const BookText::Hooks& hooks, const Sinks& sinks)
@@ -275,7 +349,10 @@ Problem DjvuBook::readPages(const QString& path, const BookText::Hooks& hooks, c
 
     bool anyLayer = false;
     bool anyText = false;
+    QList<qint64> pageStarts;
+    qint64 chars = 0;
     for (int page = 0; page < pages; ++page) {
+        pageStarts.append(chars);
         if (cancelled())
             return Problem::Cancelled;
         // A page cut off gives no text and no error; its information tells it is missing.
@@ -309,6 +386,7 @@ Problem DjvuBook::readPages(const QString& path, const BookText::Hooks& hooks, c
         anyText = anyText || !text.trimmed().isEmpty();
         if (!text.isEmpty() && sinks.page && !sinks.page(text))
             return Problem::TooLarge;
+        chars += text.size();
         if (hooks.progress)
             hooks.progress(page + 1, pages);
     }
@@ -318,7 +396,18 @@ Problem DjvuBook::readPages(const QString& path, const BookText::Hooks& hooks, c
         return Problem::Cancelled;
     if (!anyLayer)
         return Problem::OnlyPagePictures;
-    return anyText ? Problem::None : Problem::NoText;
+    if (!anyText)
+        return Problem::NoText;
+    if (sinks.contents) {
+        BookText::Contents contents;
+        for (auto& [entry, page] : outlineOf(session, pages)) {
+            entry.offset = pageStarts[page];
+            contents.append(std::move(entry));
+        }
+        if (!contents.isEmpty())
+            sinks.contents(contents);
+    }
+    return Problem::None;
 }
 
 Result DjvuBook::read(const QString& path, const BookText::Hooks& hooks)
@@ -329,6 +418,7 @@ Result DjvuBook::read(const QString& path, const BookText::Hooks& hooks)
         book.text += text;
         return book.text.size() <= BookText::maxTextChars;
     };
+    sinks.contents = [&book](const BookText::Contents& contents) { book.contents = contents; };
     const Problem problem = readPages(path, hooks, sinks);
     if (problem != Problem::None)
         return failed(problem);

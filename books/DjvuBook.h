@@ -27,11 +27,14 @@ struct Sinks {
     std::function<void(qint64 bytes)> bookBytes;
     // Each page's text in order, ending a line; false ends the reading as TooLarge.
     std::function<bool(const QString& text)> page;
+    // The book's outline once its pages are read, each entry at the start of its page's text
+    // (offsets in the pages' text joined); not called for a book without one.
+    std::function<void(const BookText::Contents& contents)> contents;
 };
 
 // The book's pages given to the sinks; None when it was read whole and had text.
 BookText::Problem readPages(const QString& path, const BookText::Hooks& hooks, const Sinks& sinks);
-// The book's text whole, within BookText::maxTextChars.
+// The book's text whole, within BookText::maxTextChars, and its outline.
 BookText::Result read(const QString& path, const BookText::Hooks& hooks = {});
 
 } // namespace DjvuBook

@@ -288,7 +288,8 @@ bool HtmlPart::read(XhtmlMarkup& markup) const
                 markup.htmlText(QByteArrayView(tag.data, qsizetype(tag.length)));
                 path.push_back({child, 0, false});
             } else {
-                markup.htmlStart(nameOf(child->v.element));
+                const GumboAttribute* id = gumbo_get_attribute(&child->v.element.attributes, "id");
+                markup.htmlStart(nameOf(child->v.element), id ? QByteArrayView(id->value) : "");
                 path.push_back({child, 0, true});
             }
             break;
@@ -309,7 +310,7 @@ namespace BookText {
 
 namespace {
 
-Result readHtml(QByteArrayView bytes, bool mainOnly)
+Result readHtml(QByteArrayView bytes, bool mainOnly, const QSet<QByteArray>& ids)
 {
     Result r;
     const HtmlPart html(bytes);
@@ -319,21 +320,33 @@ Result readHtml(QByteArrayView bytes, bool mainOnly)
     markup.leaveOutNavigation();
     if (mainOnly)
         markup.readOnlyMainContent();
+    markup.gatherHeadings(3);
+    markup.findPlaces(ids);
     if (!html.read(markup))
         return failed(Problem::TooLarge);
-    return finished(std::move(r));
+    if (ids.isEmpty()) {
+        r.contents = markup.headings();
+    } else {
+        for (auto place = markup.places().cbegin(); place != markup.places().cend(); ++place)
+            r.contents.append({0, QString::fromUtf8(place.key()), place.value()});
+        std::sort(
+            r.contents.begin(), r.contents.end(),
+            [](const ContentsEntry& a, const ContentsEntry& b) { return a.offset < b.offset; });
+    }
+    // A Kindle book's parts are read one by one; their headings' levels are the book's.
+    return mainOnly ? finished(std::move(r)) : finishedPart(std::move(r));
 }
 
 } // namespace
 
 Result readHtml(QByteArrayView bytes)
 {
-    return readHtml(bytes, true);
+    return readHtml(bytes, true, {});
 }
 
-Result readKindleHtml(QByteArrayView bytes)
+Result readKindleHtml(QByteArrayView bytes, const QSet<QByteArray>& ids)
 {
-    return readHtml(bytes, false);
+    return readHtml(bytes, false, ids);
 }
 
 } // namespace BookText

@@ -22,6 +22,8 @@ struct Gathering {
     qint64 maxChars = 0;
     int picture = 0; // inside a picture: its description is no text of the page
     bool code = false;
+    BookText::Contents* headings = nullptr;
+    bool inHeading = false;
 
     void lineEnd()
     {
@@ -78,7 +80,7 @@ struct Gathering {
 
 // Lines end where blocks do; a table's row is a line, its cells apart by a blank, as a web
 // page's are read.
-int enterBlock(MD_BLOCKTYPE type, void*, void* data)
+int enterBlock(MD_BLOCKTYPE type, void* detail, void* data)
 {
     auto& g = *static_cast<Gathering*>(data);
     switch (type) {
@@ -88,6 +90,14 @@ int enterBlock(MD_BLOCKTYPE type, void*, void* data)
         break;
     case MD_BLOCK_TH:
     case MD_BLOCK_TD: g.blank(); break;
+    case MD_BLOCK_H:
+        g.lineEnd();
+        if (g.headings && g.headings->size() < BookText::maxContentsEntries) {
+            const int level = int(static_cast<const MD_BLOCK_H_DETAIL*>(detail)->level);
+            g.headings->append({level - 1, QString(), g.text.size()});
+            g.inHeading = true;
+        }
+        break;
     case MD_BLOCK_DOC:
     case MD_BLOCK_UL:
     case MD_BLOCK_OL:
@@ -102,6 +112,12 @@ int leaveBlock(MD_BLOCKTYPE type, void*, void* data)
 {
     auto& g = *static_cast<Gathering*>(data);
     g.code = false;
+    if (type == MD_BLOCK_H && g.inHeading) {
+        const qint64 start = g.headings->back().offset;
+        g.headings->back().title = g.text.sliced(
+            start, std::min<qint64>(g.text.size() - start, 4 * BookText::maxTitleChars));
+        g.inHeading = false;
+    }
     if (type != MD_BLOCK_TH && type != MD_BLOCK_TD)
         g.lineEnd();
     return 0;
@@ -172,12 +188,14 @@ qint64 MarkdownText::mostMarksInABlock(QByteArrayView utf8)
     return most;
 }
 
-std::optional<QString> MarkdownText::read(QByteArrayView utf8, qint64 maxChars)
+std::optional<QString> MarkdownText::read(QByteArrayView utf8, qint64 maxChars,
+                                          BookText::Contents* headings)
 {
     if (utf8.size() > qsizetype(std::numeric_limits<MD_SIZE>::max()))
         return std::nullopt;
     Gathering g;
     g.maxChars = maxChars;
+    g.headings = headings;
     MD_PARSER parser{};
     // GitHub's dialect: pipe tables, struck words, task lists, bare addresses as links.
     parser.flags = MD_DIALECT_GITHUB;
@@ -200,10 +218,10 @@ Result readMarkdown(QByteArrayView utf8)
         utf8 = utf8.sliced(3);
     if (MarkdownText::mostMarksInABlock(utf8) > MarkdownText::maxMarksInABlock)
         return failed(Problem::TooLarge);
-    std::optional<QString> text = MarkdownText::read(utf8, maxTextChars);
+    Result r;
+    std::optional<QString> text = MarkdownText::read(utf8, maxTextChars, &r.contents);
     if (!text)
         return failed(Problem::TooLarge);
-    Result r;
     r.text = std::move(*text);
     return finished(std::move(r));
 }

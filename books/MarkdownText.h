@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "books/BookText.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -15,8 +17,9 @@
 namespace MarkdownText {
 
 // The text of Markdown in UTF-8; nothing when it grows past `maxChars` (or md4c fails for
-// want of memory).
-std::optional<QString> read(QByteArrayView utf8, qint64 maxChars);
+// want of memory). Its headings, of every level, go to `headings` when it is given.
+std::optional<QString> read(QByteArrayView utf8, qint64 maxChars,
+                            BookText::Contents* headings = nullptr);
 
 // md4c keeps a note of every character of a block (a paragraph, a heading; text between blank
 // lines, roughly) that may open or close a span or a quote: brackets, emphasis, code marks,

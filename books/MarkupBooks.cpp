@@ -4,6 +4,7 @@
 #include "books/BookText.h"
 
 #include "books/BookMarkup.h"
+#include "books/EpubContents.h"
 #include "books/HtmlPart.h"
 #include "books/ZipBook.h"
 
@@ -102,6 +103,8 @@ struct Package {
     QString folder;
     QHash<QString, std::pair<QString, QString>> manifest; // id -> path, media type
     QStringList spine;                                    // ids of the linear items
+    QString navigation;                                   // the EPUB 3 navigation document's path
+    QString ncx;                                          // the NCX's path
 };
 
 Problem readPackage(const QByteArray& xml, const QString& path, Package& package)
@@ -109,17 +112,80 @@ Problem readPackage(const QByteArray& xml, const QString& path, Package& package
     package.folder = folderOf(path);
     PackageXml x(xml);
     QXmlStreamReader& r = x.reader();
+    QString ncxId;
+    QString anyNcx;
     while (x.nextStart()) {
         const QXmlStreamAttributes a = r.attributes();
-        if (r.name() == u"item")
-            package.manifest.insert(
-                a.value(QStringLiteral("id")).toString(),
-                {resolve(package.folder, a.value(QStringLiteral("href")).toString()),
-                 a.value(QStringLiteral("media-type")).toString()});
-        else if (r.name() == u"itemref" && a.value(QStringLiteral("linear")) != u"no")
+        if (r.name() == u"item") {
+            const QString item =
+                resolve(package.folder, a.value(QStringLiteral("href")).toString());
+            const QString type = a.value(QStringLiteral("media-type")).toString();
+            package.manifest.insert(a.value(QStringLiteral("id")).toString(), {item, type});
+            if (package.navigation.isEmpty() &&
+                a.value(QStringLiteral("properties")).split(u' ').contains(u"nav"))
+                package.navigation = item;
+            if (anyNcx.isEmpty() && type == u"application/x-dtbncx+xml")
+                anyNcx = item;
+        } else if (r.name() == u"spine") {
+            ncxId = a.value(QStringLiteral("toc")).toString();
+        } else if (r.name() == u"itemref" && a.value(QStringLiteral("linear")) != u"no") {
             package.spine << a.value(QStringLiteral("idref")).toString();
+        }
     }
+    package.ncx = package.manifest.value(ncxId).first;
+    if (package.ncx.isEmpty())
+        package.ncx = anyNcx;
     return x.failed() ? x.problem() : Problem::None;
+}
+
+// An entry of the book's table, at the part and the element it points to.
+struct Pointer {
+    int level;
+    QString title;
+    QString path;
+    QByteArray id; // empty for the part's start
+};
+
+// The navigation document's table, or else the NCX's; none when neither reads.
+QList<Pointer> tableOf(ZipBook& zip, const Package& package)
+{
+    QList<Pointer> out;
+    for (const QString& path : {package.navigation, package.ncx}) {
+        QByteArray xml;
+        if (path.isEmpty() || zip.readAll(path, xml, maxPackageBytes) != ZipBook::Read::Ok)
+            continue;
+        const QList<EpubContents::Target> targets =
+            path == package.navigation ? EpubContents::ofNavigation(xml) : EpubContents::ofNcx(xml);
+        const QString folder = folderOf(path);
+        for (const EpubContents::Target& t : targets) {
+            const qsizetype hash = t.href.indexOf(u'#');
+            const QByteArray id =
+                hash < 0 ? QByteArray()
+                         : QUrl::fromPercentEncoding(t.href.sliced(hash + 1).toUtf8()).toUtf8();
+            out.append({t.level, t.title, resolve(folder, t.href), id});
+        }
+        if (!out.isEmpty())
+            break;
+    }
+    return out;
+}
+
+// Where each part starts in the text and where the elements the table points to are.
+struct Places {
+    QHash<QString, qint64> parts;
+    QHash<QString, QHash<QByteArray, qint64>> elements;
+};
+
+Contents contentsOf(const QList<Pointer>& table, const Places& places)
+{
+    Contents out;
+    for (const Pointer& p : table) {
+        const auto part = places.parts.constFind(p.path);
+        if (part == places.parts.cend())
+            continue; // a part the reading order leaves out
+        out.append({p.level, p.title, places.elements.value(p.path).value(p.id, *part)});
+    }
+    return out;
 }
 
 } // namespace
@@ -141,6 +207,7 @@ Result readFb2(QIODevice& device, qint64 sizeHint, qint64 blockSize)
         if (got == 0)
             break;
     }
+    r.contents = markup.contents();
     return finished(std::move(r));
 }
 
@@ -164,6 +231,7 @@ Result readZippedFb2(QIODevice& device)
         return failed(problemOf(markup));
     if (read != ZipBook::Read::Ok)
         return failed(problemOf(read));
+    r.contents = markup.contents();
     return finished(std::move(r));
 }
 
@@ -243,12 +311,21 @@ Result readEpub(QIODevice& device)
         hint += zip.sizeHint(path);
     }
 
+    const QList<Pointer> table = tableOf(zip, package);
+    QHash<QString, QSet<QByteArray>> wanted;
+    for (const Pointer& p : table)
+        if (!p.id.isEmpty())
+            wanted[p.path].insert(p.id);
+    Places places;
+
     Result r;
     r.text.reserve(reserveFor(hint));
     QString damaged; // the first part read as HTML, for the message when none gave text
     for (const QString& path : parts) {
         const qsizetype before = r.text.size();
+        places.parts.insert(path, before);
         XhtmlMarkup markup(r.text, maxTextChars);
+        markup.findPlaces(wanted.value(path));
         read = zip.stream(
             path, [&](QByteArrayView piece, bool last) { return markup.read(piece, last); });
         const Problem problem = read == ZipBook::Read::Stopped ? problemOf(markup) : Problem::None;
@@ -265,12 +342,15 @@ Result readEpub(QIODevice& device)
             const HtmlPart html(read == ZipBook::Read::Ok ? QByteArrayView(bytes) : "");
             if (read == ZipBook::Read::TooLarge || html.tooTangled()) {
                 markup.finishPart();
+                places.elements.insert(path, markup.places());
                 continue;
             }
             r.text.truncate(before);
             XhtmlMarkup tree(r.text, maxTextChars);
+            tree.findPlaces(wanted.value(path));
             if (!html.read(tree))
                 return failed(Problem::TooLarge, path);
+            places.elements.insert(path, tree.places());
             continue;
         }
         if (read == ZipBook::Read::Stopped)
@@ -278,7 +358,9 @@ Result readEpub(QIODevice& device)
         if (read != ZipBook::Read::Ok)
             return failed(problemOf(read), path);
         markup.finishPart();
+        places.elements.insert(path, markup.places());
     }
+    r.contents = contentsOf(table, places);
     Result book = finished(std::move(r));
     if (book.problem == Problem::NoText && !damaged.isEmpty())
         return failed(Problem::DamagedMarkup, damaged);

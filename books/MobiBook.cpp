@@ -3,9 +3,12 @@
 
 #include "books/MobiBook.h"
 
+#include "books/EpubContents.h"
 #include "books/RegularFile.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QtEndian>
 
 #include <mobi.h>
@@ -177,9 +180,9 @@ Result MobiBook::read(const QString& path, const BookText::Hooks& hooks)
     std::unique_ptr<MOBIRawml, RawmlFree> rawml(mobi_init_rawml(m.get()));
     if (!rawml)
         return failed(Problem::TooLarge);
-    // Neither the table of contents nor the links are needed for the text, nor a dictionary's
-    // index: only the parts.
-    const MOBI_RET parsed = mobi_parse_rawml_opt(rawml.get(), m.get(), false, false, false);
+    // The table of contents and the links libmobi makes of it (an NCX as an EPUB's, pointing to
+    // the ids it gives the parts' elements), not a dictionary's index.
+    const MOBI_RET parsed = mobi_parse_rawml_opt(rawml.get(), m.get(), true, false, true);
     if (parsed == MOBI_MALLOC_FAILED)
         return failed(Problem::TooLarge);
     if (parsed != MOBI_SUCCESS)
@@ -188,31 +191,58 @@ Result MobiBook::read(const QString& path, const BookText::Hooks& hooks)
     // The parts copied out, so that libmobi's records and its own copies of the text are given
     // back before the parser builds its tree.
     std::vector<QByteArray> parts;
+    QStringList names; // as the NCX names them
     for (const MOBIPart* part = rawml->markup; part; part = part->next) {
         if (part->type != T_HTML)
             continue;
         if (qint64(part->size) > BookText::maxHtmlBytes)
             return failed(Problem::TooLarge);
         parts.push_back(markupOf(*part));
+        names.append(QStringLiteral("part%1.html").arg(part->uid, 5, 10, QChar(u'0')));
     }
     if (parts.empty())
         return failed(rawml->markup || rawml->flow ? Problem::NoText : Problem::Damaged);
+    QList<EpubContents::Target> table;
+    for (const MOBIPart* part = rawml->resources; part; part = part->next)
+        if (part->type == T_NCX && qint64(part->size) <= BookText::maxHtmlBytes) {
+            table = EpubContents::ofNcx(
+                QByteArray(reinterpret_cast<const char*>(part->data), qsizetype(part->size)));
+            break;
+        }
     rawml.reset();
     m.reset();
+    // The ids each part is asked for, and where each part starts.
+    QHash<QString, QSet<QByteArray>> wanted;
+    for (const EpubContents::Target& t : std::as_const(table))
+        if (const qsizetype hash = t.href.indexOf(u'#'); hash >= 0)
+            wanted[t.href.left(hash)].insert(t.href.sliced(hash + 1).toUtf8());
+    QHash<QString, qint64> starts;
+    QHash<QString, QHash<QByteArray, qint64>> places;
 
     Result book;
     const auto total = qint64(parts.size());
     qint64 done = 0;
-    for (QByteArray& html : parts) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+        QByteArray& html = parts[i];
         if (cancelled())
             return failed(Problem::Cancelled);
-        Result r = BookText::readKindleHtml(html);
+        const QString& name = names[qsizetype(i)];
+        starts.insert(name, book.text.size());
+        Result r = BookText::readKindleHtml(html, table.isEmpty() ? QSet<QByteArray>()
+                                                                  : wanted.value(name, {"-"}));
         html = QByteArray();
         if (r.problem == Problem::TooLarge)
             return failed(Problem::TooLarge);
         if (r.ok()) {
             if (book.text.size() + r.text.size() > BookText::maxTextChars)
                 return failed(Problem::TooLarge);
+            for (BookText::ContentsEntry& e : r.contents) {
+                e.offset += book.text.size();
+                if (table.isEmpty())
+                    book.contents.append(std::move(e));
+                else
+                    places[name].insert(e.title.toUtf8(), e.offset);
+            }
             book.text += r.text;
             if (!book.text.endsWith(u'\n'))
                 book.text += u'\n';
@@ -226,5 +256,32 @@ Result MobiBook::read(const QString& path, const BookText::Hooks& hooks)
     if (book.text.isEmpty())
         return failed(Problem::NoText);
     book.text.squeeze();
+    // The NCX's entries where they point, a part's start for a place it does not have; else the
+    // headings.
+    qint64 last = 0;
+    for (const EpubContents::Target& t : std::as_const(table)) {
+        const qsizetype hash = t.href.indexOf(u'#');
+        const QString name = hash < 0 ? t.href : t.href.left(hash);
+        const auto start = starts.constFind(name);
+        if (start == starts.cend())
+            continue;
+        qint64 at =
+            hash < 0 ? *start : places.value(name).value(t.href.sliced(hash + 1).toUtf8(), *start);
+        // libmobi names only the part of an entry whose place has no id: within a part already
+        // entered it stands where its title does next, if it does in that part.
+        if (at < last) {
+            const QString title = t.title.simplified();
+            const qsizetype found = title.isEmpty() ? -1 : book.text.indexOf(title, last);
+            const qsizetype index = names.indexOf(name);
+            const qint64 end =
+                index + 1 < names.size() ? starts.value(names[index + 1]) : book.text.size();
+            if (found < 0 || found >= end)
+                continue;
+            at = found;
+        }
+        book.contents.append({t.level, t.title, at});
+        last = at;
+    }
+    BookText::tidy(book.contents, book.text.size());
     return book;
 }

@@ -21,6 +21,15 @@ void lineEnd(QString& text)
         text += u'\n';
 }
 
+// A style no styles part names: Word's own id for its English "heading N".
+int headingOfId(QStringView id, int otherwise)
+{
+    if (id.size() == 8 && id.startsWith(u"Heading", Qt::CaseInsensitive) && id[7] >= u'1' &&
+        id[7] <= u'9')
+        return id[7].unicode() - u'1';
+    return otherwise;
+}
+
 } // namespace
 
 namespace OfficeText {
@@ -92,6 +101,8 @@ bool Reader::token()
         }
         const QStringView ns = r.namespaceUri();
         const QStringView name = r.name();
+        if (m_contents && ns == (m_docx ? wordNs : textNs))
+            headingStart(name);
         if (m_docx && ns == wordNs) {
             if (name == u"t")
                 ++m_inText;
@@ -135,6 +146,8 @@ bool Reader::token()
         if (m_docx && ns == wordNs && name == u"t")
             --m_inText;
         // A paragraph, heading or list item ends its line; a table's cells are paragraphs.
+        if (m_contents && ns == (m_docx ? wordNs : textNs))
+            headingEnd(name);
         if ((m_docx && ns == wordNs && name == u"p") ||
             (!m_docx && ns == textNs && (name == u"p" || name == u"h"))) {
             if (!m_docx)
@@ -166,6 +179,80 @@ bool Reader::token()
     return true;
 }
 
+void Reader::headingStart(QStringView name)
+{
+    const QXmlStreamReader& r = m_xml;
+    const bool paragraph = name == u"p" || (!m_docx && name == u"h");
+    if (paragraph && ++m_paragraphs == 1) {
+        m_headingStart = m_text.size();
+        m_level = -1;
+        if (!m_docx && name == u"h") {
+            const QStringView level =
+                r.attributes().value(textNs.toString(), QStringLiteral("outline-level"));
+            m_level = level.isEmpty() ? 0 : std::clamp(level.toInt() - 1, 0, 9);
+        }
+    } else if (m_docx && m_paragraphs == 1) {
+        const QStringView value = r.attributes().value(wordNs.toString(), QStringLiteral("val"));
+        if (name == u"pPr")
+            m_properties = true;
+        else if (m_properties && name == u"pStyle")
+            m_level = m_styleLevels.value(value.toString(), headingOfId(value, m_level));
+        else if (m_properties && name == u"outlineLvl")
+            m_level = value.toInt() < 9 ? value.toInt() : -1; // 9 is the body's text
+    }
+}
+
+void Reader::headingEnd(QStringView name)
+{
+    if (m_docx && name == u"pPr")
+        m_properties = false;
+    if (name != u"p" && (m_docx || name != u"h"))
+        return;
+    if (--m_paragraphs > 0)
+        return;
+    m_paragraphs = 0;
+    if (m_level >= 0 && m_contents->size() < BookText::maxContentsEntries)
+        m_contents->append(
+            {m_level,
+             m_text.sliced(m_headingStart, std::min<qint64>(m_text.size() - m_headingStart,
+                                                            4 * BookText::maxTitleChars)),
+             m_headingStart});
+    m_level = -1;
+}
+
+QHash<QString, int> styleLevels(const QByteArray& stylesXml)
+{
+    QHash<QString, int> out;
+    QXmlStreamReader r(stylesXml);
+    QString id;
+    int depth = 0;
+    while (!r.atEnd() && depth <= BookText::maxDepth) {
+        const QXmlStreamReader::TokenType t = r.readNext();
+        if (t == QXmlStreamReader::EndElement)
+            --depth;
+        if (t != QXmlStreamReader::StartElement)
+            continue;
+        ++depth;
+        if (r.namespaceUri() != wordNs)
+            continue;
+        const QStringView value = r.attributes().value(wordNs.toString(), QStringLiteral("val"));
+        if (r.name() == u"style") {
+            id = r.attributes().value(wordNs.toString(), QStringLiteral("type")) == u"paragraph"
+                     ? r.attributes().value(wordNs.toString(), QStringLiteral("styleId")).toString()
+                     : QString();
+        } else if (id.isEmpty()) {
+            continue;
+        } else if (r.name() == u"name" && value.startsWith(u"heading ", Qt::CaseInsensitive)) {
+            const int level = value.sliced(8).toInt();
+            if (level >= 1 && level <= 9)
+                out.insert(id, level - 1);
+        } else if (r.name() == u"outlineLvl" && value.toInt() < 9) {
+            out.insert(id, value.toInt());
+        }
+    }
+    return out;
+}
+
 BookText::Result read(QByteArrayView xml, Kind kind, qint64 maxChars)
 {
     BookText::Result r;
@@ -179,6 +266,11 @@ BookText::Result read(QByteArrayView xml, Kind kind, qint64 maxChars)
 
 namespace BookText {
 
+namespace {
+// Some thousand styles at most; a larger part is none a document needs for its headings.
+constexpr qint64 maxStylesBytes = 16 * 1024 * 1024;
+} // namespace
+
 Result readOffice(QIODevice& device, Format format)
 {
     ZipBook zip(device);
@@ -190,6 +282,15 @@ Result readOffice(QIODevice& device, Format format)
     Result r;
     // As it unpacks: the markup is never held whole, only the text.
     OfficeText::Reader reader(kind, r.text, maxTextChars);
+    QHash<QString, int> levels;
+    if (kind == OfficeText::Kind::Docx) {
+        // Word names its headings by styles; a document without that part has none of Word's.
+        QByteArray styles;
+        if (zip.readAll(QStringLiteral("word/styles.xml"), styles, maxStylesBytes) ==
+            ZipBook::Read::Ok)
+            levels = OfficeText::styleLevels(styles);
+    }
+    reader.gatherHeadings(&r.contents, std::move(levels));
     const ZipBook::Read read =
         zip.stream(body, [&](QByteArrayView piece, bool last) { return reader.read(piece, last); });
     if (read == ZipBook::Read::Missing)

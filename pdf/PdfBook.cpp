@@ -69,7 +69,7 @@ Pages readPages(const QString& path, const Hooks& hooks)
     PdfText::PageLines lines;
     for (int p = 0; p < count; ++p) {
         if (hooks.cancelled && hooks.cancelled()) {
-            out = {Error::Cancelled, {}};
+            out = {Error::Cancelled, {}, {}};
             return out;
         }
         anyText = layout.lines(p, hooks.cancelled, lines) || anyText;
@@ -78,15 +78,16 @@ Pages readPages(const QString& path, const Hooks& hooks)
             hooks.progress(p + 1, count);
     }
     if (hooks.cancelled && hooks.cancelled()) {
-        out = {Error::Cancelled, {}};
+        out = {Error::Cancelled, {}, {}};
         return out;
     }
     if (!anyText) {
         const bool ink = anyInk(layout, hooks);
         const bool given = hooks.cancelled && hooks.cancelled();
-        out = {given ? Error::Cancelled : ink ? Error::OnlyPictures : Error::Empty, {}};
+        out = {given ? Error::Cancelled : ink ? Error::OnlyPictures : Error::Empty, {}, {}};
         return out;
     }
+    out.outline = layout.outline(maxOutlineEntries, maxOutlineLevel);
     return out;
 }
 
@@ -105,7 +106,13 @@ Result read(const QString& path, const Hooks& hooks)
     if (result.error == Error::None) {
         const QList<QList<bool>> running = PdfText::runningLines(pages.pages);
         giveBack();
-        result.text = PdfText::bookText(pages.pages, running);
+        QList<PdfText::Place> places;
+        for (const PdfText::OutlineEntry& e : std::as_const(pages.outline))
+            places.append(e.place);
+        QList<qint64> offsets;
+        result.text = PdfText::bookText(pages.pages, running, places, offsets);
+        for (qsizetype i = 0; i < pages.outline.size(); ++i)
+            result.contents.append({pages.outline[i].level, pages.outline[i].title, offsets[i]});
     }
     // What the rules leave out (heads, feet, page numbers) may be all there is.
     if (result.error == Error::None && result.text.trimmed().isEmpty())

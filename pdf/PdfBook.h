@@ -31,9 +31,21 @@ struct Hooks {
     std::function<void(int done, int pages)> progress;
 };
 
+// The outline is read to this many entries, and levels below the top.
+inline constexpr qsizetype maxOutlineEntries = 10'000;
+inline constexpr int maxOutlineLevel = 7;
+
+// An entry of the book's outline where it comes in the text.
+struct ContentsEntry {
+    int level = 0;
+    QString title;
+    qint64 offset = 0;
+};
+
 struct Result {
     Error error = Error::None;
-    QString text; // with line breaks; empty unless error is None
+    QString text;                  // with line breaks; empty unless error is None
+    QList<ContentsEntry> contents; // the outline, in its order
     int pages = 0;
 };
 
@@ -41,6 +53,7 @@ struct Result {
 struct Pages {
     Error error = Error::None;
     PdfText::Book pages;
+    QList<PdfText::OutlineEntry> outline;
 };
 Pages readPages(const QString& path, const Hooks& hooks = {});
 

@@ -4,11 +4,14 @@
 #include "PdfLayout.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <algorithm>
 
 #include <ErrorCodes.h>
 #include <GlobalParams.h>
+#include <Link.h>
+#include <Outline.h>
 #include <PDFDoc.h>
 #include <SplashOutputDev.h>
 #include <TextOutputDev.h>
@@ -139,6 +142,79 @@ bool PdfLayout::lines(int page, const Cancelled& cancelled, PdfText::PageLines& 
     if (open)
         closeLine();
     return any;
+}
+
+namespace {
+
+// Where a destination shows: its page and, when it sets one, the height of its top.
+std::optional<PdfText::Place> placeOf(PDFDoc& document, const LinkAction* action)
+{
+    if (!action || action->getKind() != actionGoTo)
+        return std::nullopt;
+    const auto* goTo = static_cast<const LinkGoTo*>(action);
+    std::unique_ptr<LinkDest> named;
+    const LinkDest* dest = goTo->getDest();
+    if (!dest && goTo->getNamedDest()) {
+        named = document.findDest(goTo->getNamedDest());
+        dest = named.get();
+    }
+    if (!dest || !dest->isOk())
+        return std::nullopt;
+    const int page = dest->isPageRef() ? document.findPage(dest->getPageRef()) : dest->getPageNum();
+    if (page < 1 || page > document.getNumPages())
+        return std::nullopt;
+    PdfText::Place place{page - 1, -1};
+    const bool top =
+        dest->getChangeTop() && (dest->getKind() == destXYZ || dest->getKind() == destFitH ||
+                                 dest->getKind() == destFitBH || dest->getKind() == destFitR);
+    // The layout stands the crop box upright at 72 dpi; a turned page is read from its start.
+    if (const Page* p = document.getPage(page); top && p && p->getRotate() % 360 == 0)
+        place.top = p->getCropBox()->y2 - dest->getTop();
+    return place;
+}
+
+} // namespace
+
+QList<PdfText::OutlineEntry> PdfLayout::outline(qsizetype maxEntries, int maxLevel)
+{
+    QList<PdfText::OutlineEntry> out;
+    Outline* outline = d->document ? d->document->getOutline() : nullptr;
+    const std::vector<OutlineItem*>* top = outline ? outline->getItems() : nullptr;
+    if (!top)
+        return out;
+    // Depth first without recursion; an item met again (the outline runs into itself) and
+    // what is under it are read once.
+    struct Open {
+        const std::vector<OutlineItem*>* items;
+        size_t next;
+    };
+    std::vector<Open> path{{top, 0}};
+    QSet<int> seen;
+    while (!path.empty() && out.size() < maxEntries) {
+        Open& open = path.back();
+        if (open.next >= open.items->size()) {
+            path.pop_back();
+            continue;
+        }
+        OutlineItem* item = (*open.items)[open.next++];
+        if (!item || (item->getRefNum() >= 0 && seen.contains(item->getRefNum())))
+            continue;
+        seen.insert(item->getRefNum());
+        const int level = int(path.size()) - 1;
+        if (const std::optional<PdfText::Place> place = placeOf(*d->document, item->getAction())) {
+            static_assert(sizeof(Unicode) == sizeof(char32_t));
+            out.append({level,
+                        QString::fromUcs4(reinterpret_cast<const char32_t*>(item->getTitle()),
+                                          item->getTitleLength()),
+                        *place});
+        }
+        if (level < maxLevel && item->hasKids()) {
+            item->open();
+            if (const std::vector<OutlineItem*>* kids = item->getKids(); kids && !kids->empty())
+                path.push_back({kids, 0});
+        }
+    }
+    return out;
 }
 
 bool PdfLayout::anyInk(int page, const Cancelled& cancelled)

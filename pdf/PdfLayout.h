@@ -36,6 +36,13 @@ public:
     // given up. Whether the page has any word.
     bool lines(int page, const Cancelled& cancelled, PdfText::PageLines& out);
 
+    // The document's outline in order, each entry with the page (from 0) and the height on it
+    // (in the layout's points, y downwards; negative for none) its destination shows. Read to
+    // `maxEntries` entries and `maxLevel` levels below the top; an outline that runs into
+    // itself is read up to where it does. Entries whose destination is no page of the book are
+    // left out.
+    QList<PdfText::OutlineEntry> outline(qsizetype maxEntries, int maxLevel);
+
     // Whether the page, drawn coarsely, shows anything at all: a scanned page does, a blank one
     // does not.
     bool anyInk(int page, const Cancelled& cancelled);

@@ -381,7 +381,7 @@ template <typename Pages> QList<QList<bool>> runningLinesOf(const Pages& pages)
 {
     const int count = pages.size();
     QList<QList<bool>> running(count);
-    struct Place {
+    struct LinePlace {
         double y;
         int page;
         int line;
@@ -423,7 +423,7 @@ template <typename Pages> QList<QList<bool>> runningLinesOf(const Pages& pages)
         const auto range = std::equal_range(lineHashes.begin(), lineHashes.end(), hash);
         return range.second - range.first >= fewestRepeats;
     };
-    QHash<QString, std::vector<Place>> byText;
+    QHash<QString, std::vector<LinePlace>> byText;
     for (int p = 0; p < count; ++p) {
         const Page page = pages.page(p);
         for (int l = 0; l < page.size(); ++l) {
@@ -439,18 +439,18 @@ template <typename Pages> QList<QList<bool>> runningLinesOf(const Pages& pages)
     const int ofSide[2] = {(count + 1) / 2, count / 2};
     std::vector<int> inWindow(size_t(count), 0);
     for (auto it = byText.begin(); it != byText.end(); ++it) {
-        std::vector<Place>& places = it.value();
+        std::vector<LinePlace>& places = it.value();
         if (places.size() < size_t(fewestRepeats))
             continue;
         std::sort(places.begin(), places.end(),
-                  [](const Place& a, const Place& b) { return a.y < b.y; });
+                  [](const LinePlace& a, const LinePlace& b) { return a.y < b.y; });
         // For each place, the pages with this text within samePlace of it: a window sliding
         // over the places in order of height.
         int pagesIn = 0;
         int sideIn[2] = {0, 0};
         size_t lo = 0;
         size_t hi = 0;
-        auto add = [&](const Place& place, int by) {
+        auto add = [&](const LinePlace& place, int by) {
             int& n = inWindow[size_t(place.page)];
             const bool was = n > 0;
             n += by;
@@ -459,7 +459,7 @@ template <typename Pages> QList<QList<bool>> runningLinesOf(const Pages& pages)
                 sideIn[place.page % 2] += by;
             }
         };
-        for (const Place& place : places) {
+        for (const LinePlace& place : places) {
             while (hi < places.size() && places[hi].y <= place.y + samePlace)
                 add(places[hi++], 1);
             while (places[lo].y < place.y - samePlace)
@@ -634,11 +634,22 @@ public:
     std::vector<qsizetype> starts;
 };
 
-template <typename Pages> QString bookTextOf(const Pages& pages, const QList<QList<bool>>& running)
+// The text, and where each place comes in it (`offsets`, one for each place): at the first line of
+// its page kept in the text whose top stands at the place's or below it (within samePlace), else
+// at the next page's text, else at the text's end.
+template <typename Pages>
+QString bookTextOf(const Pages& pages, const QList<QList<bool>>& running,
+                   const QList<Place>& places = {}, QList<qint64>* offsets = nullptr)
 {
     // The lines go into the text as they are, then are joined in place: no second copy.
     KeptLines kept(pages.characters());
     QList<bool> softBreaks;
+    // For each place, the line kept it starts at (kept.size() for the end).
+    QList<qsizetype> placeLines(places.size(), -1);
+    QList<QList<qsizetype>> onPage(pages.size());
+    for (qsizetype i = 0; i < places.size(); ++i)
+        if (places[i].page >= 0 && places[i].page < pages.size())
+            onPage[places[i].page].append(i);
     for (int p = 0; p < pages.size(); ++p) {
         const Page page = pages.page(p);
         for (int l = 0; l < page.size(); ++l) {
@@ -651,9 +662,21 @@ template <typename Pages> QString bookTextOf(const Pages& pages, const QList<QLi
             if (text.isEmpty())
                 continue;
             softBreaks.append(raw.endsWith(QChar(softHyphen)) && text.back().isLetter());
+            // A page kept compactly has no boxes, only each line's height, which stands for its
+            // top.
+            for (const qsizetype i : std::as_const(onPage[p]))
+                if (placeLines[i] < 0 && page.at(l).box.top() >= places[i].top - samePlace)
+                    placeLines[i] = kept.size();
             kept.append(text);
         }
+        // A place below the page's last line kept starts where the next page's text does.
+        for (const qsizetype i : std::as_const(onPage[p]))
+            if (placeLines[i] < 0)
+                placeLines[i] = kept.size();
     }
+    for (qsizetype& line : placeLines)
+        if (line < 0)
+            line = kept.size();
 
     QHash<QString, int> counts;
     QList<bool> broken(kept.size(), false);
@@ -674,7 +697,9 @@ template <typename Pages> QString bookTextOf(const Pages& pages, const QList<QLi
     QString& out = kept.text;
     QChar* const data = out.data();
     qsizetype to = 0;
+    QList<qint64> lineStarts(kept.size() + 1, 0);
     for (qsizetype i = 0; i < kept.size(); ++i) {
+        lineStarts[i] = to;
         const QStringView line = kept.at(i);
         const qsizetype from = line.data() - data;
         std::copy(data + from, data + from + line.size(), data + to);
@@ -692,6 +717,12 @@ template <typename Pages> QString bookTextOf(const Pages& pages, const QList<QLi
         }
     }
     out.resize(to);
+    lineStarts[kept.size()] = to;
+    if (offsets) {
+        offsets->clear();
+        for (const qsizetype line : std::as_const(placeLines))
+            offsets->append(lineStarts[line]);
+    }
     return std::move(out);
 }
 
@@ -706,6 +737,18 @@ QString bookText(const QList<Page>& pages)
 QString bookText(const Book& book, const QList<QList<bool>>& running)
 {
     return bookTextOf(book, running);
+}
+
+QString bookText(const QList<Page>& pages, const QList<Place>& places, QList<qint64>& offsets)
+{
+    const ListPages list{pages};
+    return bookTextOf(list, runningLinesOf(list), places, &offsets);
+}
+
+QString bookText(const Book& book, const QList<QList<bool>>& running, const QList<Place>& places,
+                 QList<qint64>& offsets)
+{
+    return bookTextOf(book, running, places, &offsets);
 }
 
 namespace {

@@ -75,6 +75,20 @@ private:
     qsizetype characters_ = 0;
 };
 
+// A place on a page (from 0): the height its top stands at, in points, y downwards; negative
+// for the page's start.
+struct Place {
+    int page = 0;
+    double top = -1;
+};
+
+// An entry of a document's outline, where its destination shows.
+struct OutlineEntry {
+    int level = 0;
+    QString title;
+    Place place;
+};
+
 // Within this many points a line counts as standing at the same place on another page.
 inline constexpr double samePlace = 4.0;
 
@@ -123,6 +137,12 @@ QList<bool> edgeLines(const Page& page);
 QString bookText(const QList<Page>& pages);
 // The same, the book's running lines given (runningLines).
 QString bookText(const Book& book, const QList<QList<bool>>& running);
+// The same, with where each place comes in it (`offsets`, one for each place): at the first line
+// of its page kept in the text whose top stands at the place's or below it (within samePlace),
+// else at the next page's text, else at the text's end.
+QString bookText(const QList<Page>& pages, const QList<Place>& places, QList<qint64>& offsets);
+QString bookText(const Book& book, const QList<QList<bool>>& running, const QList<Place>& places,
+                 QList<qint64>& offsets);
 
 // The letters of fonts that have no Unicode map: a PDF made so often gives Cyrillic text as
 // the Latin-1 letters of the same codes ("Àâòîð" for "Автор").

@@ -338,14 +338,15 @@ std::optional<QString> TextOpening::readBook(const QString& path, QString& probl
                     ? BookIdentity::of(path)
                     : std::nullopt;
             if (identity)
-                if (std::optional<QString> kept = PdfCache::find(cache, *identity)) {
-                    book.text = std::move(*kept);
+                if (std::optional<PdfCache::Kept> kept = PdfCache::find(cache, *identity)) {
+                    book.text = std::move(kept->text);
+                    book.contents = std::move(kept->contents);
                     return;
                 }
             book = readAnyBook(path, hooks);
             // Kept only under the identity of what was read: a file changed meanwhile is not.
             if (book.ok() && identity && BookIdentity::of(path) == identity)
-                PdfCache::keep(cache, *identity, book.text);
+                PdfCache::keep(cache, *identity, book.text, book.contents);
         },
         pages ? Texts::readingPdfPages.translated() : Texts::openingBook.translated());
     if (!book.ok()) {

@@ -97,6 +97,7 @@ public:
         clock.start();
         QByteArray text;
         QByteArray lines;
+        Contents contents;
         const auto take = [&] {
             text += reader.readAllStandardOutput();
             lines += reader.readAllStandardError();
@@ -104,6 +105,11 @@ public:
                 const QList<QByteArray> words = lines.left(end).split(' ');
                 if (words.size() == 2 && words[0] == "bytes")
                     allowedMs = std::max(allowedMs, DjvuBounds::timeMs(words[1].toLongLong()));
+                else if (words.size() == 4 && words[0] == "entry" &&
+                         contents.size() < maxContentsEntries)
+                    contents.append({words[1].toInt(),
+                                     QString::fromUtf8(QByteArray::fromHex(words[3])),
+                                     words[2].toLongLong()});
                 else if (hooks.progress && words.size() == 2)
                     hooks.progress(words[0].toLongLong(), words[1].toLongLong());
             }
@@ -145,6 +151,7 @@ public:
         r.text = QString::fromUtf8(text);
         if (r.text.size() > maxTextChars)
             return failed(Problem::TooLarge);
+        r.contents = std::move(contents);
         return finished(std::move(r));
     }
 };

@@ -5,9 +5,10 @@
 // through a null pointer), and that must end this process, not the program. Reads the book
 // named and writes its text in UTF-8 to standard output page by page, so that it holds no more
 // than DjVuLibre does; to standard error "bytes N" once it knows the bytes of all the book's
-// files, then "pages done total" lines as it goes. Exits 0, or firstProblem plus the problem's
-// number. It starts under the bounds of the file named (DjvuBounds, set by the reader that
-// runs it) and widens them to those of all the files.
+// files, then "pages done total" lines as it goes, and at the end its outline's entries as
+// "entry level offset title", the title in hex of its UTF-8. Exits 0, or firstProblem plus the
+// problem's number. It starts under the bounds of the file named (DjvuBounds, set by the reader
+// that runs it) and widens them to those of all the files.
 #include "books/DjvuBook.h"
 #include "books/DjvuBounds.h"
 
@@ -61,6 +62,12 @@ int main(int argc, char* argv[])
         written = written && std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stdout) ==
                                  size_t(utf8.size());
         return written;
+    };
+    sinks.contents = [](const BookText::Contents& contents) {
+        for (const BookText::ContentsEntry& e : contents)
+            std::fprintf(stderr, "entry %d %lld %s\n", e.level, static_cast<long long>(e.offset),
+                         e.title.left(BookText::maxTitleChars + 1).toUtf8().toHex().constData());
+        std::fflush(stderr);
     };
     const BookText::Problem problem =
         DjvuBook::readPages(QString::fromLocal8Bit(argv[1]), hooks, sinks);

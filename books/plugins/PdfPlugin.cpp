@@ -40,6 +40,9 @@ public:
         }
         BookText::Result r;
         r.text = std::move(read.text);
+        for (PdfBook::ContentsEntry& e : read.contents)
+            r.contents.append({e.level, std::move(e.title), e.offset});
+        BookText::tidy(r.contents, r.text.size());
         return r;
     }
 };

@@ -3,6 +3,7 @@
 
 #include "BookFiles.h"
 
+#include "books/BookReaders.h"
 #include "books/DjvuBook.h"
 
 #include <QDir>
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void progressCountsThePagesToTheEnd();
     void noThreadOutlivesTheReading_data();
     void noThreadOutlivesTheReading();
+    void theOutlineIsTheContents();
 
 private:
     QTemporaryDir m_dir;
@@ -328,6 +330,25 @@ void TestDjvuBook::noThreadOutlivesTheReading()
     // DjVuLibre's thread ends a moment after it has posted its last word, and it is not
     // joined: the count is given that moment, but a thread still reading would stay.
     QTRY_COMPARE_WITH_TIMEOUT(threadCount(), before, 10000);
+}
+
+// Each entry at its page's text, whether its link names the page by number or by file, read in
+// this process and through the reader's own.
+void TestDjvuBook::theOutlineIsTheContents()
+{
+    const QString path = fixture("djvu-outline.djvu");
+    for (const bool process : {false, true}) {
+        const BookText::Result book =
+            process ? BookReaders::read(path) : BookText::finished(DjvuBook::read(path));
+        QCOMPARE(book.problem, Problem::None);
+        QStringList shown;
+        for (const BookText::ContentsEntry& e : book.contents)
+            shown
+                << QStringLiteral("%1|%2|%3").arg(e.level).arg(e.title, book.text.mid(e.offset, 9));
+        QCOMPARE(shown,
+                 (QStringList{"0|Part one|The first", "1|Page two by number|A region ",
+                              "1|Page two by its file|A region ", "0|The third page|The third"}));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDjvuBook)

@@ -79,22 +79,46 @@ void TestMobiBook::theTextOfEachKind_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("text");
-    QTest::newRow("old MOBI (KF7)") << fixture("kindle-kf7.mobi") << sourceText;
-    QTest::newRow("AZW3 (KF8)") << fixture("kindle-kf8.azw3") << sourceText;
-    QTest::newRow("joint MOBI, its KF8 part") << fixture("kindle-joint.mobi") << sourceText;
+    QTest::addColumn<QStringList>("contents"); // level|title|the text at its offset
+    // calibre made these books' tables of their one link, the note's number.
+    const QStringList link{"0|1|1"};
+    QTest::newRow("old MOBI (KF7)") << fixture("kindle-kf7.mobi") << sourceText << link;
+    QTest::newRow("AZW3 (KF8)") << fixture("kindle-kf8.azw3") << sourceText << link;
+    QTest::newRow("joint MOBI, its KF8 part") << fixture("kindle-joint.mobi") << sourceText << link;
+    // The NCX nested in KF8, where each entry is a part of its own; flat in KF7, each entry at
+    // the place of the one part it names.
+    const QString tocText = QStringLiteral(
+        "Part One\nWords of the first part.\nSection A\nAlpha words follow.\nSection B\n"
+        "Beta words follow.\nPart Two\nWords of the second part.\n");
+    QTest::newRow("AZW3 with a table")
+        << fixture("kindle-toc.azw3") << tocText
+        << QStringList{"0|Part One|Part One", "1|Section A|Section A", "1|Section B|Section B",
+                       "0|Part Two|Part Two"};
+    QTest::newRow("old MOBI with a table")
+        << fixture("kindle-toc.mobi") << tocText
+        << QStringList{"0|Part One|Part One", "0|Section A|Section A", "0|Section B|Section B",
+                       "0|Part Two|Part Two"};
     // The markup declares windows-1252 while libmobi hands it over in UTF-8: read by the
     // declaration, every letter past ASCII would come out as two or three.
     QTest::newRow("cp1252, by hand")
-        << fixture("kindle-cp1252.mobi") << QStringLiteral("Café\n“Naïve” – €5…\nThe end.\n");
+        << fixture("kindle-cp1252.mobi") << QStringLiteral("Café\n“Naïve” – €5…\nThe end.\n")
+        << QStringList{"0|Café|Café"};
 }
 
 void TestMobiBook::theTextOfEachKind()
 {
     QFETCH(QString, file);
     QFETCH(QString, text);
+    QFETCH(QStringList, contents);
     const BookText::Result book = MobiBook::read(file);
     QCOMPARE(book.problem, Problem::None);
     QCOMPARE(book.text, text);
+    QStringList shown;
+    for (const BookText::ContentsEntry& e : book.contents)
+        shown << QStringLiteral("%1|%2|%3")
+                     .arg(e.level)
+                     .arg(e.title, book.text.mid(e.offset, e.title.size()));
+    QCOMPARE(shown, contents);
 }
 
 void TestMobiBook::whatIsLeftOut_data()

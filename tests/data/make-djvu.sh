@@ -107,3 +107,16 @@ PY
 # djvu-crashes-djvulibre.djvu is not made here: fuzz_djvu found it (a mutation of
 # djvu-text.djvu whose text chunk DjVuLibre 3.5.28 decodes through a null pointer; djvutxt dies
 # on it too). Kept as it was found.
+
+# An outline over the three pages: entries by page number and by page file, nested, one whose
+# page is none of the book's.
+cat >"$work/outline.txt" <<'TXT'
+(bookmarks
+ ("Part one" "#1"
+  ("Page two by number" "#2")
+  ("Page two by its file" "#two.djvu"))
+ ("Nowhere" "#9")
+ ("The third page" "#3"))
+TXT
+cp djvu-text.djvu djvu-outline.djvu
+djvused djvu-outline.djvu -e 'set-outline '"$work/outline.txt" -s

@@ -21,6 +21,18 @@ convert kindle-kf7.mobi --mobi-file-type old
 convert kindle-kf8.azw3
 convert kindle-joint.mobi --mobi-file-type both
 
+# A table of contents from the headings, nested in KF8 (where calibre splits the book at them).
+toc() { # output, options...
+    local out=$1
+    shift
+    ebook-convert kindle-toc.html "$work/$out" --title "Kindle Contents" --authors "Velorn" \
+        --no-inline-toc --language en --level1-toc '//h:h1' --level2-toc '//h:h2' \
+        --max-toc-links 0 "$@" >/dev/null
+    cp "$work/$out" "$out"
+}
+toc kindle-toc.azw3
+toc kindle-toc.mobi --mobi-file-type old
+
 # A cp1252 book, which calibre does not write: an old MOBI made by hand (uncompressed text,
 # the MOBI header's first six fields only, text encoding 1252), its markup declaring the
 # encoding as such books do.

@@ -48,6 +48,19 @@ QString check(const BookText::Result& book, const char* what)
             got += source.read(97).toUcs4().size();
         if (got != chars)
             return QStringLiteral("%1: %2 characters read of %3").arg(what).arg(got).arg(chars);
+        // The contents point into the text in its order, as a tree without gaps.
+        qint64 offset = 0;
+        int level = -1;
+        for (const BookText::ContentsEntry& e : book.contents) {
+            if (e.offset < offset || e.offset >= book.text.size() || e.level < 0 ||
+                e.level > level + 1 || e.level > BookText::maxContentsLevel || e.title.isEmpty() ||
+                e.title.size() > BookText::maxTitleChars + 1)
+                return QStringLiteral("%1: a contents entry out of place").arg(what);
+            offset = e.offset;
+            level = e.level;
+        }
+        if (book.contents.size() > BookText::maxContentsEntries)
+            return QStringLiteral("%1: more contents than the bound").arg(what);
     } else if (!book.text.isEmpty()) {
         return QStringLiteral("%1: refused, but with text").arg(what);
     }

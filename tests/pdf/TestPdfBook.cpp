@@ -3,6 +3,7 @@
 
 #include "PdfFixture.h"
 #include "pdf/PdfBook.h"
+#include "pdf/PdfCache.h"
 
 #include <QFile>
 #include <QProcess>
@@ -64,6 +65,49 @@ QList<QByteArray> encoded(const QStringList& lines, const char* codec)
     return out;
 }
 
+// Pages of lines at their baselines (points from the page's foot), and an outline of items
+// given as dictionaries, objects from 8 on: part one at its page, a section at its line by an
+// explicit destination, part two by a named one, an item under it that holds its ancestor as
+// its child (a cycle) and one whose page is none of the book's.
+QByteArray bookWithOutline()
+{
+    const QList<QList<std::pair<int, QByteArray>>> pages{
+        {{760, "Part One begins here."},
+         {700, "Intro words stand first."},
+         {430, "Section A starts now."},
+         {400, "Alpha words follow."}},
+        {{700, "Earlier text on page two."}, {480, "Part Two opens here."}, {450, "Beta words."}},
+        {{760, "Third page words."}}};
+    QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R /Outlines 3 0 R /Dests 4 0 R >>",
+                              "<< /Type /Pages /Kids [5 0 R 6 0 R 7 0 R] /Count 3 >>",
+                              "<< /Type /Outlines /First 8 0 R /Last 10 0 R /Count 3 >>",
+                              "<< /part2 [6 0 R /XYZ 0 500 0] >>"};
+    for (int p = 0; p < 3; ++p)
+        objects.append("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font "
+                       "<< /F1 14 0 R >> >> /Contents " +
+                       QByteArray::number(11 + p) + " 0 R >>");
+    objects.append({
+        "<< /Title (Part One) /Parent 3 0 R /Next 10 0 R /First 9 0 R /Last 9 0 R "
+        "/Dest [5 0 R /Fit] >>",
+        "<< /Title (Section A) /Parent 8 0 R /Dest [5 0 R /XYZ 0 442 0] >>",
+        "<< /Title <FEFF005000610072007400200054007700 6F> /Parent 3 0 R /Prev 8 0 R "
+        "/First 15 0 R /Last 16 0 R /A << /S /GoTo /D (part2) >> >>",
+    });
+    for (const auto& page : pages) {
+        QByteArray content;
+        for (const auto& [y, line] : page)
+            content += "BT /F1 12 Tf 60 " + QByteArray::number(y) + " Td (" + line + ") Tj ET\n";
+        objects.append("<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" +
+                       content + "endstream");
+    }
+    objects.append("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding "
+                   "/WinAnsiEncoding >>");
+    objects.append("<< /Title (Cycle) /Parent 10 0 R /Next 16 0 R /First 8 0 R /Last 8 0 R "
+                   "/Dest [7 0 R /Fit] >>");
+    objects.append("<< /Title (Broken) /Parent 10 0 R /Prev 15 0 R /Dest [99 0 R /Fit] >>");
+    return PdfFixture::handmade(objects);
+}
+
 } // namespace
 
 class TestPdfBook : public QObject {
@@ -77,6 +121,8 @@ private Q_SLOTS:
     void unmappedFonts();
     void encryptedByQpdf();
     void progressAndCancel();
+    void outlineIsTheContents();
+    void hostileOutlinesAreBounded();
 
 private:
     QString fixture(const QString& name, const Pages& pages);
@@ -334,6 +380,66 @@ void TestPdfBook::progressAndCancel()
     QCOMPARE(PdfBook::name(cancelled.error), PdfBook::name(Error::Cancelled));
     QCOMPARE(cancelled.text, QString());
     QCOMPARE(seen.size(), 2);
+}
+
+// Each entry at its destination's line, or its page's start; the cache keeps them with the text.
+void TestPdfBook::outlineIsTheContents()
+{
+    const QString path = fixture("outline.pdf", bookWithOutline());
+    QVERIFY(!path.isEmpty());
+    const PdfBook::Result r = PdfBook::read(path);
+    QCOMPARE(PdfBook::name(r.error), PdfBook::name(Error::None));
+    QStringList shown;
+    for (const PdfBook::ContentsEntry& e : r.contents)
+        shown << QStringLiteral("%1|%2|%3").arg(e.level).arg(e.title, r.text.mid(e.offset, 12));
+    QCOMPARE(shown, (QStringList{"0|Part One|Part One beg", "1|Section A|Section A st",
+                                 "0|Part Two|Part Two ope", "1|Cycle|Third page w"}));
+
+    const BookText::Contents contents{{0, "Part One", 0}, {1, "Section A", 40}};
+    const QString cache = m_dir.filePath("cache");
+    const BookIdentity book{1234, QByteArray(32, 'h')};
+    QVERIFY(PdfCache::keep(cache, book, r.text, contents));
+    const std::optional<PdfCache::Kept> kept = PdfCache::find(cache, book);
+    QVERIFY(kept);
+    QCOMPARE(kept->text, r.text);
+    QCOMPARE(kept->contents, contents);
+}
+
+// A page and an outline of `items` items from object 6 on, each the next's sibling or parent.
+QByteArray manyItems(int items, bool nested)
+{
+    const QByteArray content = "BT /F1 12 Tf 60 760 Td (Words.) Tj ET";
+    QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R /Outlines 3 0 R >>",
+        "<< /Type /Pages /Kids [4 0 R] /Count 1 >>",
+        "<< /Type /Outlines /First 6 0 R /Last 6 0 R >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 5 0 R "
+        ">> >> /Contents " +
+            QByteArray::number(6 + items) + " 0 R >>",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
+    for (int i = 0; i < items; ++i) {
+        const QByteArray next = QByteArray::number(7 + i) + " 0 R";
+        QByteArray item = "<< /Title (Item " + QByteArray::number(i) + ") /Dest [4 0 R /Fit]";
+        if (i + 1 < items)
+            item += nested ? " /First " + next + " /Last " + next : " /Next " + next;
+        objects.append(item + " >>");
+    }
+    objects.append("<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content +
+                   "\nendstream");
+    return PdfFixture::handmade(objects);
+}
+
+void TestPdfBook::hostileOutlinesAreBounded()
+{
+    const QString many = fixture("many.pdf", manyItems(PdfBook::maxOutlineEntries + 20, false));
+    const PdfBook::Result wide = PdfBook::read(many);
+    QCOMPARE(PdfBook::name(wide.error), PdfBook::name(Error::None));
+    QCOMPARE(wide.contents.size(), PdfBook::maxOutlineEntries);
+    const QString deep = fixture("deep.pdf", manyItems(50, true));
+    const PdfBook::Result nested = PdfBook::read(deep);
+    QCOMPARE(PdfBook::name(nested.error), PdfBook::name(Error::None));
+    QCOMPARE(nested.contents.size(), PdfBook::maxOutlineLevel + 1);
+    QCOMPARE(nested.contents.back().level, PdfBook::maxOutlineLevel);
 }
 
 QTEST_MAIN(TestPdfBook)

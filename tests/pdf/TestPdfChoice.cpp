@@ -355,7 +355,7 @@ void TestPdfChoice::damagedCacheIsReadAgain()
     else if (damage == "garbage")
         bad = QByteArray("no text of any PDF ").repeated(20);
     else if (damage == "version")
-        bad.replace("text 2\n", "text 1\n"); // kept by the rules before
+        bad.replace("text 3\n", "text 2\n"); // kept by the rules before
     QVERIFY(QFile::remove(file));
     if (damage == "folder") {
         QVERIFY(QDir().mkpath(file));

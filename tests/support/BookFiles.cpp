@@ -121,7 +121,7 @@ QByteArray xhtml(const QString& body, const QString& title)
 }
 
 QByteArray epub(const QList<Part>& parts, const QStringList& spine, int version,
-                const QList<Entry>& extra)
+                const QList<Entry>& extra, const QByteArray& toc)
 {
     QString manifest;
     for (const Part& p : parts)
@@ -143,13 +143,15 @@ QByteArray epub(const QList<Part>& parts, const QStringList& spine, int version,
                           "<rootfiles><rootfile full-path=\"OEBPS/content.opf\" "
                           "media-type=\"application/oebps-package+xml\"/></rootfiles>"
                           "</container>\n"}};
-    QString toc;
+    QString tocAttribute;
     if (version == 2) {
         manifest += "<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>\n";
-        toc = QStringLiteral(" toc=\"ncx\"");
-        entries.append(
-            Entry{"OEBPS/toc.ncx",
-                  "<?xml version=\"1.0\"?>\n<ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\""
+        tocAttribute = QStringLiteral(" toc=\"ncx\"");
+        entries.append(Entry{
+            "OEBPS/toc.ncx",
+            !toc.isNull()
+                ? toc
+                : "<?xml version=\"1.0\"?>\n<ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\""
                   " version=\"2005-1\"><navMap><navPoint id=\"n1\"><navLabel><text>Table "
                   "entry</text></navLabel><content src=\"c1.xhtml\"/></navPoint></navMap>"
                   "</ncx>\n"});
@@ -158,8 +160,11 @@ QByteArray epub(const QList<Part>& parts, const QStringList& spine, int version,
                     "properties=\"nav\"/>\n";
         entries.append(Entry{
             "OEBPS/nav.xhtml",
-            xhtml("<nav epub:type=\"toc\" xmlns:epub=\"http://www.idpf.org/2007/ops\"><ol><li>"
-                  "<a href=\"c1.xhtml\">Table entry</a></li></ol></nav>")});
+            !toc.isNull()
+                ? toc
+                : xhtml(
+                      "<nav epub:type=\"toc\" xmlns:epub=\"http://www.idpf.org/2007/ops\"><ol><li>"
+                      "<a href=\"c1.xhtml\">Table entry</a></li></ol></nav>")});
     }
     const QString opf =
         QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
@@ -169,7 +174,7 @@ QByteArray epub(const QList<Part>& parts, const QStringList& spine, int version,
                        "title</dc:title><dc:identifier id=\"id\">urn:x</dc:identifier>"
                        "</metadata>\n<manifest>\n%2</manifest>\n<spine%3>\n%4</spine>\n"
                        "</package>\n")
-            .arg(version == 2 ? "2.0" : "3.0", manifest, toc, itemrefs);
+            .arg(version == 2 ? "2.0" : "3.0", manifest, tocAttribute, itemrefs);
     entries.append(Entry{"OEBPS/content.opf", opf.toUtf8()});
     for (const Part& p : parts)
         if (!p.xhtml.isNull())

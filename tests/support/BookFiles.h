@@ -42,9 +42,9 @@ struct Part {
 QByteArray xhtml(const QString& body, const QString& title = QStringLiteral("Chapter"));
 // An EPUB: the mimetype, container.xml, the package (in OEBPS/) listing `parts` in the manifest
 // in their order and `spine` (ids) as the reading order, version 2 with an NCX or 3 with a nav
-// document; `extra` entries come last.
+// document (`toc` when given, else one entry for the first part); `extra` entries come last.
 QByteArray epub(const QList<Part>& parts, const QStringList& spine, int version = 3,
-                const QList<Entry>& extra = {});
+                const QList<Entry>& extra = {}, const QByteArray& toc = {});
 
 // A book kept in tests/data (made by the scripts there, with the tools they name): its path and
 // its bytes.
