@@ -8,7 +8,6 @@
 #include "reading/ContentsProgress.h"
 #include "ui/DesignFont.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,15 +34,7 @@ ContentsWindow::ContentsWindow(QWidget& ownerRef, Platform& platformRef,
     QFont font(QString::fromLatin1(DesignFont::face));
     font.setPointSizeF(DesignFont::secondarySize);
     setFont(font);
-    // White as the other secondary windows, unless the desktop's colours are dark: its light
-    // texts then need their own dark ground.
-    const QPalette desktop = QApplication::palette();
-    if (desktop.color(QPalette::WindowText).lightness() >
-        desktop.color(QPalette::Window).lightness()) {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, desktop.color(QPalette::Window));
-        setPalette(p);
-    }
+    followDarkDesktop();
     Tree1 = new QTreeWidget(this);
     Tree1->setObjectName("Tree1");
     Tree1->setColumnCount(3);

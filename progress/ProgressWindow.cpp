@@ -12,7 +12,6 @@
 #include "platform/Platform.h"
 #include "ui/DesignFont.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
@@ -90,15 +89,7 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
       peers(peerRefs), m_locale(std::move(locale))
 {
     setFont(designFont());
-    // White as the other secondary windows, unless the desktop's colours are dark: its light
-    // texts then need their own dark ground, the charts' too.
-    const QPalette desktop = QApplication::palette();
-    if (desktop.color(QPalette::WindowText).lightness() >
-        desktop.color(QPalette::Window).lightness()) {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, desktop.color(QPalette::Window));
-        setPalette(p);
-    }
+    followDarkDesktop();
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     Combo1 = new QComboBox(this);

@@ -395,25 +395,39 @@ BookText::Contents TextOpening::inCharacters(const QString& text, BookText::Cont
     return contents;
 }
 
+bool TextOpening::openable(const QString& path, QString& problem)
+{
+    // Whatever its format, a file that is not one is not opened at all.
+    const BookText::Problem file = RegularFile::problemOf(path);
+    if (file == BookText::Problem::None)
+        return true;
+    const QString name = QFileInfo(path).fileName();
+    const Text& what = BookText::isBook(name) ? Texts::bookUnreadable : Texts::textUnreadable;
+    problem = what.translated() + name + u'\n' + bookProblem(BookText::failed(file));
+    return false;
+}
+
+bool TextOpening::openPlain(const QString& path, TextSource& source, QString& problem)
+{
+    if (source.open(path))
+        return true;
+    problem = Texts::textUnreadable.translated() + QFileInfo(path).fileName() + u'\n' +
+              Texts::bookCannotOpen.translated();
+    return false;
+}
+
 bool TextOpening::readContents(const QString& path, BookText::Contents& contents, qint64& length,
                                QString& problem)
 {
     contents.clear();
     length = 0;
-    const QString name = QFileInfo(path).fileName();
-    if (const BookText::Problem file = RegularFile::problemOf(path);
-        file != BookText::Problem::None) {
-        const Text& what = BookText::isBook(name) ? Texts::bookUnreadable : Texts::textUnreadable;
-        problem = what.translated() + name + u'\n' + bookProblem(BookText::failed(file));
+    if (!openable(path, problem))
         return false;
-    }
+    const QString name = QFileInfo(path).fileName();
     if (!BookText::isBook(name)) {
         TextSource source;
-        if (!source.open(path)) {
-            problem = Texts::textUnreadable.translated() + name + u'\n' +
-                      Texts::bookCannotOpen.translated();
+        if (!openPlain(path, source, problem))
             return false;
-        }
         length = source.length();
         return findChapters(source, contents);
     }
@@ -433,21 +447,13 @@ bool TextOpening::readContents(const QString& path, BookText::Contents& contents
 bool TextOpening::readWhole(const QString& path, const std::function<void(const QString&)>& sink,
                             QString& problem)
 {
-    const QString name = QFileInfo(path).fileName();
-    // Whatever its format, a file that is not one is not opened at all.
-    if (const BookText::Problem file = RegularFile::problemOf(path);
-        file != BookText::Problem::None) {
-        const Text& what = BookText::isBook(name) ? Texts::bookUnreadable : Texts::textUnreadable;
-        problem = what.translated() + name + u'\n' + bookProblem(BookText::failed(file));
+    if (!openable(path, problem))
         return false;
-    }
+    const QString name = QFileInfo(path).fileName();
     if (!BookText::isBook(name)) {
         TextSource source;
-        if (!source.open(path)) {
-            problem = Texts::textUnreadable.translated() + name + u'\n' +
-                      Texts::bookCannotOpen.translated();
+        if (!openPlain(path, source, problem))
             return false;
-        }
         // In pieces: a large text need not be held whole.
         constexpr qint64 piece = 1 << 20;
         while (!source.atEnd())

@@ -78,6 +78,11 @@ public:
     static constexpr int quietWaitMs = 30;
 
 private:
+    // The file is one that can be opened: else false, with the reason readWhole gives.
+    static bool openable(const QString& path, QString& problem);
+    // A plain text opened into `source`: else false, with that reason.
+    static bool openPlain(const QString& path, TextSource& source, QString& problem);
+
     struct Work;
     void runOpening(Work& work, const std::function<void()>& run, const QString& what);
     void waitPainting(Work& work, const QString& what);

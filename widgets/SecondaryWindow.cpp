@@ -5,6 +5,7 @@
 
 #include "platform/Platform.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QTimer>
@@ -84,4 +85,15 @@ void SecondaryWindow::changeEvent(QEvent* e)
             if ((windowState() & Qt::WindowMinimized) && !owner.isMinimized())
                 comeBack();
         });
+}
+
+void SecondaryWindow::followDarkDesktop()
+{
+    const QPalette desktop = QApplication::palette();
+    if (desktop.color(QPalette::WindowText).lightness() >
+        desktop.color(QPalette::Window).lightness()) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, desktop.color(QPalette::Window));
+        setPalette(p);
+    }
 }

@@ -27,6 +27,9 @@ Q_SIGNALS:
     void unloaded();
 
 protected:
+    // White as the secondary windows are, unless the desktop's colours are dark: its light texts
+    // then need their own dark ground.
+    void followDarkDesktop();
     void keyPressEvent(QKeyEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
