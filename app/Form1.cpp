@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "sources/EncodingChoice.h"
 #include "sources/FileChooser.h"
+#include "ui/AccessibleNames.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ControlColours.h"
 #include "widgets/ControlFactory.h"
@@ -66,6 +67,13 @@ Panel* panel(const ControlFactory& controls, QWidget* parent, const char* name)
     auto* p = controls.make<Panel>(parent, name);
     setBackColour(p, D::panelBack);
     return p;
+}
+
+// A light ground of our own takes our dark text: the desktop's text may be light.
+void fieldColours(QWidget* w, qint32 back)
+{
+    setBackColour(w, back);
+    setTextColour(w, D::caption);
 }
 
 QTimer* timer(QObject* parent, const char* name, int interval)
@@ -128,15 +136,15 @@ void Form1::createControls()
     Frame1 = panel(controls, surface, "Frame1");
     setTextColour(Frame1, hint);
     Drive1 = controls.make<DriveList>(Frame1, "Drive1");
-    setBackColour(Drive1, D::drive1Back);
+    fieldColours(Drive1, D::drive1Back);
 
     Frame2 = panel(controls, surface, "Frame2");
     Dir1 = controls.make<FolderList>(Frame2, "Dir1");
-    setBackColour(Dir1, D::dir1Back);
+    fieldColours(Dir1, D::dir1Back);
 
     Frame3 = panel(controls, surface, "Frame3");
     File1 = controls.make<FileList>(Frame3, "File1");
-    setBackColour(File1, D::file1Back);
+    fieldColours(File1, D::file1Back);
     folderWatcher = new QFileSystemWatcher(this);
     folderWatcher->setObjectName("folderWatcher");
     folderTimer = new QTimer(this);
@@ -169,7 +177,7 @@ void Form1::createControls()
     HScroll2->setValue(D::symbolsShown);
     for (QLineEdit* box : {Text2, Text4}) {
         box->setAlignment(Qt::AlignRight);
-        setBackColour(box, D::entryBack);
+        fieldColours(box, D::entryBack);
     }
 
     Frame5 = panel(controls, surface, "Frame5");
@@ -189,7 +197,7 @@ void Form1::createControls()
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     Text1 = controls.make<ReadingField>(surface, "Text1");
-    setBackColour(Text1, D::text1Back);
+    fieldColours(Text1, D::text1Back);
     speedNote = new PassingNote(Text1);
     speedNote->setObjectName("speedNote");
     wordField = new WordField(Text1);
@@ -328,6 +336,7 @@ void Form1::retranslate()
     List2->clear();
     for (const Text& item : Texts::colourItems)
         List2->addItem(item.translated());
+    AccessibleNames::apply(*this);
 }
 
 void Form1::connectEvents()

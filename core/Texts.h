@@ -104,6 +104,16 @@ inline constexpr Text readCaption{QT_TRANSLATE_NOOP("Texts", "Read")};
 inline constexpr Text colorOfObjects{QT_TRANSLATE_NOOP("Texts", "Color of objects")};
 inline constexpr Text fontOfObjects{QT_TRANSLATE_NOOP("Texts", "Font of objects")};
 
+// What a screen reader tells of the controls
+inline constexpr Text readingFieldName{QT_TRANSLATE_NOOP("Texts", "Reading field")};
+inline constexpr Text readingFieldHelp{
+    QT_TRANSLATE_NOOP("Texts", "The part of the text shown now")};
+inline constexpr Text timeHelp{
+    QT_TRANSLATE_NOOP("Texts", "Milliseconds each part of the text is shown")};
+inline constexpr Text amountHelp{QT_TRANSLATE_NOOP("Texts", "Characters shown at once")};
+inline constexpr Text entryHelp{QT_TRANSLATE_NOOP("Texts", "Type the value and press Enter")};
+inline constexpr Text languageHelp{QT_TRANSLATE_NOOP("Texts", "Language of the program")};
+
 // Units
 inline constexpr Text seconds{QT_TRANSLATE_NOOP("Texts", "  sec")};
 inline constexpr Text minutes{QT_TRANSLATE_NOOP("Texts", "  min")};

@@ -124,6 +124,30 @@
         <translation>Шрифт объектов</translation>
     </message>
     <message>
+        <source>Reading field</source>
+        <translation>Поле чтения</translation>
+    </message>
+    <message>
+        <source>The part of the text shown now</source>
+        <translation>Часть текста, показанная сейчас</translation>
+    </message>
+    <message>
+        <source>Milliseconds each part of the text is shown</source>
+        <translation>Сколько миллисекунд показывается каждая часть текста</translation>
+    </message>
+    <message>
+        <source>Characters shown at once</source>
+        <translation>Сколько символов показывается за один раз</translation>
+    </message>
+    <message>
+        <source>Type the value and press Enter</source>
+        <translation>Введите значение и нажмите Enter</translation>
+    </message>
+    <message>
+        <source>Language of the program</source>
+        <translation>Язык программы</translation>
+    </message>
+    <message>
         <source>  sec</source>
         <translation>  сек</translation>
     </message>

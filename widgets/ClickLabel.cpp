@@ -5,11 +5,64 @@
 
 #include "widgets/TwipGeometry.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QMouseEvent>
 
+namespace {
+
+// A screen reader hears a caption that takes a click as the button it is, and can press it.
+class ClickLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ClickLabelAccessible(ClickLabel* label) : QAccessibleWidget(label, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* label = static_cast<const ClickLabel*>(widget());
+        const QString name = widget()->accessibleName();
+        if (t == QAccessible::Name)
+            return name.isEmpty() ? label->caption() : name;
+        // A value label named by what it sets tells the value itself.
+        if (t == QAccessible::Value && !name.isEmpty() && name != label->caption())
+            return label->caption();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << pressAction();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction()) {
+            if (widget()->isEnabled())
+                Q_EMIT static_cast<ClickLabel*>(widget())->clicked();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* clickLabelAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("ClickLabel"))
+        if (auto* label = qobject_cast<ClickLabel*>(object))
+            return new ClickLabelAccessible(label);
+    return nullptr;
+}
+
+} // namespace
+
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(clickLabelAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setMouseTracking(true);
     setAutoFillBackground(false);
     setTextFormat(Qt::PlainText);

@@ -1,0 +1,225 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "MainWindowFixture.h"
+
+#include "core/Texts.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/ReadingField.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// The roles a person acts on: each of them needs a name to be found by ear.
+bool isInteractive(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::List:
+    case QAccessible::ScrollBar:
+    case QAccessible::Slider:
+    case QAccessible::SpinBox:
+    case QAccessible::MenuItem:
+    case QAccessible::PageTab: return true;
+    default: return false;
+    }
+}
+
+QString describe(QAccessibleInterface* i)
+{
+    const QObject* o = i->object();
+    return QStringLiteral("role %1, object %2 (%3)")
+        .arg(int(i->role()))
+        .arg(o ? o->objectName() : QString(), o ? o->metaObject()->className() : "");
+}
+
+void walk(QAccessibleInterface* i, QStringList& unnamed, int& interactive)
+{
+    if (!i)
+        return;
+    if (isInteractive(i->role())) {
+        ++interactive;
+        if (i->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << describe(i);
+    }
+    for (int k = 0; k < i->childCount(); ++k)
+        walk(i->child(k), unnamed, interactive);
+}
+
+// The WCAG relative luminance of a colour and the contrast of two.
+double luminance(const QColor& c)
+{
+    auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+    void everyControlHasANameInTheLanguage_data();
+    void everyControlHasANameInTheLanguage();
+    void captionsAreButtonsThatPress();
+    void fieldsStayReadableUnderADarkPalette();
+
+private:
+    Form1& form() { return *fx->form; }
+    std::unique_ptr<MainWindowFixture> fx;
+    QPalette m_saved = QApplication::palette();
+};
+
+void TestAccessibility::cleanup()
+{
+    fx.reset();
+    QApplication::setPalette(m_saved);
+}
+
+void TestAccessibility::everyControlHasANameInTheLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("Russian") << false << "Количество символов"
+                             << "Время демонстрации"
+                             << "Поле чтения";
+    QTest::newRow("English") << true << "Amount of symbols"
+                             << "Time of demonstration"
+                             << "Reading field";
+}
+
+void TestAccessibility::everyControlHasANameInTheLanguage()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, amount);
+    QFETCH(QString, time);
+    QFETCH(QString, field);
+    fx = std::make_unique<MainWindowFixture>();
+    fx->logIn("Anna", english);
+    fx->writeText("a.txt", "A text to choose");
+    fx->writeText("b.txt", "Some words to read here");
+    fx->chooseText("a.txt");
+
+    QStringList unnamed;
+    int interactive = 0;
+    walk(QAccessible::queryAccessibleInterface(&form()), unnamed, interactive);
+    for (QAction* a : form().menuBar()->actions())
+        if (a->menu())
+            walk(QAccessible::queryAccessibleInterface(a->menu()), unnamed, interactive);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join('\n')));
+    // The lists, the bars, the boxes, the field, the captions and the menus at the least.
+    QVERIFY2(interactive > 25, qPrintable(QString::number(interactive)));
+
+    auto nameOf = [](QObject* o) {
+        return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
+    };
+    // The bars and the boxes are told apart by what they set, not by their panel.
+    QCOMPARE(nameOf(form().HScroll2), amount);
+    QCOMPARE(nameOf(form().Text2), amount);
+    QCOMPARE(nameOf(form().Label2), amount);
+    QCOMPARE(nameOf(form().HScroll1), time);
+    QCOMPARE(nameOf(form().Text4), time);
+    QCOMPARE(nameOf(form().Label6), time);
+    QCOMPARE(nameOf(form().Text1), field);
+    QCOMPARE(nameOf(form().File1), Texts::frame3.translated());
+    QCOMPARE(nameOf(form().Label9), Texts::startReading.translated());
+    // A value label tells its value beside its name.
+    QCOMPARE(QAccessible::queryAccessibleInterface(form().Label2)->text(QAccessible::Value),
+             form().Label2->text());
+    // The reading field's value is the chunk it shows.
+    fx->startReading("b.txt", "Some words to read here");
+    fx->tick();
+    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(form().Text1);
+    QVERIFY(!form().Text1->text().isEmpty());
+    QCOMPARE(reading->text(QAccessible::Value), form().Text1->text());
+}
+
+void TestAccessibility::captionsAreButtonsThatPress()
+{
+    fx = std::make_unique<MainWindowFixture>();
+    // Before the login the languages are the buttons there are.
+    QAccessibleInterface* english = QAccessible::queryAccessibleInterface(form().Label13);
+    QCOMPARE(english->role(), QAccessible::Button);
+    QCOMPARE(english->text(QAccessible::Name), form().Label13->text());
+    QAccessibleActionInterface* press = english->actionInterface();
+    QVERIFY(press);
+    QVERIFY(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    press->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(form().st.eng);
+    QVERIFY(form().Text1->isVisibleTo(&form()));
+    QCOMPARE(english->text(QAccessible::Description), Texts::languageHelp.translated());
+
+    fx->logIn("Anna", true);
+    const QString fixed = form().Label7->text();
+    QAccessible::queryAccessibleInterface(form().Label7)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(form().Label7->text() != fixed);
+}
+
+void TestAccessibility::fieldsStayReadableUnderADarkPalette()
+{
+    QPalette dark;
+    for (QPalette::ColorRole back :
+         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+        dark.setColor(back, QColor(0x20, 0x20, 0x20));
+    for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(text, QColor(0xF0, 0xF0, 0xF0));
+    QApplication::setPalette(dark);
+    fx = std::make_unique<MainWindowFixture>();
+    fx->logIn();
+
+    struct Field {
+        QWidget* w;
+        QPalette::ColorRole back;
+        QPalette::ColorRole text;
+    };
+    const Field fields[] = {
+        {form().Drive1, QPalette::Button, QPalette::ButtonText},
+        {form().Drive1, QPalette::Base, QPalette::Text},
+        {form().Dir1, QPalette::Base, QPalette::Text},
+        {form().File1, QPalette::Base, QPalette::Text},
+        {form().List1, QPalette::Base, QPalette::Text},
+        {form().List2, QPalette::Base, QPalette::Text},
+        {form().Text2, QPalette::Base, QPalette::Text},
+        {form().Text4, QPalette::Base, QPalette::Text},
+        {form().Text1, QPalette::Base, QPalette::Text},
+    };
+    for (const Field& f : fields) {
+        const QPalette p = f.w->palette();
+        const double ratio = contrast(p.color(f.back), p.color(f.text));
+        QVERIFY2(
+            ratio >= 4.5,
+            qPrintable(QStringLiteral("%1: %2:1").arg(f.w->objectName()).arg(ratio, 0, 'f', 2)));
+    }
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "TestAccessibility.moc"

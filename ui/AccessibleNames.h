@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+struct MainControls;
+
+// The names and descriptions a screen reader gives the main window's controls, in the language
+// installed: a bar or a box by what it sets, a list by what it chooses.
+namespace AccessibleNames {
+
+void apply(const MainControls& ui);
+
+} // namespace AccessibleNames
