@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "ui/DesignFont.h"
 #include "ui/Layout.h"
+#include "widgets/AccessibleParts.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -19,6 +20,8 @@ QPlainTextEdit* helpBox(QWidget* parent, const char* name, const QString& text)
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setPlainText(text);
+    box->setAccessibleName(Texts::helpCaption.translated());
+    AccessibleParts::nameAfter(box);
     box->setReadOnly(true);
     // Read-only, but the reader can still move through the text and copy from it.
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

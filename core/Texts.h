@@ -222,6 +222,7 @@ inline constexpr Text modeWords{QT_TRANSLATE_NOOP("Texts", "words")};
 // menu command's text).
 inline constexpr Text chartKind{QT_TRANSLATE_NOOP("Texts", "Mode:")};
 inline constexpr Text chartKindName{QT_TRANSLATE_NOOP("Texts", "Mode of the charts")};
+inline constexpr Text chartPeriodName{QT_TRANSLATE_NOOP("Texts", "Period of the charts")};
 inline constexpr Text kindAll{QT_TRANSLATE_NOOP("Texts", "All")};
 inline constexpr Text kindChunks{QT_TRANSLATE_NOOP("Texts", "Chunks")};
 inline constexpr Text dailyGoal{QT_TRANSLATE_NOOP("Texts", "Goal of a day, minutes:")};

@@ -11,6 +11,7 @@
 #include "platform/Modules.h"
 #include "platform/Platform.h"
 #include "ui/DesignFont.h"
+#include "widgets/AccessibleParts.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -158,6 +159,8 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     Spin2->setObjectName("Spin2");
     Spin2->setRange(0, 10000);
     Spin2->setSingleStep(10);
+    Label4->setBuddy(Spin1); // the goals are heard by their captions
+    Label5->setBuddy(Spin2);
     for (QSpinBox* spin : {Spin1, Spin2})
         connect(spin, &QSpinBox::valueChanged, this, [this] { GoalsChange(); });
     Command1 = new QPushButton(this);
@@ -533,6 +536,15 @@ void ProgressWindow::retranslate()
     Table2->setHorizontalHeaderLabels(
         {Texts::runText.translated(), Texts::lastRead.translated(), Texts::textPlace.translated(),
          Texts::runMinutes.translated(), Texts::runSpeed.translated()});
+    // A screen reader names each table by what it lists.
+    Table2->setAccessibleName(Texts::textsRead.translated());
+    Table1->setAccessibleName(
+        m_tableDay.isValid()
+            ? Texts::runsOfDay.translated().arg(m_locale.toString(m_tableDay, QLocale::ShortFormat))
+            : Texts::menuProgress.translated());
+    Combo1->setAccessibleName(Texts::chartPeriodName.translated());
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo2, Table1, Table2})
+        AccessibleParts::nameAfter(w);
     if (m_textsShown)
         Label3->setText(Texts::textsRead.translated());
     else if (m_tableDay.isValid())

@@ -910,6 +910,10 @@ you can see size of the file in a caption of the program;</source>
         <translation>Режим графиков</translation>
     </message>
     <message>
+        <source>Period of the charts</source>
+        <translation>Период графиков</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>Все</translation>
     </message>

@@ -5,6 +5,7 @@
 
 #include "core/Texts.h"
 #include "ui/MainControls.h"
+#include "widgets/AccessibleParts.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/DriveList.h"
 #include "widgets/FileList.h"
@@ -12,8 +13,6 @@
 #include "widgets/Panel.h"
 #include "widgets/ReadingField.h"
 
-#include <QAbstractItemView>
-#include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -27,13 +26,6 @@ void name(QWidget* w, const Text& text, const Text* help = nullptr)
     w->setAccessibleDescription(help ? help->translated() : QString());
 }
 
-// A list's own scroll bars are heard by the list they move.
-void nameScrollBars(QAbstractScrollArea* area)
-{
-    for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
-        bar->setAccessibleName(area->accessibleName());
-}
-
 } // namespace
 
 void apply(const MainControls& ui)
@@ -44,11 +36,9 @@ void apply(const MainControls& ui)
     name(ui.List2, Texts::colorOfObjects);
     name(ui.List1, Texts::fontOfObjects);
     name(ui.Text1, Texts::readingFieldName, &Texts::readingFieldHelp);
-    for (QAbstractScrollArea* area : std::initializer_list<QAbstractScrollArea*>{
-             ui.Dir1, ui.File1, ui.List1, ui.List2, ui.Text1})
-        nameScrollBars(area);
-    ui.Drive1->view()->setAccessibleName(ui.Drive1->accessibleName());
-    nameScrollBars(ui.Drive1->view());
+    for (QWidget* list : std::initializer_list<QWidget*>{ui.Drive1, ui.Dir1, ui.File1, ui.List1,
+                                                         ui.List2, ui.Text1})
+        AccessibleParts::nameAfter(list);
 
     name(ui.HScroll1, Texts::timeOfDemonstration, &Texts::timeHelp);
     name(ui.Label6, Texts::timeOfDemonstration, &Texts::timeHelp);

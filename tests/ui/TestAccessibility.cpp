@@ -3,9 +3,12 @@
 
 #include "MainWindowFixture.h"
 
+#include "app/SecondaryWindows.h"
 #include "core/Texts.h"
+#include "progress/ProgressWindow.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"
+#include "widgets/SecondaryWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -86,6 +89,8 @@ private Q_SLOTS:
     void cleanup();
     void everyControlHasANameInTheLanguage_data();
     void everyControlHasANameInTheLanguage();
+    void secondaryWindowsNameTheirControls_data();
+    void secondaryWindowsNameTheirControls();
     void captionsAreButtonsThatPress();
     void fieldsStayReadableUnderADarkPalette();
 
@@ -159,6 +164,34 @@ void TestAccessibility::everyControlHasANameInTheLanguage()
     QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(form().Text1);
     QVERIFY(!form().Text1->text().isEmpty());
     QCOMPARE(reading->text(QAccessible::Value), form().Text1->text());
+}
+
+void TestAccessibility::secondaryWindowsNameTheirControls_data()
+{
+    QTest::addColumn<QString>("which");
+    for (const char* which : {"help", "settings", "progress"})
+        QTest::newRow(which) << QString::fromLatin1(which);
+}
+
+void TestAccessibility::secondaryWindowsNameTheirControls()
+{
+    QFETCH(QString, which);
+    fx = std::make_unique<MainWindowFixture>();
+    fx->logIn("Anna", true);
+    QWidget* window = nullptr;
+    if (which == "progress") {
+        form().progress->trigger();
+        window = form().windows.progressWindow();
+    } else {
+        (which == "help" ? form().help : form().updchk)->trigger();
+        window = form().windows.openWindow();
+    }
+    QVERIFY(window);
+    QStringList unnamed;
+    int interactive = 0;
+    walk(QAccessible::queryAccessibleInterface(window), unnamed, interactive);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join('\n')));
+    QVERIFY(interactive > 0);
 }
 
 void TestAccessibility::captionsAreButtonsThatPress()
