@@ -28,6 +28,7 @@ QPlainTextEdit* helpBox(QWidget* parent, const char* name, const QString& text)
     box->setLineWrapMode(QPlainTextEdit::NoWrap); // the text brings its own line breaks
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette p = box->palette();
+    p.setColor(QPalette::Base, Qt::white);
     p.setColor(QPalette::Text, Qt::black);
     box->setPalette(p);
     QFont font(QString::fromLatin1(DesignFont::face));

@@ -24,6 +24,7 @@ SecondaryWindow::SecondaryWindow(QWidget& ownerRef, Platform& platformRef, const
     setWindowModality(Qt::WindowModal);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black); // the desktop's text may be light
     setPalette(p);
     setAutoFillBackground(true);
 }
@@ -94,6 +95,7 @@ void SecondaryWindow::followDarkDesktop()
         desktop.color(QPalette::Window).lightness()) {
         QPalette p = palette();
         p.setColor(QPalette::Window, desktop.color(QPalette::Window));
+        p.setColor(QPalette::WindowText, desktop.color(QPalette::WindowText));
         setPalette(p);
     }
 }

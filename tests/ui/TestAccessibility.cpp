@@ -81,6 +81,28 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QPalette darkPalette()
+{
+    QPalette dark;
+    for (QPalette::ColorRole back :
+         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+        dark.setColor(back, QColor(0x20, 0x20, 0x20));
+    for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(text, QColor(0xF0, 0xF0, 0xF0));
+    return dark;
+}
+
+QString tooFaint(QWidget* w, QPalette::ColorRole back, QPalette::ColorRole text)
+{
+    const QPalette p = w->palette();
+    const double ratio = contrast(p.color(back), p.color(text));
+    if (ratio >= 4.5)
+        return {};
+    return QStringLiteral("%1 (%2): %3:1")
+        .arg(w->objectName(), w->metaObject()->className())
+        .arg(ratio, 0, 'f', 2);
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -93,6 +115,7 @@ private Q_SLOTS:
     void secondaryWindowsNameTheirControls();
     void captionsAreButtonsThatPress();
     void fieldsStayReadableUnderADarkPalette();
+    void secondaryWindowsStayReadableUnderADarkPalette();
 
 private:
     Form1& form() { return *fx->form; }
@@ -219,13 +242,7 @@ void TestAccessibility::captionsAreButtonsThatPress()
 
 void TestAccessibility::fieldsStayReadableUnderADarkPalette()
 {
-    QPalette dark;
-    for (QPalette::ColorRole back :
-         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
-        dark.setColor(back, QColor(0x20, 0x20, 0x20));
-    for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        dark.setColor(text, QColor(0xF0, 0xF0, 0xF0));
-    QApplication::setPalette(dark);
+    QApplication::setPalette(darkPalette());
     fx = std::make_unique<MainWindowFixture>();
     fx->logIn();
 
@@ -246,11 +263,29 @@ void TestAccessibility::fieldsStayReadableUnderADarkPalette()
         {form().Text1, QPalette::Base, QPalette::Text},
     };
     for (const Field& f : fields) {
-        const QPalette p = f.w->palette();
-        const double ratio = contrast(p.color(f.back), p.color(f.text));
-        QVERIFY2(
-            ratio >= 4.5,
-            qPrintable(QStringLiteral("%1: %2:1").arg(f.w->objectName()).arg(ratio, 0, 'f', 2)));
+        const QString faint = tooFaint(f.w, f.back, f.text);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint));
+    }
+}
+
+void TestAccessibility::secondaryWindowsStayReadableUnderADarkPalette()
+{
+    QApplication::setPalette(darkPalette());
+    fx = std::make_unique<MainWindowFixture>();
+    fx->logIn("Anna", true);
+    for (QAction* opens : {form().help, form().updchk}) {
+        opens->trigger();
+        SecondaryWindow* window = form().windows.openWindow();
+        QVERIFY(window);
+        QString faint = tooFaint(window, QPalette::Window, QPalette::WindowText);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint));
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            faint = tooFaint(child, QPalette::Window, QPalette::WindowText);
+            if (faint.isEmpty() && child->inherits("QAbstractScrollArea"))
+                faint = tooFaint(child, QPalette::Base, QPalette::Text);
+            QVERIFY2(faint.isEmpty(), qPrintable(faint));
+        }
+        window->close();
     }
 }
 
