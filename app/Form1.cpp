@@ -10,6 +10,7 @@
 #include "sources/EncodingChoice.h"
 #include "sources/FileChooser.h"
 #include "ui/AccessibleNames.h"
+#include "ui/Mnemonics.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ControlColours.h"
 #include "widgets/ControlFactory.h"
@@ -288,6 +289,7 @@ void Form1::createMenus()
     progress = info->addAction(QString());
     progress->setObjectName("progress");
     progress->setEnabled(false); // there is no journal to show before a login
+    progress->setShortcut(QKeySequence(Qt::Key_F3));
     contents = info->addAction(QString());
     contents->setObjectName("contents");
     contents->setShortcut(QKeySequence(Qt::Key_F2));
@@ -337,6 +339,7 @@ void Form1::retranslate()
     for (const Text& item : Texts::colourItems)
         List2->addItem(item.translated());
     AccessibleNames::apply(*this);
+    Mnemonics::mark(menuBar());
 }
 
 void Form1::connectEvents()

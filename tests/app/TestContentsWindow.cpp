@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "MainWindowFixture.h"
+#include "TextCompare.h"
 
 #include "app/ContentsWindow.h"
 #include "sources/TextOpening.h"
@@ -82,7 +83,7 @@ void TestContentsWindow::theFourthItemIsGreyedWithoutContents()
     const QList<QAction*> items = form().info->actions();
     QCOMPARE(items.size(), 4);
     QCOMPARE(items[3], form().contents);
-    QCOMPARE(form().contents->text(), "Содержание");
+    QCOMPARE(TextCompare::plain(form().contents->text()), "Содержание");
     QCOMPARE(form().contents->shortcut(), QKeySequence(Qt::Key_F2));
     QVERIFY(!form().contents->isEnabled());
     fx->writeText("Plain.txt", "No chapters here, only text.\n");
@@ -108,7 +109,7 @@ void TestContentsWindow::theFourthItemIsGreyedWithoutContents()
     QVERIFY(form().session.isClipboard());
     QVERIFY(!form().contents->isEnabled());
     fx->click(form().Label13);
-    QCOMPARE(form().contents->text(), "Contents");
+    QCOMPARE(TextCompare::plain(form().contents->text()), "Contents");
 }
 
 void TestContentsWindow::itOpensWithTheEntriesTheOneReadMarked()

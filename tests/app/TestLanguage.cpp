@@ -38,8 +38,10 @@ Shown shownBy(Form1& f)
         s.fonts << f.List1->item(i)->text();
     for (int i = 0; i < f.List2->count(); ++i)
         s.colours << f.List2->item(i)->text();
-    s.texts << f.Label18->caption() << f.info->title() << f.help->text() << f.rst->text()
-            << f.tune->title() << f.updchk->text();
+    s.texts << f.Label18->caption();
+    for (const QString& menu :
+         {f.info->title(), f.help->text(), f.rst->text(), f.tune->title(), f.updchk->text()})
+        s.texts << TextCompare::plain(menu);
     for (Panel* p : f.frames())
         s.texts << p->title();
     for (ClickLabel* l : {f.Label7, f.Label9, f.Label14, f.Label4, f.Label5, f.Label10, f.Label11,
@@ -289,7 +291,7 @@ void TestLanguage::windowsTakeTheTextsOfTheInstalledTranslator()
     f.retranslate();
     QCOMPARE(f.windowTitle(), QStringLiteral("<Velorn>"));
     QCOMPARE(f.Label18->caption(), QStringLiteral("<Enter your name>"));
-    QCOMPARE(f.updchk->text(), QStringLiteral("<Check for updates>"));
+    QCOMPARE(TextCompare::plain(f.updchk->text()), QStringLiteral("<Check for updates>"));
     QCOMPARE(f.Frame5->title(), QStringLiteral("<Read already>"));
     QCOMPARE(f.Label11->caption(), QStringLiteral("0<  sec>"));
     QCOMPARE(f.List2->count(), 11);

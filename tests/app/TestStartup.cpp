@@ -43,8 +43,8 @@ void TestStartup::startsWithTheLanguageChoiceOnly()
     COMPARE_TEXT(f.Label12->caption(), QStringLiteral("Русский"));
     QCOMPARE(f.Label13->caption(), QStringLiteral("English"));
     QCOMPARE(f.menuBar()->actions().size(), 2);
-    COMPARE_TEXT(f.tune->title(), QStringLiteral("Настройки"));
-    COMPARE_TEXT(f.info->title(), QStringLiteral("Программа"));
+    COMPARE_TEXT(TextCompare::plain(f.tune->title()), QStringLiteral("Настройки"));
+    COMPARE_TEXT(TextCompare::plain(f.info->title()), QStringLiteral("Программа"));
     QCOMPARE(f.st.animationDelay, 1); // the fixture's; startup set 200
     for (uint8_t c : f.st.customColors)
         QCOMPARE(c, uint8_t(0));

@@ -81,11 +81,11 @@ void TestProgressWindow::theProgramMenuHasItThird()
     const QList<QAction*> items = form().info->actions();
     QCOMPARE(items.size(), 4);
     QCOMPARE(items[2], form().progress);
-    QCOMPARE(form().info->title(), "Программа");
-    QCOMPARE(form().progress->text(), "Прогресс");
+    QCOMPARE(TextCompare::plain(form().info->title()), "Программа");
+    QCOMPARE(TextCompare::plain(form().progress->text()), "Прогресс");
     fx->click(form().Label13);
-    QCOMPARE(form().info->title(), "Program");
-    QCOMPARE(form().progress->text(), "Progress");
+    QCOMPARE(TextCompare::plain(form().info->title()), "Program");
+    QCOMPARE(TextCompare::plain(form().progress->text()), "Progress");
 }
 
 void TestProgressWindow::itOpensOverTheMainWindowWithReadingPaused()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "MainWindowFixture.h"
+#include "TextCompare.h"
 
 #include "database/Database.h"
 #include "sources/EncodingChoice.h"
@@ -96,9 +97,11 @@ void TestEncodingChoice::aChoiceIsReadAtOnceAndKeptForTheFile()
     QCOMPARE(form().session.textFile().encoding(), Encoding::Windows1251);
     form().encodingChoice.MenuShown();
     QCOMPARE(checked(), item(std::nullopt));
-    QCOMPARE(item(std::nullopt)->text(), QStringLiteral("Автоматически (Windows-1251)"));
-    QCOMPARE(item(Encoding::Ibm866)->text(), QStringLiteral("CP866 (DOS)"));
-    QCOMPARE(item(Encoding::MacCyrillic)->text(), QStringLiteral("Mac (кириллица)"));
+    QCOMPARE(TextCompare::plain(item(std::nullopt)->text()),
+             QStringLiteral("Автоматически (Windows-1251)"));
+    QCOMPARE(TextCompare::plain(item(Encoding::Ibm866)->text()), QStringLiteral("CP866 (DOS)"));
+    QCOMPARE(TextCompare::plain(item(Encoding::MacCyrillic)->text()),
+             QStringLiteral("Mac (кириллица)"));
 
     item(Encoding::Koi8R)->trigger();
     QCOMPARE(form().session.textFile().encoding(), Encoding::Koi8R);
@@ -106,7 +109,7 @@ void TestEncodingChoice::aChoiceIsReadAtOnceAndKeptForTheFile()
     QCOMPARE(storedChoice(), QStringLiteral("KOI8-R"));
     form().encodingChoice.MenuShown();
     QCOMPARE(checked(), item(Encoding::Koi8R));
-    QCOMPARE(item(std::nullopt)->text(), QStringLiteral("Автоматически"));
+    QCOMPARE(TextCompare::plain(item(std::nullopt)->text()), QStringLiteral("Автоматически"));
     form().HScroll1->setValue(5000);
     fx->click(form().Label9);
     QVERIFY(phrase.repeated(4).startsWith(read(2).replace("  ", " ").left(20)));

@@ -12,6 +12,18 @@
 // prints both sides in UTF-8, as they read.
 namespace TextCompare {
 
+// A menu's text as it reads: the ampersand before its underlined letter left out.
+inline QString plain(const QString& menuText)
+{
+    QString out;
+    for (qsizetype i = 0; i < menuText.size(); ++i) {
+        if (menuText[i] == u'&' && i + 1 < menuText.size())
+            ++i;
+        out += menuText[i];
+    }
+    return out;
+}
+
 inline QByteArray quoted(const QString& text)
 {
     return '"' + text.toUtf8() + '"';

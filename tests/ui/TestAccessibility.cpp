@@ -2,16 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "MainWindowFixture.h"
+#include "TextCompare.h"
 
 #include "app/SecondaryWindows.h"
 #include "core/Texts.h"
 #include "progress/ProgressWindow.h"
+#include "ui/Mnemonics.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ReadingField.h"
 #include "widgets/SecondaryWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -114,6 +117,10 @@ private Q_SLOTS:
     void secondaryWindowsNameTheirControls_data();
     void secondaryWindowsNameTheirControls();
     void captionsAreButtonsThatPress();
+    void menusHaveUnderlinedLettersOfTheirOwn_data();
+    void menusHaveUnderlinedLettersOfTheirOwn();
+    void markingKeepsTheWords_data();
+    void markingKeepsTheWords();
     void fieldsStayReadableUnderADarkPalette();
     void secondaryWindowsStayReadableUnderADarkPalette();
 
@@ -287,6 +294,75 @@ void TestAccessibility::secondaryWindowsStayReadableUnderADarkPalette()
         }
         window->close();
     }
+}
+
+void TestAccessibility::menusHaveUnderlinedLettersOfTheirOwn_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Russian") << false;
+    QTest::newRow("English") << true;
+}
+
+void TestAccessibility::menusHaveUnderlinedLettersOfTheirOwn()
+{
+    QFETCH(bool, english);
+    fx = std::make_unique<MainWindowFixture>();
+    fx->logIn("Anna", english);
+    std::function<void(const QList<QAction*>&)> check = [&](const QList<QAction*>& items) {
+        QSet<QChar> letters;
+        for (QAction* a : items) {
+            if (a->isSeparator())
+                continue;
+            const qsizetype at = a->text().indexOf(u'&');
+            QVERIFY2(at >= 0 && at + 1 < a->text().size(), qPrintable(a->text()));
+            const QChar letter = a->text()[at + 1].toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(a->text()));
+            letters.insert(letter);
+            if (a->menu())
+                check(a->menu()->actions());
+        }
+    };
+    check(form().menuBar()->actions());
+    // The progress has its key beside help and contents.
+    QCOMPARE(form().progress->shortcut(), QKeySequence(Qt::Key_F3));
+}
+
+void TestAccessibility::markingKeepsTheWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("first letter") << "Program"
+                                  << ""
+                                  << "&Program";
+    QTest::newRow("next word") << "Get help"
+                               << "g"
+                               << "Get &help";
+    QTest::newRow("inside a word") << "Author"
+                                   << "a"
+                                   << "A&uthor";
+    QTest::newRow("not a digit") << "1 word"
+                                 << ""
+                                 << "1 &word";
+    QTest::newRow("Cyrillic") << "Справка"
+                              << "с"
+                              << "С&правка";
+    QTest::newRow("no letter left") << "ab"
+                                    << "ab"
+                                    << "ab";
+}
+
+void TestAccessibility::markingKeepsTheWords()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, taken);
+    QFETCH(QString, marked);
+    QSet<QChar> used;
+    for (QChar c : taken)
+        used.insert(c);
+    const QString out = Mnemonics::marked(text, used);
+    QCOMPARE(out, marked);
+    QCOMPARE(TextCompare::plain(out), text);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "MainWindowFixture.h"
+#include "TextCompare.h"
 
 #include "app/reading/WordMode.h"
 #include "journal/JournalCsv.h"
@@ -94,7 +95,7 @@ void TestWordMode::theMenuTurnsItOnAndTheDatabaseKeepsIt()
     QVERIFY(form().words->isEnabled());
     QVERIFY(form().words->isCheckable());
     QCOMPARE(form().tune->actions().indexOf(form().words), 1); // the menu's second item
-    QCOMPARE(form().words->text(), "One word at a time");
+    QCOMPARE(TextCompare::plain(form().words->text()), "One word at a time");
     const QByteArray profileBefore = fx->profile("Anna");
     QVERIFY(!form().session.rule().showsWords());
     turnOn(2);
