@@ -338,7 +338,7 @@ void Form1::retranslate()
     List2->clear();
     for (const Text& item : Texts::colourItems)
         List2->addItem(item.translated());
-    AccessibleNames::apply(*this);
+    AccessibleNames::apply(*this, st.loggedIn);
     Mnemonics::mark(menuBar());
 }
 
@@ -353,6 +353,7 @@ void Form1::connectEvents()
         if (!before && st.loggedIn) {
             for (QAction* a : {words, wordCount->menuAction(), focalColour})
                 a->setEnabled(true);
+            AccessibleNames::apply(*this, true);
             wordMode.loggedIn();
         }
         // The file the program was started with is the text once a reader is there.

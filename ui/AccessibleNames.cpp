@@ -28,14 +28,17 @@ void name(QWidget* w, const Text& text, const Text* help = nullptr)
 
 } // namespace
 
-void apply(const MainControls& ui)
+void apply(const MainControls& ui, bool loggedIn)
 {
     name(ui.Drive1, Texts::frame1);
     name(ui.Dir1, Texts::frame2);
     name(ui.File1, Texts::frame3);
     name(ui.List2, Texts::colorOfObjects);
     name(ui.List1, Texts::fontOfObjects);
-    name(ui.Text1, Texts::readingFieldName, &Texts::readingFieldHelp);
+    if (loggedIn)
+        name(ui.Text1, Texts::readingFieldName, &Texts::readingFieldHelp);
+    else
+        name(ui.Text1, Texts::namePrompt);
     for (QWidget* list : std::initializer_list<QWidget*>{ui.Drive1, ui.Dir1, ui.File1, ui.List1,
                                                          ui.List2, ui.Text1})
         AccessibleParts::nameAfter(list);

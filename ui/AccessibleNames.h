@@ -9,6 +9,7 @@ struct MainControls;
 // installed: a bar or a box by what it sets, a list by what it chooses.
 namespace AccessibleNames {
 
-void apply(const MainControls& ui);
+// Before the login the field is the name box, and is named so.
+void apply(const MainControls& ui, bool loggedIn);
 
 } // namespace AccessibleNames

@@ -237,6 +237,9 @@ void TestAccessibility::captionsAreButtonsThatPress()
     press->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(form().st.eng);
     QVERIFY(form().Text1->isVisibleTo(&form()));
+    // The field is the name box until the login.
+    QCOMPARE(QAccessible::queryAccessibleInterface(form().Text1)->text(QAccessible::Name),
+             Texts::namePrompt.translated());
     QCOMPARE(english->text(QAccessible::Description), Texts::languageHelp.translated());
 
     fx->logIn("Anna", true);
