@@ -6,6 +6,7 @@
 #include "core/Texts.h"
 #include "ui/DesignFont.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -165,6 +166,12 @@ void UnderstandingWindow::TakeClick()
     if (m_suggested != m_run.intervalMs)
         Q_EMIT intervalChosen(m_suggested);
     close();
+}
+
+void UnderstandingWindow::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    Q_EMIT unloaded();
 }
 
 void UnderstandingWindow::keyPressEvent(QKeyEvent* e)

@@ -72,6 +72,9 @@ inline constexpr Text menuProgress{QT_TRANSLATE_NOOP("Texts", "Progress")};
 // The contents of the open text: its window, the columns of its tree, the entry being read, the
 // time left at the speed set and the command that reads from the entry chosen.
 inline constexpr Text menuContents{QT_TRANSLATE_NOOP("Texts", "Contents")};
+inline constexpr Text menuUnderstanding{QT_TRANSLATE_NOOP("Texts", "Check understanding")};
+inline constexpr Text menuCheckAfterRuns{
+    QT_TRANSLATE_NOOP("Texts", "Check understanding after reading")};
 // The check of understanding after a run: its window, the questions, the end and why none.
 inline constexpr Text understandingCaption{QT_TRANSLATE_NOOP("Texts", "Understanding")};
 inline constexpr Text understandingQuestion{QT_TRANSLATE_N_NOOP("Texts", "Question %1 of %n")};

@@ -488,6 +488,14 @@ Books:
         <translation>Прогресс</translation>
     </message>
     <message>
+        <source>Check understanding</source>
+        <translation>Проверить понимание</translation>
+    </message>
+    <message>
+        <source>Check understanding after reading</source>
+        <translation>Проверять понимание после чтения</translation>
+    </message>
+    <message>
         <source>Understanding</source>
         <translation>Понимание</translation>
     </message>

@@ -79,7 +79,7 @@ void TestProgressWindow::cleanup()
 void TestProgressWindow::theProgramMenuHasItThird()
 {
     const QList<QAction*> items = form().info->actions();
-    QCOMPARE(items.size(), 4);
+    QCOMPARE(items.size(), 5);
     QCOMPARE(items[2], form().progress);
     QCOMPARE(form().info->title(), "Программа");
     QCOMPARE(form().progress->text(), "Прогресс");
