@@ -25,6 +25,7 @@ UnderstandingWindow::UnderstandingWindow(QWidget& ownerRef, Platform& platformRe
     QFont font(QString::fromLatin1(DesignFont::face));
     font.setPointSizeF(DesignFont::secondarySize);
     setFont(font);
+    setMinimumWidth(640);
     auto* layout = new QVBoxLayout(this);
     auto label = [&](const char* name) {
         auto* l = new QLabel(this);
@@ -57,6 +58,15 @@ UnderstandingWindow::UnderstandingWindow(QWidget& ownerRef, Platform& platformRe
     layout->addLayout(bottom);
 }
 
+void UnderstandingWindow::fit()
+{
+    // Each question has its own height; the window stays in the middle of the screen.
+    if (!isVisible())
+        return;
+    adjustSize();
+    centre();
+}
+
 void UnderstandingWindow::FormLoad()
 {
     if (m_questions.isEmpty()) {
@@ -73,7 +83,7 @@ void UnderstandingWindow::FormLoad()
     } else {
         showQuestion();
     }
-    resize(std::max(640, sizeHint().width()), sizeHint().height());
+    adjustSize();
     centre();
 }
 
@@ -101,6 +111,7 @@ void UnderstandingWindow::showQuestion()
     Command2->hide();
     Choices[0]->setFocus();
     m_answered = false;
+    fit();
 }
 
 void UnderstandingWindow::Answer(int choice)
@@ -153,6 +164,7 @@ void UnderstandingWindow::showEnd()
     Command2->show();
     Command1->setDefault(true);
     Command1->setFocus();
+    fit();
     QStringList keys;
     for (const UnderstandingCheck::Question& q : m_questions)
         keys.append(q.key);

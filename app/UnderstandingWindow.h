@@ -60,6 +60,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void fit();
     void showQuestion();
     void showEnd();
     void next();
