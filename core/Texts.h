@@ -226,6 +226,9 @@ inline constexpr Text runSymbols{QT_TRANSLATE_NOOP("Texts", "N")};
 inline constexpr Text runInterval{QT_TRANSLATE_NOOP("Texts", "T, ms")};
 inline constexpr Text runMode{QT_TRANSLATE_NOOP("Texts", "Mode")};
 inline constexpr Text runText{QT_TRANSLATE_NOOP("Texts", "Text")};
+// The run's check of understanding: the share right, and words a minute times it.
+inline constexpr Text runUnderstood{QT_TRANSLATE_NOOP("Texts", "Understood")};
+inline constexpr Text runEffectiveSpeed{QT_TRANSLATE_NOOP("Texts", "Effective speed")};
 inline constexpr Text modeFixed{QT_TRANSLATE_NOOP("Texts", "fixed")};
 inline constexpr Text modeAccidental{QT_TRANSLATE_NOOP("Texts", "accidental")};
 inline constexpr Text modeWords{QT_TRANSLATE_NOOP("Texts", "words")};

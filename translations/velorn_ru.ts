@@ -946,6 +946,14 @@ you can see size of the file in a caption of the program;</source>
         <translation>Текст</translation>
     </message>
     <message>
+        <source>Understood</source>
+        <translation>Понято</translation>
+    </message>
+    <message>
+        <source>Effective speed</source>
+        <translation>Скорость с пониманием</translation>
+    </message>
+    <message>
         <source>fixed</source>
         <translation>фиксированный</translation>
     </message>
