@@ -228,6 +228,7 @@ inline constexpr Text runMode{QT_TRANSLATE_NOOP("Texts", "Mode")};
 inline constexpr Text runText{QT_TRANSLATE_NOOP("Texts", "Text")};
 // The run's check of understanding: the share right, and words a minute times it.
 inline constexpr Text runUnderstood{QT_TRANSLATE_NOOP("Texts", "Understood")};
+inline constexpr Text totalUnderstood{QT_TRANSLATE_NOOP("Texts", "Understood: %1 %")};
 inline constexpr Text runEffectiveSpeed{QT_TRANSLATE_NOOP("Texts", "Effective speed")};
 inline constexpr Text modeFixed{QT_TRANSLATE_NOOP("Texts", "fixed")};
 inline constexpr Text modeAccidental{QT_TRANSLATE_NOOP("Texts", "accidental")};

@@ -211,6 +211,24 @@ std::optional<JournalDays::Totals> SqlJournalStore::totals(const QString& user, 
     if (!q.value(3).isNull())
         t.bestWordsPerMinute = q.value(3).toDouble();
     q.finish();
+    QSqlQuery checks(m_db);
+    checks.setForwardOnly(true);
+    if (!checks.prepare(
+            QStringLiteral(
+                "SELECT total(\"right\"), total(questions), "
+                "total(words * \"right\" * 1.0 / questions), total(tenths) FROM journal "
+                "WHERE user = ? AND questions > 0 AND \"right\" IS NOT NULL AND tenths >= %1 "
+                "AND words > 0")
+                .arg(JournalDays::countedRunMinimumTenths)) ||
+        (checks.addBindValue(user), !checks.exec()) || !checks.next()) {
+        why = reason(checks.lastError());
+        return std::nullopt;
+    }
+    if (checks.value(1).toDouble() > 0) {
+        t.understood = checks.value(0).toDouble() / checks.value(1).toDouble();
+        t.effectiveWordsPerMinute = checks.value(2).toDouble() * 600.0 / checks.value(3).toDouble();
+    }
+    checks.finish();
     // The days in a row: walked back from today (or yesterday) until one is missing.
     QSqlQuery back(m_db);
     back.setForwardOnly(true);

@@ -530,6 +530,11 @@ void ProgressWindow::retranslate()
             : Texts::noBestSpeed.translated(),
         counted(Texts::currentRun, m_totals.currentRun, m_locale),
     };
+    if (m_totals.understood && m_totals.effectiveWordsPerMinute)
+        totals << Texts::totalUnderstood.translated().arg(
+                      m_locale.toString(std::llround(*m_totals.understood * 100)))
+               << counted(Texts::understandingSpeed,
+                          std::llround(*m_totals.effectiveWordsPerMinute), m_locale);
     if (m_goals.dailyMinutes > 0 && !m_days.isEmpty())
         totals << Texts::todayOfGoal.translated().arg(
             duration(m_todayTenths), Texts::minutesOnly.translated().arg(m_goals.dailyMinutes));

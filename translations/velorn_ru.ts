@@ -950,6 +950,10 @@ you can see size of the file in a caption of the program;</source>
         <translation>Понято</translation>
     </message>
     <message>
+        <source>Understood: %1 %</source>
+        <translation>Понято: %1 %</translation>
+    </message>
+    <message>
         <source>Effective speed</source>
         <translation>Скорость с пониманием</translation>
     </message>

@@ -361,6 +361,15 @@ void TestSqlJournalStore::checksOfUnderstandingAnswerAlikeInBothStores()
     QCOMPARE(*waiting.lastShares("Anna", 2, why), (QList<double>{0.25, 1.0}));
     QCOMPARE(*fresh.lastShares("Anna", 2, why), (QList<double>{0.25, 1.0}));
     QCOMPARE(*fresh.lastShares("Anna", 9, why), (QList<double>{0.8, 0.25, 1.0}));
+    // The totals' share understood and effective speed: 8 of 12 right, 410 words understood in
+    // three minutes.
+    for (JournalStore* store : std::initializer_list<JournalStore*>{&waiting, &fresh}) {
+        const JournalDays::Totals t = *store->totals("Anna", QDate(2026, 12, 22), why);
+        QVERIFY(t.understood && t.effectiveWordsPerMinute);
+        QCOMPARE(*t.understood, 8.0 / 12.0);
+        QCOMPARE(*t.effectiveWordsPerMinute, 410.0 / 3.0);
+    }
+    QCOMPARE(kept.totals("Boris", QDate(2026, 12, 22), why)->understood, std::nullopt);
     // Only the last twenty checks' sentences are left out of the next.
     QSet<QString> lately;
     for (int check = 2; check < 22; ++check)

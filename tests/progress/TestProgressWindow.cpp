@@ -304,6 +304,9 @@ void TestProgressWindow::aDayClickedShowsItsRuns()
     QCOMPARE(w->Table1->item(0, 8)->text(), "240");
     QCOMPARE(w->Table1->item(1, 7)->text(), "");
     QCOMPARE(w->Table1->item(1, 8)->text(), "");
+    QVERIFY2(
+        w->Label2->text().contains("Понято: 80 %     Скорость с пониманием: 240 слов в минуту"),
+        qPrintable(w->Label2->text()));
     // A point of the day's mean does the same for its day.
     auto* line = qobject_cast<QLineSeries*>(speedChart(w)->series()[1]);
     Q_EMIT line->clicked(QPointF(54, 120));
