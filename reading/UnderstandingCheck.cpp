@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <optional>
 #include <random>
+#include <tuple>
 #include <utility>
 
 namespace UnderstandingCheck {
@@ -150,9 +151,12 @@ std::optional<Question> stood(const Piece& asked, const QList<Piece>& others, Dr
         pool.append(&p);
     draw.shuffle(pool);
     const qsizetype length = asked.words.size();
-    // Clauses with clauses, sentences with sentences: a clause begins and ends unlike one.
+    // Clauses with clauses, sentences with sentences, capitals with capitals: a clause begins
+    // and ends unlike a sentence, and a line in capitals stands out of ordinary ones.
+    const bool shouting = asked.text == asked.text.toUpper();
     auto distance = [&](const Piece* p) {
-        return std::pair(p->clause != asked.clause, std::abs(p->words.size() - length));
+        return std::tuple(p->clause != asked.clause, (p->text == p->text.toUpper()) != shouting,
+                          std::abs(p->words.size() - length));
     };
     std::stable_sort(pool.begin(), pool.end(),
                      [&](const Piece* a, const Piece* b) { return distance(a) < distance(b); });
