@@ -100,7 +100,8 @@ Form1::Form1(Platform& platformRef, QWidget* parent)
       fonts(m_parts->fonts), profile(m_parts->profile), shutdown(m_parts->shutdown),
       windows(m_parts->windows), hover(m_parts->hover), journal(m_parts->journal),
       speedTips(m_parts->speedTips), database(m_parts->database), places(m_parts->places),
-      encodingChoice(m_parts->encodingChoice), wordMode(m_parts->wordMode)
+      encodingChoice(m_parts->encodingChoice), wordMode(m_parts->wordMode),
+      understandingRun(m_parts->understanding)
 {
     setObjectName("Form1");
     // Fixed border, no maximise button: the window stays maximised as opened. Without the
@@ -249,6 +250,10 @@ void Form1::createMenus()
     words = tune->addAction(QString());
     words->setObjectName("words");
     words->setCheckable(true);
+    checkAfterRuns = tune->addAction(QString());
+    checkAfterRuns->setObjectName("checkAfterRuns");
+    checkAfterRuns->setCheckable(true);
+    checkAfterRuns->setEnabled(false); // a user's choice: none before a login
     wordCount = tune->addMenu(QString());
     wordCount->setObjectName("wordCount");
     auto* counts = new QActionGroup(wordCount);
@@ -294,6 +299,9 @@ void Form1::createMenus()
     contents->setObjectName("contents");
     contents->setShortcut(QKeySequence(Qt::Key_F2));
     contents->setEnabled(false); // until a text with contents is open
+    understanding = info->addAction(QString());
+    understanding->setObjectName("understanding");
+    understanding->setEnabled(false); // until a run of a user stopped
 }
 
 void Form1::retranslate()
@@ -305,6 +313,8 @@ void Form1::retranslate()
     rst->setText(Texts::menuAuthor.translated());
     progress->setText(Texts::menuProgress.translated());
     contents->setText(Texts::menuContents.translated());
+    understanding->setText(Texts::menuUnderstanding.translated());
+    checkAfterRuns->setText(Texts::menuCheckAfterRuns.translated());
     tune->setTitle(Texts::menuTune.translated());
     updchk->setText(Texts::menuUpdateCheck.translated());
     encoding->setTitle(Texts::menuEncoding.translated());
@@ -355,6 +365,7 @@ void Form1::connectEvents()
                 a->setEnabled(true);
             AccessibleNames::apply(*this, true);
             wordMode.loggedIn();
+            understandingRun.loggedIn();
         }
         // The file the program was started with is the text once a reader is there.
         if (!before && st.loggedIn && !m_fileToOpen.isEmpty())
@@ -419,9 +430,13 @@ void Form1::connectEvents()
     connect(updchk, &QAction::triggered, this, [this] { windows.UpdchkClick(); });
     connect(progress, &QAction::triggered, this, [this] { windows.ProgressClick(); });
     connect(contents, &QAction::triggered, this, [this] { windows.ContentsClick(); });
+    connect(understanding, &QAction::triggered, this, [this] { understandingRun.CheckClick(); });
+    connect(checkAfterRuns, &QAction::triggered, this,
+            [this] { understandingRun.CheckAfterRunsClick(); });
     connect(tune, &QMenu::aboutToShow, this, [this] {
         encodingChoice.MenuShown();
         wordMode.ensureLoaded();
+        understandingRun.ensureLoaded();
     });
     connect(words, &QAction::triggered, this, [this] { wordMode.WordsClick(); });
     for (QAction* count : wordCount->actions())
@@ -453,10 +468,13 @@ void Form1::connectSession()
     connect(&session, &ReadingSession::runStateChanged, this, [this](bool running) {
         reading.runStateChanged(running);
         wordMode.runStateChanged(running);
-        if (running)
+        if (running) {
             journal.RunStarted();
-        else
+            understandingRun.RunStarted();
+        } else {
             journal.RunStopped();
+            understandingRun.RunStopped();
+        }
     });
     connect(&session, &ReadingSession::resumed, this,
             [this](ReadingSession::Pause reason) { reading.resumed(reason); });
@@ -474,6 +492,7 @@ void Form1::connectSession()
     connect(&session, &ReadingSession::textChanged, this, [this] {
         wordMode.clear();
         speedTips.textChanged();
+        understandingRun.textChanged();
         encodingChoice.textChanged();
         contentsChanged();
     });

@@ -39,6 +39,7 @@ class Database;
 class Places;
 class EncodingChoice;
 class WordMode;
+class UnderstandingRun;
 
 // The main window: it owns every control of the working surface (by group, in MainControls)
 // and the one state record, and composes the subsystems that act on them.
@@ -93,6 +94,7 @@ public:
     Places& places;
     EncodingChoice& encodingChoice;
     WordMode& wordMode;
+    UnderstandingRun& understandingRun;
 
     // Window size in twips, as the placement rules read it.
     double windowWidth() const;

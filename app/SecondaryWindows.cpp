@@ -47,6 +47,12 @@ SecondaryWindows::~SecondaryWindows()
     delete m_form4;
     delete m_progress;
     delete m_contents;
+    delete m_understanding;
+}
+
+UnderstandingWindow* SecondaryWindows::understandingWindow() const
+{
+    return m_understanding;
 }
 
 ContentsWindow* SecondaryWindows::contentsWindow() const
@@ -84,6 +90,8 @@ SecondaryWindow* SecondaryWindows::openWindow() const
         return m_form4;
     if (m_contents)
         return m_contents;
+    if (m_understanding)
+        return m_understanding;
     return m_progress;
 }
 
@@ -144,6 +152,8 @@ void SecondaryWindows::open(SecondaryWindow* w)
             m_progress = nullptr;
         if (w == m_contents)
             m_contents = nullptr;
+        if (w == m_understanding)
+            m_understanding = nullptr;
         UnloadForms();
     });
 }
@@ -239,6 +249,19 @@ void SecondaryWindows::ContentsClick()
     }
     showOnTop(m_contents);
     m_contents->Tree1->setFocus();
+}
+
+UnderstandingWindow*
+SecondaryWindows::UnderstandingClick(QList<UnderstandingCheck::Question> questions,
+                                     const UnderstandingWindow::Run& run)
+{
+    MenuClick();
+    delete m_understanding; // one check at a time, the last run's
+    m_understanding = new UnderstandingWindow(window, platform, std::move(questions), run);
+    open(m_understanding);
+    m_understanding->FormLoad();
+    showOnTop(m_understanding);
+    return m_understanding;
 }
 
 void SecondaryWindows::ShowBanner()

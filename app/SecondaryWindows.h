@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include "app/UnderstandingWindow.h"
+
 #include <QPointer>
 
 class ContentsWindow;
+class UnderstandingWindow;
 class Journal;
 class Places;
 class ReadingLoop;
@@ -60,6 +63,9 @@ public:
     void ProgressClick();
     // The contents command: the open text's contents, to read on from an entry.
     void ContentsClick();
+    // The check of understanding of a run, its questions made (none: the window says why).
+    UnderstandingWindow* UnderstandingClick(QList<UnderstandingCheck::Question> questions,
+                                            const UnderstandingWindow::Run& run);
     // Interrupts the reading for a sponsor banner.
     void ShowBanner();
 
@@ -73,6 +79,8 @@ public:
     ProgressWindow* progressWindow() const;
     // The contents window while it is loaded, else null.
     ContentsWindow* contentsWindow() const;
+    // The check of understanding while it is loaded, else null.
+    UnderstandingWindow* understandingWindow() const;
     // The secondary window that is open, else null.
     SecondaryWindow* openWindow() const;
     // The main window is back from the taskbar: an open secondary window comes back on top.
@@ -98,4 +106,5 @@ private:
     QPointer<Form4> m_form4;
     QPointer<ProgressWindow> m_progress;
     QPointer<ContentsWindow> m_contents;
+    QPointer<UnderstandingWindow> m_understanding;
 };

@@ -105,6 +105,13 @@ Subsystems::Subsystems(MainControls& ui, QMainWindow& window, AppState& st, Read
                   return std::make_unique<SqlJournalStore>(db.connection());
               }),
 
+      understanding(ui, ui, st, session, platform,
+                    {.database = database,
+                     .places = places,
+                     .journal = journal,
+                     .windows = windows,
+                     .parameters = parameters}),
+
       speedTips(ui, ui, session)
 {
 }

@@ -12,6 +12,7 @@
 #include "app/reading/ReadingParameters.h"
 #include "app/reading/ReadingStatistics.h"
 #include "app/reading/TextFieldPlacement.h"
+#include "app/reading/UnderstandingRun.h"
 #include "app/reading/WordMode.h"
 #include "database/Database.h"
 #include "database/Places.h"
@@ -72,5 +73,6 @@ struct Subsystems {
     EncodingChoice encodingChoice;
     WordMode wordMode;
     Journal journal;
+    UnderstandingRun understanding;
     SpeedTips speedTips;
 };

@@ -72,6 +72,27 @@ inline constexpr Text menuProgress{QT_TRANSLATE_NOOP("Texts", "Progress")};
 // The contents of the open text: its window, the columns of its tree, the entry being read, the
 // time left at the speed set and the command that reads from the entry chosen.
 inline constexpr Text menuContents{QT_TRANSLATE_NOOP("Texts", "Contents")};
+inline constexpr Text menuUnderstanding{QT_TRANSLATE_NOOP("Texts", "Check understanding")};
+inline constexpr Text menuCheckAfterRuns{
+    QT_TRANSLATE_NOOP("Texts", "Check understanding after reading")};
+// The check of understanding after a run: its window, the questions, the end and why none.
+inline constexpr Text understandingCaption{QT_TRANSLATE_NOOP("Texts", "Understanding")};
+inline constexpr Text understandingQuestion{QT_TRANSLATE_N_NOOP("Texts", "Question %1 of %n")};
+inline constexpr Text understandingStood{
+    QT_TRANSLATE_NOOP("Texts", "Which of these stood in what you just read?")};
+inline constexpr Text understandingMissing{QT_TRANSLATE_NOOP("Texts", "Which word is missing?")};
+inline constexpr Text understandingRight{QT_TRANSLATE_N_NOOP("Texts", "%1 of %n answered right")};
+inline constexpr Text understandingSpeed{
+    QT_TRANSLATE_N_NOOP("Texts", "Effective speed: %n words a minute")};
+inline constexpr Text understandingSuggested{
+    QT_TRANSLATE_N_NOOP("Texts", "Time for the next run: %n ms")};
+inline constexpr Text understandingTake{QT_TRANSLATE_NOOP("Texts", "Take it")};
+inline constexpr Text understandingKeep{QT_TRANSLATE_N_NOOP("Texts", "Keep %n ms")};
+inline constexpr Text understandingTooFewWords{
+    QT_TRANSLATE_N_NOOP("Texts", "This run showed %n words: a check needs 100 words or more.")};
+inline constexpr Text understandingTooFewSentences{
+    QT_TRANSLATE_NOOP("Texts", "This run showed too few whole sentences to ask about.")};
+inline constexpr Text understandingChoice{QT_TRANSLATE_NOOP("Texts", "Choice %1")};
 inline constexpr Text contentsTitleColumn{QT_TRANSLATE_NOOP("Texts", "Title")};
 inline constexpr Text contentsLeftColumn{QT_TRANSLATE_NOOP("Texts", "Minutes left")};
 inline constexpr Text contentsBeingRead{QT_TRANSLATE_NOOP("Texts", "being read")};
@@ -215,6 +236,10 @@ inline constexpr Text runSymbols{QT_TRANSLATE_NOOP("Texts", "N")};
 inline constexpr Text runInterval{QT_TRANSLATE_NOOP("Texts", "T, ms")};
 inline constexpr Text runMode{QT_TRANSLATE_NOOP("Texts", "Mode")};
 inline constexpr Text runText{QT_TRANSLATE_NOOP("Texts", "Text")};
+// The run's check of understanding: the share right, and words a minute times it.
+inline constexpr Text runUnderstood{QT_TRANSLATE_NOOP("Texts", "Understood")};
+inline constexpr Text totalUnderstood{QT_TRANSLATE_NOOP("Texts", "Understood: %1 %")};
+inline constexpr Text runEffectiveSpeed{QT_TRANSLATE_NOOP("Texts", "Effective speed")};
 inline constexpr Text modeFixed{QT_TRANSLATE_NOOP("Texts", "fixed")};
 inline constexpr Text modeAccidental{QT_TRANSLATE_NOOP("Texts", "accidental")};
 inline constexpr Text modeWords{QT_TRANSLATE_NOOP("Texts", "words")};

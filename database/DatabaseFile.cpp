@@ -121,9 +121,23 @@ constexpr std::array version5{
 #undef VELORN_RUN_KIND
 #undef VELORN_KIND
 
-constexpr std::array<Migration, 5> migrations{Migration(version1), Migration(version2),
+constexpr std::array version6{
+    // The check of understanding after a run: questions asked and answered right, none where
+    // there was no check.
+    "ALTER TABLE journal ADD COLUMN questions INTEGER",
+    "ALTER TABLE journal ADD COLUMN \"right\" INTEGER",
+    // The sentences a user's latest checks asked, by their keys, so that the next ones ask
+    // others; a check is numbered per user.
+    "CREATE TABLE asked_sentences(user TEXT NOT NULL, check_no INTEGER NOT NULL, "
+    "sentence TEXT NOT NULL)",
+    "CREATE INDEX asked_sentences_by_user ON asked_sentences(user, check_no)",
+    // Whether the check follows every run: off for a user without a row.
+    "CREATE TABLE check_settings(user TEXT PRIMARY KEY, after_runs INTEGER NOT NULL)",
+};
+
+constexpr std::array<Migration, 6> migrations{Migration(version1), Migration(version2),
                                               Migration(version3), Migration(version4),
-                                              Migration(version5)};
+                                              Migration(version5), Migration(version6)};
 
 // SQLite's primary result codes that tell the faults apart.
 constexpr int sqliteBusy = 5;

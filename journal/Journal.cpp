@@ -8,6 +8,7 @@
 #include "journal/JournalStore.h"
 #include "platform/Platform.h"
 #include "reading/ReadingSession.h"
+#include "reading/UnderstandingCheck.h"
 #include "reading/WordRule.h"
 
 #include <QFileInfo>
@@ -87,8 +88,34 @@ void Journal::UserRegistered()
         fail(why);
 }
 
+void Journal::keepCheck(int questions, int right, const QStringList& asked)
+{
+    if (!m_last)
+        return;
+    act([&](JournalStore& s, QString& why) {
+        return s.setUnderstanding(*m_last, questions, right, why) &&
+               s.keepAsked(st.userName, asked, why);
+    });
+    m_last.reset(); // one check a run
+}
+
+QSet<QString> Journal::askedLately()
+{
+    return ask<QSet<QString>>([this](JournalStore& s, QString& why) {
+        return s.askedLately(st.userName, UnderstandingCheck::rememberedChecks, why);
+    });
+}
+
+QList<double> Journal::lastShares()
+{
+    // The suggestion looks at the last two.
+    return ask<QList<double>>(
+        [this](JournalStore& s, QString& why) { return s.lastShares(st.userName, 2, why); });
+}
+
 void Journal::keep(const JournalEntry& entry)
 {
+    m_last = entry;
     QString why;
     if (JournalStore* s = store(); s && !s->add({entry}, why))
         fail(why);

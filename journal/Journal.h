@@ -58,6 +58,13 @@ public:
     // The user's goals; a new user's wait in memory with the entries until the registration.
     JournalGoals goals();
     void setGoals(const JournalGoals& goals);
+    // The entry that closed last in this program run, the one a check of understanding goes to.
+    const std::optional<JournalEntry>& lastEntry() const { return m_last; }
+    // The check made after that run, with the keys of the sentences it asked.
+    void keepCheck(int questions, int right, const QStringList& asked);
+    // The sentences of the user's last checks, and the shares right of the last ones.
+    QSet<QString> askedLately();
+    QList<double> lastShares();
     // The reading time counted so far in this program run, in tenths.
     qint64 tenthsNow() const;
 
@@ -79,5 +86,7 @@ private:
     std::unique_ptr<JournalStore> m_store;
     bool m_failed = false;
     JournalRecorder m_recorder;
-    MemoryJournalStore m_waiting; // a new user's runs and goals, until the registration answer
+    MemoryJournalStore m_waiting;
+    std::optional<JournalEntry>
+        m_last; // a new user's runs and goals, until the registration answer
 };

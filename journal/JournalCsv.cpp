@@ -126,6 +126,8 @@ QByteArray write(const JournalEntries& entries)
                               QString::number(e.symbols),
                               QString::number(e.intervalMs),
                               JournalEntry::modeName(e.mode),
+                              e.questions ? QString::number(*e.questions) : QString(),
+                              e.right ? QString::number(*e.right) : QString(),
                               field(guarded(JournalEntry::storedName(e.textName)))};
         out += row.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     }
@@ -138,14 +140,16 @@ std::variant<JournalEntries, QString> read(const QByteArray& csv, const QString&
     const std::optional<QList<QStringList>> table = rows(QString::fromUtf8(body));
     if (!table)
         return QStringLiteral("a quoted field is not closed");
-    if (table->isEmpty() || table->first().join(QLatin1Char(',')) != QLatin1String(header))
+    const QString first = table->isEmpty() ? QString() : table->first().join(QLatin1Char(','));
+    if (first != QLatin1String(header) && first != QLatin1String(headerWithoutChecks))
         return QStringLiteral("the header row is not \"%1\"").arg(QLatin1String(header));
+    const qsizetype fields = first == QLatin1String(header) ? 10 : 8;
     JournalEntries entries;
     for (qsizetype r = 1; r < table->size(); ++r) {
         const QStringList& row = table->at(r);
         const QString where = QStringLiteral("row %1: ").arg(r + 1);
-        if (row.size() != 8)
-            return where + QStringLiteral("%1 fields instead of 8").arg(row.size());
+        if (row.size() != fields)
+            return where + QStringLiteral("%1 fields instead of %2").arg(row.size()).arg(fields);
         JournalEntry e;
         e.user = user;
         e.startedAt = JournalEntry::fromIsoTime(row[0]);
@@ -167,7 +171,15 @@ std::variant<JournalEntries, QString> read(const QByteArray& csv, const QString&
         e.symbols = static_cast<int>(*symbols);
         e.intervalMs = static_cast<int>(*interval);
         e.mode = *mode;
-        e.textName = JournalEntry::storedName(unguarded(row[7]));
+        e.textName = JournalEntry::storedName(unguarded(row[fields - 1]));
+        if (fields == 10 && (!row[7].isEmpty() || !row[8].isEmpty())) {
+            const auto questions = count(row[7]);
+            const auto right = count(row[8]);
+            if (!questions || !right || *right > *questions || *questions > 1000)
+                return where + QStringLiteral("the check of understanding is not two counts");
+            e.questions = static_cast<int>(*questions);
+            e.right = static_cast<int>(*right);
+        }
         entries << e;
     }
     return entries;

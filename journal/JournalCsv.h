@@ -14,6 +14,9 @@
 // written after an apostrophe, so a spreadsheet does not run it as a formula.
 namespace JournalCsv {
 inline constexpr const char* header =
+    "started_at,seconds,chars,words,symbols,interval_ms,mode,questions,right,text_name";
+// What was written before the checks of understanding, still read.
+inline constexpr const char* headerWithoutChecks =
     "started_at,seconds,chars,words,symbols,interval_ms,mode,text_name";
 
 // A text is written under its stored name: the clipboard's is one in every language, and read

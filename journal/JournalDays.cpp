@@ -112,7 +112,30 @@ QList<DaySum> perDay(const JournalEntries& entries, QDate first, QDate last)
 
 Totals totals(const JournalEntries& entries, QDate today)
 {
-    return totals(sumByDay(entries), today);
+    Totals t = totals(sumByDay(entries), today);
+    addUnderstanding(t, entries);
+    return t;
+}
+
+void addUnderstanding(Totals& totals, const JournalEntries& entries)
+{
+    qint64 questions = 0;
+    qint64 right = 0;
+    double understoodWords = 0;
+    qint64 tenths = 0;
+    for (const JournalEntry& e : entries) {
+        const std::optional<double> share = e.understood();
+        if (!share || !counts(e))
+            continue;
+        questions += *e.questions;
+        right += *e.right;
+        understoodWords += static_cast<double>(e.words) * *share;
+        tenths += e.tenths;
+    }
+    if (questions == 0)
+        return;
+    totals.understood = static_cast<double>(right) / static_cast<double>(questions);
+    totals.effectiveWordsPerMinute = understoodWords * 600.0 / static_cast<double>(tenths);
 }
 
 Totals totals(const QList<DaySum>& sums, QDate today)

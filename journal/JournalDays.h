@@ -57,7 +57,13 @@ struct Totals {
     std::optional<double> bestWordsPerMinute;
     // Consecutive days with training up to today, or up to yesterday while today has none yet.
     int currentRun = 0;
+    // Over the runs that count and were checked: the share answered right, and the words a
+    // minute as far as they were understood.
+    std::optional<double> understood;
+    std::optional<double> effectiveWordsPerMinute;
 };
+// The two of understanding, from the runs.
+void addUnderstanding(Totals& totals, const JournalEntries& entries);
 Totals totals(const JournalEntries& entries, QDate today);
 Totals totals(const QList<DaySum>& sums, QDate today);
 

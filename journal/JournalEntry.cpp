@@ -23,6 +23,22 @@ std::optional<double> JournalEntry::wordsPerMinute() const
     return perMinute(words, tenths);
 }
 
+std::optional<double> JournalEntry::understood() const
+{
+    if (!questions || !right || *questions <= 0)
+        return std::nullopt;
+    return double(*right) / *questions;
+}
+
+std::optional<double> JournalEntry::effectiveWordsPerMinute() const
+{
+    const std::optional<double> share = understood();
+    const std::optional<double> speed = wordsPerMinute();
+    if (!share || !speed)
+        return std::nullopt;
+    return *share * *speed;
+}
+
 std::optional<double> JournalEntry::charsPerMinute() const
 {
     return perMinute(chars, tenths);

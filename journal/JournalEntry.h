@@ -24,12 +24,19 @@ struct JournalEntry {
     int intervalMs = 0;  // the time of demonstration in effect
     Mode mode = Mode::Fixed;
     QString textName;
+    // The check of understanding after the run: questions asked and answered right; none where
+    // no check was made or it was left.
+    std::optional<int> questions;
+    std::optional<int> right;
 
     bool operator==(const JournalEntry&) const = default;
 
     // Words (characters) per minute of reading time; nothing for a run without reading time.
     std::optional<double> wordsPerMinute() const;
     std::optional<double> charsPerMinute() const;
+    // The share answered right, and the words a minute as far as they were understood.
+    std::optional<double> understood() const;
+    std::optional<double> effectiveWordsPerMinute() const;
 
     // How the mode and the start are written down: 'fixed', 'accidental' or 'words', ISO local
     // time.

@@ -6,6 +6,9 @@
 #include "journal/JournalDays.h"
 #include "journal/JournalEntry.h"
 
+#include <QSet>
+#include <QStringList>
+
 #include <optional>
 
 // Where journal entries are kept. Every call tells the reason when it fails, so the caller can
@@ -50,6 +53,18 @@ public:
     virtual bool clear(const QString& user, QString& why) = 0;
     // The texts the user read, in no order.
     virtual std::optional<QList<JournalText>> texts(const QString& user, QString& why) = 0;
+    // The check of understanding made after a run, kept in the first row that is the entry (as
+    // it was added, unchecked).
+    virtual bool setUnderstanding(const JournalEntry& entry, int questions, int right,
+                                  QString& why) = 0;
+    // The keys of the sentences one check asked, kept as the user's latest check.
+    virtual bool keepAsked(const QString& user, const QStringList& asked, QString& why) = 0;
+    // The keys of the sentences asked in the user's last `checks` checks.
+    virtual std::optional<QSet<QString>> askedLately(const QString& user, int checks,
+                                                     QString& why) = 0;
+    // The shares right of the user's last `checks` checks, the last one last.
+    virtual std::optional<QList<double>> lastShares(const QString& user, int checks,
+                                                    QString& why) = 0;
     // The user's goals (none set: zeros), and setting them.
     virtual std::optional<JournalGoals> goals(const QString& user, QString& why) = 0;
     virtual bool setGoals(const QString& user, const JournalGoals& goals, QString& why) = 0;

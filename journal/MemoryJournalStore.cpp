@@ -74,6 +74,41 @@ std::optional<QList<JournalText>> MemoryJournalStore::texts(const QString&, QStr
     return all;
 }
 
+bool MemoryJournalStore::setUnderstanding(const JournalEntry& entry, int questions, int right,
+                                          QString&)
+{
+    const auto it = std::find(m_entries.begin(), m_entries.end(), entry);
+    if (it != m_entries.end()) {
+        it->questions = questions;
+        it->right = right;
+    }
+    return true;
+}
+
+bool MemoryJournalStore::keepAsked(const QString&, const QStringList& asked, QString&)
+{
+    m_asked.append(asked);
+    return true;
+}
+
+std::optional<QSet<QString>> MemoryJournalStore::askedLately(const QString&, int checks, QString&)
+{
+    QSet<QString> keys;
+    for (qsizetype i = std::max<qsizetype>(0, m_asked.size() - checks); i < m_asked.size(); ++i)
+        for (const QString& k : m_asked.at(i))
+            keys.insert(k);
+    return keys;
+}
+
+std::optional<QList<double>> MemoryJournalStore::lastShares(const QString&, int checks, QString&)
+{
+    QList<double> shares;
+    for (auto it = m_entries.crbegin(); it != m_entries.crend() && shares.size() < checks; ++it)
+        if (const std::optional<double> share = it->understood())
+            shares.prepend(*share);
+    return shares;
+}
+
 std::optional<JournalGoals> MemoryJournalStore::goals(const QString&, QString&)
 {
     return m_goals.value_or(JournalGoals{});
@@ -90,6 +125,12 @@ bool MemoryJournalStore::moveTo(JournalStore& store, const QString& user, QStrin
     if (!m_entries.isEmpty() && !store.add(m_entries, why))
         return false;
     m_entries.clear();
+    // The entries took their scores along; the sentences asked go one check at a time.
+    while (!m_asked.isEmpty()) {
+        if (!store.keepAsked(user, m_asked.first(), why))
+            return false;
+        m_asked.removeFirst();
+    }
     // Goals never set are not written, so a store's own stay as they are.
     if (m_goals && !store.setGoals(user, *m_goals, why))
         return false;

@@ -20,6 +20,12 @@ public:
     std::optional<qint64> count(const QString& user, QString& why) override;
     bool clear(const QString& user, QString& why) override;
     std::optional<QList<JournalText>> texts(const QString& user, QString& why) override;
+    bool setUnderstanding(const JournalEntry& entry, int questions, int right,
+                          QString& why) override;
+    bool keepAsked(const QString& user, const QStringList& asked, QString& why) override;
+    std::optional<QSet<QString>> askedLately(const QString& user, int checks,
+                                             QString& why) override;
+    std::optional<QList<double>> lastShares(const QString& user, int checks, QString& why) override;
     std::optional<JournalGoals> goals(const QString& user, QString& why) override;
     bool setGoals(const QString& user, const JournalGoals& goals, QString& why) override;
 
@@ -27,9 +33,10 @@ public:
     // reason, when the store refuses (nothing is forgotten then).
     bool moveTo(JournalStore& store, const QString& user, QString& why);
 
-    bool isEmpty() const { return m_entries.isEmpty() && !m_goals; }
+    bool isEmpty() const { return m_entries.isEmpty() && !m_goals && m_asked.isEmpty(); }
 
 private:
     JournalEntries m_entries; // oldest first
     std::optional<JournalGoals> m_goals;
+    QList<QStringList> m_asked; // the sentences of each check, oldest first
 };

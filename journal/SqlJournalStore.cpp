@@ -25,6 +25,9 @@ void bindRun(QSqlQuery& q, const JournalEntry& e)
     q.addBindValue(e.intervalMs);
     q.addBindValue(JournalEntry::modeName(e.mode));
 }
+// A check's sentences stay out of the questions for this many checks; older ones are let go.
+constexpr int keptChecks = 20;
+
 QString reason(const QSqlError& error)
 {
     const QString text = error.text().trimmed();
@@ -68,11 +71,13 @@ bool SqlJournalStore::add(const JournalEntries& entries, QString& why)
     QSqlQuery q(m_db);
     bool ok = q.prepare(QStringLiteral(
         "INSERT INTO journal(user, started_at, tenths, chars, words, symbols, interval_ms, mode, "
-        "text_name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        "text_name, questions, \"right\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (qsizetype i = 0; ok && i < entries.size(); ++i) {
         const JournalEntry& e = entries[i];
         bindRun(q, e);
         q.addBindValue(e.textName);
+        q.addBindValue(e.questions ? QVariant(*e.questions) : QVariant(QMetaType(QMetaType::Int)));
+        q.addBindValue(e.right ? QVariant(*e.right) : QVariant(QMetaType(QMetaType::Int)));
         ok = q.exec();
     }
     if (ok && m_db.commit())
@@ -86,8 +91,9 @@ std::optional<JournalEntries> SqlJournalStore::entriesFor(const QString& user,
                                                           const QDateTime& from,
                                                           const QDateTime& to, QString& why)
 {
-    QString sql = QStringLiteral("SELECT started_at, tenths, chars, words, symbols, interval_ms, "
-                                 "mode, text_name FROM journal WHERE user = ?");
+    QString sql =
+        QStringLiteral("SELECT started_at, tenths, chars, words, symbols, interval_ms, "
+                       "mode, text_name, questions, \"right\" FROM journal WHERE user = ?");
     if (from.isValid())
         sql += QStringLiteral(" AND started_at >= ?");
     if (to.isValid())
@@ -121,6 +127,10 @@ std::optional<JournalEntries> SqlJournalStore::entriesFor(const QString& user,
         const std::optional<JournalEntry::Mode> mode =
             JournalEntry::modeFromName(q.value(6).toString());
         e.textName = JournalEntry::storedName(q.value(7).toString());
+        if (!q.value(8).isNull() && !q.value(9).isNull()) {
+            e.questions = q.value(8).toInt();
+            e.right = q.value(9).toInt();
+        }
         // A row written by something else that is not an entry is passed over, not changed.
         if (!e.startedAt.isValid() || !mode)
             continue;
@@ -201,6 +211,24 @@ std::optional<JournalDays::Totals> SqlJournalStore::totals(const QString& user, 
     if (!q.value(3).isNull())
         t.bestWordsPerMinute = q.value(3).toDouble();
     q.finish();
+    QSqlQuery checks(m_db);
+    checks.setForwardOnly(true);
+    if (!checks.prepare(
+            QStringLiteral(
+                "SELECT total(\"right\"), total(questions), "
+                "total(words * \"right\" * 1.0 / questions), total(tenths) FROM journal "
+                "WHERE user = ? AND questions > 0 AND \"right\" IS NOT NULL AND tenths >= %1 "
+                "AND words > 0")
+                .arg(JournalDays::countedRunMinimumTenths)) ||
+        (checks.addBindValue(user), !checks.exec()) || !checks.next()) {
+        why = reason(checks.lastError());
+        return std::nullopt;
+    }
+    if (checks.value(1).toDouble() > 0) {
+        t.understood = checks.value(0).toDouble() / checks.value(1).toDouble();
+        t.effectiveWordsPerMinute = checks.value(2).toDouble() * 600.0 / checks.value(3).toDouble();
+    }
+    checks.finish();
     // The days in a row: walked back from today (or yesterday) until one is missing.
     QSqlQuery back(m_db);
     back.setForwardOnly(true);
@@ -233,6 +261,100 @@ std::optional<JournalDays::Totals> SqlJournalStore::totals(const QString& user, 
         return std::nullopt;
     }
     return t;
+}
+
+bool SqlJournalStore::setUnderstanding(const JournalEntry& e, int questions, int right,
+                                       QString& why)
+{
+    QSqlQuery q(m_db);
+    if (!q.prepare(QStringLiteral(
+            "UPDATE journal SET questions = ?, \"right\" = ? WHERE id = (SELECT id FROM journal "
+            "WHERE user = ? AND started_at = ? AND tenths = ? AND chars = ? AND words = ? AND "
+            "symbols = ? AND interval_ms = ? AND mode = ? AND questions IS NULL "
+            "ORDER BY id LIMIT 1)"))) {
+        why = reason(q.lastError());
+        return false;
+    }
+    q.addBindValue(questions);
+    q.addBindValue(right);
+    bindRun(q, e);
+    if (!q.exec()) {
+        why = reason(q.lastError());
+        return false;
+    }
+    return true;
+}
+
+bool SqlJournalStore::keepAsked(const QString& user, const QStringList& asked, QString& why)
+{
+    if (!m_db.transaction()) {
+        why = reason(m_db.lastError());
+        return false;
+    }
+    QSqlQuery q(m_db);
+    bool ok = q.prepare(
+        QStringLiteral("INSERT INTO asked_sentences SELECT ?, coalesce(max(check_no), 0) + 1, ? "
+                       "FROM asked_sentences WHERE user = ?"));
+    // One check number for all its sentences: the first takes the next, the others the same.
+    for (qsizetype i = 0; ok && i < asked.size(); ++i) {
+        if (i == 1)
+            ok = q.prepare(QStringLiteral("INSERT INTO asked_sentences SELECT ?, max(check_no), ? "
+                                          "FROM asked_sentences WHERE user = ?"));
+        q.addBindValue(user);
+        q.addBindValue(asked.at(i));
+        q.addBindValue(user);
+        ok = ok && q.exec();
+    }
+    // Only the checks the next ones look at are kept.
+    QSqlQuery old(m_db);
+    ok = ok &&
+         old.prepare(
+             QStringLiteral("DELETE FROM asked_sentences WHERE user = ? AND check_no <= "
+                            "(SELECT max(check_no) FROM asked_sentences WHERE user = ?) - ?")) &&
+         (old.addBindValue(user), old.addBindValue(user), old.addBindValue(keptChecks), old.exec());
+    if (ok && m_db.commit())
+        return true;
+    why = reason(q.lastError().isValid()     ? q.lastError()
+                 : old.lastError().isValid() ? old.lastError()
+                                             : m_db.lastError());
+    m_db.rollback();
+    return false;
+}
+
+std::optional<QSet<QString>> SqlJournalStore::askedLately(const QString& user, int checks,
+                                                          QString& why)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral(
+            "SELECT sentence FROM asked_sentences WHERE user = ? AND check_no > "
+            "(SELECT coalesce(max(check_no), 0) FROM asked_sentences WHERE user = ?) - ?")) ||
+        (q.addBindValue(user), q.addBindValue(user), q.addBindValue(checks), !q.exec())) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    QSet<QString> keys;
+    while (q.next())
+        keys.insert(q.value(0).toString());
+    return keys;
+}
+
+std::optional<QList<double>> SqlJournalStore::lastShares(const QString& user, int checks,
+                                                         QString& why)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral(
+            "SELECT \"right\" * 1.0 / questions FROM journal WHERE user = ? AND questions > 0 "
+            "AND \"right\" IS NOT NULL ORDER BY started_at DESC, id DESC LIMIT ?")) ||
+        (q.addBindValue(user), q.addBindValue(checks), !q.exec())) {
+        why = reason(q.lastError());
+        return std::nullopt;
+    }
+    QList<double> shares;
+    while (q.next())
+        shares.prepend(q.value(0).toDouble());
+    return shares;
 }
 
 std::optional<JournalGoals> SqlJournalStore::goals(const QString& user, QString& why)

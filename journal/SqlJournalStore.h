@@ -10,7 +10,10 @@
 #include <memory>
 
 // The journal table of the program's SQLite database:
-//   journal(id, user, started_at, tenths, chars, words, symbols, interval_ms, mode, text_name)
+//   journal(id, user, started_at, tenths, chars, words, symbols, interval_ms, mode, text_name,
+//           questions, right)
+// the sentences of each user's latest checks of understanding:
+//   asked_sentences(user, check_no, sentence)
 // and its sums by day, which the database keeps as rows are added or removed:
 //   journal_days(user, day, kind, tenths, words, chars, runs, best), kind 'chunks' or 'words'
 
@@ -31,6 +34,12 @@ public:
     bool remove(const JournalEntry& entry, QString& why) override;
     std::optional<qint64> count(const QString& user, QString& why) override;
     bool clear(const QString& user, QString& why) override;
+    bool setUnderstanding(const JournalEntry& entry, int questions, int right,
+                          QString& why) override;
+    bool keepAsked(const QString& user, const QStringList& asked, QString& why) override;
+    std::optional<QSet<QString>> askedLately(const QString& user, int checks,
+                                             QString& why) override;
+    std::optional<QList<double>> lastShares(const QString& user, int checks, QString& why) override;
     std::optional<JournalGoals> goals(const QString& user, QString& why) override;
     bool setGoals(const QString& user, const JournalGoals& goals, QString& why) override;
 

@@ -129,7 +129,7 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
     Label3 = new QLabel(this);
     Label3->setObjectName("Label3");
     Label3->setVisible(false);
-    Table1 = table(this, "Table1", 7, 6);
+    Table1 = table(this, "Table1", 9, 6);
     Table2 = table(this, "Table2", 5, 0);
     // Only a run chosen can be removed: none is, after a removal, so a second Enter takes no other.
     connect(Table1, &QTableWidget::itemSelectionChanged, this,
@@ -305,6 +305,8 @@ void ProgressWindow::DayClick(int day)
     for (int r = 0; r < runs.size(); ++r) {
         const JournalEntry& e = runs[r];
         const std::optional<double> speed = e.wordsPerMinute();
+        const std::optional<double> understood = e.understood();
+        const std::optional<double> effective = e.effectiveWordsPerMinute();
         const QString cells[] = {
             m_locale.toString(e.startedAt.time(), QStringLiteral("HH:mm:ss")),
             m_locale.toString(static_cast<double>(e.tenths) / 600.0, 'f', 1),
@@ -315,10 +317,13 @@ void ProgressWindow::DayClick(int day)
             : e.mode == JournalEntry::Mode::Accidental ? Texts::modeAccidental.translated()
                                                        : Texts::modeFixed.translated(),
             JournalEntry::isClipboard(e.textName) ? Texts::clipboardLabel.translated() : e.textName,
+            understood ? m_locale.toString(std::llround(*understood * 100)) + QStringLiteral(" %")
+                       : QString(),
+            effective ? m_locale.toString(std::llround(*effective)) : QString(),
         };
-        for (int c = 0; c < 7; ++c) {
+        for (int c = 0; c < 9; ++c) {
             auto* item = c == 6 ? nameItem(cells[c]) : new QTableWidgetItem(cells[c]);
-            if (c < 5)
+            if (c < 5 || c > 6)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             Table1->setItem(r, c, item);
         }
@@ -519,6 +524,11 @@ void ProgressWindow::retranslate()
             : Texts::noBestSpeed.translated(),
         counted(Texts::currentRun, m_totals.currentRun, m_locale),
     };
+    if (m_totals.understood && m_totals.effectiveWordsPerMinute)
+        totals << Texts::totalUnderstood.translated().arg(
+                      m_locale.toString(std::llround(*m_totals.understood * 100)))
+               << counted(Texts::understandingSpeed,
+                          std::llround(*m_totals.effectiveWordsPerMinute), m_locale);
     if (m_goals.dailyMinutes > 0 && !m_days.isEmpty())
         totals << Texts::todayOfGoal.translated().arg(
             duration(m_todayTenths), Texts::minutesOnly.translated().arg(m_goals.dailyMinutes));
@@ -526,10 +536,11 @@ void ProgressWindow::retranslate()
     Command1->setText(Texts::exportCsv.translated());
     Label4->setText(Texts::dailyGoal.translated());
     Label5->setText(Texts::targetSpeed.translated());
-    Table1->setHorizontalHeaderLabels({Texts::runStart.translated(), Texts::runMinutes.translated(),
-                                       Texts::runSpeed.translated(), Texts::runSymbols.translated(),
-                                       Texts::runInterval.translated(), Texts::runMode.translated(),
-                                       Texts::runText.translated()});
+    Table1->setHorizontalHeaderLabels(
+        {Texts::runStart.translated(), Texts::runMinutes.translated(), Texts::runSpeed.translated(),
+         Texts::runSymbols.translated(), Texts::runInterval.translated(),
+         Texts::runMode.translated(), Texts::runText.translated(),
+         Texts::runUnderstood.translated(), Texts::runEffectiveSpeed.translated()});
     Command2->setText(Texts::textsRead.translated());
     Command3->setText(Texts::removeRun.translated());
     Command4->setText(Texts::clearJournal.translated());

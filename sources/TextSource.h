@@ -54,6 +54,8 @@ public:
     void openText(QString text);
     void close();
     bool isOpen() const { return m_fd >= 0 || m_inMemory; }
+    // The text given to openText, whole whatever was read of it; null for a file.
+    const QString* givenText() const { return m_inMemory ? &m_text : nullptr; }
 
     // Characters of the text, the mark excluded; 0 when closed.
     qint64 length() const { return m_length; }

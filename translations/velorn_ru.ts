@@ -512,6 +512,86 @@ Books:
         <translation>Прогресс</translation>
     </message>
     <message>
+        <source>Check understanding</source>
+        <translation>Проверить понимание</translation>
+    </message>
+    <message>
+        <source>Check understanding after reading</source>
+        <translation>Проверять понимание после чтения</translation>
+    </message>
+    <message>
+        <source>Understanding</source>
+        <translation>Понимание</translation>
+    </message>
+    <message numerus="yes">
+        <source>Question %1 of %n</source>
+        <translation>
+            <numerusform>Вопрос %1 из %n</numerusform>
+            <numerusform>Вопрос %1 из %n</numerusform>
+            <numerusform>Вопрос %1 из %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Which of these stood in what you just read?</source>
+        <translation>Что из этого было в только что прочитанном?</translation>
+    </message>
+    <message>
+        <source>Which word is missing?</source>
+        <translation>Какого слова не хватает?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n answered right</source>
+        <translation>
+            <numerusform>Верно %1 из %n</numerusform>
+            <numerusform>Верно %1 из %n</numerusform>
+            <numerusform>Верно %1 из %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Effective speed: %n words a minute</source>
+        <translation>
+            <numerusform>Скорость с пониманием: %n слово в минуту</numerusform>
+            <numerusform>Скорость с пониманием: %n слова в минуту</numerusform>
+            <numerusform>Скорость с пониманием: %n слов в минуту</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time for the next run: %n ms</source>
+        <translation>
+            <numerusform>Время для следующего чтения: %n мс</numerusform>
+            <numerusform>Время для следующего чтения: %n мс</numerusform>
+            <numerusform>Время для следующего чтения: %n мс</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Take it</source>
+        <translation>Принять</translation>
+    </message>
+    <message numerus="yes">
+        <source>Keep %n ms</source>
+        <translation>
+            <numerusform>Оставить %n мс</numerusform>
+            <numerusform>Оставить %n мс</numerusform>
+            <numerusform>Оставить %n мс</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This run showed %n words: a check needs 100 words or more.</source>
+        <translation>
+            <numerusform>Показано %n слово: для проверки нужно не меньше 100 слов.</numerusform>
+            <numerusform>Показано %n слова: для проверки нужно не меньше 100 слов.</numerusform>
+            <numerusform>Показано %n слов: для проверки нужно не меньше 100 слов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This run showed too few whole sentences to ask about.</source>
+        <translation>Целых предложений показано слишком мало для вопросов.</translation>
+    </message>
+    <message>
+        <source>Choice %1</source>
+        <translation>Ответ %1</translation>
+    </message>
+    <message>
         <source>Contents</source>
         <translation>Содержание</translation>
     </message>
@@ -888,6 +968,18 @@ you can see size of the file in a caption of the program;</source>
     <message>
         <source>Text</source>
         <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Understood</source>
+        <translation>Понято</translation>
+    </message>
+    <message>
+        <source>Understood: %1 %</source>
+        <translation>Понято: %1 %</translation>
+    </message>
+    <message>
+        <source>Effective speed</source>
+        <translation>Скорость с пониманием</translation>
     </message>
     <message>
         <source>fixed</source>

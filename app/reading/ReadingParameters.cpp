@@ -21,6 +21,8 @@
 #include <QSignalBlocker>
 #include <QWidget>
 
+#include <algorithm>
+
 ReadingParameters::ReadingParameters(const ParameterControls& controls, QWidget& windowRef,
                                      AppState& state, ReadingSession& sessionRef,
                                      Platform& platformRef, Peers peerRefs)
@@ -141,8 +143,14 @@ void ReadingParameters::stepInterval(int direction)
     const int now = session.interval();
     const int ms = direction < 0 ? IntervalStep::faster(now, bar->minimum())
                                  : IntervalStep::slower(now, bar->maximum());
-    if (ms == now)
-        return;
+    if (ms != now)
+        setInterval(ms);
+}
+
+void ReadingParameters::setInterval(int ms)
+{
+    QScrollBar* bar = ui.HScroll1;
+    ms = std::clamp(ms, bar->minimum(), bar->maximum());
     session.setInterval(ms);
     // The bar and the box show the new time without their change pausing the reading.
     const QString shown = QString::number(ms);

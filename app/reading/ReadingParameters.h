@@ -45,6 +45,8 @@ public:
     // A key while reading: the time of demonstration a step (about a twentieth) shorter (-1)
     // or longer (+1), within its bar's range; the reading goes on.
     void stepInterval(int direction);
+    // A time of demonstration taken from elsewhere (the check of understanding's suggestion).
+    void setInterval(int ms);
 
 private:
     static bool takeTypedValue(const QString& typed, QScrollBar* bar);

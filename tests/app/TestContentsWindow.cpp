@@ -81,7 +81,7 @@ ContentsWindow* TestContentsWindow::openContents()
 void TestContentsWindow::theFourthItemIsGreyedWithoutContents()
 {
     const QList<QAction*> items = form().info->actions();
-    QCOMPARE(items.size(), 4);
+    QCOMPARE(items.size(), 5); // the check of understanding follows it
     QCOMPARE(items[3], form().contents);
     QCOMPARE(TextCompare::plain(form().contents->text()), "Содержание");
     QCOMPARE(form().contents->shortcut(), QKeySequence(Qt::Key_F2));

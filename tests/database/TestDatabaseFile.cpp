@@ -68,6 +68,7 @@ private Q_SLOTS:
     void aFileOfTheSecondVersionKeepsEveryRow();
     void aFileOfTheFourthVersionSumsItsDaysByKind();
     void aUsersWayOfReadingIsKept();
+    void aFileOfTheFifthVersionKeepsItsRunsUnchecked();
     void faults_data();
     void faults();
     void aFailedTransactionLeavesNothing();
@@ -95,8 +96,8 @@ void TestDatabaseFile::aNewFileHoldsTheSchema()
         DatabaseFile file;
         QCOMPARE(file.open(path()), Fault::None);
         QSqlDatabase db = file.connection();
-        QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"5"});
-        QCOMPARE(DatabaseFile::schemaVersion(), 5);
+        QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"6"});
+        QCOMPARE(DatabaseFile::schemaVersion(), 6);
         QCOMPARE(column(db, "PRAGMA journal_mode"), QStringList{"wal"});
         QCOMPARE(column(db, "PRAGMA table_info(books)", 1),
                  QStringList({"id", "path", "size", "head_hash"}));
@@ -104,7 +105,7 @@ void TestDatabaseFile::aNewFileHoldsTheSchema()
                  QStringList({"user", "book", "chars_read", "percent", "kept_on", "encoding"}));
         QCOMPARE(column(db, "PRAGMA table_info(journal)", 1),
                  QStringList({"id", "user", "started_at", "tenths", "chars", "words", "symbols",
-                              "interval_ms", "mode", "text_name"}));
+                              "interval_ms", "mode", "text_name", "questions", "right"}));
         QCOMPARE(column(db, "PRAGMA index_info(journal_by_user)", 2),
                  QStringList({"user", "started_at"}));
         QCOMPARE(column(db, "PRAGMA table_info(journal_days)", 1),
@@ -113,6 +114,10 @@ void TestDatabaseFile::aNewFileHoldsTheSchema()
                  QStringList({"user", "daily_minutes", "words_per_minute"}));
         QCOMPARE(column(db, "PRAGMA table_info(reading_ways)", 1),
                  QStringList({"user", "words_on", "words", "focal_colour"}));
+        QCOMPARE(column(db, "PRAGMA table_info(check_settings)", 1),
+                 QStringList({"user", "after_runs"}));
+        QCOMPARE(column(db, "PRAGMA table_info(asked_sentences)", 1),
+                 QStringList({"user", "check_no", "sentence"}));
     }
 }
 
@@ -144,7 +149,7 @@ void TestDatabaseFile::aFileOfTheFirstVersionKeepsItsJournal()
     QSqlDatabase::removeDatabase("v1");
     DatabaseFile file;
     QCOMPARE(file.open(path()), Fault::None);
-    QCOMPARE(column(file.connection(), "PRAGMA user_version"), QStringList{"5"});
+    QCOMPARE(column(file.connection(), "PRAGMA user_version"), QStringList{"6"});
     QCOMPARE(column(file.connection(), "SELECT started_at || ' ' || words FROM journal"),
              QStringList{"2026-12-20T08:00:00 200"});
     // Its days are summed at once.
@@ -216,7 +221,7 @@ void TestDatabaseFile::aFileOfTheSecondVersionKeepsEveryRow()
     DatabaseFile file;
     QCOMPARE(file.open(path()), Fault::None);
     QSqlDatabase db = file.connection();
-    QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"5"});
+    QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"6"});
     QCOMPARE(column(db, "SELECT id || ' ' || path FROM books ORDER BY id"),
              QStringList({"1 /texts/a.txt", "2 /texts/b.txt"}));
     // Every place stays, with no encoding chosen: they are guessed as before.
@@ -299,7 +304,7 @@ void TestDatabaseFile::aFileOfTheFourthVersionSumsItsDaysByKind()
     DatabaseFile file;
     QCOMPARE(file.open(path()), Fault::None);
     QSqlDatabase db = file.connection();
-    QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"5"});
+    QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"6"});
     QCOMPARE(column(db, "SELECT count(*) FROM journal"), QStringList{"4"});
     const char* sums = "SELECT day || ' ' || kind || ' ' || tenths || ' ' || words || ' ' || "
                        "runs || ' ' || best FROM journal_days ORDER BY day, kind";
@@ -308,7 +313,9 @@ void TestDatabaseFile::aFileOfTheFourthVersionSumsItsDaysByKind()
                           "2026-12-21 chunks 600 100 1 100.0"}));
     // The new triggers keep each kind's sum; a removal sums again only its own kind.
     QSqlQuery q(db);
-    QVERIFY(q.exec("INSERT INTO journal VALUES(5, 'Anna', '2026-12-21T11:00:00', 1200, 3600, 600, "
+    QVERIFY(q.exec("INSERT INTO journal(id, user, started_at, tenths, chars, words, symbols, "
+                   "interval_ms, mode, text_name) VALUES(5, 'Anna', '2026-12-21T11:00:00', 1200, "
+                   "3600, 600, "
                    "1, 150, 'words', 'a.txt')"));
     QVERIFY(q.exec("DELETE FROM journal WHERE id = 1"));
     QCOMPARE(column(db, sums),
@@ -317,6 +324,38 @@ void TestDatabaseFile::aFileOfTheFourthVersionSumsItsDaysByKind()
     QVERIFY(q.exec("DELETE FROM journal WHERE id = 2"));
     QCOMPARE(column(db, "SELECT day || ' ' || kind FROM journal_days ORDER BY day, kind"),
              QStringList({"2026-12-21 chunks", "2026-12-21 words"}));
+}
+
+void TestDatabaseFile::aFileOfTheFifthVersionKeepsItsRunsUnchecked()
+{
+    {
+        // The fifth version is the newest with the check's columns and table taken away.
+        DatabaseFile file;
+        QCOMPARE(file.open(path()), Fault::None);
+        QSqlQuery q(file.connection());
+        for (const char* sql :
+             {"DROP TABLE asked_sentences", "ALTER TABLE journal DROP COLUMN \"right\"",
+              "ALTER TABLE journal DROP COLUMN questions", "DROP TABLE check_settings",
+              "INSERT INTO journal VALUES(1, 'Anna', '2026-12-20T08:00:00', 600, 1200, 200, 30, "
+              "500, 'fixed', 'a.txt'), (2, 'Boris', '2026-12-21T09:00:00', 600, 2400, 400, 1, "
+              "150, 'words', 'b.txt')",
+              "INSERT INTO reading_ways VALUES('Anna', 1, 2, NULL)", "PRAGMA user_version=5"})
+            QVERIFY2(q.exec(QString::fromLatin1(sql)), qPrintable(q.lastError().text()));
+    }
+    DatabaseFile file;
+    QCOMPARE(file.open(path()), Fault::None);
+    QSqlDatabase db = file.connection();
+    QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"6"});
+    QCOMPARE(column(db, "SELECT id || ' ' || user || ' ' || words || ' ' || "
+                        "coalesce(questions, 'none') || ' ' || coalesce(\"right\", 'none') "
+                        "FROM journal ORDER BY id"),
+             QStringList({"1 Anna 200 none none", "2 Boris 400 none none"}));
+    QCOMPARE(column(db, "SELECT count(*) FROM journal_days"), QStringList{"2"});
+    // The check stays off for a user of before, as for a new one.
+    QCOMPARE(column(db, "SELECT user || ' ' || words_on FROM reading_ways"), QStringList{"Anna 1"});
+    // The check stays off for a user of before, as for a new one.
+    QCOMPARE(column(db, "SELECT count(*) FROM check_settings"), QStringList{"0"});
+    QCOMPARE(column(db, "SELECT count(*) FROM asked_sentences"), QStringList{"0"});
 }
 
 void TestDatabaseFile::faults_data()

@@ -609,10 +609,20 @@ void TestJournalRules::csvRoundTrip()
     entries[1].mode = Mode::Accidental;
     entries[1].symbols = 150;
     entries[1].intervalMs = 10000;
+    entries[1].questions = 4;
+    entries[1].right = 3;
     const auto back = JournalCsv::read(JournalCsv::write(entries), "Anna");
     const auto* read = std::get_if<JournalEntries>(&back);
     QVERIFY(read);
     QCOMPARE(*read, entries);
+    // A file written before the checks reads as runs without one.
+    const auto before =
+        JournalCsv::read("started_at,seconds,chars,words,symbols,interval_ms,mode,text_name\r\n"
+                         "2026-12-20T08:00:05,123.4,1200,200,30,500,fixed,a.txt\r\n",
+                         "Anna");
+    QVERIFY(std::holds_alternative<JournalEntries>(before));
+    QCOMPARE(std::get<JournalEntries>(before).at(0).questions, std::nullopt);
+    QCOMPARE(std::get<JournalEntries>(before).at(0).textName, QStringLiteral("a.txt"));
     const auto none = JournalCsv::read(JournalCsv::write({}), "Anna");
     QCOMPARE(std::get<JournalEntries>(none), JournalEntries());
 }
@@ -623,8 +633,12 @@ void TestJournalRules::csvLayout()
     entries[0].textName = "a, b.txt";
     QCOMPARE(JournalCsv::write(entries),
              QByteArray("\xEF\xBB\xBF"
-                        "started_at,seconds,chars,words,symbols,interval_ms,mode,text_name\r\n"
-                        "2026-12-20T08:00:05,123.4,1200,200,30,500,fixed,\"a, b.txt\"\r\n"));
+                        "started_at,seconds,chars,words,symbols,interval_ms,mode,questions,right,"
+                        "text_name\r\n"
+                        "2026-12-20T08:00:05,123.4,1200,200,30,500,fixed,,,\"a, b.txt\"\r\n"));
+    entries[0].questions = 5;
+    entries[0].right = 4;
+    QVERIFY(JournalCsv::write(entries).endsWith(",fixed,5,4,\"a, b.txt\"\r\n"));
 }
 
 void TestJournalRules::csvGuardsFormulas_data()
@@ -722,6 +736,16 @@ void TestJournalRules::csvFaults_data()
                               << "row 2: a count is not a number";
     QTest::newRow("mode") << head + "2026-12-20T08:00:05,1.0,1,1,1,1,random,a\n"
                           << "row 2: \"random\" is not a mode";
+    const QByteArray checked = "started_at,seconds,chars,words,symbols,interval_ms,mode,questions,"
+                               "right,text_name\n";
+    QTest::newRow("a row of before under the new header")
+        << checked + "2026-12-20T08:00:05,1.0,1,1,1,1,fixed,a\n"
+        << "row 2: 8 fields instead of 10";
+    QTest::newRow("more right than asked")
+        << checked + "2026-12-20T08:00:05,1.0,1,1,1,1,fixed,3,4,a\n"
+        << "row 2: the check of understanding is not two counts";
+    QTest::newRow("asked without right") << checked + "2026-12-20T08:00:05,1.0,1,1,1,1,fixed,3,,a\n"
+                                         << "row 2: the check of understanding is not two counts";
 }
 
 void TestJournalRules::csvFaults()

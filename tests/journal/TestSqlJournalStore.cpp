@@ -40,6 +40,7 @@ private Q_SLOTS:
     void daySumsOfAKind();
     void aWaitingJournalAnswersAsTheKeptOne();
     void aWaitingJournalMovesWholeOrNotAtAll();
+    void checksOfUnderstandingAnswerAlikeInBothStores();
     void aDatabaseWithoutTheTableFails();
     void aClosedDatabaseFails();
     void aFileOfItsOwnIsCreatedInWalMode();
@@ -315,6 +316,69 @@ void TestSqlJournalStore::aWaitingJournalMovesWholeOrNotAtAll()
     QCOMPARE(*waiting.goals("Anna", why), (JournalGoals{5, 0}));
     QCOMPARE(*kept.count("Anna", why), 2);
     QCOMPARE(*kept.goals("Anna", why), (JournalGoals{20, 300}));
+}
+
+void TestSqlJournalStore::checksOfUnderstandingAnswerAlikeInBothStores()
+{
+    const JournalEntries entries{entry("Anna", "2026-12-20T08:00:00"),
+                                 entry("Anna", "2026-12-20T09:00:00"),
+                                 entry("Anna", "2026-12-21T09:00:00"),
+                                 entry("Anna", "2026-12-21T09:00:00")}; // the same run twice
+    SqlJournalStore kept(open());
+    MemoryJournalStore waiting;
+    MemoryJournalStore moved;
+    QString why;
+    for (JournalStore* store : std::initializer_list<JournalStore*>{&kept, &waiting, &moved}) {
+        QVERIFY(store->add(entries, why));
+        QCOMPARE(*store->lastShares("Anna", 2, why), QList<double>());
+        // The check goes to the first row of the run not checked yet.
+        QVERIFY2(store->setUnderstanding(entries[0], 5, 4, why), qPrintable(why));
+        QVERIFY(store->setUnderstanding(entries[3], 4, 1, why));
+        QVERIFY(store->setUnderstanding(entries[3], 3, 3, why));
+        for (int check = 0; check < 22; ++check)
+            QVERIFY(store->keepAsked("Anna", {QString::number(check), QStringLiteral("x")}, why));
+    }
+    SqlJournalStore second(QSqlDatabase::database("test"));
+    QVERIFY2(moved.moveTo(second, "Anna", why), qPrintable(why));
+    QVERIFY(moved.isEmpty());
+    QCOMPARE(*kept.count("Anna", why), 8); // the moved runs beside the kept ones
+    QVERIFY(kept.clear("Anna", why));
+    SqlJournalStore fresh(QSqlDatabase::database("test"));
+    QVERIFY(fresh.add(entries, why));
+    QVERIFY(fresh.setUnderstanding(entries[0], 5, 4, why));
+    QVERIFY(fresh.setUnderstanding(entries[3], 4, 1, why));
+    QVERIFY(fresh.setUnderstanding(entries[3], 3, 3, why));
+
+    const JournalEntries stored = *fresh.entriesFor("Anna", {}, {}, why);
+    QCOMPARE(*waiting.entriesFor("Anna", {}, {}, why), stored);
+    QCOMPARE(stored[0].questions, 5);
+    QCOMPARE(stored[0].right, 4);
+    QCOMPARE(stored[1].questions, std::nullopt);
+    QCOMPARE(stored[2].questions, 4);
+    QCOMPARE(stored[3].right, 3);
+    QCOMPARE(*stored[2].understood(), 0.25);
+    QCOMPARE(*stored[0].effectiveWordsPerMinute(), 160.0); // 200 words in a minute, 4 of 5
+    QCOMPARE(*waiting.lastShares("Anna", 2, why), (QList<double>{0.25, 1.0}));
+    QCOMPARE(*fresh.lastShares("Anna", 2, why), (QList<double>{0.25, 1.0}));
+    QCOMPARE(*fresh.lastShares("Anna", 9, why), (QList<double>{0.8, 0.25, 1.0}));
+    // The totals' share understood and effective speed: 8 of 12 right, 410 words understood in
+    // three minutes.
+    for (JournalStore* store : std::initializer_list<JournalStore*>{&waiting, &fresh}) {
+        const JournalDays::Totals t = *store->totals("Anna", QDate(2026, 12, 22), why);
+        QVERIFY(t.understood && t.effectiveWordsPerMinute);
+        QCOMPARE(*t.understood, 8.0 / 12.0);
+        QCOMPARE(*t.effectiveWordsPerMinute, 410.0 / 3.0);
+    }
+    QCOMPARE(kept.totals("Boris", QDate(2026, 12, 22), why)->understood, std::nullopt);
+    // Only the last twenty checks' sentences are left out of the next.
+    QSet<QString> lately;
+    for (int check = 2; check < 22; ++check)
+        lately.insert(QString::number(check));
+    lately.insert(QStringLiteral("x"));
+    QCOMPARE(*waiting.askedLately("Anna", 20, why), lately);
+    QCOMPARE(*kept.askedLately("Anna", 20, why), lately); // both the kept and the moved checks
+    QCOMPARE(*kept.askedLately("Anna", 1, why), (QSet<QString>{"21", "x"}));
+    QCOMPARE(*kept.askedLately("Boris", 20, why), QSet<QString>());
 }
 
 void TestSqlJournalStore::aDatabaseWithoutTheTableFails()

@@ -79,7 +79,7 @@ void TestProgressWindow::cleanup()
 void TestProgressWindow::theProgramMenuHasItThird()
 {
     const QList<QAction*> items = form().info->actions();
-    QCOMPARE(items.size(), 4);
+    QCOMPARE(items.size(), 5);
     QCOMPARE(items[2], form().progress);
     QCOMPARE(TextCompare::plain(form().info->title()), "Программа");
     QCOMPARE(TextCompare::plain(form().progress->text()), "Прогресс");
@@ -268,6 +268,11 @@ void TestProgressWindow::aDayClickedShowsItsRuns()
     journal << entry("Anna", "2026-12-22T10:30:00", 1, 0); // kept, though it counts for nothing
     journal.last().textName = "Текст из буфера обмена";
     journal.last().mode = JournalEntry::Mode::Accidental;
+    for (JournalEntry& e : journal)
+        if (e.startedAt == JournalEntry::fromIsoTime("2026-12-22T09:00:00")) {
+            e.questions = 5; // the run's check of understanding
+            e.right = 4;
+        }
     putJournal(journal);
     ProgressWindow* w = open();
     QVERIFY(w);
@@ -292,6 +297,16 @@ void TestProgressWindow::aDayClickedShowsItsRuns()
                                  "Книга, том 1.txt"}));
     QCOMPARE(second, (QStringList{"10:30:00", "0,0", "0", "30", "600", "случайный",
                                   "Текст из буфера обмена"}));
+    // The check of understanding: the share right and the speed times it; empty without one.
+    QCOMPARE(w->Table1->horizontalHeaderItem(7)->text(), "Понято");
+    QCOMPARE(w->Table1->horizontalHeaderItem(8)->text(), "Скорость с пониманием");
+    QCOMPARE(w->Table1->item(0, 7)->text(), "80 %");
+    QCOMPARE(w->Table1->item(0, 8)->text(), "240");
+    QCOMPARE(w->Table1->item(1, 7)->text(), "");
+    QCOMPARE(w->Table1->item(1, 8)->text(), "");
+    QVERIFY2(
+        w->Label2->text().contains("Понято: 80 %     Скорость с пониманием: 240 слов в минуту"),
+        qPrintable(w->Label2->text()));
     // A point of the day's mean does the same for its day.
     auto* line = qobject_cast<QLineSeries*>(speedChart(w)->series()[1]);
     Q_EMIT line->clicked(QPointF(54, 120));

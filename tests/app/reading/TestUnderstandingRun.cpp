@@ -1,0 +1,228 @@
+// SPDX-FileCopyrightText: 2026 The Velorn developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "MainWindowFixture.h"
+
+#include "app/UnderstandingWindow.h"
+#include "core/Texts.h"
+#include "journal/SqlJournalStore.h"
+#include "widgets/ClickLabel.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <limits>
+
+namespace {
+QByteArray gpl()
+{
+    QFile file(QStringLiteral("/usr/share/common-licenses/GPL-3"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+// The check of understanding as the reader meets it: switched on in the Tunings menu, after a
+// run stopped, or from the Program menu, kept with the run.
+class TestUnderstandingRun : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { UnderstandingWindow::answerShownMs = 0; }
+    void init();
+    void cleanup();
+    void theTuningsItemIsOffUntilTurnedOnAndKept();
+    void aStopAsksAndTheAnswersAreKeptWithTheRun();
+    void aShortRunIsNotCheckedAndSaysWhy();
+    void theProgramItemChecksTheLastRunEscapeKeepsNothing();
+
+private:
+    Form1& form() { return *fx->form; }
+    void logInRegistered();
+    void turnOn();
+    // Reads `ticks` chunks of the licence and stops.
+    void readAndStop(int ticks);
+    UnderstandingWindow* checkWindow()
+    {
+        QTest::qWait(1);
+        return form().windows.understandingWindow();
+    }
+    JournalEntries stored();
+    std::unique_ptr<MainWindowFixture> fx;
+};
+
+void TestUnderstandingRun::init()
+{
+    fx = std::make_unique<MainWindowFixture>();
+}
+
+void TestUnderstandingRun::cleanup()
+{
+    fx.reset();
+}
+
+void TestUnderstandingRun::logInRegistered()
+{
+    fx->logIn("Anna", true);
+    fx->platform.answers.enqueue(Platform::AnswerYes); // register
+    fx->closeWindow();
+    fx->restart();
+    fx->logIn("Anna", true);
+    form().st.bannerDue = std::numeric_limits<int>::max();
+    form().HScroll1->setValue(200);
+    form().HScroll2->setValue(100);
+}
+
+void TestUnderstandingRun::turnOn()
+{
+    Q_EMIT form().tune->aboutToShow();
+    if (!form().checkAfterRuns->isChecked())
+        form().checkAfterRuns->trigger();
+}
+
+void TestUnderstandingRun::readAndStop(int ticks)
+{
+    fx->startReading("GPL-3.txt", gpl());
+    for (int k = 0; k < ticks; ++k) {
+        form().st.totalTenths += 5;
+        fx->tick();
+    }
+    fx->click(form().Label9); // stop
+}
+
+JournalEntries TestUnderstandingRun::stored()
+{
+    QString why;
+    std::unique_ptr<JournalStore> store =
+        SqlJournalStore::openFile(fx->dataDir() + "velorn.sqlite", why);
+    if (!store)
+        return {};
+    return store->entriesFor("Anna", {}, {}, why).value_or(JournalEntries());
+}
+
+void TestUnderstandingRun::theTuningsItemIsOffUntilTurnedOnAndKept()
+{
+    QVERIFY(!form().checkAfterRuns->isEnabled());
+    QVERIFY(!form().understanding->isEnabled());
+    logInRegistered();
+    const QList<QAction*> items = form().tune->actions();
+    QCOMPARE(items.indexOf(form().checkAfterRuns), items.indexOf(form().words) + 1);
+    QCOMPARE(form().checkAfterRuns->text(), "Check understanding after reading");
+    QVERIFY(form().checkAfterRuns->isEnabled());
+    Q_EMIT form().tune->aboutToShow();
+    QVERIFY(!form().checkAfterRuns->isChecked());
+    // Off, a stop is the stop it always was.
+    readAndStop(20);
+    QVERIFY(!checkWindow());
+    QVERIFY(form().understanding->isEnabled()); // the last run can still be checked
+    turnOn();
+    fx->platform.answers.enqueue(Platform::AnswerNo); // the parameters are not saved
+    fx->closeWindow();
+    fx->restart();
+    fx->logIn("Anna", true);
+    Q_EMIT form().tune->aboutToShow();
+    QVERIFY(form().checkAfterRuns->isChecked());
+    QCOMPARE(Texts::menuCheckAfterRuns.inLanguage("ru"), "Проверять понимание после чтения");
+    QCOMPARE(Texts::menuUnderstanding.inLanguage("ru"), "Проверить понимание");
+}
+
+void TestUnderstandingRun::aStopAsksAndTheAnswersAreKeptWithTheRun()
+{
+    logInRegistered();
+    turnOn();
+    readAndStop(20); // 2000 characters, over 300 words
+    UnderstandingWindow* w = checkWindow();
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QVERIFY(!form().isEnabled()); // modal to the main window
+    QVERIFY(!form().session.isRunning());
+    int right = 0;
+    int asked = 0;
+    while (!w->atEnd()) {
+        QVERIFY(w->Choices[0]->text().startsWith("1. "));
+        // Every other answer the first choice, the rest by key 2.
+        const bool first = asked % 2 == 0;
+        QTest::keyClick(w, first ? Qt::Key_1 : Qt::Key_2);
+        ++asked;
+        QTest::qWait(1);
+    }
+    QVERIFY(asked >= 3 && asked <= 5);
+    const QString score = w->Label1->text();
+    QVERIFY2(score.endsWith(QStringLiteral("of %1 answered right").arg(asked)), qPrintable(score));
+    right = score.section(' ', 0, 0).toInt();
+    QTest::keyClick(w, Qt::Key_Escape); // T stays
+    QTest::qWait(1);
+    QVERIFY(!form().windows.understandingWindow());
+    QVERIFY(form().isEnabled());
+    QCOMPARE(form().HScroll1->value(), 200);
+    const JournalEntries entries = stored();
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries[0].questions, asked);
+    QCOMPARE(entries[0].right, right);
+    // A run checked is not checked again.
+    QVERIFY(!form().understanding->isEnabled());
+}
+
+void TestUnderstandingRun::aShortRunIsNotCheckedAndSaysWhy()
+{
+    logInRegistered();
+    turnOn();
+    readAndStop(2); // 200 characters
+    UnderstandingWindow* w = checkWindow();
+    QVERIFY(w);
+    QVERIFY2(w->Label1->text().contains("a check needs 100 words or more"),
+             qPrintable(w->Label1->text()));
+    QTest::keyClick(w, Qt::Key_Escape);
+    QTest::qWait(1);
+    QCOMPARE(stored().at(0).questions, std::nullopt);
+}
+
+void TestUnderstandingRun::theProgramItemChecksTheLastRunEscapeKeepsNothing()
+{
+    logInRegistered();
+    readAndStop(20);
+    QVERIFY(!checkWindow());
+    form().understanding->trigger();
+    UnderstandingWindow* w = checkWindow();
+    QVERIFY(w);
+    QTest::keyClick(w, Qt::Key_3);
+    QTest::qWait(1);
+    QTest::keyClick(w, Qt::Key_Escape); // the rest skipped
+    QTest::qWait(1);
+    QVERIFY(!form().windows.understandingWindow());
+    QCOMPARE(stored().at(0).questions, std::nullopt);
+    // The suggestion taken by Enter, check after check, as the rule makes it from the shares.
+    int expected = form().HScroll1->value();
+    QList<double> shares;
+    for (int run = 0; run < 2; ++run) {
+        fx->click(form().Label9); // on from where the run stopped
+        for (int k = 0; k < 20; ++k) {
+            form().st.totalTenths += 5;
+            fx->tick();
+        }
+        fx->click(form().Label9);
+        form().understanding->trigger();
+        UnderstandingWindow* again = checkWindow();
+        QVERIFY(again);
+        while (!again->atEnd()) {
+            QTest::keyClick(again, Qt::Key_1);
+            QTest::qWait(1);
+        }
+        const JournalEntries entries = stored();
+        QVERIFY(entries.last().understood());
+        shares.append(*entries.last().understood());
+        expected = UnderstandingCheck::suggestedInterval(
+            expected, shares, form().HScroll1->minimum(), form().HScroll1->maximum());
+        QCOMPARE(again->suggested(), expected);
+        QTest::keyClick(again, Qt::Key_Return);
+        QTest::qWait(1);
+        QCOMPARE(form().HScroll1->value(), expected);
+        QCOMPARE(form().session.interval(), expected);
+    }
+}
+
+QTEST_MAIN(TestUnderstandingRun)
+#include "TestUnderstandingRun.moc"
