@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "MainWindowFixture.h"
+#include "TextCompare.h"
 
 #include "app/UnderstandingWindow.h"
 #include "core/Texts.h"
@@ -110,7 +111,8 @@ void TestUnderstandingRun::theTuningsItemIsOffUntilTurnedOnAndKept()
     logInRegistered();
     const QList<QAction*> items = form().tune->actions();
     QCOMPARE(items.indexOf(form().checkAfterRuns), items.indexOf(form().words) + 1);
-    QCOMPARE(form().checkAfterRuns->text(), "Check understanding after reading");
+    QCOMPARE(TextCompare::plain(form().checkAfterRuns->text()),
+             "Check understanding after reading");
     QVERIFY(form().checkAfterRuns->isEnabled());
     Q_EMIT form().tune->aboutToShow();
     QVERIFY(!form().checkAfterRuns->isChecked());
