@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <limits>
+
 MainWindowFixture::MainWindowFixture(QSize screen, Where where) : m_created(where)
 {
     platform.screen = screen;
@@ -45,6 +47,16 @@ void MainWindowFixture::logIn(const QString& name, bool english)
     form->Text1->setFocus();
     type(form->Text1, name);
     QTest::keyClick(form->Text1, Qt::Key_Return);
+}
+
+void MainWindowFixture::logInRegistered(const QString& name, bool english)
+{
+    logIn(name, english);
+    platform.answers.enqueue(Platform::AnswerYes); // register
+    closeWindow();
+    restart();
+    logIn(name, english);
+    form->st.bannerDue = std::numeric_limits<int>::max();
 }
 
 QString MainWindowFixture::writeText(const QString& name, const QByteArray& bytes, Where where)

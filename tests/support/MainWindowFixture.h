@@ -37,6 +37,8 @@ public:
 
     // Chooses a language and logs in under the name, as a user does.
     void logIn(const QString& name = "Anna", bool english = false);
+    // Logs in as a user who registered in an earlier run, with no banner due.
+    void logInRegistered(const QString& name = "Anna", bool english = false);
     // Writes a text into the texts folder and returns its path.
     QString writeText(const QString& name, const QByteArray& bytes, Where where = {});
     // Shows the texts folder in the file list and clicks the file.

@@ -67,12 +67,7 @@ void TestUnderstandingRun::cleanup()
 
 void TestUnderstandingRun::logInRegistered()
 {
-    fx->logIn("Anna", true);
-    fx->platform.answers.enqueue(Platform::AnswerYes); // register
-    fx->closeWindow();
-    fx->restart();
-    fx->logIn("Anna", true);
-    form().st.bannerDue = std::numeric_limits<int>::max();
+    fx->logInRegistered("Anna", true);
     form().HScroll1->setValue(200);
     form().HScroll2->setValue(100);
 }
