@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPalette>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -152,6 +153,10 @@ void WordMode::runStateChanged(bool running)
         sentence.text.mid(sentence.markFrom, sentence.markLength).toHtmlEscaped() +
         QStringLiteral("</font></b>") +
         sentence.text.mid(sentence.markFrom + sentence.markLength).toHtmlEscaped());
+    // In the colour of the surface's own commands: the desktop's text may be light on it.
+    QPalette palette = ui.sentenceLine->palette();
+    palette.setColor(QPalette::WindowText, ui.Label9->palette().color(QPalette::WindowText));
+    ui.sentenceLine->setPalette(palette);
     placeSentence();
     ui.sentenceLine->show();
     ui.sentenceLine->raise();
@@ -186,6 +191,11 @@ void WordMode::showSpeed()
         speed->hide();
         return;
     }
+    // In the colour and face of the time's value beside it, whatever the desktop's text.
+    QPalette palette = speed->palette();
+    palette.setColor(QPalette::WindowText,
+                     parametersUi.Label6->palette().color(QPalette::WindowText));
+    speed->setPalette(palette);
     speed->setText(Texts::wordsPerMinuteValue.translated(
         static_cast<int>(std::lround(Speed::wordsPerMinute(session.interval())))));
     // Under the time's bar, ending where its value does.
