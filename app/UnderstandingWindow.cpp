@@ -80,6 +80,8 @@ void UnderstandingWindow::FormLoad()
         Command1->hide();
         Command2->setText(Texts::contentsClose.translated());
         Command2->setAccessibleName(Command2->text());
+        Command2->setDefault(true);
+        Command2->setFocus();
     } else {
         showQuestion();
     }
@@ -193,8 +195,12 @@ void UnderstandingWindow::keyPressEvent(QKeyEvent* e)
         Answer(key - Qt::Key_1);
         return;
     }
-    if (atEnd() && !m_questions.isEmpty() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        TakeClick();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // A plain window has no default button of its own: Enter presses the one in focus.
+        if (atEnd() && !m_questions.isEmpty())
+            TakeClick();
+        else if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isEnabled())
+            b->click();
         return;
     }
     SecondaryWindow::keyPressEvent(e);

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void theTuningsItemIsOffUntilTurnedOnAndKept();
     void aStopAsksAndTheAnswersAreKeptWithTheRun();
     void aShortRunIsNotCheckedAndSaysWhy();
+    void aTextReadToItsEndIsChecked();
     void theProgramItemChecksTheLastRunEscapeKeepsNothing();
 
 private:
@@ -172,9 +173,40 @@ void TestUnderstandingRun::aShortRunIsNotCheckedAndSaysWhy()
     QVERIFY(w);
     QVERIFY2(w->Label1->text().contains("a check needs 100 words or more"),
              qPrintable(w->Label1->text()));
+    QTest::keyClick(w, Qt::Key_Return);
+    QTest::qWait(1);
+    QVERIFY(!form().windows.understandingWindow());
+    QCOMPARE(stored().at(0).questions, std::nullopt);
+}
+
+void TestUnderstandingRun::aTextReadToItsEndIsChecked()
+{
+    logInRegistered();
+    turnOn();
+    // The licence's preamble, some 250 words, read to its last chunk.
+    const QByteArray whole = gpl();
+    const qsizetype from = whole.indexOf("Preamble");
+    const qsizetype to = whole.indexOf("TERMS AND CONDITIONS");
+    QVERIFY(from > 0 && to > from);
+    fx->writeText("preamble.txt", whole.mid(from, to - from));
+    fx->chooseText("preamble.txt");
+    fx->readToTheEnd();
+    QVERIFY(form().session.ended());
+    UnderstandingWindow* w = checkWindow();
+    QVERIFY(w);
+    QVERIFY2(!w->atEnd() && w->Choices[0]->isVisible(), qPrintable(w->Label1->text()));
+    // Enter answers with the choice in focus, the first at each question.
+    const QString first = w->Label1->text();
+    QTest::keyClick(w, Qt::Key_Return);
+    QTest::qWait(1);
+    QVERIFY(w->Label1->text() != first);
+    while (!w->atEnd()) {
+        QTest::keyClick(w, Qt::Key_1);
+        QTest::qWait(1);
+    }
     QTest::keyClick(w, Qt::Key_Escape);
     QTest::qWait(1);
-    QCOMPARE(stored().at(0).questions, std::nullopt);
+    QVERIFY(stored().last().questions);
 }
 
 void TestUnderstandingRun::theProgramItemChecksTheLastRunEscapeKeepsNothing()
