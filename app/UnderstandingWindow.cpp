@@ -5,6 +5,7 @@
 
 #include "core/Texts.h"
 #include "ui/DesignFont.h"
+#include "widgets/WrappingButton.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@ UnderstandingWindow::UnderstandingWindow(QWidget& ownerRef, Platform& platformRe
     font.setPointSizeF(DesignFont::secondarySize);
     setFont(font);
     setMinimumWidth(640);
+    setMaximumWidth(760);
     auto* layout = new QVBoxLayout(this);
     auto label = [&](const char* name) {
         auto* l = new QLabel(this);
@@ -38,9 +40,8 @@ UnderstandingWindow::UnderstandingWindow(QWidget& ownerRef, Platform& platformRe
     Label2 = label("Label2");
     Label3 = label("Label3");
     for (int i = 0; i < 4; ++i) {
-        auto* b = new QPushButton(this);
+        auto* b = new WrappingButton(this);
         b->setObjectName(QStringLiteral("Choice%1").arg(i + 1));
-        b->setStyleSheet(QStringLiteral("text-align: left; padding: 4px"));
         connect(b, &QPushButton::clicked, this, [this, i] { Answer(i); });
         layout->addWidget(b);
         Choices[i] = b;
@@ -63,8 +64,17 @@ void UnderstandingWindow::fit()
     // Each question has its own height; the window stays in the middle of the screen.
     if (!isVisible())
         return;
-    adjustSize();
+    fitHeight();
     centre();
+}
+
+void UnderstandingWindow::fitHeight()
+{
+    // Lines that wrap ask for their height at the width they get: the layout's hint alone
+    // leaves room under every choice.
+    adjustSize();
+    layout()->activate();
+    resize(width(), layout()->totalHeightForWidth(width()));
 }
 
 void UnderstandingWindow::FormLoad()
@@ -85,7 +95,7 @@ void UnderstandingWindow::FormLoad()
     } else {
         showQuestion();
     }
-    adjustSize();
+    fitHeight();
     centre();
 }
 
@@ -101,7 +111,8 @@ void UnderstandingWindow::showQuestion()
     Label3->setVisible(!stood);
     for (int i = 0; i < 4; ++i) {
         QPushButton* b = Choices[i];
-        b->setText(QStringLiteral("%1. %2").arg(i + 1).arg(q.choices.at(i)));
+        static_cast<WrappingButton*>(b)->setText(
+            QStringLiteral("%1. %2").arg(i + 1).arg(q.choices.at(i)));
         b->setAccessibleName(Texts::understandingChoice.translated().arg(i + 1));
         b->setAccessibleDescription(q.choices.at(i));
         b->setEnabled(true);

@@ -61,6 +61,7 @@ protected:
 
 private:
     void fit();
+    void fitHeight();
     void showQuestion();
     void showEnd();
     void next();

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void noQuestionsSayWhy_data();
     void noQuestionsSayWhy();
     void everyControlIsNamed();
+    void aLongChoiceWrapsWithinTheWindow();
 
 private:
     void press(int key) { QTest::keyClick(window, Qt::Key(key)); }
@@ -202,6 +203,28 @@ void TestUnderstandingWindow::everyControlIsNamed()
     }
     QCOMPARE(window->Command1->accessibleName(), QStringLiteral("Take it"));
     QCOMPARE(window->Command2->accessibleName(), QStringLiteral("Keep 400 ms"));
+}
+
+void TestUnderstandingWindow::aLongChoiceWrapsWithinTheWindow()
+{
+    QList<Question> qs = threeQuestions();
+    const QString longest = QStringLiteral("word ").repeated(60).trimmed();
+    qs[0].choices[2] = longest;
+    window = new UnderstandingWindow(*owner, *platform, qs, run());
+    window->show();
+    window->FormLoad();
+    settle();
+    QPushButton* wide = window->Choices[2];
+    QCOMPARE(wide->text(), "3. " + longest); // whole, for the keys and a screen reader
+    QVERIFY(window->width() <= 760);
+    QVERIFY(wide->geometry().right() < window->width());
+    // Its lines stand one under another, every choice as high as its own text.
+    QVERIFY2(
+        wide->height() >= 3 * window->Choices[0]->height() - 20,
+        qPrintable(QStringLiteral("%1 %2").arg(wide->height()).arg(window->Choices[0]->height())));
+    QCOMPARE(window->Choices[1]->height(), window->Choices[0]->height());
+    // No room is left over under the last choice.
+    QVERIFY(window->height() - window->Choices[3]->geometry().bottom() < 40);
 }
 
 QTEST_MAIN(TestUnderstandingWindow)
