@@ -662,6 +662,18 @@ bool Form1::event(QEvent* e)
     return done;
 }
 
+bool Form1::focusNextPrevChild(bool next)
+{
+    QWidget* from = QApplication::focusWidget();
+    if (!from || from->window() != this)
+        return QMainWindow::focusNextPrevChild(next);
+    QWidget* to = TabOrder::next(from, next);
+    if (!to)
+        return false;
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void Form1::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);

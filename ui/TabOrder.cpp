@@ -50,4 +50,16 @@ void apply(const MainControls& ui)
         QWidget::setTabOrder(order[k - 1], order[k]);
 }
 
+QWidget* next(QWidget* from, bool forward)
+{
+    for (QWidget* w = from;;) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == from)
+            return nullptr;
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() &&
+            w->isEnabled() && w->window() == from->window() && !w->visibleRegion().isEmpty())
+            return w;
+    }
+}
+
 } // namespace TabOrder

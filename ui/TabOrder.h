@@ -19,5 +19,9 @@ std::vector<QWidget*> controls(const MainControls& ui);
 // Gives the controls their focus and chains them in that order; the captions that take no
 // click take no focus.
 void apply(const MainControls& ui);
+// The control Tab (forward) or Shift+Tab goes to from `from`: the next in the chain that takes
+// the focus by Tab and shows some part of itself, since the clipboard's caption stands
+// shown below the edge of its closed panel. Null when there is none.
+QWidget* next(QWidget* from, bool forward);
 
 } // namespace TabOrder

@@ -128,8 +128,7 @@ void ClickLabel::mouseMoveEvent(QMouseEvent* e)
 void ClickLabel::keyPressEvent(QKeyEvent* e)
 {
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    // Only its own key: an Enter that a box inside passes on (after taking it) is not one.
-    if (enter && hasFocus() && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         e->accept();
         Q_EMIT clicked();
         return;
