@@ -27,7 +27,10 @@ public:
         QCoreApplication::sendEvent(w, e);
         m_painting = false;
         QPainter painter(w);
-        paint(painter, w->rect(), w->palette().color(QPalette::WindowText));
+        const QWidget* around = w->parentWidget() ? w->parentWidget() : w;
+        paint(painter, w->rect(), around->palette().color(QPalette::WindowText));
+        paint(painter, w->rect().adjusted(width, width, -width, -width),
+              w->palette().color(QPalette::WindowText));
         return true;
     }
 

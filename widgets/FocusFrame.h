@@ -17,8 +17,10 @@ namespace FocusFrame {
 inline constexpr int width = 1;
 
 void paint(QPainter& painter, const QRect& around, const QColor& colour);
-// For a control whose painting is not ours (the scroll bars): the frame over what it draws,
-// in its text colour, while it has the focus.
+// For a control whose painting is not ours and whose ground is its own (the scroll bars): while
+// it has the focus, a frame two lines wide over its edge, the outer one in the text colour of
+// what it stands in (its panel's caption), the inner one in its own text colour, so that it
+// stands out on its own ground and on the one around it, whichever is dark.
 void follow(QWidget* w);
 
 } // namespace FocusFrame

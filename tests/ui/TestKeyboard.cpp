@@ -408,8 +408,9 @@ void TestKeyboard::theFocusIsFramedAndOnlyThen()
             }
     QVERIFY2(changed > 0, "no mark of the focus");
     QVERIFY(marked.width() >= 20 && marked.height() >= 10);
+    // Its outline stands out against the ground the control stands on.
     const QColor mark = focused.pixelColor(marked.left(), marked.center().y());
-    const QColor ground = plain.pixelColor(marked.left(), marked.center().y());
+    const QColor ground = w->parentWidget()->palette().color(QPalette::Window);
     auto luminance = [](const QColor& c) {
         auto channel = [](double v) {
             return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
@@ -423,6 +424,15 @@ void TestKeyboard::theFocusIsFramedAndOnlyThen()
     QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 on %2: %3:1")
                                           .arg(mark.name(), ground.name())
                                           .arg(ratio, 0, 'f', 2)));
+    // A frame of its own ground inside stands out against that too.
+    const QColor inside = focused.pixelColor(marked.left() + 1, marked.center().y());
+    const QColor ownGround = plain.pixelColor(marked.left() + 2, marked.center().y());
+    if (inside != ownGround && plain.pixelColor(marked.left() + 1, marked.center().y()) != inside) {
+        const double li = luminance(inside);
+        const double lo = luminance(ownGround);
+        QVERIFY2((std::max(li, lo) + 0.05) / (std::min(li, lo) + 0.05) >= 3.0,
+                 qPrintable(inside.name() + " inside on " + ownGround.name()));
+    }
     // Each side of the frame is a whole line of the mark.
     for (int x = marked.left(); x <= marked.right(); ++x) {
         QCOMPARE(focused.pixelColor(x, marked.top()), mark);
