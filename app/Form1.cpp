@@ -11,6 +11,7 @@
 #include "sources/FileChooser.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Mnemonics.h"
+#include "ui/TabOrder.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ControlColours.h"
 #include "widgets/ControlFactory.h"
@@ -116,6 +117,7 @@ Form1::Form1(Platform& platformRef, QWidget* parent)
     speedTips.setUp();
     connectEvents();
     startup.FormLoad();
+    language.focusDesktopLanguage(platform.locale());
 }
 
 Form1::~Form1() = default;
@@ -235,6 +237,8 @@ void Form1::createControls()
              Text2,   Label10, Label20,  Label11, Label8, Label3, Label17,  List2,
              Label16, List1,   Text1,    Label18, Label7, Label9, Label1})
         w->setVisible(false);
+
+    TabOrder::apply(*this);
 
     Timer2 = timer(this, "Timer2", 99);
     Timer3 = timer(this, "Timer3", 99);
@@ -549,6 +553,24 @@ void Form1::connectKeys()
     });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] { windows.HelpClick(); });
+    // F10 opens the menus whatever the keyboard's layout, which the underlined letters of the
+    // Russian menus need.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        for (QAction* menu : menuBar()->actions())
+            if (menu->isVisible() && menu->isEnabled()) {
+                menuBar()->setActiveAction(menu);
+                return;
+            }
+    });
+    // The two languages are a pair: either arrow goes from one to the other.
+    for (auto [from, to] : {std::pair{Label12, Label13}, std::pair{Label13, Label12}})
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) {
+            auto* arrow =
+                new QShortcut(QKeySequence(key), from, nullptr, nullptr, Qt::WidgetShortcut);
+            connect(arrow, &QShortcut::activated, to,
+                    [to = to] { to->setFocus(Qt::TabFocusReason); });
+        }
 
     // While the text is read the arrows steer it: Up faster and Down slower by about a twentieth
     // of the time, told in a note beside the field, since the panels are hidden; Left one chunk
@@ -638,6 +660,18 @@ bool Form1::event(QEvent* e)
         });
     }
     return done;
+}
+
+bool Form1::focusNextPrevChild(bool next)
+{
+    QWidget* from = QApplication::focusWidget();
+    if (!from || from->window() != this)
+        return QMainWindow::focusNextPrevChild(next);
+    QWidget* to = TabOrder::next(from, next);
+    if (!to)
+        return false;
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void Form1::changeEvent(QEvent* e)

@@ -102,6 +102,7 @@ public:
 protected:
     void changeEvent(QEvent* e) override;
     bool event(QEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* e) override;
     // A file or folder dragged from outside onto any part of the window.
     void dragEnterEvent(QDragEnterEvent* e) override;

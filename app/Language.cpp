@@ -54,3 +54,9 @@ void Language::ChooseLanguage()
     ui.Text1->setFocus(); // the name can be typed at once
     ui.Label1->setCaption("2");
 }
+
+void Language::focusDesktopLanguage(const QLocale& desktop)
+{
+    ClickLabel* first = desktop.language() == QLocale::Russian ? ui.Label12 : ui.Label13;
+    first->setFocus(Qt::OtherFocusReason);
+}

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
 
@@ -24,6 +25,9 @@ public:
     void Label13Click();
     // Either choice: the language labels give way to the name entry.
     void ChooseLanguage();
+    // The keyboard starts on the desktop's language: Russian under a Russian locale, English
+    // under any other; Enter then chooses it.
+    void focusDesktopLanguage(const QLocale& desktop);
 
 private:
     // Puts in place the translators of `language` ("ru", "en"): the program's own and Qt's.

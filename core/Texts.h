@@ -134,6 +134,7 @@ inline constexpr Text timeHelp{
 inline constexpr Text amountHelp{QT_TRANSLATE_NOOP("Texts", "Characters shown at once")};
 inline constexpr Text entryHelp{QT_TRANSLATE_NOOP("Texts", "Type the value and press Enter")};
 inline constexpr Text languageHelp{QT_TRANSLATE_NOOP("Texts", "Language of the program")};
+inline constexpr Text bannerPicture{QT_TRANSLATE_NOOP("Texts", "Sponsor's banner")};
 
 // Units
 inline constexpr Text seconds{QT_TRANSLATE_NOOP("Texts", "  sec")};

@@ -3,6 +3,7 @@
 
 #include "online/Form3.h"
 
+#include "core/Texts.h"
 #include "online/OnlineSettings.h"
 #include "platform/Platform.h"
 #include "reading/ReadingSession.h"
@@ -59,6 +60,7 @@ Form3::Form3(QWidget& ownerRef, Platform& platformRef, const ReadingControls& re
     Image1 = new ClickLabel(this);
     Image1->setObjectName("Image1");
     Image1->setScaledContents(true);
+    Image1->setAccessibleName(Texts::bannerPicture.translated());
     G::setRect(Image1, imageLeft, imageTop, imageWidth, imageHeight);
     connect(Image1, &ClickLabel::clicked, this, [this] { Image1Click(); });
 

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QLocale>
 #include <QSize>
 #include <QString>
 #include <QUrl>
@@ -54,6 +55,8 @@ public:
     // Shows a modal box and returns the button the user chose.
     virtual Answer messageBox(const QString& text, int style, const QString& title) = 0;
 
+    // The desktop's locale, whose language the language choice offers first.
+    virtual QLocale locale() = 0;
     virtual QDate localDate() = 0;
     virtual QDateTime localDateTime() = 0;
 

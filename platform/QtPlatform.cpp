@@ -114,6 +114,11 @@ Platform::Answer QtPlatform::messageBox(const QString& text, int style, const QS
     return AnswerOk;
 }
 
+QLocale QtPlatform::locale()
+{
+    return QLocale::system();
+}
+
 QDate QtPlatform::localDate()
 {
     return QDate::currentDate();

@@ -15,6 +15,7 @@ public:
 
     QString dataHome() override;
     Answer messageBox(const QString& text, int style, const QString& title) override;
+    QLocale locale() override;
     QDate localDate() override;
     QDateTime localDateTime() override;
     QString clipboardText() override;

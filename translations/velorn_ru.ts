@@ -148,6 +148,10 @@
         <translation>Язык программы</translation>
     </message>
     <message>
+        <source>Sponsor&apos;s banner</source>
+        <translation>Баннер спонсора</translation>
+    </message>
+    <message>
         <source>  sec</source>
         <translation>  сек</translation>
     </message>

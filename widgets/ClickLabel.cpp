@@ -3,11 +3,15 @@
 
 #include "widgets/ClickLabel.h"
 
+#include "widgets/ControlColours.h"
+#include "widgets/FocusFrame.h"
 #include "widgets/TwipGeometry.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
@@ -64,6 +68,7 @@ ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
     }();
     Q_UNUSED(installed);
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
     setAutoFillBackground(false);
     setTextFormat(Qt::PlainText);
     fadeDisabledText();
@@ -120,11 +125,34 @@ void ClickLabel::mouseMoveEvent(QMouseEvent* e)
     Q_EMIT mouseMoved(e->pos());
 }
 
+void ClickLabel::keyPressEvent(QKeyEvent* e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        e->accept();
+        Q_EMIT clicked();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    FocusFrame::paint(painter, rect(), palette().color(QPalette::WindowText));
+}
+
 void ClickLabel::changeEvent(QEvent* e)
 {
     QLabel::changeEvent(e);
     if (e->type() == QEvent::FontChange)
         fitToContent();
-    if (e->type() == QEvent::PaletteChange)
+    if (e->type() == QEvent::PaletteChange) {
+        // A value in the desktop's text colour stays legible on its panel's ground.
+        ControlColours::followGround(this);
         fadeDisabledText();
+    }
 }

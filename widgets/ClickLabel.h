@@ -7,7 +7,9 @@
 
 #include <QLabel>
 
-// A caption that sizes itself to its text and font, and reports clicks and pointer moves.
+// A caption that sizes itself to its text and font, and reports clicks and pointer moves. The
+// keyboard reaches it by Tab (a click leaves the focus where it was), shows it with a frame, and
+// Enter is its click.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -27,6 +29,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:

@@ -13,7 +13,9 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 
 namespace ControlColours {
@@ -84,17 +86,60 @@ qint32 read(const QWidget* w, const char* key, std::initializer_list<QPalette::C
     return ColourReference::fromColor(w->palette().color(*roles.begin()));
 }
 
+bool isSystem(qint32 ref)
+{
+    return (quint32(ref) & 0xFF000000u) != 0;
+}
+
+// WCAG's relative luminance and the contrast of two colours.
+double luminance(const QColor& c)
+{
+    auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The desktop's text colour is made for the desktop's grounds. On a ground of the program's
+// own, as the white panels under a dark desktop, it may not be read: then black or white,
+// whichever stands out more.
+QColor legible(const QColor& text, const QColor& ground)
+{
+    if (contrast(text, ground) >= 4.5)
+        return text;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrast(black, ground) >= contrast(white, ground) ? black : white;
+}
+
+// The colour a text reference shows on the control's ground now.
+std::optional<QColor> shownText(const QWidget* w, qint32 ref)
+{
+    const auto colour = resolve(ref);
+    if (!colour || !isSystem(ref))
+        return colour;
+    return legible(*colour, w->palette().color(*backRoles(w).begin()));
+}
+
 bool write(QWidget* w, const char* key, std::initializer_list<QPalette::ColorRole> roles,
            qint32 ref)
 {
-    const auto colour = resolve(ref);
+    const auto colour = key == textKey ? shownText(w, ref) : resolve(ref);
     if (!colour)
         return false;
+    // Kept first: the palette's change tells the control, which may read it back.
+    w->setProperty(key, ref);
     QPalette p = w->palette();
     for (QPalette::ColorRole role : roles)
         p.setColor(role, *colour);
     w->setPalette(p);
-    w->setProperty(key, ref);
     return true;
 }
 
@@ -128,6 +173,16 @@ bool setBackColour(QWidget* w, qint32 ref)
 bool setTextColour(QWidget* w, qint32 ref)
 {
     return write(w, textKey, textRoles(w), ref);
+}
+
+void followGround(QWidget* w)
+{
+    const QVariant kept = w->property(textKey);
+    if (!kept.isValid() || !isSystem(kept.toInt()))
+        return;
+    const auto colour = shownText(w, kept.toInt());
+    if (colour && *colour != w->palette().color(*textRoles(w).begin()))
+        write(w, textKey, textRoles(w), kept.toInt());
 }
 
 void keepColours(QWidget* w)

@@ -25,7 +25,11 @@ qint32 backColour(const QWidget* w);
 qint32 textColour(const QWidget* w);
 // False, and nothing changed, for a value that is no colour.
 bool setBackColour(QWidget* w, qint32 ref);
+// A desktop text colour (a system reference) that cannot be read on the control's ground shows
+// black or white instead; the reference kept is still the one set.
 bool setTextColour(QWidget* w, qint32 ref);
+// After the control's ground changed: a desktop text colour is chosen against it again.
+void followGround(QWidget* w);
 // The control keeps the colours it shows now, its frame and arrows included, whatever its
 // window or panel takes later.
 void keepColours(QWidget* w);

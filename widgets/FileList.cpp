@@ -53,6 +53,14 @@ QString FileList::fileName() const
 
 void FileList::keyPressEvent(QKeyEvent* e)
 {
+    // Enter chooses the file under the keyboard's mark, as a click on it does: the first one
+    // is marked, not chosen, when the keyboard comes to the list.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && currentItem()) {
+        currentItem()->setSelected(true);
+        e->accept();
+        Q_EMIT fileChosen();
+        return;
+    }
     // Moving the highlight by keyboard chooses the file, as a click on it does.
     const int before = currentRow();
     QListWidget::keyPressEvent(e);

@@ -24,7 +24,7 @@ public:
     QString fileName() const;
 
 Q_SIGNALS:
-    // The highlight moved to another file by keyboard.
+    // The highlight moved to another file by keyboard, or Enter chose the one it is on.
     void fileChosen();
 
 protected:

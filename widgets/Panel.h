@@ -8,7 +8,7 @@
 #include <QGroupBox>
 
 // A captioned frame whose height is changed step by step; a click on its free area is its
-// caption click.
+// caption click, and so is Enter once Tab has brought the focus to it (its caption framed).
 class Panel : public QGroupBox {
     Q_OBJECT
 public:
@@ -22,6 +22,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     ClickTracker m_click;

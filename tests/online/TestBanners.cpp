@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "MainWindowFixture.h"
+#include "core/Texts.h"
 
 #include "online/Form3.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Panel.h"
 #include "widgets/ReadingField.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -210,6 +212,9 @@ void TestBanners::bannerWindowAsDesigned()
     QCOMPARE(w->parentWidget(), static_cast<QWidget*>(&form()));
     QCOMPARE(w->windowModality(), Qt::WindowModal);
     QCOMPARE(w->windowIcon().cacheKey(), form().windowIcon().cacheKey());
+    // A screen reader names the picture, in the language chosen.
+    QCOMPARE(QAccessible::queryAccessibleInterface(w->Image1)->text(QAccessible::Name),
+             QStringLiteral("Баннер спонсора"));
 }
 
 void TestBanners::picturesAndCountdownCaption_data()
@@ -314,15 +319,19 @@ void TestBanners::clickOpensTheSponsorPageAndReadingStaysPaused_data()
     QTest::addColumn<QByteArray>("site");
     QTest::addColumn<double>("random");
     QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("byKeys"); // Tab to the picture and Enter, instead of the click
     QTest::newRow("sponsor 1") << QByteArray("sponsors.example.org") << 0.0
-                               << "http://sponsors.example.org/sponsors/rus/2/1.html";
+                               << "http://sponsors.example.org/sponsors/rus/2/1.html" << false;
     QTest::newRow("sponsor 2") << QByteArray("https://sponsors.example.org") << 0.25
-                               << "https://sponsors.example.org/sponsors/rus/2/3.html";
+                               << "https://sponsors.example.org/sponsors/rus/2/3.html" << false;
     QTest::newRow("sponsor 3") << QByteArray("https://sponsors.example.org/") << 0.5
-                               << "https://sponsors.example.org/sponsors/rus/4/1.html";
+                               << "https://sponsors.example.org/sponsors/rus/4/1.html" << false;
     QTest::newRow("sponsor 4, site with a path")
         << QByteArray("https://example.org/velorn/") << 0.9999999
-        << "https://example.org/velorn/sponsors.html";
+        << "https://example.org/velorn/sponsors.html" << false;
+    QTest::newRow("sponsor 1, by keys")
+        << QByteArray("sponsors.example.org") << 0.0
+        << "http://sponsors.example.org/sponsors/rus/2/1.html" << true;
 }
 
 void TestBanners::clickOpensTheSponsorPageAndReadingStaysPaused()
@@ -330,13 +339,20 @@ void TestBanners::clickOpensTheSponsorPageAndReadingStaysPaused()
     QFETCH(QByteArray, site);
     QFETCH(double, random);
     QFETCH(QString, url);
+    QFETCH(bool, byKeys);
     qputenv("VELORN_SPONSOR_URL", site);
     startReading(0.0);
     fx->platform.randoms.enqueue(random);
     timer3(1);
     holdBannerTimer();
     bannerTick(5);
-    QTest::mouseClick(banner()->Image1, Qt::LeftButton);
+    if (byKeys) {
+        // The picture is the one control of its window, which Tab reaches.
+        QVERIFY(banner()->Image1->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(banner()->Image1, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(banner()->Image1, Qt::LeftButton);
+    }
     QCOMPARE(fx->platform.opened, QList<QUrl>{QUrl(url)});
     QVERIFY(banner()->bannerClicked);
     // The banner runs to its end all the same.

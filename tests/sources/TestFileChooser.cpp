@@ -69,6 +69,7 @@ private Q_SLOTS:
     void fileThatCannotBeOpenedEndsAtTheFirstTick();
     void movingTheHighlightByKeyboardOpensTheFile_data();
     void movingTheHighlightByKeyboardOpensTheFile();
+    void enterOpensTheMarkedFile();
     void touchingAListWhileReadingDropsTheText_data();
     void touchingAListWhileReadingDropsTheText();
     void choosingADriveOpensItsRoot();
@@ -327,6 +328,22 @@ void TestFileChooser::movingTheHighlightByKeyboardOpensTheFile()
     QCOMPARE(form().session.hasText(), true);
     QCOMPARE(form().session.length(), QFileInfo(QDir(tree()).filePath(opened)).size());
     QVERIFY(form().windowTitle().contains(opened.left(opened.size() - 4)));
+}
+
+// The keyboard comes to the list with its first row marked but none chosen: Enter chooses it.
+void TestFileChooser::enterOpensTheMarkedFile()
+{
+    fx->logIn();
+    showTree();
+    fx->click(form().Frame3);
+    form().File1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    QVERIFY(form().chooser.selectedFileName().isEmpty());
+    QVERIFY(!form().session.hasText());
+    QTest::keyClick(form().File1, Qt::Key_Return);
+    QCOMPARE(form().chooser.selectedFileName(), "Appendix.TXT");
+    QCOMPARE(form().st.lastFileName, std::optional<QString>("Appendix.TXT"));
+    QVERIFY(form().session.hasText());
+    QVERIFY(!form().session.isRunning());
 }
 
 void TestFileChooser::fileThatCannotBeOpenedEndsAtTheFirstTick()

@@ -52,6 +52,7 @@ public:
 
     QString dataHome() override;
     Answer messageBox(const QString& text, int style, const QString& title) override;
+    QLocale locale() override { return desktopLocale; }
     QDate localDate() override { return date; }
     QDateTime localDateTime() override { return QDateTime(date, time); }
     QString clipboardText() override { return clipboard; }
@@ -100,6 +101,7 @@ public:
     bool progressCancel = false;             // the user's Cancel, as the dialog reports it
     int reseeds = 0;
     int ended = 0; // how often the program asked to end
+    QLocale desktopLocale{QLocale::Russian, QLocale::Russia};
     QDate date{2026, 12, 22};
     QTime time{10, 0}; // with the date, the local time now
     // Answers of the coming save-file dialogs: a path, or nothing for cancel. A dialog opened

@@ -9,6 +9,8 @@
 #include "progress/ProgressWindow.h"
 #include "ui/Mnemonics.h"
 #include "widgets/ClickLabel.h"
+#include "widgets/ControlColours.h"
+#include "widgets/Panel.h"
 #include "widgets/ReadingField.h"
 #include "widgets/SecondaryWindow.h"
 
@@ -271,11 +273,27 @@ void TestAccessibility::fieldsStayReadableUnderADarkPalette()
         {form().Text2, QPalette::Base, QPalette::Text},
         {form().Text4, QPalette::Base, QPalette::Text},
         {form().Text1, QPalette::Base, QPalette::Text},
+        // The amount read and the values that take its colour, on their white panels.
+        {form().Label3, QPalette::Window, QPalette::WindowText},
+        {form().Label2, QPalette::Window, QPalette::WindowText},
+        {form().Label6, QPalette::Window, QPalette::WindowText},
+        {form().Label11, QPalette::Window, QPalette::WindowText},
+        {form().Label20, QPalette::Window, QPalette::WindowText},
     };
     for (const Field& f : fields) {
         const QString faint = tooFaint(f.w, f.back, f.text);
         QVERIFY2(faint.isEmpty(), qPrintable(faint));
     }
+    // What the profile keeps is still the desktop's text colour.
+    QCOMPARE(ControlColours::textColour(form().Label3), ControlColours::windowText);
+    QCOMPARE(ControlColours::textColour(form().Label6), ControlColours::windowText);
+    // A dark ground of the user's own takes the desktop's light text again.
+    fx->click(form().Frame6);
+    fx->platform.picks.enqueue(ScriptedPlatform::Pick::colour(0x00202020));
+    fx->clickItem(form().List2, 2); // the general background, which the panels take
+    const QString faint = tooFaint(form().Label3, QPalette::Window, QPalette::WindowText);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint));
+    QCOMPARE(form().Label3->palette().color(QPalette::WindowText), QColor(0xF0, 0xF0, 0xF0));
 }
 
 void TestAccessibility::secondaryWindowsStayReadableUnderADarkPalette()
