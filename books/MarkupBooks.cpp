@@ -170,6 +170,25 @@ QList<Pointer> tableOf(ZipBook& zip, const Package& package)
     return out;
 }
 
+// Some makers write the table's references relative to the wrong folder: a reference to no
+// part of the reading order points to the part of its file name when only one has that name.
+void pointToParts(QList<Pointer>& table, const QStringList& parts)
+{
+    const auto fileName = [](const QString& path) {
+        return path.sliced(path.lastIndexOf(u'/') + 1);
+    };
+    const QSet<QString> known(parts.cbegin(), parts.cend());
+    QHash<QString, QString> byName;
+    for (const QString& part : parts) {
+        const QString name = fileName(part);
+        byName.insert(name, byName.contains(name) ? QString() : part);
+    }
+    for (Pointer& p : table)
+        if (!known.contains(p.path))
+            if (const QString part = byName.value(fileName(p.path)); !part.isEmpty())
+                p.path = part;
+}
+
 // Where each part starts in the text and where the elements the table points to are.
 struct Places {
     QHash<QString, qint64> parts;
@@ -311,7 +330,8 @@ Result readEpub(QIODevice& device)
         hint += zip.sizeHint(path);
     }
 
-    const QList<Pointer> table = tableOf(zip, package);
+    QList<Pointer> table = tableOf(zip, package);
+    pointToParts(table, parts);
     QHash<QString, QSet<QByteArray>> wanted;
     for (const Pointer& p : table)
         if (!p.id.isEmpty())

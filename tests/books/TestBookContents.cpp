@@ -218,6 +218,15 @@ void TestBookContents::eachFormatGivesItsContents_data()
                            ncx(point("Part Two", "c2.xhtml") + point("Part One", "text/c1.xhtml") +
                                point("Third", "c3%20three.xhtml#nothing")))
         << QStringList{"0|Part Two|Part Two", "0|Third|Third"};
+    // A maker wrote the references from the wrong folder: the part of that file name is meant,
+    // when no other part has it.
+    QTest::newRow("EPUB references from the wrong folder")
+        << Format::Epub
+        << BookFiles::epub(
+               chapters, spine, 2, {},
+               ncx(point("Part One", "c1.xhtml#one", point("Section A", "../c1.xhtml#s1")) +
+                   point("Part Two", "text/c2.xhtml") + point("Nowhere", "text/c4.xhtml")))
+        << QStringList{"0|Part One|Part One", "1|Section A|Section A", "0|Part Two|Part Two"};
     QTest::newRow("EPUB table no XML")
         << Format::Epub << BookFiles::epub(chapters, spine, 3, {}, "<html><nav><ol><li><a")
         << QStringList{};
