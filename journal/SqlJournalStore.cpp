@@ -152,7 +152,8 @@ SqlJournalStore::daySums(const QString& user, QDate from, JournalDays::Kind kind
     // A day holds a row for each kind read on it.
     const bool all = kind == JournalDays::Kind::All;
     if (!q.prepare(QStringLiteral("SELECT day, sum(tenths), sum(words), sum(chars), sum(runs), "
-                                  "max(best) FROM journal_days WHERE user = ? AND day >= ? %1"
+                                  "max(best), sum(questions), sum(\"right\") FROM journal_days "
+                                  "WHERE user = ? AND day >= ? %1"
                                   "GROUP BY day ORDER BY day")
                        .arg(all ? QString() : QStringLiteral("AND kind = ? ")))) {
         why = reason(q.lastError());
@@ -180,6 +181,8 @@ SqlJournalStore::daySums(const QString& user, QDate from, JournalDays::Kind kind
         d.runs = q.value(4).toInt();
         if (!q.value(5).isNull())
             d.bestWordsPerMinute = q.value(5).toDouble();
+        d.questions = q.value(6).toLongLong();
+        d.right = q.value(7).toLongLong();
         days << d;
     }
     if (q.lastError().isValid()) {

@@ -14,8 +14,9 @@
 //           questions, right)
 // the sentences of each user's latest checks of understanding:
 //   asked_sentences(user, check_no, sentence)
-// and its sums by day, which the database keeps as rows are added or removed:
-//   journal_days(user, day, kind, tenths, words, chars, runs, best), kind 'chunks' or 'words'
+// and its sums by day, which the database keeps as rows are added, changed or removed:
+//   journal_days(user, day, kind, tenths, words, chars, runs, best, questions, right), kind
+//   'chunks' or 'words', questions and right those of the day's checks
 
 // and the users' goals: goals(user, daily_minutes, words_per_minute)
 // The database is opened, versioned and closed by its owner; this only reads and adds rows.
