@@ -27,9 +27,9 @@ public:
     };
     struct Names {
         QString speedTitle, understoodTitle, minutesTitle;
-        QString date, wordsPerMinute, understood, minutes; // the axes
-        QString mean, best, trend, target, beyond;         // the speed chart's legend
-        QString goal;                                      // the minutes chart's: the daily goal
+        QString date, wordsPerMinute, minutes;     // the axes
+        QString mean, best, trend, target, beyond; // the speed chart's legend
+        QString goal;                              // the minutes chart's: the daily goal
     };
     // Everything drawn anew; `days`, the days of the period.
     virtual void draw(const JournalDays::ChartData& data, qsizetype days,

@@ -507,7 +507,6 @@ void ProgressWindow::retranslate()
         names.speedTitle = Texts::speedChart.translated();
         names.minutesTitle = Texts::minutesChart.translated();
         names.understoodTitle = Texts::understoodChart.translated();
-        names.understood = Texts::axisUnderstood.translated();
         names.date = Texts::axisDate.translated();
         names.wordsPerMinute = Texts::axisWordsPerMinute.translated();
         names.minutes = Texts::axisMinutes.translated();

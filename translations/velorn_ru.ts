@@ -986,10 +986,6 @@ you can see size of the file in a caption of the program;</source>
         <translation>Доля понятого за день</translation>
     </message>
     <message>
-        <source>understood, %</source>
-        <translation>понято, %</translation>
-    </message>
-    <message>
         <source>%1 % understood</source>
         <translation>понято %1 %</translation>
     </message>

@@ -50,6 +50,15 @@ inline constexpr qreal beyondMarkSize = 12;
 inline constexpr JournalDays::Axis shareAxis{100, 25};
 inline constexpr double shareRoom = 100 * JournalDays::axisRoom;
 
+// The share's line: purple beside the blue of the speed, lighter on a dark window, where the
+// deep one fades into the ground.
+QColor understoodColour(const QPalette& p)
+{
+    const bool dark =
+        p.color(QPalette::WindowText).lightness() > p.color(QPalette::Window).lightness();
+    return dark ? QColor(0xb8, 0x84, 0xe0) : QColor(0x8a, 0x3f, 0xa8);
+}
+
 QColor between(const QColor& a, const QColor& b)
 {
     return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
@@ -67,6 +76,8 @@ public:
         showUnderstood(false);
         m_baseMargins = m_speed->chart()->margins();
         for (QChartView* v : views())
+            v->viewport()->installEventFilter(this);
+        for (QChartView* v : views())
             QObject::connect(
                 v->chart(), &QChart::plotAreaChanged, this,
                 [this] {
@@ -78,9 +89,9 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         // The share under the speed it was read at, the days lined up.
-        layout->addWidget(m_speed, 3);
-        layout->addWidget(m_understood, 2);
-        layout->addWidget(m_minutes, 2);
+        layout->addWidget(m_speed, 6);
+        layout->addWidget(m_understood, 3);
+        layout->addWidget(m_minutes, 4);
     }
 
     QWidget* speedChart() const override { return m_speed; }
@@ -146,15 +157,19 @@ public:
                 y->setTitleText(chart == speed ? names.wordsPerMinute : names.minutes);
         }
         minutes->setTitle(names.minutesTitle);
-        QChart* understood = m_understood->chart();
-        understood->setTitle(names.understoodTitle);
-        if (QAbstractAxis* x = understood->axes(Qt::Horizontal).value(0))
-            x->setTitleText(names.date);
-        if (QAbstractAxis* y = understood->axes(Qt::Vertical).value(0))
-            y->setTitleText(names.understood);
+        m_understood->chart()->setTitle(names.understoodTitle);
     }
 
 protected:
+    // A pointer at rest asks the scene for a tooltip, and a scene whose items have none hides
+    // the one a day's mark showed: the charts' own stays.
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::ToolTip)
+            return true;
+        return ChartPanel::eventFilter(watched, e);
+    }
+
     void changeEvent(QEvent* e) override
     {
         ChartPanel::changeEvent(e);
@@ -190,7 +205,7 @@ private:
         m_understood->setVisible(shown);
         m_speed->setMinimumHeight(shown ? 210 : 250);
         m_minutes->setMinimumHeight(shown ? 150 : 210);
-        m_understood->setMinimumHeight(120);
+        m_understood->setMinimumHeight(100);
     }
 
     std::array<QChartView*, 3> views() const { return {m_speed, m_understood, m_minutes}; }
@@ -352,15 +367,19 @@ private:
         if (sums.understoodSegments.isEmpty())
             return;
         QChart* chart = m_understood->chart();
+        // Its days are those of the charts above and below it, named there: it keeps its height
+        // for the line. Its steps carry their unit, which its title names.
         QCategoryAxis* x = dayAxis(sums.labels, sums.labelStep);
+        x->setLabelsVisible(false);
         QValueAxis* y = amountAxis(shareAxis, shareRoom);
+        y->setLabelFormat(QStringLiteral("%d %%"));
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
         for (const QList<QPointF>& segment : sums.understoodSegments) {
             auto* line = new QLineSeries;
             line->append(segment);
             line->setPointsVisible(meanPointsShown(days));
-            QPen pen(QColor(0x8a, 0x3f, 0xa8));
+            QPen pen(understoodColour(palette()));
             pen.setWidthF(meanLineWidth(days));
             line->setPen(pen);
             chart->addSeries(line);
@@ -466,6 +485,8 @@ private:
                 axis->setGridLineColor(grid);
             }
         }
+        for (QAbstractSeries* s : m_understood->chart()->series())
+            static_cast<QLineSeries*>(s)->setColor(understoodColour(p));
         for (QAbstractSeries* s : m_speed->chart()->series())
             if (s->objectName() == QLatin1String("trend")) {
                 auto* trend = static_cast<QLineSeries*>(s);
@@ -488,6 +509,9 @@ private:
         QList<qreal> left;
         QList<qreal> right;
         for (QChart* chart : std::as_const(charts)) {
+            // Its plot laid out for the margins it has now, not those of before: a chart whose
+            // new margins are not laid out yet would be moved again, without end.
+            chart->layout()->activate();
             const QRectF area = chart->plotArea();
             if (area.isEmpty())
                 return;

@@ -678,14 +678,21 @@ void TestProgressWindow::theShareUnderstoodHasAChartWhenThePeriodHasChecks()
     QTRY_VERIFY(w->Chart3->geometry().bottom() < w->Chart2->geometry().top());
     QTRY_VERIFY(std::abs(chart->plotArea().left() - speedChart(w)->plotArea().left()) < 1);
     QTRY_VERIFY(std::abs(chart->plotArea().right() - minutesChart(w)->plotArea().right()) < 1);
+    // And stay so: a margin moved to line them up is not moved again and again.
+    const auto margins = [&] {
+        return QList<QMargins>{speedChart(w)->margins(), chart->margins(),
+                               minutesChart(w)->margins()};
+    };
+    const QList<QMargins> settled = margins();
+    QTest::qWait(200);
+    QCOMPARE(margins(), settled);
     auto* share = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
     QVERIFY(share);
     QCOMPARE(share->min(), 0.0);
     QVERIFY(share->max() > 100 && share->max() < 110); // a mark at 100 % seen whole
     QCOMPARE(chart->title(), "Доля понятого за день");
-    QCOMPARE(share->titleText(), "понято, %");
-    QCOMPARE(chart->axes(Qt::Horizontal).value(0)->titleText(), "Дата");
-    QVERIFY(!chart->legend()->isVisible()); // its title names its one line
+    QCOMPARE(share->labelFormat(), "%d %%"); // "100 %": the title names what
+    QVERIFY(!chart->legend()->isVisible());  // its title names its one line
     // A day's point tells its share; so does its speed's.
     Q_EMIT qobject_cast<QLineSeries*>(drawn[1])->hovered(QPointF(57, 50), true);
     COMPARE_TEXT(QToolTip::text(), "20.12.2026\n200 слов в минуту\nпонято 50 %\n1 мин\n1 подход");
@@ -694,7 +701,6 @@ void TestProgressWindow::theShareUnderstoodHasAChartWhenThePeriodHasChecks()
     QToolTip::hideText();
     QCOMPARE(Texts::dayUnderstood.inLanguage("en").arg(83), "83 % understood");
     QCOMPARE(Texts::understoodChart.inLanguage("en"), "Share understood a day");
-    QCOMPARE(Texts::axisUnderstood.inLanguage("en"), "understood, %");
     // A kind without checks has no chart of them; back to every kind, it is there again.
     w->Combo2->setCurrentIndex(2);
     QCOMPARE(w->kind(), JournalDays::Kind::Words);
