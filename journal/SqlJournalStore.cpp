@@ -216,13 +216,10 @@ std::optional<JournalDays::Totals> SqlJournalStore::totals(const QString& user, 
     q.finish();
     QSqlQuery checks(m_db);
     checks.setForwardOnly(true);
-    if (!checks.prepare(
-            QStringLiteral(
-                "SELECT total(\"right\"), total(questions), "
-                "total(words * \"right\" * 1.0 / questions), total(tenths) FROM journal "
-                "WHERE user = ? AND questions > 0 AND \"right\" IS NOT NULL AND tenths >= %1 "
-                "AND words > 0")
-                .arg(JournalDays::countedRunMinimumTenths)) ||
+    // From the days' sums as well: no run is read.
+    if (!checks.prepare(QStringLiteral(
+            "SELECT total(\"right\"), total(questions), total(understood_words), "
+            "total(checked_tenths) FROM journal_days WHERE user = ? AND length(day) = 10")) ||
         (checks.addBindValue(user), !checks.exec()) || !checks.next()) {
         why = reason(checks.lastError());
         return std::nullopt;

@@ -111,7 +111,7 @@ void TestDatabaseFile::aNewFileHoldsTheSchema()
                  QStringList({"user", "started_at"}));
         QCOMPARE(column(db, "PRAGMA table_info(journal_days)", 1),
                  QStringList({"user", "day", "kind", "tenths", "words", "chars", "runs", "best",
-                              "questions", "right"}));
+                              "questions", "right", "checked_tenths", "understood_words"}));
         QCOMPARE(column(db, "PRAGMA table_info(goals)", 1),
                  QStringList({"user", "daily_minutes", "words_per_minute"}));
         QCOMPARE(column(db, "PRAGMA table_info(reading_ways)", 1),
@@ -340,6 +340,8 @@ void TestDatabaseFile::aFileOfTheSixthVersionSumsItsChecksByDay()
              {"DROP TRIGGER journal_days_change", "DROP TRIGGER journal_days_add",
               "DROP TRIGGER journal_days_remove", "ALTER TABLE journal_days DROP COLUMN \"right\"",
               "ALTER TABLE journal_days DROP COLUMN questions",
+              "ALTER TABLE journal_days DROP COLUMN checked_tenths",
+              "ALTER TABLE journal_days DROP COLUMN understood_words",
               "INSERT INTO journal VALUES(1, 'Anna', '2026-12-20T08:00:00', 600, 1200, 200, 30, "
               "500, 'fixed', 'a.txt', 5, 4), (2, 'Anna', '2026-12-20T09:00:00', 600, 1200, 200, "
               "30, "
@@ -355,10 +357,14 @@ void TestDatabaseFile::aFileOfTheSixthVersionSumsItsChecksByDay()
     QSqlDatabase db = file.connection();
     QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"7"});
     // The runs that count, each kind apart; the run too short is left out.
+    // Each day's questions and right answers, and the tenths and the words understood of its
+    // runs checked.
     const char* sums = "SELECT day || ' ' || kind || ' ' || runs || ' ' || \"right\" || '/' || "
-                       "questions FROM journal_days ORDER BY day, kind";
-    QCOMPARE(column(db, sums), QStringList({"2026-12-20 chunks 2 4/8", "2026-12-20 words 1 4/4",
-                                            "2026-12-21 chunks 1 0/0"}));
+                       "questions || ' ' || checked_tenths || ' ' || round(understood_words, 1) "
+                       "FROM journal_days ORDER BY day, kind";
+    QCOMPARE(column(db, sums),
+             QStringList({"2026-12-20 chunks 2 4/8 1200 160.0", "2026-12-20 words 1 4/4 600 200.0",
+                          "2026-12-21 chunks 1 0/0 0 0.0"}));
     // A check kept afterwards, and one changed, go to their day; a run taken away takes its own.
     QSqlQuery q(db);
     QVERIFY(q.exec("UPDATE journal SET questions = 4, \"right\" = 3 WHERE id = 5"));
@@ -366,8 +372,9 @@ void TestDatabaseFile::aFileOfTheSixthVersionSumsItsChecksByDay()
     QVERIFY(q.exec("DELETE FROM journal WHERE id = 1"));
     QVERIFY(q.exec("INSERT INTO journal VALUES(6, 'Anna', '2026-12-21T09:00:00', 600, 1200, 200, "
                    "1, 150, 'words', 'a.txt', 5, 1)"));
-    QCOMPARE(column(db, sums), QStringList({"2026-12-20 chunks 1 2/3", "2026-12-20 words 1 4/4",
-                                            "2026-12-21 chunks 1 3/4", "2026-12-21 words 1 1/5"}));
+    QCOMPARE(column(db, sums),
+             QStringList({"2026-12-20 chunks 1 2/3 600 133.3", "2026-12-20 words 1 4/4 600 200.0",
+                          "2026-12-21 chunks 1 3/4 600 150.0", "2026-12-21 words 1 1/5 600 40.0"}));
 }
 
 void TestDatabaseFile::aFileOfTheFifthVersionKeepsItsRunsUnchecked()
@@ -381,7 +388,9 @@ void TestDatabaseFile::aFileOfTheFifthVersionKeepsItsRunsUnchecked()
         for (const char* sql :
              {"DROP TRIGGER journal_days_change", "DROP TRIGGER journal_days_add",
               "DROP TRIGGER journal_days_remove", "ALTER TABLE journal_days DROP COLUMN \"right\"",
-              "ALTER TABLE journal_days DROP COLUMN questions", "DROP TABLE asked_sentences",
+              "ALTER TABLE journal_days DROP COLUMN questions",
+              "ALTER TABLE journal_days DROP COLUMN checked_tenths",
+              "ALTER TABLE journal_days DROP COLUMN understood_words", "DROP TABLE asked_sentences",
               "ALTER TABLE journal DROP COLUMN \"right\"",
               "ALTER TABLE journal DROP COLUMN questions", "DROP TABLE check_settings",
               "INSERT INTO journal VALUES(1, 'Anna', '2026-12-20T08:00:00', 600, 1200, 200, 30, "

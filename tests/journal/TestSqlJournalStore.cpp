@@ -253,6 +253,10 @@ void TestSqlJournalStore::daySumsOfAKind()
     QCOMPARE(t.words, r.words);
     QCOMPARE(t.bestWordsPerMinute, r.bestWordsPerMinute);
     QCOMPARE(t.currentRun, r.currentRun);
+    // Their share understood and effective speed too, from the days' sums as from the runs.
+    QVERIFY(t.understood && r.understood && t.effectiveWordsPerMinute);
+    QCOMPARE(*t.understood, *r.understood);
+    QCOMPARE(*t.effectiveWordsPerMinute, *r.effectiveWordsPerMinute);
 }
 
 void TestSqlJournalStore::aWaitingJournalAnswersAsTheKeptOne()
