@@ -41,6 +41,10 @@ JournalEntries journal(qint64 runs, const QString& user, const QDate& today)
         e.symbols = 30;
         e.intervalMs = 500;
         e.textName = QStringLiteral("Книга %1.txt").arg(i % 50);
+        if (i % 3 == 0) { // a check after every third run, its sums kept with the day's
+            e.questions = 5;
+            e.right = static_cast<int>(i / 3 % 6);
+        }
         entries << e;
     }
     return entries;

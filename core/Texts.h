@@ -241,6 +241,10 @@ inline constexpr Text runText{QT_TRANSLATE_NOOP("Texts", "Text")};
 inline constexpr Text runUnderstood{QT_TRANSLATE_NOOP("Texts", "Understood")};
 inline constexpr Text totalUnderstood{QT_TRANSLATE_NOOP("Texts", "Understood: %1 %")};
 inline constexpr Text runEffectiveSpeed{QT_TRANSLATE_NOOP("Texts", "Effective speed")};
+// The chart of the share understood each day with a check, and a day's tip: %1 the share in
+// percent.
+inline constexpr Text understoodChart{QT_TRANSLATE_NOOP("Texts", "Share understood a day")};
+inline constexpr Text dayUnderstood{QT_TRANSLATE_NOOP("Texts", "%1 % understood")};
 inline constexpr Text modeFixed{QT_TRANSLATE_NOOP("Texts", "fixed")};
 inline constexpr Text modeAccidental{QT_TRANSLATE_NOOP("Texts", "accidental")};
 inline constexpr Text modeWords{QT_TRANSLATE_NOOP("Texts", "words")};

@@ -135,9 +135,85 @@ constexpr std::array version6{
     "CREATE TABLE check_settings(user TEXT PRIMARY KEY, after_runs INTEGER NOT NULL)",
 };
 
-constexpr std::array<Migration, 6> migrations{Migration(version1), Migration(version2),
-                                              Migration(version3), Migration(version4),
-                                              Migration(version5), Migration(version6)};
+// The day sums gain the checks of understanding of their runs that count: the questions, those
+// answered right, the reading time of the runs checked and their words as far as they were
+// understood, so that the share of each day and the totals' share and effective speed are read
+// from its rows, no run. A check is kept by an update of its run, after which its day is summed
+// anew.
+#define VELORN_KIND(mode) "CASE WHEN " mode " = 'words' THEN 'words' ELSE 'chunks' END"
+#define VELORN_CHECKED(row, value)                                                                 \
+    "CASE WHEN " row "questions > 0 AND " row "\"right\" IS NOT NULL THEN " value " ELSE 0 END"
+#define VELORN_RUN_KIND VELORN_KIND("mode")
+#define VELORN_RUN_QUESTIONS VELORN_CHECKED("", "questions")
+#define VELORN_RUN_RIGHT VELORN_CHECKED("", "\"right\"")
+#define VELORN_RUN_TENTHS VELORN_CHECKED("", "tenths")
+#define VELORN_RUN_UNDERSTOOD VELORN_CHECKED("", "words * \"right\" * 1.0 / questions")
+#define VELORN_DAY_SUMS                                                                            \
+    "SELECT user, substr(started_at, 1, 10), " VELORN_RUN_KIND ", sum(tenths), sum(words), "       \
+    "sum(chars), count(*), max(CASE WHEN tenths >= 100 THEN words * 600.0 / tenths END), "         \
+    "sum(" VELORN_RUN_QUESTIONS "), sum(" VELORN_RUN_RIGHT "), sum(" VELORN_RUN_TENTHS "), "       \
+    "total(" VELORN_RUN_UNDERSTOOD ") FROM journal WHERE tenths >= 50 AND words > 0 "
+#define VELORN_NEW_KIND VELORN_KIND("NEW.mode")
+#define VELORN_NEW_QUESTIONS VELORN_CHECKED("NEW.", "NEW.questions")
+#define VELORN_NEW_RIGHT VELORN_CHECKED("NEW.", "NEW.\"right\"")
+#define VELORN_NEW_TENTHS VELORN_CHECKED("NEW.", "NEW.tenths")
+#define VELORN_NEW_UNDERSTOOD                                                                      \
+    VELORN_CHECKED("NEW.", "NEW.words * NEW.\"right\" * 1.0 / NEW.questions")
+// The day of one kind of a run, summed anew from the runs of the journal.
+#define VELORN_SUM_AGAIN(row)                                                                      \
+    "DELETE FROM journal_days WHERE user = " row ".user "                                          \
+    "AND day = substr(" row ".started_at, 1, 10) "                                                 \
+    "AND kind = CASE WHEN " row ".mode = 'words' THEN 'words' ELSE 'chunks' END; "                 \
+    "INSERT INTO journal_days " VELORN_DAY_SUMS "AND user = " row ".user "                         \
+    "AND started_at >= substr(" row ".started_at, 1, 10) "                                         \
+    "AND started_at < substr(" row ".started_at, 1, 10) || 'U' "                                   \
+    "AND (mode = 'words') = (" row ".mode = 'words') GROUP BY 1, 2, 3; "
+constexpr std::array version7{
+    "DROP TRIGGER IF EXISTS journal_days_add",
+    "DROP TRIGGER IF EXISTS journal_days_remove",
+    "DROP TABLE journal_days",
+    "CREATE TABLE journal_days(user TEXT NOT NULL, day TEXT NOT NULL, kind TEXT NOT NULL, "
+    "tenths INTEGER NOT NULL, words INTEGER NOT NULL, chars INTEGER NOT NULL, "
+    "runs INTEGER NOT NULL, best REAL, questions INTEGER NOT NULL, \"right\" INTEGER NOT NULL, "
+    "checked_tenths INTEGER NOT NULL, understood_words REAL NOT NULL, "
+    "PRIMARY KEY(user, day, kind)) WITHOUT ROWID",
+    "INSERT INTO journal_days " VELORN_DAY_SUMS "GROUP BY 1, 2, 3",
+    "CREATE TRIGGER journal_days_add AFTER INSERT ON journal "
+    "WHEN NEW.tenths >= 50 AND NEW.words > 0 BEGIN "
+    "INSERT INTO journal_days VALUES(NEW.user, substr(NEW.started_at, 1, 10), " VELORN_NEW_KIND
+    ", NEW.tenths, NEW.words, NEW.chars, 1, "
+    "CASE WHEN NEW.tenths >= 100 THEN NEW.words * 600.0 / NEW.tenths END, " VELORN_NEW_QUESTIONS
+    ", " VELORN_NEW_RIGHT ", " VELORN_NEW_TENTHS ", " VELORN_NEW_UNDERSTOOD ") "
+    "ON CONFLICT(user, day, kind) DO UPDATE SET tenths = tenths + excluded.tenths, "
+    "words = words + excluded.words, chars = chars + excluded.chars, runs = runs + 1, "
+    "best = max(coalesce(best, excluded.best), coalesce(excluded.best, best)), "
+    "questions = questions + excluded.questions, \"right\" = \"right\" + excluded.\"right\", "
+    "checked_tenths = checked_tenths + excluded.checked_tenths, "
+    "understood_words = understood_words + excluded.understood_words; END",
+    "CREATE TRIGGER journal_days_remove AFTER DELETE ON journal BEGIN " VELORN_SUM_AGAIN(
+        "OLD") "END",
+    // A run changed (its check kept): the day it was of and the day it is of.
+    "CREATE TRIGGER journal_days_change AFTER UPDATE ON journal BEGIN " VELORN_SUM_AGAIN("OLD")
+        VELORN_SUM_AGAIN("NEW") "END",
+};
+#undef VELORN_SUM_AGAIN
+#undef VELORN_NEW_UNDERSTOOD
+#undef VELORN_NEW_TENTHS
+#undef VELORN_NEW_RIGHT
+#undef VELORN_NEW_QUESTIONS
+#undef VELORN_NEW_KIND
+#undef VELORN_DAY_SUMS
+#undef VELORN_RUN_UNDERSTOOD
+#undef VELORN_RUN_TENTHS
+#undef VELORN_RUN_RIGHT
+#undef VELORN_RUN_QUESTIONS
+#undef VELORN_RUN_KIND
+#undef VELORN_CHECKED
+#undef VELORN_KIND
+
+constexpr std::array<Migration, 7> migrations{
+    Migration(version1), Migration(version2), Migration(version3), Migration(version4),
+    Migration(version5), Migration(version6), Migration(version7)};
 
 // SQLite's primary result codes that tell the faults apart.
 constexpr int sqliteBusy = 5;

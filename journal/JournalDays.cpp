@@ -19,6 +19,13 @@ std::optional<double> DaySum::meanWordsPerMinute() const
     return static_cast<double>(words) * 600.0 / static_cast<double>(tenths);
 }
 
+std::optional<double> DaySum::understood() const
+{
+    if (questions <= 0)
+        return std::nullopt;
+    return static_cast<double>(right) / static_cast<double>(questions);
+}
+
 bool counts(const JournalEntry& e)
 {
     return e.tenths >= countedRunMinimumTenths && e.words > 0;
@@ -43,6 +50,10 @@ void add(DaySum& day, const JournalEntry& e)
     day.words += e.words;
     day.chars += e.chars;
     day.runs += 1;
+    if (e.understood()) {
+        day.questions += *e.questions;
+        day.right += *e.right;
+    }
     const std::optional<double> speed = e.wordsPerMinute();
     if (speed && e.tenths >= bestRunMinimumTenths)
         day.bestWordsPerMinute = std::max(day.bestWordsPerMinute.value_or(0.0), *speed);
@@ -54,6 +65,8 @@ void addDay(DaySum& to, const DaySum& day)
     to.words += day.words;
     to.chars += day.chars;
     to.runs += day.runs;
+    to.questions += day.questions;
+    to.right += day.right;
     if (day.bestWordsPerMinute)
         to.bestWordsPerMinute =
             std::max(to.bestWordsPerMinute.value_or(0.0), *day.bestWordsPerMinute);
@@ -243,6 +256,7 @@ ChartData chartData(const QList<DaySum>& days, const QLocale& locale, const QLis
     c.minutesAxis = axis(std::max(c.maxMinutes, dailyMinutes));
     const double top = c.speedAxis.top;
     QList<QPointF> segment;
+    QList<QPointF> understood;
     for (qsizetype i = 0; i < days.size(); ++i) {
         const DaySum& day = days[i];
         const double x = static_cast<double>(i);
@@ -266,9 +280,17 @@ ChartData chartData(const QList<DaySum>& days, const QLocale& locale, const QLis
             c.best << QPointF(x, *day.bestWordsPerMinute);
         if (beyond)
             c.beyond << QPointF(x, *beyond);
+        if (const std::optional<double> share = day.understood()) {
+            understood << QPointF(x, *share * 100);
+        } else if (!understood.isEmpty()) {
+            c.understoodSegments << understood;
+            understood.clear();
+        }
     }
     if (!segment.isEmpty())
         c.meanSegments << segment;
+    if (!understood.isEmpty())
+        c.understoodSegments << understood;
 
     QList<DaySum> lately; // the last days with training, up to seven
     for (qsizetype i = std::max<qsizetype>(0, before.size() - (trendDays - 1)); i < before.size();

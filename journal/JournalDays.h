@@ -33,11 +33,17 @@ struct DaySum {
     qint64 chars = 0;
     int runs = 0;                             // the runs that count
     std::optional<double> bestWordsPerMinute; // the fastest run long enough to count
+    // The checks of understanding of the day's runs that count: questions asked, answered right.
+    qint64 questions = 0;
+    qint64 right = 0;
 
     bool trained() const { return tenths > 0; }
     double minutes() const { return static_cast<double>(tenths) / 600.0; }
     // Words per minute of the day's reading time: each run's speed weighted by its time.
     std::optional<double> meanWordsPerMinute() const;
+    // The share answered right over all the day's questions, not a mean of the runs' shares;
+    // none for a day without a check.
+    std::optional<double> understood() const;
 };
 
 // The days with training, oldest first, each the sum of its runs of the kind that count.
@@ -96,7 +102,7 @@ inline constexpr qsizetype everyDayNamed = 14;
 inline constexpr qsizetype mostDayNames = 16;
 qsizetype labelStep(qsizetype days);
 
-// What the two charts draw for the days of `days` (the last one being today): the day's mean as
+// What the charts draw for the days of `days` (the last one being today): the day's mean as
 // lines broken where a day has no training (a lone day is a point), the best runs as points,
 // the minutes of every day. The x of a day is its index in `days`. The speed axis is set by the
 // real days: a value far above them (more than `outlierFactor` times the median of the days'
@@ -113,6 +119,9 @@ struct ChartData {
     // it (their words over their reading time), those before the first day included.
     QList<QPointF> trend;
     QList<double> minutes;
+    // The share understood, in percent, of each day with a check: lines broken where a day has
+    // none, a lone day a point. Empty when the period has no check.
+    QList<QList<QPointF>> understoodSegments;
     double maxWordsPerMinute = 0; // the largest speed drawn in the axis
     Axis speedAxis;               // above the days' speeds and the target speed
     double maxMinutes = 0;

@@ -152,7 +152,8 @@ SqlJournalStore::daySums(const QString& user, QDate from, JournalDays::Kind kind
     // A day holds a row for each kind read on it.
     const bool all = kind == JournalDays::Kind::All;
     if (!q.prepare(QStringLiteral("SELECT day, sum(tenths), sum(words), sum(chars), sum(runs), "
-                                  "max(best) FROM journal_days WHERE user = ? AND day >= ? %1"
+                                  "max(best), sum(questions), sum(\"right\") FROM journal_days "
+                                  "WHERE user = ? AND day >= ? %1"
                                   "GROUP BY day ORDER BY day")
                        .arg(all ? QString() : QStringLiteral("AND kind = ? ")))) {
         why = reason(q.lastError());
@@ -180,6 +181,8 @@ SqlJournalStore::daySums(const QString& user, QDate from, JournalDays::Kind kind
         d.runs = q.value(4).toInt();
         if (!q.value(5).isNull())
             d.bestWordsPerMinute = q.value(5).toDouble();
+        d.questions = q.value(6).toLongLong();
+        d.right = q.value(7).toLongLong();
         days << d;
     }
     if (q.lastError().isValid()) {
@@ -213,13 +216,10 @@ std::optional<JournalDays::Totals> SqlJournalStore::totals(const QString& user, 
     q.finish();
     QSqlQuery checks(m_db);
     checks.setForwardOnly(true);
-    if (!checks.prepare(
-            QStringLiteral(
-                "SELECT total(\"right\"), total(questions), "
-                "total(words * \"right\" * 1.0 / questions), total(tenths) FROM journal "
-                "WHERE user = ? AND questions > 0 AND \"right\" IS NOT NULL AND tenths >= %1 "
-                "AND words > 0")
-                .arg(JournalDays::countedRunMinimumTenths)) ||
+    // From the days' sums as well: no run is read.
+    if (!checks.prepare(QStringLiteral(
+            "SELECT total(\"right\"), total(questions), total(understood_words), "
+            "total(checked_tenths) FROM journal_days WHERE user = ? AND length(day) = 10")) ||
         (checks.addBindValue(user), !checks.exec()) || !checks.next()) {
         why = reason(checks.lastError());
         return std::nullopt;

@@ -14,8 +14,11 @@
 //           questions, right)
 // the sentences of each user's latest checks of understanding:
 //   asked_sentences(user, check_no, sentence)
-// and its sums by day, which the database keeps as rows are added or removed:
-//   journal_days(user, day, kind, tenths, words, chars, runs, best), kind 'chunks' or 'words'
+// and its sums by day, which the database keeps as rows are added, changed or removed:
+//   journal_days(user, day, kind, tenths, words, chars, runs, best, questions, right,
+//                checked_tenths, understood_words), kind 'chunks' or 'words', the last four
+//   those of the day's checks: questions, right answers, the time and the words understood
+//   of the runs checked
 
 // and the users' goals: goals(user, daily_minutes, words_per_minute)
 // The database is opened, versioned and closed by its owner; this only reads and adds rows.

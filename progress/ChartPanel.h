@@ -12,8 +12,9 @@
 #include <functional>
 #include <optional>
 
-// The progress window's two charts, words a minute over the days and minutes a day, drawn by
-// the plugin that holds Qt Charts: a program whose progress window never opens maps neither.
+// The progress window's charts, words a minute over the days, the share understood of the days
+// with a check (shown only when the period has one) and minutes a day, drawn by the plugin that
+// holds Qt Charts: a program whose progress window never opens maps neither.
 class ChartPanel : public QWidget {
 public:
     using QWidget::QWidget;
@@ -25,7 +26,7 @@ public:
         std::function<void(int day)> bestHovered; // the day's best run
     };
     struct Names {
-        QString speedTitle, minutesTitle;
+        QString speedTitle, understoodTitle, minutesTitle;
         QString date, wordsPerMinute, minutes;     // the axes
         QString mean, best, trend, target, beyond; // the speed chart's legend
         QString goal;                              // the minutes chart's: the daily goal
@@ -38,6 +39,7 @@ public:
     // The charts themselves (QChartView), for the window's tests.
     virtual QWidget* speedChart() const = 0;
     virtual QWidget* minutesChart() const = 0;
+    virtual QWidget* understoodChart() const = 0;
 };
 
 // What the charts' plugin gives the program.
@@ -48,5 +50,5 @@ public:
                              ChartPanel::Answers answers) const = 0;
 };
 
-#define VelornProgressCharts_iid "org.example.velorn.ProgressCharts/1"
+#define VelornProgressCharts_iid "org.example.velorn.ProgressCharts/2"
 Q_DECLARE_INTERFACE(ProgressCharts, VelornProgressCharts_iid)

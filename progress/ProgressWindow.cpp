@@ -121,6 +121,7 @@ ProgressWindow::ProgressWindow(QWidget& ownerRef, Platform& platformRef, Peers p
         Charts = charts->make(this, designFont(), std::move(answers));
         Chart1 = Charts->speedChart();
         Chart2 = Charts->minutesChart();
+        Chart3 = Charts->understoodChart();
     } else {
         ChartsMissing = new QLabel(this);
         ChartsMissing->setObjectName("ChartsMissing");
@@ -474,6 +475,9 @@ QString ProgressWindow::dayTip(int day, std::optional<double> speed) const
     QStringList lines{m_locale.toString(d.date, QLocale::ShortFormat)};
     if (speed)
         lines << counted(Texts::speedTipWords, std::llround(*speed), m_locale);
+    if (const std::optional<double> share = d.understood())
+        lines << Texts::dayUnderstood.translated().arg(
+            m_locale.toString(std::llround(*share * 100)));
     lines << duration(d.tenths) << counted(Texts::runsCount, d.runs, m_locale);
     return lines.join(QLatin1Char('\n'));
 }
@@ -502,6 +506,7 @@ void ProgressWindow::retranslate()
         ChartPanel::Names names;
         names.speedTitle = Texts::speedChart.translated();
         names.minutesTitle = Texts::minutesChart.translated();
+        names.understoodTitle = Texts::understoodChart.translated();
         names.date = Texts::axisDate.translated();
         names.wordsPerMinute = Texts::axisWordsPerMinute.translated();
         names.minutes = Texts::axisMinutes.translated();

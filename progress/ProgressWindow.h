@@ -19,7 +19,8 @@ class QSplitter;
 class QTableWidget;
 
 // The progress window: the last 60 days, or the period chosen, as a chart of words a minute (the
-// day's mean, its best run and the trend of seven days with training) and one of minutes read, the
+// day's mean, its best run and the trend of seven days with training), one of the share understood
+// in the day's checks (when the period has one) and one of minutes read, the
 // totals of the whole journal, and its export as CSV. Made anew at each opening from the journal as
 // it stands.
 class ProgressWindow : public SecondaryWindow {
@@ -65,7 +66,7 @@ public:
     const JournalDays::ChartData& chartData() const { return m_chart; }
     const JournalDays::Totals& totals() const { return m_totals; }
     // What a day's point or bar tells when hovered: its date, the speed given (the mean when
-    // none is), its time and runs.
+    // none is), the share understood in its checks, its time and runs.
     QString dayTip(int day, std::optional<double> speed = std::nullopt) const;
     // A time of reading: "12 h 35 min", "35 min", "under 1 min".
     static QString duration(qint64 tenths);
@@ -74,9 +75,10 @@ public:
     QComboBox* Combo1 = nullptr;     // the period's choice
     QLabel* Label6 = nullptr;        // the kind of reading
     QComboBox* Combo2 = nullptr;     // the kind's choice: all, chunks, one word at a time
-    ChartPanel* Charts = nullptr;    // both charts, from their plugin
+    ChartPanel* Charts = nullptr;    // the charts, from their plugin
     QWidget* Chart1 = nullptr;       // words a minute (a QChartView)
     QWidget* Chart2 = nullptr;       // minutes a day (a QChartView)
+    QWidget* Chart3 = nullptr;       // the share understood a day, shown with a check in the period
     QLabel* ChartsMissing = nullptr; // in their place when the plugin cannot be loaded
     QSplitter* Splitter1 = nullptr;  // the charts above it, the table below
     QWidget* Lower = nullptr;        // the table's name and the table, while one is asked for

@@ -986,6 +986,14 @@ you can see size of the file in a caption of the program;</source>
         <translation>Скорость с пониманием</translation>
     </message>
     <message>
+        <source>Share understood a day</source>
+        <translation>Доля понятого за день</translation>
+    </message>
+    <message>
+        <source>%1 % understood</source>
+        <translation>понято %1 %</translation>
+    </message>
+    <message>
         <source>fixed</source>
         <translation>фиксированный</translation>
     </message>

@@ -67,8 +67,9 @@ Excerpt excerpt(ReadingSession& session, qint64 start, qint64 end)
         return e;
     }
     // A file is read again from its start: the session's own source stands where the run ended.
+    // In the encoding the run was shown in, which the user may have chosen over the guess.
     TextSource source;
-    if (!source.open(session.path()))
+    if (!source.open(session.path(), nullptr, session.textFile().encoding()))
         return {};
     source.skip(from);
     e.text = source.read(length);

@@ -46,6 +46,18 @@ qreal meanLineWidth(qsizetype days)
     return days <= 92 ? 2.5 : 1.5;
 }
 inline constexpr qreal beyondMarkSize = 12;
+// The share understood, in percent, on a fixed axis, with room above it for a mark at 100.
+inline constexpr JournalDays::Axis shareAxis{100, 25};
+inline constexpr double shareRoom = 100 * JournalDays::axisRoom;
+
+// The share's line: purple beside the blue of the speed, lighter on a dark window, where the
+// deep one fades into the ground.
+QColor understoodColour(const QPalette& p)
+{
+    const bool dark =
+        p.color(QPalette::WindowText).lightness() > p.color(QPalette::Window).lightness();
+    return dark ? QColor(0xb8, 0x84, 0xe0) : QColor(0x8a, 0x3f, 0xa8);
+}
 
 QColor between(const QColor& a, const QColor& b)
 {
@@ -59,12 +71,13 @@ public:
     {
         m_speed = view("Chart1");
         m_minutes = view("Chart2");
-        // Room for the titles, the legend, the dates and the units and eight steps up the axis,
-        // with a table of runs below: lower, Qt Charts cuts the labels to dots.
-        m_speed->setMinimumHeight(250);
-        m_minutes->setMinimumHeight(210);
+        m_understood = view("Chart3");
+        m_understood->chart()->legend()->setVisible(false);
+        showUnderstood(false);
         m_baseMargins = m_speed->chart()->margins();
-        for (QChartView* v : {m_speed, m_minutes})
+        for (QChartView* v : views())
+            v->viewport()->installEventFilter(this);
+        for (QChartView* v : views())
             QObject::connect(
                 v->chart(), &QChart::plotAreaChanged, this,
                 [this] {
@@ -75,12 +88,15 @@ public:
                 Qt::QueuedConnection);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(m_speed, 3);
-        layout->addWidget(m_minutes, 2);
+        // The share under the speed it was read at, the days lined up.
+        layout->addWidget(m_speed, 6);
+        layout->addWidget(m_understood, 3);
+        layout->addWidget(m_minutes, 4);
     }
 
     QWidget* speedChart() const override { return m_speed; }
     QWidget* minutesChart() const override { return m_minutes; }
+    QWidget* understoodChart() const override { return m_understood; }
 
     void draw(const JournalDays::ChartData& sums, qsizetype days,
               const JournalGoals& goals) override
@@ -88,9 +104,10 @@ public:
         clear();
         m_beyond = sums.beyond;
         m_speedTop = sums.speedAxis.top;
-        m_axes = {sums.speedAxis, sums.minutesAxis};
+        m_axes = {sums.speedAxis, sums.minutesAxis, shareAxis};
         drawSpeed(sums, days, goals);
         drawMinutes(sums, days, goals);
+        drawUnderstood(sums, days);
         colour();
         fitTicks();
         placeBeyond();
@@ -140,9 +157,19 @@ public:
                 y->setTitleText(chart == speed ? names.wordsPerMinute : names.minutes);
         }
         minutes->setTitle(names.minutesTitle);
+        m_understood->chart()->setTitle(names.understoodTitle);
     }
 
 protected:
+    // A pointer at rest asks the scene for a tooltip, and a scene whose items have none hides
+    // the one a day's mark showed: the charts' own stays.
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::ToolTip)
+            return true;
+        return ChartPanel::eventFilter(watched, e);
+    }
+
     void changeEvent(QEvent* e) override
     {
         ChartPanel::changeEvent(e);
@@ -169,10 +196,24 @@ private:
         return v;
     }
 
+    // Room for the titles, the legend, the dates and the units and a few steps up the axes
+    // (fitTicks() takes fewer where they do not fit), with a table of runs below on a screen 768
+    // pixels high: lower, Qt Charts cuts the labels to dots. The third chart takes its height
+    // from the other two.
+    void showUnderstood(bool shown)
+    {
+        m_understood->setVisible(shown);
+        m_speed->setMinimumHeight(shown ? 210 : 250);
+        m_minutes->setMinimumHeight(shown ? 150 : 210);
+        m_understood->setMinimumHeight(100);
+    }
+
+    std::array<QChartView*, 3> views() const { return {m_speed, m_understood, m_minutes}; }
+
     void clear()
     {
         m_beyondSeries = nullptr;
-        for (QChartView* v : {m_speed, m_minutes}) {
+        for (QChartView* v : views()) {
             QChart* chart = v->chart();
             chart->setMargins(m_baseMargins); // the labels may be narrower now
             chart->removeAllSeries();
@@ -200,11 +241,11 @@ private:
         return axis;
     }
 
-    // Ticks at the axis's round steps from 0 to its top.
-    QValueAxis* amountAxis(const JournalDays::Axis& a) const
+    // Ticks at the axis's round steps from 0 to its top, and on to `room` above it.
+    QValueAxis* amountAxis(const JournalDays::Axis& a, double room = 0) const
     {
         auto* axis = new QValueAxis;
-        axis->setRange(0, a.top);
+        axis->setRange(0, a.top + room);
         axis->setTickType(QValueAxis::TicksDynamic);
         axis->setTickAnchor(0);
         axis->setTickInterval(a.step);
@@ -318,6 +359,41 @@ private:
         }
     }
 
+    // One line for each stretch of days with a check, as the mean's; the chart is there only
+    // when the period has one.
+    void drawUnderstood(const JournalDays::ChartData& sums, qsizetype days)
+    {
+        showUnderstood(!sums.understoodSegments.isEmpty());
+        if (sums.understoodSegments.isEmpty())
+            return;
+        QChart* chart = m_understood->chart();
+        // Its days are those of the charts above and below it, named there: it keeps its height
+        // for the line. Its steps carry their unit, which its title names.
+        QCategoryAxis* x = dayAxis(sums.labels, sums.labelStep);
+        x->setLabelsVisible(false);
+        QValueAxis* y = amountAxis(shareAxis, shareRoom);
+        y->setLabelFormat(QStringLiteral("%d %%"));
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        for (const QList<QPointF>& segment : sums.understoodSegments) {
+            auto* line = new QLineSeries;
+            line->append(segment);
+            line->setPointsVisible(meanPointsShown(days));
+            QPen pen(understoodColour(palette()));
+            pen.setWidthF(meanLineWidth(days));
+            line->setPen(pen);
+            chart->addSeries(line);
+            line->attachAxis(x);
+            line->attachAxis(y);
+            QObject::connect(line, &QLineSeries::clicked, this,
+                             [this](const QPointF& p) { clicked(dayOf(p)); });
+            QObject::connect(line, &QLineSeries::hovered, this, [this](const QPointF& p, bool on) {
+                if (on)
+                    hovered(dayOf(p));
+            });
+        }
+    }
+
     void drawMinutes(const JournalDays::ChartData& sums, qsizetype days, const JournalGoals& goals)
     {
         QChart* minutes = m_minutes->chart();
@@ -361,8 +437,8 @@ private:
     void fitTicks()
     {
         const qreal room = QFontMetricsF(m_font).height() * 1.5;
-        QChart* charts[] = {m_speed->chart(), m_minutes->chart()};
-        for (int i = 0; i < 2; ++i) {
+        QChart* charts[] = {m_speed->chart(), m_minutes->chart(), m_understood->chart()};
+        for (int i = 0; i < 3; ++i) {
             auto* y = qobject_cast<QValueAxis*>(charts[i]->axes(Qt::Vertical).value(0));
             const qreal height = charts[i]->plotArea().height();
             if (!y || height <= 0)
@@ -398,7 +474,7 @@ private:
         const QPalette& p = palette();
         const QColor text = p.color(QPalette::WindowText);
         const QColor grid = between(p.color(QPalette::Window), p.color(QPalette::Mid));
-        for (QChartView* v : {m_speed, m_minutes}) {
+        for (QChartView* v : views()) {
             QChart* chart = v->chart();
             chart->setTitleBrush(text);
             chart->legend()->setLabelColor(text);
@@ -409,6 +485,8 @@ private:
                 axis->setGridLineColor(grid);
             }
         }
+        for (QAbstractSeries* s : m_understood->chart()->series())
+            static_cast<QLineSeries*>(s)->setColor(understoodColour(p));
         for (QAbstractSeries* s : m_speed->chart()->series())
             if (s->objectName() == QLatin1String("trend")) {
                 auto* trend = static_cast<QLineSeries*>(s);
@@ -418,24 +496,33 @@ private:
             }
     }
 
-    // Both charts' plot areas get the same left and right edges, so their days line up. Each
-    // chart's own plot edges are those its margins above the base ones moved; both get the
-    // innermost of them. Set from the base, so it settles and never piles up.
+    // The charts' plot areas get the same left and right edges, so their days line up. Each
+    // chart's own plot edges are those its margins above the base ones moved; all get the
+    // innermost of them. Set from the base, so it settles and never piles up. A chart hidden
+    // has no say.
     void align()
     {
-        QChart* charts[] = {m_speed->chart(), m_minutes->chart()};
-        qreal left[2];
-        qreal right[2];
-        for (int i = 0; i < 2; ++i) {
-            const QRectF area = charts[i]->plotArea();
+        QList<QChart*> charts;
+        for (QChartView* v : views())
+            if (!v->isHidden())
+                charts << v->chart();
+        QList<qreal> left;
+        QList<qreal> right;
+        for (QChart* chart : std::as_const(charts)) {
+            // Its plot laid out for the margins it has now, not those of before: a chart whose
+            // new margins are not laid out yet would be moved again, without end.
+            chart->layout()->activate();
+            const QRectF area = chart->plotArea();
             if (area.isEmpty())
                 return;
-            left[i] = area.left() - (charts[i]->margins().left() - m_baseMargins.left());
-            right[i] = area.right() + (charts[i]->margins().right() - m_baseMargins.right());
+            left << area.left() - (chart->margins().left() - m_baseMargins.left());
+            right << area.right() + (chart->margins().right() - m_baseMargins.right());
         }
-        const qreal innerLeft = std::max(left[0], left[1]);
-        const qreal innerRight = std::min(right[0], right[1]);
-        for (int i = 0; i < 2; ++i) {
+        if (charts.isEmpty())
+            return;
+        const qreal innerLeft = *std::max_element(left.cbegin(), left.cend());
+        const qreal innerRight = *std::min_element(right.cbegin(), right.cend());
+        for (qsizetype i = 0; i < charts.size(); ++i) {
             QMargins m = m_baseMargins;
             m.setTop(charts[i]->margins().top());
             m.setBottom(charts[i]->margins().bottom());
@@ -450,11 +537,12 @@ private:
     const Answers m_answers;
     QChartView* m_speed = nullptr;
     QChartView* m_minutes = nullptr;
-    QMargins m_baseMargins; // the charts' own, before they are aligned
+    QChartView* m_understood = nullptr; // hidden while the period has no check
+    QMargins m_baseMargins;             // the charts' own, before they are aligned
     QList<QPointF> m_beyond;
     double m_speedTop = 1;
-    std::array<JournalDays::Axis, 2>
-        m_axes; // of the speed and of the minutes, as the days set them
+    // Of the speed, the minutes and the share, as the days set them.
+    std::array<JournalDays::Axis, 3> m_axes;
     QScatterSeries* m_beyondSeries = nullptr; // null when nothing lies beyond
 };
 

@@ -70,7 +70,7 @@ void TestBookFormats::eachPluginDeclaresItsFormats()
                           "velorn_reader_markup", "velorn_reader_office", "velorn_reader_pdf",
                           "velorn_reader_rtf"}));
     // The loader finds a plugin by the interface it gives, and none for one nobody gives.
-    QCOMPARE(Modules::giving("org.example.velorn.ProgressCharts/1"),
+    QCOMPARE(Modules::giving("org.example.velorn.ProgressCharts/2"),
              QStringLiteral("velorn_charts"));
     QVERIFY(Modules::giving("org.example.velorn.Nothing/1").isEmpty());
 }

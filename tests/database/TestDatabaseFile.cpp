@@ -69,6 +69,7 @@ private Q_SLOTS:
     void aFileOfTheFourthVersionSumsItsDaysByKind();
     void aUsersWayOfReadingIsKept();
     void aFileOfTheFifthVersionKeepsItsRunsUnchecked();
+    void aFileOfTheSixthVersionSumsItsChecksByDay();
     void faults_data();
     void faults();
     void aFailedTransactionLeavesNothing();
@@ -96,8 +97,8 @@ void TestDatabaseFile::aNewFileHoldsTheSchema()
         DatabaseFile file;
         QCOMPARE(file.open(path()), Fault::None);
         QSqlDatabase db = file.connection();
-        QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"6"});
-        QCOMPARE(DatabaseFile::schemaVersion(), 6);
+        QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"7"});
+        QCOMPARE(DatabaseFile::schemaVersion(), 7);
         QCOMPARE(column(db, "PRAGMA journal_mode"), QStringList{"wal"});
         QCOMPARE(column(db, "PRAGMA table_info(books)", 1),
                  QStringList({"id", "path", "size", "head_hash"}));
@@ -109,7 +110,8 @@ void TestDatabaseFile::aNewFileHoldsTheSchema()
         QCOMPARE(column(db, "PRAGMA index_info(journal_by_user)", 2),
                  QStringList({"user", "started_at"}));
         QCOMPARE(column(db, "PRAGMA table_info(journal_days)", 1),
-                 QStringList({"user", "day", "kind", "tenths", "words", "chars", "runs", "best"}));
+                 QStringList({"user", "day", "kind", "tenths", "words", "chars", "runs", "best",
+                              "questions", "right", "checked_tenths", "understood_words"}));
         QCOMPARE(column(db, "PRAGMA table_info(goals)", 1),
                  QStringList({"user", "daily_minutes", "words_per_minute"}));
         QCOMPARE(column(db, "PRAGMA table_info(reading_ways)", 1),
@@ -149,7 +151,7 @@ void TestDatabaseFile::aFileOfTheFirstVersionKeepsItsJournal()
     QSqlDatabase::removeDatabase("v1");
     DatabaseFile file;
     QCOMPARE(file.open(path()), Fault::None);
-    QCOMPARE(column(file.connection(), "PRAGMA user_version"), QStringList{"6"});
+    QCOMPARE(column(file.connection(), "PRAGMA user_version"), QStringList{"7"});
     QCOMPARE(column(file.connection(), "SELECT started_at || ' ' || words FROM journal"),
              QStringList{"2026-12-20T08:00:00 200"});
     // Its days are summed at once.
@@ -221,7 +223,7 @@ void TestDatabaseFile::aFileOfTheSecondVersionKeepsEveryRow()
     DatabaseFile file;
     QCOMPARE(file.open(path()), Fault::None);
     QSqlDatabase db = file.connection();
-    QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"6"});
+    QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"7"});
     QCOMPARE(column(db, "SELECT id || ' ' || path FROM books ORDER BY id"),
              QStringList({"1 /texts/a.txt", "2 /texts/b.txt"}));
     // Every place stays, with no encoding chosen: they are guessed as before.
@@ -304,7 +306,7 @@ void TestDatabaseFile::aFileOfTheFourthVersionSumsItsDaysByKind()
     DatabaseFile file;
     QCOMPARE(file.open(path()), Fault::None);
     QSqlDatabase db = file.connection();
-    QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"6"});
+    QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"7"});
     QCOMPARE(column(db, "SELECT count(*) FROM journal"), QStringList{"4"});
     const char* sums = "SELECT day || ' ' || kind || ' ' || tenths || ' ' || words || ' ' || "
                        "runs || ' ' || best FROM journal_days ORDER BY day, kind";
@@ -326,15 +328,70 @@ void TestDatabaseFile::aFileOfTheFourthVersionSumsItsDaysByKind()
              QStringList({"2026-12-21 chunks", "2026-12-21 words"}));
 }
 
-void TestDatabaseFile::aFileOfTheFifthVersionKeepsItsRunsUnchecked()
+void TestDatabaseFile::aFileOfTheSixthVersionSumsItsChecksByDay()
 {
     {
-        // The fifth version is the newest with the check's columns and table taken away.
+        // The sixth version is the newest with the day sums' checks taken away, and their
+        // triggers (the migration makes them anew); its runs were checked already.
         DatabaseFile file;
         QCOMPARE(file.open(path()), Fault::None);
         QSqlQuery q(file.connection());
         for (const char* sql :
-             {"DROP TABLE asked_sentences", "ALTER TABLE journal DROP COLUMN \"right\"",
+             {"DROP TRIGGER journal_days_change", "DROP TRIGGER journal_days_add",
+              "DROP TRIGGER journal_days_remove", "ALTER TABLE journal_days DROP COLUMN \"right\"",
+              "ALTER TABLE journal_days DROP COLUMN questions",
+              "ALTER TABLE journal_days DROP COLUMN checked_tenths",
+              "ALTER TABLE journal_days DROP COLUMN understood_words",
+              "INSERT INTO journal VALUES(1, 'Anna', '2026-12-20T08:00:00', 600, 1200, 200, 30, "
+              "500, 'fixed', 'a.txt', 5, 4), (2, 'Anna', '2026-12-20T09:00:00', 600, 1200, 200, "
+              "30, "
+              "500, 'accidental', 'a.txt', 3, 0), (3, 'Anna', '2026-12-20T10:00:00', 600, 1200, "
+              "200, 1, 150, 'words', 'a.txt', 4, 4), (4, 'Anna', '2026-12-20T11:00:00', 10, 60, "
+              "10, 30, 500, 'fixed', 'a.txt', 5, 5), (5, 'Anna', '2026-12-21T08:00:00', 600, "
+              "1200, 200, 30, 500, 'fixed', 'a.txt', NULL, NULL)",
+              "PRAGMA user_version=6"})
+            QVERIFY2(q.exec(QString::fromLatin1(sql)), qPrintable(q.lastError().text()));
+    }
+    DatabaseFile file;
+    QCOMPARE(file.open(path()), Fault::None);
+    QSqlDatabase db = file.connection();
+    QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"7"});
+    // The runs that count, each kind apart; the run too short is left out.
+    // Each day's questions and right answers, and the tenths and the words understood of its
+    // runs checked.
+    const char* sums = "SELECT day || ' ' || kind || ' ' || runs || ' ' || \"right\" || '/' || "
+                       "questions || ' ' || checked_tenths || ' ' || round(understood_words, 1) "
+                       "FROM journal_days ORDER BY day, kind";
+    QCOMPARE(column(db, sums),
+             QStringList({"2026-12-20 chunks 2 4/8 1200 160.0", "2026-12-20 words 1 4/4 600 200.0",
+                          "2026-12-21 chunks 1 0/0 0 0.0"}));
+    // A check kept afterwards, and one changed, go to their day; a run taken away takes its own.
+    QSqlQuery q(db);
+    QVERIFY(q.exec("UPDATE journal SET questions = 4, \"right\" = 3 WHERE id = 5"));
+    QVERIFY(q.exec("UPDATE journal SET \"right\" = 2 WHERE id = 2"));
+    QVERIFY(q.exec("DELETE FROM journal WHERE id = 1"));
+    QVERIFY(q.exec("INSERT INTO journal VALUES(6, 'Anna', '2026-12-21T09:00:00', 600, 1200, 200, "
+                   "1, 150, 'words', 'a.txt', 5, 1)"));
+    QCOMPARE(column(db, sums),
+             QStringList({"2026-12-20 chunks 1 2/3 600 133.3", "2026-12-20 words 1 4/4 600 200.0",
+                          "2026-12-21 chunks 1 3/4 600 150.0", "2026-12-21 words 1 1/5 600 40.0"}));
+}
+
+void TestDatabaseFile::aFileOfTheFifthVersionKeepsItsRunsUnchecked()
+{
+    {
+        // The fifth version is the newest with the check's columns and table taken away, those
+        // of the day sums too, and the triggers that sum them (the migrations make them anew).
+        DatabaseFile file;
+        QCOMPARE(file.open(path()), Fault::None);
+        QSqlQuery q(file.connection());
+        for (const char* sql :
+             {"DROP TRIGGER journal_days_change", "DROP TRIGGER journal_days_add",
+              "DROP TRIGGER journal_days_remove", "ALTER TABLE journal_days DROP COLUMN \"right\"",
+              "ALTER TABLE journal_days DROP COLUMN questions",
+              "ALTER TABLE journal_days DROP COLUMN checked_tenths",
+              "ALTER TABLE journal_days DROP COLUMN understood_words", "DROP TABLE asked_sentences",
+              "ALTER TABLE journal DROP COLUMN \"right\"",
               "ALTER TABLE journal DROP COLUMN questions", "DROP TABLE check_settings",
               "INSERT INTO journal VALUES(1, 'Anna', '2026-12-20T08:00:00', 600, 1200, 200, 30, "
               "500, 'fixed', 'a.txt'), (2, 'Boris', '2026-12-21T09:00:00', 600, 2400, 400, 1, "
@@ -345,7 +402,7 @@ void TestDatabaseFile::aFileOfTheFifthVersionKeepsItsRunsUnchecked()
     DatabaseFile file;
     QCOMPARE(file.open(path()), Fault::None);
     QSqlDatabase db = file.connection();
-    QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"6"});
+    QCOMPARE(column(db, "PRAGMA user_version"), QStringList{"7"});
     QCOMPARE(column(db, "SELECT id || ' ' || user || ' ' || words || ' ' || "
                         "coalesce(questions, 'none') || ' ' || coalesce(\"right\", 'none') "
                         "FROM journal ORDER BY id"),

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Velorn developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A day's bar of the progress window tells its figures when the pointer rests on it, on a real X
-server with a window manager: a tooltip comes beside the pointer and goes when it moves away.
+server with a window manager: a tooltip comes beside the pointer, stays while it rests and goes
+when it moves away.
 
 usage: progress_hover.py PATH_TO_VELORN
 Exits 77 (skipped) when no display server can be started.
@@ -55,6 +56,10 @@ def run(s):
         s.run("xdotool", "mousemove", str(x - 3 * step), str(y - 4 * step))
         time.sleep(0.03)
     vd.wait_for("the bar's tooltip", lambda: s.grab(beside) != before, 5)
+    # It stays while the pointer rests there, past the moment the chart is asked for a tooltip of
+    # its own.
+    time.sleep(2)
+    check(s.grab(beside) != before, "the tooltip went while the pointer rested on the bar")
     s.run("xdotool", "mousemove", "0", "767")
     vd.wait_for("the tooltip to go", lambda: s.grab(beside) == before, 5)
     check(s.app.poll() is None, "the program ended")

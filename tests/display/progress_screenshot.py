@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Velorn developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Takes the README's picture of the progress window from a run on a virtual X display: a user
-registers, eight weeks of training are laid into the journal, and the window is opened from the
-menu as a person does.
+registers, eight weeks of training, most days checked for understanding, are laid into the
+journal, and the window is opened from the menu as a person does.
 
 usage: progress_screenshot.py PATH_TO_VELORN [OUTPUT_FOLDER]   (the folder defaults to docs/)
 """
@@ -26,12 +26,14 @@ MENU_PROGRESS = (95, 94)
 SCHEMA = ("CREATE TABLE IF NOT EXISTS journal(id INTEGER PRIMARY KEY, user TEXT NOT NULL, "
           "started_at TEXT NOT NULL, tenths INTEGER NOT NULL, chars INTEGER NOT NULL, "
           "words INTEGER NOT NULL, symbols INTEGER NOT NULL, interval_ms INTEGER NOT NULL, "
-          "mode TEXT NOT NULL, text_name TEXT NOT NULL)")
+          "mode TEXT NOT NULL, text_name TEXT NOT NULL, questions INTEGER, \"right\" INTEGER)")
 
 
 def lay_journal(path):
-    """Eight weeks of ten-minute sessions, a few days missed, the speed growing."""
+    """Eight weeks of ten-minute sessions, a few days missed, the speed growing; on most days the
+    runs were checked, the share understood falling a little as the speed rises."""
     random.seed(20)
+    checks = random.Random(7)  # apart, so that the speeds stay those of before
     today = datetime.date.today()
     db = sqlite3.connect(path)
     db.execute(SCHEMA)
@@ -41,15 +43,22 @@ def lay_journal(path):
         day = today - datetime.timedelta(days=back)
         progress = (59 - back) / 59
         start = datetime.datetime.combine(day, datetime.time(19, 30))
+        checked = checks.random() < 0.75
         for run in range(random.randint(1, 3)):
             tenths = random.randint(1800, 4200)
             wpm = 210 + 170 * progress + random.uniform(-25, 25)
             words = int(wpm * tenths / 600)
             symbols = 30 + int(30 * progress)
+            questions = right = None
+            if checked:
+                questions = checks.randint(3, 5)
+                share = 0.92 - 0.25 * progress + checks.uniform(-0.12, 0.12)
+                right = max(0, min(questions, round(questions * share)))
             db.execute("INSERT INTO journal(user, started_at, tenths, chars, words, symbols, "
-                       "interval_ms, mode, text_name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       "interval_ms, mode, text_name, questions, \"right\") "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                        (NAME, start.strftime("%Y-%m-%dT%H:%M:%S"), tenths, words * 6, words,
-                        symbols, 700, "fixed", "river.txt"))
+                        symbols, 700, "fixed", "river.txt", questions, right))
             start += datetime.timedelta(minutes=12)
     db.commit()
     db.close()

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void totalsAndTheCurrentRun_data();
     void totalsAndTheCurrentRun();
     void chartDataLeavesGapsForDaysWithoutTraining();
+    void theShareUnderstoodOfEachDay_data();
+    void theShareUnderstoodOfEachDay();
     void aRunTooShortOrEmptyCountsForNothing_data();
     void aRunTooShortOrEmptyCountsForNothing();
     void theSpeedAxisFollowsTheRealDays_data();
@@ -359,6 +361,72 @@ void TestJournalRules::chartDataLeavesGapsForDaysWithoutTraining()
     QCOMPARE(c.minutes, (QList<double>{0, 1, 650 / 600.0, 0, 2, 0, 1}));
     QCOMPARE(c.maxWordsPerMinute, 220 * 600 / 650.0);
     QCOMPARE(c.maxMinutes, 2.0);
+}
+
+using Segments = QList<QList<QPointF>>;
+
+void TestJournalRules::theShareUnderstoodOfEachDay_data()
+{
+    // Each run: its start, tenths, words, mode and check (questions/right, or "-" for none), over
+    // the days from the 19th to the 22nd.
+    QTest::addColumn<QStringList>("runs");
+    QTest::addColumn<JournalDays::Kind>("kind");
+    QTest::addColumn<Segments>("understood");
+    using K = JournalDays::Kind;
+    QTest::newRow("no check") << QStringList{"2026-12-20T08:00:00 600 200 fixed -"} << K::All
+                              << Segments{};
+    QTest::newRow("a run checked") << QStringList{"2026-12-20T08:00:00 600 200 fixed 5/4"} << K::All
+                                   << Segments{{QPointF(1, 80)}};
+    // 5 of 8, not the mean of 100 % and 0 %.
+    QTest::newRow("the runs of a day summed")
+        << QStringList{"2026-12-20T08:00:00 600 200 fixed 5/5",
+                       "2026-12-20T09:00:00 600 200 fixed 3/0",
+                       "2026-12-20T10:00:00 600 200 fixed -"}
+        << K::All << Segments{{QPointF(1, 62.5)}};
+    QTest::newRow("runs that do not count") << QStringList{"2026-12-20T08:00:00 600 200 fixed 5/4",
+                                                           "2026-12-20T09:00:00 40 100 fixed 5/0",
+                                                           "2026-12-20T10:00:00 600 0 fixed 5/0"}
+                                            << K::All << Segments{{QPointF(1, 80)}};
+    QTest::newRow("no questions, no check")
+        << QStringList{"2026-12-20T08:00:00 600 200 fixed 0/0"} << K::All << Segments{};
+    QTest::newRow("a day trained without a check breaks the line")
+        << QStringList{"2026-12-19T08:00:00 600 200 fixed 4/4",
+                       "2026-12-20T08:00:00 600 200 words 4/2",
+                       "2026-12-21T08:00:00 600 200 fixed -",
+                       "2026-12-22T08:00:00 600 200 fixed 5/5"}
+        << K::All << Segments{{QPointF(0, 100), QPointF(1, 50)}, {QPointF(3, 100)}};
+    QTest::newRow("a day without training breaks it")
+        << QStringList{"2026-12-19T08:00:00 600 200 fixed 4/2",
+                       "2026-12-21T08:00:00 600 200 accidental 4/4"}
+        << K::All << Segments{{QPointF(0, 50)}, {QPointF(2, 100)}};
+    const QStringList kinds{"2026-12-20T08:00:00 600 200 accidental 5/5",
+                            "2026-12-20T09:00:00 600 200 words 4/1"};
+    QTest::newRow("every kind") << kinds << K::All << Segments{{QPointF(1, 600 / 9.0)}};
+    QTest::newRow("chunks") << kinds << K::Chunks << Segments{{QPointF(1, 100)}};
+    QTest::newRow("words") << kinds << K::Words << Segments{{QPointF(1, 25)}};
+}
+
+void TestJournalRules::theShareUnderstoodOfEachDay()
+{
+    QFETCH(QStringList, runs);
+    QFETCH(JournalDays::Kind, kind);
+    QFETCH(Segments, understood);
+    JournalEntries entries;
+    for (const QString& run : runs) {
+        const QStringList f = run.split(' ');
+        JournalEntry e = entry(f[0], f[1].toLongLong(), f[2].toLongLong());
+        e.mode = *JournalEntry::modeFromName(f[3]);
+        if (f[4] != "-") {
+            e.questions = f[4].section('/', 0, 0).toInt();
+            e.right = f[4].section('/', 1, 1).toInt();
+        }
+        entries << e;
+    }
+    const JournalDays::ChartData c =
+        JournalDays::chartData(JournalDays::perDay(JournalDays::sumByDay(entries, kind),
+                                                   QDate(2026, 12, 19), QDate(2026, 12, 22)),
+                               QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QCOMPARE(c.understoodSegments, understood);
 }
 
 void TestJournalRules::aRunTooShortOrEmptyCountsForNothing_data()

@@ -126,13 +126,15 @@ QStringList lines(const QList<JournalDays::DaySum>& sums)
     QStringList out;
     for (const JournalDays::DaySum& d : sums)
         out << QStringLiteral("%1 %2 runs %3 words %4 chars %5 tenths best %6")
-                   .arg(d.date.toString(Qt::ISODate))
-                   .arg(d.runs)
-                   .arg(d.words)
-                   .arg(d.chars)
-                   .arg(d.tenths)
-                   .arg(d.bestWordsPerMinute ? QString::number(*d.bestWordsPerMinute)
-                                             : QStringLiteral("none"));
+                       .arg(d.date.toString(Qt::ISODate))
+                       .arg(d.runs)
+                       .arg(d.words)
+                       .arg(d.chars)
+                       .arg(d.tenths)
+                       .arg(d.bestWordsPerMinute ? QString::number(*d.bestWordsPerMinute)
+                                                 : QStringLiteral("none")) +
+                   (d.questions ? QStringLiteral(" right %1 of %2").arg(d.right).arg(d.questions)
+                                : QString());
     return out;
 }
 } // namespace
@@ -143,42 +145,45 @@ void TestSqlJournalStore::daySumsOfAKind_data()
     QTest::addColumn<QDate>("from");
     QTest::addColumn<bool>("removed"); // the 21st's long word run taken away
     QTest::addColumn<QStringList>("days");
-    const QString d20 = "2026-12-20 2 runs 600 words 3600 chars 1200 tenths best 400";
+    // The checks of understanding summed as the rest: questions and right answers of the runs
+    // that count, the kinds apart.
+    const QString d20 = "2026-12-20 2 runs 600 words 3600 chars 1200 tenths best 400 right 8 of 9";
     QTest::newRow("all") << Kind::All << QDate() << false
                          << QStringList{d20,
                                         "2026-12-21 3 runs 900 words 5400 chars 1800 tenths "
-                                        "best 500",
+                                        "best 500 right 6 of 8",
                                         "2026-12-22 1 runs 200 words 1200 chars 600 tenths "
                                         "best 200"};
     // Both positions are chunks.
     QTest::newRow("chunks") << Kind::Chunks << QDate() << false
                             << QStringList{"2026-12-20 1 runs 200 words 1200 chars 600 tenths "
-                                           "best 200",
+                                           "best 200 right 4 of 5",
                                            "2026-12-21 2 runs 400 words 2400 chars 1200 tenths "
-                                           "best 200"};
+                                           "best 200 right 1 of 3"};
     QTest::newRow("words") << Kind::Words << QDate() << false
                            << QStringList{"2026-12-20 1 runs 400 words 2400 chars 600 tenths "
-                                          "best 400",
+                                          "best 400 right 4 of 4",
                                           "2026-12-21 1 runs 500 words 3000 chars 600 tenths "
-                                          "best 500",
+                                          "best 500 right 5 of 5",
                                           "2026-12-22 1 runs 200 words 1200 chars 600 tenths "
                                           "best 200"};
     QTest::newRow("words from the 21st")
         << Kind::Words << QDate(2026, 12, 21) << false
-        << QStringList{"2026-12-21 1 runs 500 words 3000 chars 600 tenths best 500",
+        << QStringList{"2026-12-21 1 runs 500 words 3000 chars 600 tenths best 500 right 5 of 5",
                        "2026-12-22 1 runs 200 words 1200 chars 600 tenths best 200"};
     // A run taken away leaves the other kind of its day as it was.
     QTest::newRow("words, one removed")
         << Kind::Words << QDate() << true
-        << QStringList{"2026-12-20 1 runs 400 words 2400 chars 600 tenths best 400",
+        << QStringList{"2026-12-20 1 runs 400 words 2400 chars 600 tenths best 400 right 4 of 4",
                        "2026-12-22 1 runs 200 words 1200 chars 600 tenths best 200"};
     QTest::newRow("chunks, a word run removed")
         << Kind::Chunks << QDate() << true
-        << QStringList{"2026-12-20 1 runs 200 words 1200 chars 600 tenths best 200",
-                       "2026-12-21 2 runs 400 words 2400 chars 1200 tenths best 200"};
+        << QStringList{"2026-12-20 1 runs 200 words 1200 chars 600 tenths best 200 right 4 of 5",
+                       "2026-12-21 2 runs 400 words 2400 chars 1200 tenths best 200 right 1 of 3"};
     QTest::newRow("all, a word run removed")
         << Kind::All << QDate() << true
-        << QStringList{d20, "2026-12-21 2 runs 400 words 2400 chars 1200 tenths best 200",
+        << QStringList{d20,
+                       "2026-12-21 2 runs 400 words 2400 chars 1200 tenths best 200 right 1 of 3",
                        "2026-12-22 1 runs 200 words 1200 chars 600 tenths best 200"};
 }
 
@@ -215,6 +220,21 @@ void TestSqlJournalStore::daySumsOfAKind()
     annas.removeIf([](const JournalEntry& e) { return e.user != "Anna"; });
     MemoryJournalStore waiting;
     QVERIFY(waiting.add(annas, why));
+    // Each check kept after its run, as the program keeps it; the too short run's counts for
+    // nothing.
+    const auto check = [&](qsizetype row, int questions, int right) {
+        QVERIFY2(kept.setUnderstanding(entries[row], questions, right, why), qPrintable(why));
+        QVERIFY(waiting.setUnderstanding(entries[row], questions, right, why));
+        entries[row].questions = questions;
+        entries[row].right = right;
+    };
+    check(0, 5, 4);
+    check(1, 4, 4);
+    check(3, 3, 1);
+    check(4, 5, 5);
+    check(entries.size() - 1, 5, 0);
+    annas = entries;
+    annas.removeIf([](const JournalEntry& e) { return e.user != "Anna"; });
     if (removed) {
         QVERIFY(kept.remove(entries[4], why));
         QVERIFY(waiting.remove(entries[4], why));
@@ -233,6 +253,10 @@ void TestSqlJournalStore::daySumsOfAKind()
     QCOMPARE(t.words, r.words);
     QCOMPARE(t.bestWordsPerMinute, r.bestWordsPerMinute);
     QCOMPARE(t.currentRun, r.currentRun);
+    // Their share understood and effective speed too, from the days' sums as from the runs.
+    QVERIFY(t.understood && r.understood && t.effectiveWordsPerMinute);
+    QCOMPARE(*t.understood, *r.understood);
+    QCOMPARE(*t.effectiveWordsPerMinute, *r.effectiveWordsPerMinute);
 }
 
 void TestSqlJournalStore::aWaitingJournalAnswersAsTheKeptOne()

@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QValueAxis>
 
 #include <limits>
 
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void theJournalIsClearedAfterAQuestionNamingItsRuns();
     void aNewUsersGoalsAreKeptWhenTheyRegister();
     void hoveringAPointOrBarTellsTheDay();
+    void theShareUnderstoodHasAChartWhenThePeriodHasChecks();
     void aRunFarAboveTheRestIsDrawnAtTheTop();
     void theChartsLineUpAndNameTheirUnits();
     void largeTotalsInHoursAndGroupedNumbers();
@@ -628,6 +630,90 @@ void TestProgressWindow::hoveringAPointOrBarTellsTheDay()
     // A day without training tells its date and nothing read.
     COMPARE_TEXT(w->dayTip(0), "24.10.2026\n0 мин\n0 подходов");
     QToolTip::hideText();
+}
+
+void TestProgressWindow::theShareUnderstoodHasAChartWhenThePeriodHasChecks()
+{
+    logInRegistered();
+    putJournal(annasJournal);
+    ProgressWindow* w = open();
+    QVERIFY(w);
+    // A user who never checked sees no chart of it, nor an empty one.
+    QVERIFY(w->Chart3);
+    QVERIFY(w->Chart3->isHidden());
+    QVERIFY(w->chartData().understoodSegments.isEmpty());
+    QVERIFY(!w->dayTip(59).contains("понято"));
+    w->close();
+    QTest::qWait(0);
+
+    JournalEntries journal = annasJournal;
+    const auto checked = [&](qsizetype run, int questions, int right) {
+        journal[run].questions = questions;
+        journal[run].right = right;
+    };
+    checked(1, 5, 4); // 17.12
+    checked(2, 4, 2); // 20.12
+    checked(3, 3, 3); // 21.12
+    JournalEntry words = entry("Anna", "2026-12-18T08:00:00", 600, 400);
+    words.mode = JournalEntry::Mode::Words; // unchecked
+    JournalEntry boris = entry("Boris", "2026-12-22T08:00:00", 600, 100);
+    boris.questions = 5;
+    boris.right = 0;
+    // On a screen 768 pixels high, the least the window is made for.
+    w = openOn(QSize(1024, 768), journal + JournalEntries{words, boris});
+    QVERIFY(w);
+    const QList<QList<QPointF>> segments{{QPointF(54, 80)}, {QPointF(57, 50), QPointF(58, 100)}};
+    QCOMPARE(w->chartData().understoodSegments, segments);
+    QVERIFY(w->Chart3->isVisible());
+    QChart* chart = qobject_cast<QChartView*>(w->Chart3)->chart();
+    const QList<QAbstractSeries*> drawn = chart->series();
+    QCOMPARE(drawn.size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        auto* line = qobject_cast<QLineSeries*>(drawn[k]);
+        QVERIFY(line);
+        QCOMPARE(line->points(), segments[k]);
+    }
+    // Under the speed and over the minutes, its days at theirs.
+    QTRY_VERIFY(w->Chart1->geometry().bottom() < w->Chart3->geometry().top());
+    QTRY_VERIFY(w->Chart3->geometry().bottom() < w->Chart2->geometry().top());
+    QTRY_VERIFY(std::abs(chart->plotArea().left() - speedChart(w)->plotArea().left()) < 1);
+    QTRY_VERIFY(std::abs(chart->plotArea().right() - minutesChart(w)->plotArea().right()) < 1);
+    // And stay so: a margin moved to line them up is not moved again and again.
+    const auto margins = [&] {
+        return QList<QMargins>{speedChart(w)->margins(), chart->margins(),
+                               minutesChart(w)->margins()};
+    };
+    const QList<QMargins> settled = margins();
+    QTest::qWait(200);
+    QCOMPARE(margins(), settled);
+    auto* share = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+    QVERIFY(share);
+    QCOMPARE(share->min(), 0.0);
+    QVERIFY(share->max() > 100 && share->max() < 110); // a mark at 100 % seen whole
+    QCOMPARE(chart->title(), "Доля понятого за день");
+    QCOMPARE(share->labelFormat(), "%d %%"); // "100 %": the title names what
+    QVERIFY(!chart->legend()->isVisible());  // its title names its one line
+    // A day's point tells its share; so does its speed's.
+    Q_EMIT qobject_cast<QLineSeries*>(drawn[1])->hovered(QPointF(57, 50), true);
+    COMPARE_TEXT(QToolTip::text(), "20.12.2026\n200 слов в минуту\nпонято 50 %\n1 мин\n1 подход");
+    Q_EMIT qobject_cast<QLineSeries*>(speedChart(w)->series()[1])->hovered(QPointF(54, 120), true);
+    COMPARE_TEXT(QToolTip::text(), "17.12.2026\n120 слов в минуту\nпонято 80 %\n1 мин\n1 подход");
+    QToolTip::hideText();
+    QCOMPARE(Texts::dayUnderstood.inLanguage("en").arg(83), "83 % understood");
+    QCOMPARE(Texts::understoodChart.inLanguage("en"), "Share understood a day");
+    // A kind without checks has no chart of them; back to every kind, it is there again.
+    w->Combo2->setCurrentIndex(2);
+    QCOMPARE(w->kind(), JournalDays::Kind::Words);
+    QVERIFY(w->chartData().understoodSegments.isEmpty());
+    QVERIFY(w->Chart3->isHidden());
+    w->Combo2->setCurrentIndex(1);
+    QCOMPARE(w->chartData().understoodSegments, segments);
+    QVERIFY(w->Chart3->isVisible());
+    // So is a period without one.
+    w->Combo1->setCurrentIndex(0); // 7 days: from 16.12
+    w->PeriodClick();
+    QCOMPARE(w->chartData().understoodSegments,
+             (QList<QList<QPointF>>{{QPointF(1, 80)}, {QPointF(4, 50), QPointF(5, 100)}}));
 }
 
 void TestProgressWindow::aRunFarAboveTheRestIsDrawnAtTheTop()

@@ -7,6 +7,8 @@
 #include "app/UnderstandingWindow.h"
 #include "core/Texts.h"
 #include "journal/SqlJournalStore.h"
+#include "sources/EncodingChoice.h"
+#include "sources/TextSource.h"
 #include "widgets/ClickLabel.h"
 
 #include <QAction>
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringEncoder>
 #include <QTest>
 
 #include <limits>
@@ -24,6 +27,12 @@ QByteArray gpl()
 {
     QFile file(QStringLiteral("/usr/share/common-licenses/GPL-3"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString russian()
+{
+    QFile file(QStringLiteral(VELORN_TEST_DATA "/words-ru.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 } // namespace
 
@@ -40,6 +49,7 @@ private Q_SLOTS:
     void aShortRunIsNotCheckedAndSaysWhy();
     void aTextReadToItsEndIsChecked();
     void theProgramItemChecksTheLastRunEscapeKeepsNothing();
+    void theQuestionsComeFromTheTextInTheEncodingChosen();
 
 private:
     Form1& form() { return *fx->form; }
@@ -251,6 +261,43 @@ void TestUnderstandingRun::theProgramItemChecksTheLastRunEscapeKeepsNothing()
         QCOMPARE(form().HScroll1->value(), expected);
         QCOMPARE(form().session.interval(), expected);
     }
+}
+
+void TestUnderstandingRun::theQuestionsComeFromTheTextInTheEncodingChosen()
+{
+    logInRegistered();
+    turnOn();
+    // A Windows-1251 text the user reads as KOI8-R: whatever the guess, the run shows the
+    // choice, and so must the questions.
+    const QByteArray bytes = QStringEncoder("windows-1251")(russian());
+    QVERIFY(bytes.size() > 5000);
+    const QString path = fx->writeText("city.txt", bytes);
+    fx->chooseText("city.txt");
+    QCOMPARE(form().session.textFile().encoding(), TextSource::Encoding::Windows1251);
+    form().encodingChoice.choose(TextSource::Encoding::Koi8R);
+    QCOMPARE(form().session.textFile().encoding(), TextSource::Encoding::Koi8R);
+    TextSource chosen;
+    QVERIFY(chosen.open(path, nullptr, TextSource::Encoding::Koi8R));
+    const QString shown = chosen.read(chosen.length()).simplified();
+    fx->click(form().Label9);
+    for (int k = 0; k < 20; ++k) {
+        form().st.totalTenths += 5;
+        fx->tick();
+    }
+    fx->click(form().Label9);
+    UnderstandingWindow* w = checkWindow();
+    QVERIFY(w);
+    int asked = 0;
+    while (!w->atEnd()) {
+        for (const QPushButton* choice : w->Choices) {
+            const QString text = choice->accessibleDescription().simplified();
+            QVERIFY2(shown.contains(text), qPrintable(text));
+        }
+        QTest::keyClick(w, Qt::Key_1);
+        QTest::qWait(1);
+        ++asked;
+    }
+    QVERIFY(asked >= 3);
 }
 
 QTEST_MAIN(TestUnderstandingRun)
