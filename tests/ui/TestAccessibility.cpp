@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velorn developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Contrast.h"
 #include "MainWindowFixture.h"
 #include "TextCompare.h"
 
@@ -70,22 +71,6 @@ void walk(QAccessibleInterface* i, QStringList& unnamed, int& interactive)
         walk(i->child(k), unnamed, interactive);
 }
 
-// The WCAG relative luminance of a colour and the contrast of two.
-double luminance(const QColor& c)
-{
-    auto channel = [](double v) {
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 QPalette darkPalette()
 {
     QPalette dark;
@@ -100,7 +85,7 @@ QPalette darkPalette()
 QString tooFaint(QWidget* w, QPalette::ColorRole back, QPalette::ColorRole text)
 {
     const QPalette p = w->palette();
-    const double ratio = contrast(p.color(back), p.color(text));
+    const double ratio = Contrast::ratio(p.color(back), p.color(text));
     if (ratio >= 4.5)
         return {};
     return QStringLiteral("%1 (%2): %3:1")

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velorn developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Contrast.h"
 #include "MainWindowFixture.h"
 
 #include "widgets/ClickLabel.h"
@@ -411,16 +412,7 @@ void TestKeyboard::theFocusIsFramedAndOnlyThen()
     // Its outline stands out against the ground the control stands on.
     const QColor mark = focused.pixelColor(marked.left(), marked.center().y());
     const QColor ground = w->parentWidget()->palette().color(QPalette::Window);
-    auto luminance = [](const QColor& c) {
-        auto channel = [](double v) {
-            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const double lm = luminance(mark);
-    const double lg = luminance(ground);
-    const double ratio = (std::max(lm, lg) + 0.05) / (std::min(lm, lg) + 0.05);
+    const double ratio = Contrast::ratio(mark, ground);
     QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 on %2: %3:1")
                                           .arg(mark.name(), ground.name())
                                           .arg(ratio, 0, 'f', 2)));
@@ -428,9 +420,7 @@ void TestKeyboard::theFocusIsFramedAndOnlyThen()
     const QColor inside = focused.pixelColor(marked.left() + 1, marked.center().y());
     const QColor ownGround = plain.pixelColor(marked.left() + 2, marked.center().y());
     if (inside != ownGround && plain.pixelColor(marked.left() + 1, marked.center().y()) != inside) {
-        const double li = luminance(inside);
-        const double lo = luminance(ownGround);
-        QVERIFY2((std::max(li, lo) + 0.05) / (std::min(li, lo) + 0.05) >= 3.0,
+        QVERIFY2(Contrast::ratio(inside, ownGround) >= 3.0,
                  qPrintable(inside.name() + " inside on " + ownGround.name()));
     }
     // Each side of the frame is a whole line of the mark.
