@@ -328,6 +328,16 @@ void TestDatabaseFile::aFileOfTheFourthVersionSumsItsDaysByKind()
              QStringList({"2026-12-21 chunks", "2026-12-21 words"}));
 }
 
+// What the seventh version added to the day sums: their checks, and the triggers that sum them.
+const char* const daySumChecksTakenAway[] = {
+    "DROP TRIGGER journal_days_change",
+    "DROP TRIGGER journal_days_add",
+    "DROP TRIGGER journal_days_remove",
+    "ALTER TABLE journal_days DROP COLUMN \"right\"",
+    "ALTER TABLE journal_days DROP COLUMN questions",
+    "ALTER TABLE journal_days DROP COLUMN checked_tenths",
+    "ALTER TABLE journal_days DROP COLUMN understood_words"};
+
 void TestDatabaseFile::aFileOfTheSixthVersionSumsItsChecksByDay()
 {
     {
@@ -336,13 +346,10 @@ void TestDatabaseFile::aFileOfTheSixthVersionSumsItsChecksByDay()
         DatabaseFile file;
         QCOMPARE(file.open(path()), Fault::None);
         QSqlQuery q(file.connection());
+        for (const char* sql : daySumChecksTakenAway)
+            QVERIFY2(q.exec(QString::fromLatin1(sql)), qPrintable(q.lastError().text()));
         for (const char* sql :
-             {"DROP TRIGGER journal_days_change", "DROP TRIGGER journal_days_add",
-              "DROP TRIGGER journal_days_remove", "ALTER TABLE journal_days DROP COLUMN \"right\"",
-              "ALTER TABLE journal_days DROP COLUMN questions",
-              "ALTER TABLE journal_days DROP COLUMN checked_tenths",
-              "ALTER TABLE journal_days DROP COLUMN understood_words",
-              "INSERT INTO journal VALUES(1, 'Anna', '2026-12-20T08:00:00', 600, 1200, 200, 30, "
+             {"INSERT INTO journal VALUES(1, 'Anna', '2026-12-20T08:00:00', 600, 1200, 200, 30, "
               "500, 'fixed', 'a.txt', 5, 4), (2, 'Anna', '2026-12-20T09:00:00', 600, 1200, 200, "
               "30, "
               "500, 'accidental', 'a.txt', 3, 0), (3, 'Anna', '2026-12-20T10:00:00', 600, 1200, "
@@ -385,13 +392,10 @@ void TestDatabaseFile::aFileOfTheFifthVersionKeepsItsRunsUnchecked()
         DatabaseFile file;
         QCOMPARE(file.open(path()), Fault::None);
         QSqlQuery q(file.connection());
+        for (const char* sql : daySumChecksTakenAway)
+            QVERIFY2(q.exec(QString::fromLatin1(sql)), qPrintable(q.lastError().text()));
         for (const char* sql :
-             {"DROP TRIGGER journal_days_change", "DROP TRIGGER journal_days_add",
-              "DROP TRIGGER journal_days_remove", "ALTER TABLE journal_days DROP COLUMN \"right\"",
-              "ALTER TABLE journal_days DROP COLUMN questions",
-              "ALTER TABLE journal_days DROP COLUMN checked_tenths",
-              "ALTER TABLE journal_days DROP COLUMN understood_words", "DROP TABLE asked_sentences",
-              "ALTER TABLE journal DROP COLUMN \"right\"",
+             {"DROP TABLE asked_sentences", "ALTER TABLE journal DROP COLUMN \"right\"",
               "ALTER TABLE journal DROP COLUMN questions", "DROP TABLE check_settings",
               "INSERT INTO journal VALUES(1, 'Anna', '2026-12-20T08:00:00', 600, 1200, 200, 30, "
               "500, 'fixed', 'a.txt'), (2, 'Boris', '2026-12-21T09:00:00', 600, 2400, 400, 1, "
