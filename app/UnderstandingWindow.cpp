@@ -43,6 +43,7 @@ UnderstandingWindow::UnderstandingWindow(QWidget& ownerRef, Platform& platformRe
         auto* b = new WrappingButton(this);
         b->setObjectName(QStringLiteral("Choice%1").arg(i + 1));
         connect(b, &QPushButton::clicked, this, [this, i] { Answer(i); });
+        b->installEventFilter(this);
         layout->addWidget(b);
         Choices[i] = b;
     }
@@ -52,6 +53,8 @@ UnderstandingWindow::UnderstandingWindow(QWidget& ownerRef, Platform& platformRe
     Command2 = new QPushButton(this);
     Command2->setObjectName("Command2");
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    Command1->installEventFilter(this);
+    Command2->installEventFilter(this);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
     bottom->addWidget(Command1);
@@ -118,6 +121,7 @@ void UnderstandingWindow::showQuestion()
         b->setEnabled(true);
         QFont f = b->font();
         f.setBold(false);
+        f.setStrikeOut(false);
         b->setFont(f);
     }
     Command1->hide();
@@ -135,11 +139,12 @@ void UnderstandingWindow::Answer(int choice)
     if (choice == q.right)
         ++m_right;
     m_answered = true;
-    // The right one stands out for a moment; the others are greyed.
+    // The right one stands out for a moment; the others are greyed, a wrong one taken struck out.
     for (int i = 0; i < 4; ++i) {
         Choices[i]->setEnabled(i == q.right);
         QFont f = Choices[i]->font();
         f.setBold(i == q.right);
+        f.setStrikeOut(i == choice && choice != q.right);
         Choices[i]->setFont(f);
     }
     QTimer::singleShot(answerShownMs, this, [this] { next(); });
@@ -191,6 +196,16 @@ void UnderstandingWindow::TakeClick()
     if (m_suggested != m_run.intervalMs)
         Q_EMIT intervalChosen(m_suggested);
     close();
+}
+
+bool UnderstandingWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    // Space starts and stops the reading everywhere else: pressed again after a stop, it must
+    // not answer with the choice in focus, nor take a time. Keys 1-4, Enter and clicks do.
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space)
+        return true;
+    return SecondaryWindow::eventFilter(watched, e);
 }
 
 void UnderstandingWindow::closeEvent(QCloseEvent* e)

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void noQuestionsSayWhy();
     void everyControlIsNamed();
     void aLongChoiceWrapsWithinTheWindow();
+    void anAnswerShowsTheRightOneAndAWrongOneTaken();
 
 private:
     void press(int key) { QTest::keyClick(window, Qt::Key(key)); }
@@ -225,6 +226,28 @@ void TestUnderstandingWindow::aLongChoiceWrapsWithinTheWindow()
     QCOMPARE(window->Choices[1]->height(), window->Choices[0]->height());
     // No room is left over under the last choice.
     QVERIFY(window->height() - window->Choices[3]->geometry().bottom() < 40);
+}
+
+void TestUnderstandingWindow::anAnswerShowsTheRightOneAndAWrongOneTaken()
+{
+    const int shown = UnderstandingWindow::answerShownMs;
+    UnderstandingWindow::answerShownMs = 60000; // long enough to look at
+    window = new UnderstandingWindow(*owner, *platform, threeQuestions(), run());
+    window->show();
+    window->FormLoad();
+    // Space, pressed again after the stop that opened the window, answers nothing.
+    QVERIFY(window->Choices[0]->hasFocus() || !window->isActiveWindow());
+    QTest::keyClick(window->Choices[0], Qt::Key_Space);
+    QVERIFY(window->Choices[3]->isEnabled() && !window->Choices[0]->font().bold());
+    press(Qt::Key_3); // the first is right
+    const auto& c = window->Choices;
+    QVERIFY(c[0]->isEnabled() && c[0]->font().bold() && !c[0]->font().strikeOut());
+    QVERIFY(!c[2]->isEnabled() && c[2]->font().strikeOut());
+    QVERIFY(!c[1]->font().strikeOut() && !c[3]->font().strikeOut());
+    press(Qt::Key_1); // too late: the answer stands
+    QVERIFY(c[2]->font().strikeOut());
+    QCOMPARE(window->Label1->text(), QStringLiteral("Question 1 of 3"));
+    UnderstandingWindow::answerShownMs = shown;
 }
 
 QTEST_MAIN(TestUnderstandingWindow)
