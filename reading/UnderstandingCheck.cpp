@@ -115,6 +115,8 @@ bool endsClause(const QString& word)
 // The sentence when it is short enough, or its clauses of the length a question takes.
 QList<Piece> pieces(const Sentence& s, int shortest, int longest)
 {
+    if (!isProse(s.words))
+        return {};
     if (s.words.size() <= longest)
         return s.words.size() >= shortest ? QList<Piece>{{s.text, s.words, &s}} : QList<Piece>{};
     QList<Piece> result;
@@ -137,6 +139,53 @@ QList<Piece> pieces(const Sentence& s, int shortest, int longest)
     return result;
 }
 
+// The script most of a text's letters are written in: a sentence in another language than the
+// others gives itself away.
+QChar::Script scriptOf(const QString& text)
+{
+    QHash<int, int> letters;
+    for (QChar c : text)
+        if (c.isLetter())
+            ++letters[c.script()];
+    int most = QChar::Script_Unknown;
+    for (auto it = letters.cbegin(); it != letters.cend(); ++it)
+        if (most == QChar::Script_Unknown || it.value() > letters.value(most))
+            most = it.key();
+    return QChar::Script(most);
+}
+
+// A word of prose: letters (a hyphen or an apostrophe inside), or a number, in punctuation and
+// quotes; a dash standing alone too.
+bool isPlainWord(const QString& word)
+{
+    const QString core = wordCore(word);
+    if (core.isEmpty())
+        return std::all_of(word.begin(), word.end(), [](QChar c) {
+            return c.category() == QChar::Punctuation_Dash || c == u'…';
+        });
+    // What stands around the core is punctuation and quotes, never a command's signs.
+    static const QString signs = QStringLiteral("$#@/\\_=<>{}[]|~^*`+&%");
+    for (QChar c : word)
+        if (signs.contains(c))
+            return false;
+    const bool letters =
+        std::any_of(core.begin(), core.end(), [](QChar c) { return c.isLetter(); });
+    for (qsizetype i = 0; i < core.size(); ++i) {
+        const QChar c = core.at(i);
+        if (!letters) {
+            if (!c.isDigit() && c != u'.' && c != u',' && c != u'-')
+                return false;
+            continue;
+        }
+        if (!c.isLetter() && !c.isDigit() && c != u'-' && c != u'\'' && c != QChar(0x2019))
+            return false;
+        // "1990-х" and "5-й" are words; "0ubuntu1" and "mp3" are names.
+        if (i > 0 && c.isDigit() != core.at(i - 1).isDigit() && core.at(i - 1) != u'-' && c != u'-')
+            return false;
+    }
+    return true;
+}
+
 bool sameKind(const QString& a, const QString& b)
 {
     // Capitals with capitals, and the same script, so that no choice gives itself away.
@@ -151,11 +200,16 @@ std::optional<Question> stood(const Piece& asked, const QList<Piece>& others, Dr
         pool.append(&p);
     draw.shuffle(pool);
     const qsizetype length = asked.words.size();
-    // Clauses with clauses, sentences with sentences, capitals with capitals: a clause begins
-    // and ends unlike a sentence, and a line in capitals stands out of ordinary ones.
+    // The same language, clauses with clauses, sentences with sentences, capitals with
+    // capitals: a clause begins and ends unlike a sentence, and a line in capitals stands out.
     const bool shouting = asked.text == asked.text.toUpper();
+    const QChar::Script script = scriptOf(asked.text);
+    QHash<const Piece*, QChar::Script> scripts;
+    for (const Piece* p : pool)
+        scripts.insert(p, scriptOf(p->text));
     auto distance = [&](const Piece* p) {
-        return std::tuple(p->clause != asked.clause, (p->text == p->text.toUpper()) != shouting,
+        return std::tuple(scripts.value(p) != script, p->clause != asked.clause,
+                          (p->text == p->text.toUpper()) != shouting,
                           std::abs(p->words.size() - length));
     };
     std::stable_sort(pool.begin(), pool.end(),
@@ -280,6 +334,13 @@ QString wordCore(QStringView word)
     while (last > first && !word.at(last - 1).isLetterOrNumber())
         --last;
     return word.mid(first, last - first).toString();
+}
+
+bool isProse(const QStringList& words)
+{
+    const auto odd =
+        std::count_if(words.begin(), words.end(), [](const QString& w) { return !isPlainWord(w); });
+    return odd <= words.size() / 10;
 }
 
 bool isFunctionWord(QStringView word)

@@ -41,6 +41,10 @@ QString sentenceKey(const QString& sentence);
 bool isFunctionWord(QStringView word);
 // The letters of a word without the punctuation and quotes around it ("«Дом»," → "Дом").
 QString wordCore(QStringView word);
+// Whether the words read as prose: a command, a path or an address is remembered as a shape,
+// not understood, so a sentence with more than one such word in ten is neither asked nor
+// offered.
+bool isProse(const QStringList& words);
 
 struct Question {
     enum class Kind { Stood, MissingWord };

@@ -19,6 +19,9 @@ private Q_SLOTS:
     void functionWords();
     void questionsOverRealTexts_data();
     void questionsOverRealTexts();
+    void prose_data();
+    void prose();
+    void aMixedTextAsksProseInOneLanguageAChoice();
     void aSeedFixesTheCheck();
     void sentencesAskedLatelyAreLeftOut();
     void tooLittleShownMakesNoCheck_data();
@@ -191,6 +194,78 @@ void TestUnderstandingCheck::questionsOverRealTexts()
     }
     // The two kinds take turns.
     QVERIFY(qs.at(0).kind != qs.at(1).kind);
+}
+
+void TestUnderstandingCheck::prose_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<bool>("prose");
+    QTest::newRow("English") << u"It may be omitted, in which case zero is assumed."_qs << true;
+    QTest::newRow("Russian with a dash, quotes and a year")
+        << u"В 1990-х годах — «тогда» — он писал письма по-русски, 5-й раз."_qs << true;
+    QTest::newRow("numbers") << u"The format described in this document is 1.8, not 2,5."_qs
+                             << true;
+    QTest::newRow("one path in ten words")
+        << u"The new patch will be added to debian/patches and kept there."_qs << true;
+    QTest::newRow("a command")
+        << u"$ quilt pop Removing patch kubuntu_01_fix.diff Restoring src/kamoso.cpp"_qs << false;
+    QTest::newRow("a version and a path")
+        << u"In debian/changelog change the version to 2.10-0ubuntu1 now."_qs << false;
+    QTest::newRow("an address")
+        << u"See https://bugs.example.org/1 and [http://example.org/] for it."_qs << false;
+    QTest::newRow("a footer") << u"© Copyright 2010-2021, Ubuntu Developers, CC BY-SA 3.0."_qs
+                              << false;
+}
+
+void TestUnderstandingCheck::prose()
+{
+    QFETCH(QString, sentence);
+    QFETCH(bool, prose);
+    QCOMPARE(isProse(sentence.split(u' ')), prose);
+}
+
+// A manual in two languages with commands between: no question asks a command, and a sentence
+// is never the one of its language among three of the other.
+void TestUnderstandingCheck::aMixedTextAsksProseInOneLanguageAChoice()
+{
+    const QList<Sentence> english = sentences(readAll(gpl));
+    const QList<Sentence> russianOnes = sentences(readAll(russian));
+    QString text;
+    for (qsizetype i = 0; i < std::min(english.size(), russianOnes.size()); ++i) {
+        text += russianOnes.at(i).text + u' ';
+        if (i % 3 == 0)
+            text += english.at(i).text + u' ';
+        if (i % 4 == 0)
+            text += u"\n$ dpkg-buildpackage -us -uc --build=binary /tmp/build_dir\n"_qs;
+    }
+    int stood = 0;
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        const qint64 start = text.size() / 4 + 97 * seed;
+        for (const Question& q : questions(text, start, start + 3000, {}, seed)) {
+            QVERIFY2(isProse(q.choices.at(q.right).split(u' ')), qPrintable(q.choices.join(u'|')));
+            if (q.kind != Question::Kind::Stood) {
+                const QString whole =
+                    QString(q.sentence).replace(u"_____"_qs, q.choices.at(q.right));
+                QVERIFY2(isProse(whole.split(u' ')), qPrintable(whole));
+                continue;
+            }
+            ++stood;
+            // Written mostly in Cyrillic letters, or mostly in Latin ones.
+            auto cyrillic = [](const QString& c) {
+                const auto of = [&](QChar::Script script) {
+                    return std::count_if(c.begin(), c.end(),
+                                         [&](QChar l) { return l.script() == script; });
+                };
+                return of(QChar::Script_Cyrillic) > of(QChar::Script_Latin);
+            };
+            const bool right = cyrillic(q.choices.at(q.right));
+            for (const QString& c : q.choices) {
+                QVERIFY2(isProse(c.split(u' ')), qPrintable(c));
+                QVERIFY2(cyrillic(c) == right, qPrintable(q.choices.join(u'|')));
+            }
+        }
+    }
+    QVERIFY(stood >= 12);
 }
 
 void TestUnderstandingCheck::aSeedFixesTheCheck()
