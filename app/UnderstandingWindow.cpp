@@ -26,8 +26,6 @@ UnderstandingWindow::UnderstandingWindow(QWidget& ownerRef, Platform& platformRe
     QFont font(QString::fromLatin1(DesignFont::face));
     font.setPointSizeF(DesignFont::secondarySize);
     setFont(font);
-    setMinimumWidth(640);
-    setMaximumWidth(760);
     auto* layout = new QVBoxLayout(this);
     auto label = [&](const char* name) {
         auto* l = new QLabel(this);
@@ -73,11 +71,14 @@ void UnderstandingWindow::fit()
 
 void UnderstandingWindow::fitHeight()
 {
-    // Lines that wrap ask for their height at the width they get: the layout's hint alone
-    // leaves room under every choice.
+    // A fixed border, as the other windows have: each question sets the size anew. Lines that
+    // wrap ask for their height at the width they get: the layout's hint alone leaves room
+    // under every choice.
+    setMinimumSize(minimumWidth, 0);
+    setMaximumSize(maximumWidth, QWIDGETSIZE_MAX);
     adjustSize();
     layout()->activate();
-    resize(width(), layout()->totalHeightForWidth(width()));
+    setFixedSize(width(), layout()->totalHeightForWidth(width()));
 }
 
 void UnderstandingWindow::FormLoad()

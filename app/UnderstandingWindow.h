@@ -41,6 +41,9 @@ public:
 
     // How long the right answer stays shown before the next question.
     static inline int answerShownMs = 900;
+    // Its width: a long choice breaks into lines within it.
+    static constexpr int minimumWidth = 640;
+    static constexpr int maximumWidth = 760;
 
     QLabel* Label1 = nullptr; // which question of how many, or the share right
     QLabel* Label2 = nullptr; // what is asked, or the effective speed

@@ -217,7 +217,9 @@ void TestUnderstandingWindow::aLongChoiceWrapsWithinTheWindow()
     settle();
     QPushButton* wide = window->Choices[2];
     QCOMPARE(wide->text(), "3. " + longest); // whole, for the keys and a screen reader
-    QVERIFY(window->width() <= 760);
+    QVERIFY(window->width() <= UnderstandingWindow::maximumWidth);
+    // A fixed border, as the other windows have.
+    QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(wide->geometry().right() < window->width());
     // Its lines stand one under another, every choice as high as its own text.
     QVERIFY2(
