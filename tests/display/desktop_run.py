@@ -98,12 +98,7 @@ def run(s):
                          " and desktop_run-notice.png)")
     check(s.title() == caption, "caption changed while reading: %r" % s.title())
 
-    s.key("alt+F4")
-    box = vd.wait_for("the registration question",
-                      lambda: (s.windows("^Closing program$") or [None])[0])
-    s.run("xdotool", "windowactivate", "--sync", box, check=False)
-    s.key("Return")
-    status = s.program_exit()
+    status = s.close_and_register()
     output = s.app.stdout.read().decode(errors="replace")
     check(status == 0, "the program ended with %d:\n%s" % (status, output))
     # The database's connection is closed before it is removed: no warning at a normal exit.

@@ -45,12 +45,7 @@ def start_limited(s):
 def run(s):
     start_limited(s)
     s.log_in(NAME)
-    s.key("alt+F4")
-    box = vd.wait_for("the registration question",
-                      lambda: (s.windows("^Closing program$") or [None])[0])
-    s.run("xdotool", "windowactivate", "--sync", box, check=False)
-    s.key("Return")
-    status = s.program_exit()
+    status = s.close_and_register()
     output = s.app.stdout.read().decode(errors="replace")
     check(status != -signal.SIGXFSZ, "the file-size signal ended the program:\n" + output)
     check(status == 0, "the program ended with %d:\n%s" % (status, output))

@@ -72,12 +72,7 @@ def run(s):
     s.screenshot(os.path.abspath("keyboard_only_end.png"))
     check(s.app.poll() is None, "the program ended")
 
-    s.key("alt+F4")
-    box = vd.wait_for("the registration question",
-                      lambda: (s.windows("^Closing program$") or [None])[0])
-    s.run("xdotool", "windowactivate", "--sync", box, check=False)
-    s.key("Return")
-    s.program_exit()
+    s.close_and_register()
     check(s.run("xdotool", "getmouselocation").split()[:2] == pointer, "the pointer moved")
 
     data = os.path.join(s.home, "data", "Velorn")

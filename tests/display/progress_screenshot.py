@@ -76,12 +76,7 @@ def open_with_journal(s):
     time.sleep(0.5)
     s.key("space")
     time.sleep(0.5)
-    s.key("alt+F4")
-    box = vd.wait_for("the registration question",
-                      lambda: (s.windows("^Closing program$") or [None])[0])
-    s.run("xdotool", "windowactivate", "--sync", box, check=False)
-    s.key("Return")
-    s.program_exit()
+    s.close_and_register()
     lay_journal(os.path.join(s.home, "data", "Velorn", "velorn.sqlite"))
     s.start_program()
     s.log_in(NAME)

@@ -54,12 +54,7 @@ def run(s):
     s.key("Return")
     vd.wait_for("the check's window to close", lambda: not s.windows("^Understanding$"))
     check(not s.windows("^Error"), "an error box")
-    s.key("alt+F4")
-    box = vd.wait_for("the registration question",
-                      lambda: (s.windows("^Closing program$") or [None])[0])
-    s.run("xdotool", "windowactivate", "--sync", box, check=False)
-    s.key("Return")
-    s.program_exit()
+    s.close_and_register()
     db = sqlite3.connect(os.path.join(s.home, "data", "Velorn", "velorn.sqlite"))
     rows = db.execute('SELECT questions, "right" FROM journal WHERE questions IS NOT NULL').fetchall()
     asked = db.execute("SELECT count(*) FROM asked_sentences").fetchone()[0]

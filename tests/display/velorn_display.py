@@ -324,6 +324,16 @@ class Session:
         return wait_for("the caption to name the file",
                         lambda: self.title() != before and self.title())
 
+    def close_and_register(self):
+        """Closes the window by Alt+F4, answers the registration question with Enter (its
+        default, Yes) and returns the program's exit status."""
+        self.key("alt+F4")
+        box = wait_for("the registration question",
+                       lambda: (self.windows("^Closing program$") or [None])[0])
+        self.run("xdotool", "windowactivate", "--sync", box, check=False)
+        self.key("Return")
+        return self.program_exit()
+
     def program_exit(self, timeout=10):
         try:
             return self.app.wait(timeout)
