@@ -3,8 +3,11 @@
 
 #include "widgets/ReadingField.h"
 
+#include "widgets/FocusFrame.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRubberBand>
 #include <QScrollBar>
 #include <QTextOption>
@@ -51,8 +54,47 @@ void ReadingField::setCaretHidden(bool hidden)
     setCursorWidth(hidden ? 0 : 1);
 }
 
+void ReadingField::markFocus(bool marked)
+{
+    if (marked == m_focusMarked)
+        return;
+    m_focusMarked = marked;
+    viewport()->update();
+}
+
+void ReadingField::focusInEvent(QFocusEvent* e)
+{
+    QTextEdit::focusInEvent(e);
+    markFocus(e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason);
+}
+
+void ReadingField::focusOutEvent(QFocusEvent* e)
+{
+    QTextEdit::focusOutEvent(e);
+    markFocus(false);
+}
+
+void ReadingField::paintEvent(QPaintEvent* e)
+{
+    QTextEdit::paintEvent(e);
+    if (!m_focusMarked)
+        return;
+    // Inside the field's own frame, in its text's colour.
+    QPainter painter(viewport());
+    FocusFrame::paint(painter, viewport()->rect(), palette().color(QPalette::Text));
+}
+
+bool ReadingField::event(QEvent* e)
+{
+    // A key the window takes as its shortcut (Space starts the run) never comes as a press.
+    if (e->type() == QEvent::ShortcutOverride)
+        markFocus(false);
+    return QTextEdit::event(e);
+}
+
 void ReadingField::keyPressEvent(QKeyEvent* e)
 {
+    markFocus(false);
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         // Enter never becomes a line break: it ends the name entry or does nothing.
         e->accept();
@@ -66,6 +108,7 @@ void ReadingField::keyPressEvent(QKeyEvent* e)
 // pixels, frame included, as its places are.
 void ReadingField::mousePressEvent(QMouseEvent* e)
 {
+    markFocus(false);
     if (!m_dragEnabled || e->button() != Qt::LeftButton) {
         QTextEdit::mousePressEvent(e);
         return;

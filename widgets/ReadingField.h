@@ -24,6 +24,7 @@ public:
 
     // The automatic drag: pressing the field and moving drags its outline; releasing drops it.
     void setDragEnabled(bool enabled) { m_dragEnabled = enabled; }
+    bool focusMarked() const { return m_focusMarked; }
     bool dragging() const { return m_dragging; }
 
 Q_SIGNALS:
@@ -35,7 +36,11 @@ Q_SIGNALS:
     void dropped(QPoint global);
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -44,6 +49,11 @@ private:
     void applyCentring();
     void moveOutline(QPoint global);
 
+    void markFocus(bool marked);
+
+    // Come by Tab and not used since: the keyboard's user sees where it went; a key or a
+    // click takes the mark away, so a run shows the field as it always looks.
+    bool m_focusMarked = false;
     bool m_dragEnabled = false;
     bool m_pressed = false;
     bool m_dragging = false;

@@ -83,6 +83,7 @@ private Q_SLOTS:
     void aFocusedBarGivesTheArrowsBackToTheReading();
     void theFocusIsFramedAndOnlyThen_data();
     void theFocusIsFramedAndOnlyThen();
+    void theFieldIsMarkedWhenTabbedToTillUsed();
     void f10OpensTheMenus();
 
 private:
@@ -430,6 +431,42 @@ void TestKeyboard::theFocusIsFramedAndOnlyThen()
     }
     form().Text1->setFocus(Qt::TabFocusReason);
     QCOMPARE(picture(w), plain);
+}
+
+// The field shows no mark of its own while a run holds the focus in it; come by Tab, it is
+// framed inside its frame until a key or a click, so the keyboard's user sees where it went.
+void TestKeyboard::theFieldIsMarkedWhenTabbedToTillUsed()
+{
+    prepare({});
+    ReadingField* field = form().Text1;
+    const QRect inner =
+        QRect(field->viewport()->mapTo(field, QPoint(0, 0)), field->viewport()->size());
+    auto ring = [&](const QImage& image) {
+        QList<QRgb> pixels;
+        for (int x = inner.left(); x <= inner.right(); ++x)
+            pixels << image.pixel(x, inner.top()) << image.pixel(x, inner.bottom());
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            pixels << image.pixel(inner.left(), y) << image.pixel(inner.right(), y);
+        return pixels;
+    };
+    form().Label9->setFocus(Qt::TabFocusReason);
+    const QList<QRgb> plain = ring(picture(field));
+    field->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!field->focusMarked());
+    QCOMPARE(ring(picture(field)), plain);
+    form().Label7->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form().Label7, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), field);
+    QVERIFY(field->focusMarked());
+    const QColor text = field->palette().color(QPalette::Text);
+    for (QRgb p : ring(picture(field)))
+        QCOMPARE(QColor(p), text);
+    QTest::keyClick(field, Qt::Key_Space); // the run starts, the mark goes
+    QVERIFY(form().session.isRunning());
+    QVERIFY(!field->focusMarked());
+    QCOMPARE(ring(picture(field)), plain);
+    QTest::keyClick(field, Qt::Key_Space);
+    QVERIFY(!form().session.isRunning());
 }
 
 void TestKeyboard::f10OpensTheMenus()
