@@ -66,6 +66,7 @@ const Catalogue& catalogue()
             f.order = o.value(QLatin1String("order")).toInt();
             f.cached = o.value(QLatin1String("cached")).toBool();
             f.pages = o.value(QLatin1String("progress")).toString() == QLatin1String("pages");
+            f.layoutLines = o.value(QLatin1String("lines")).toString() == QLatin1String("layout");
             if (!f.id.isEmpty())
                 c.formats << f;
         }

@@ -26,6 +26,7 @@ struct Format {
     int order = 0;            // where lists name it
     bool cached = false;      // its texts are kept in the user's cache once read (PDF's)
     bool pages = false;       // its reading's progress is in pages, not bytes
+    bool layoutLines = false; // its text's lines are the page's, a paragraph wrapped at its width
     // The name in the language ("ru"), else the English one.
     QString shownName(const QString& language) const;
 };

@@ -292,12 +292,12 @@ std::optional<Question> missingWord(const Piece& asked, const QStringList& textW
 
 } // namespace
 
-QList<Sentence> sentences(const QString& text)
+QList<Sentence> sentences(const QString& text, bool linesEndParagraphs)
 {
     QList<Sentence> result;
     Sentence current;
     qint64 at = 0;
-    for (const WordText::Word& w : WordText::split(text)) {
+    for (const WordText::Word& w : WordText::split(text, linesEndParagraphs)) {
         const qsizetype lead = leadingBlanks(w.raw);
         const qsizetype trail = trailingBlanks(QStringView(w.raw).mid(lead));
         if (current.words.isEmpty())
@@ -386,10 +386,10 @@ bool isFunctionWord(QStringView word)
 }
 
 QList<Question> questions(const QString& text, qint64 shownStart, qint64 shownEnd,
-                          const QSet<QString>& asked, quint32 seed)
+                          const QSet<QString>& asked, quint32 seed, bool linesEndParagraphs)
 {
     Draw draw(seed);
-    const QList<Sentence> all = sentences(text);
+    const QList<Sentence> all = sentences(text, linesEndParagraphs);
     QList<Piece> forStood;
     QList<Piece> forMissing;
     QList<Piece> elsewhere;

@@ -30,8 +30,9 @@ struct Sentence {
     qint64 end = 0;
 };
 
-// The sentences of a text, split by the word mode's rules (a paragraph's end ends one too).
-QList<Sentence> sentences(const QString& text);
+// The sentences of a text, split by the word mode's rules (a paragraph's end ends one too);
+// linesEndParagraphs as for the text's source (TextSource::openText).
+QList<Sentence> sentences(const QString& text, bool linesEndParagraphs = false);
 
 // What a sentence is known by in the checks kept: the same however it was spaced or cased.
 QString sentenceKey(const QString& sentence);
@@ -59,7 +60,8 @@ struct Question {
 // `text`), none on a sentence whose key is in `asked`; none at all when fewer than three can be
 // made.
 QList<Question> questions(const QString& text, qint64 shownStart, qint64 shownEnd,
-                          const QSet<QString>& asked, quint32 seed);
+                          const QSet<QString>& asked, quint32 seed,
+                          bool linesEndParagraphs = false);
 
 // Words a minute as far as they were understood.
 double effectiveSpeed(double wordsPerMinute, int right, int asked);

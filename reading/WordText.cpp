@@ -343,8 +343,10 @@ std::optional<Word> Reader::next(TextSource& source)
     const bool last = m_ahead.empty();
     const QChar nextStart = last ? QChar() : firstStart(m_ahead.front().text);
     const bool sentence = endsSentence(w.text, nextStart, false);
+    // A book's line is a paragraph of its own; a plain text's long line may go on below.
     w.paragraphEnd =
-        last || t.paragraphBreak || (t.lineBreaks > 0 && (sentence || t.lineLength < shortLine));
+        last || t.paragraphBreak ||
+        (t.lineBreaks > 0 && (sentence || t.lineLength < shortLine || source.linesEndParagraphs()));
     w.sentenceEnd = endsSentence(w.text, nextStart, w.paragraphEnd);
     return w;
 }
@@ -382,10 +384,10 @@ void Reader::takeOver(const QString& text)
     m_pos = 0;
 }
 
-QList<Word> split(const QString& text)
+QList<Word> split(const QString& text, bool linesEndParagraphs)
 {
     TextSource source;
-    source.openText(text);
+    source.openText(text, linesEndParagraphs);
     Reader reader;
     QList<Word> words;
     while (std::optional<Word> w = reader.next(source))

@@ -85,7 +85,8 @@ private:
     std::optional<Token> m_pending; // a token read to see whether it joins the one before
 };
 
-// The words of a whole text, as the reader gives them: for tests and measures.
-QList<Word> split(const QString& text);
+// The words of a whole text, as the reader gives them from a source of it (see
+// TextSource::openText).
+QList<Word> split(const QString& text, bool linesEndParagraphs = false);
 
 } // namespace WordText

@@ -3,6 +3,7 @@
 
 #include "sources/FileChooser.h"
 
+#include "books/BookFormats.h"
 #include "books/BookText.h"
 #include "core/AppState.h"
 #include "core/Texts.h"
@@ -232,7 +233,9 @@ void FileChooser::openBook(const QString& name)
     TextSource source;
     // The tooltips' word length comes from the text read, not from the book's file.
     QString beginning = text->left(beginningLength);
-    source.openText(std::move(*text));
+    // A book's markup ends a paragraph at each of its lines; a page's layout does not.
+    const BookFormats::Format* format = BookFormats::ofName(name);
+    source.openText(std::move(*text), format && !format->layoutLines);
     // As if stopped here, as for any other text.
     session.open(std::move(source), path, QFileInfo(path).size(), std::move(beginning), wasRunning,
                  std::move(contents));

@@ -182,6 +182,7 @@ TextSource& TextSource::operator=(TextSource&& other) noexcept
     m_text = std::move(other.m_text);
     m_textPos = other.m_textPos;
     m_inMemory = std::exchange(other.m_inMemory, false);
+    m_linesEndParagraphs = std::exchange(other.m_linesEndParagraphs, false);
     m_buffer = std::move(other.m_buffer);
     m_loaded = other.m_loaded;
     m_textStart = other.m_textStart;
@@ -215,11 +216,12 @@ bool TextSource::open(const QString& path, Watch* watch, std::optional<Encoding>
     return true;
 }
 
-void TextSource::openText(QString text)
+void TextSource::openText(QString text, bool linesEndParagraphs)
 {
     close();
     m_text = std::move(text);
     m_inMemory = true;
+    m_linesEndParagraphs = linesEndParagraphs;
     qint64 chars = m_text.size();
     for (qsizetype i = 1; i < m_text.size(); ++i)
         if (m_text.at(i).isLowSurrogate() && m_text.at(i - 1).isHighSurrogate())
@@ -236,6 +238,7 @@ void TextSource::close()
     m_text = QString();
     m_textPos = 0;
     m_inMemory = false;
+    m_linesEndParagraphs = false;
     m_buffer.reset();
     m_pos = m_end = 0;
     m_loaded = m_textStart = m_textEnd = 0;

@@ -51,11 +51,14 @@ public:
     bool open(const QString& path, Watch* watch = nullptr,
               std::optional<Encoding> chosen = std::nullopt);
     // Closes any open file first and reads the text given instead, a book's, the same way.
-    void openText(QString text);
+    // linesEndParagraphs: each of its lines is a paragraph, a heading or an item, as a book's
+    // markup makes them; otherwise a line may be one of a paragraph wrapped at a width.
+    void openText(QString text, bool linesEndParagraphs = false);
     void close();
     bool isOpen() const { return m_fd >= 0 || m_inMemory; }
     // The text given to openText, whole whatever was read of it; null for a file.
     const QString* givenText() const { return m_inMemory ? &m_text : nullptr; }
+    bool linesEndParagraphs() const { return m_linesEndParagraphs; }
 
     // Characters of the text, the mark excluded; 0 when closed.
     qint64 length() const { return m_length; }
@@ -99,4 +102,5 @@ private:
     QString m_text; // a text given, read from m_textPos (UTF-16 units)
     qsizetype m_textPos = 0;
     bool m_inMemory = false;
+    bool m_linesEndParagraphs = false;
 };

@@ -197,6 +197,8 @@ void TestBookChoice::captionNamesTheBookAndItsFileSize()
     QCOMPARE(fx.form->st.lastFileName, std::optional<QString>(name));
     QVERIFY(fx.form->session.hasText());
     QVERIFY(fx.platform.boxes.isEmpty());
+    // A book's markup ends a paragraph at each line; a scanned page's lines are its layout.
+    QCOMPARE(fx.form->session.textFile().linesEndParagraphs(), !name.endsWith(".djvu"));
 }
 
 void TestBookChoice::damagedBookLeavesTheOpenTextAsItWas_data()

@@ -144,47 +144,70 @@ void TestWordText::sentencesAndParagraphsEnd_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("marked");
+    QTest::addColumn<bool>("linesEndParagraphs"); // a book's
     QTest::newRow("г. ends none") << QStringLiteral("Он родился в 1912 г. в Москве. Потом уехал.")
-                                  << QStringLiteral(
-                                         "Он родился в 1912 г. в Москве.# Потом уехал.¶");
+                                  << QStringLiteral("Он родился в 1912 г. в Москве.# Потом уехал.¶")
+                                  << false;
     QTest::newRow("г. before a capital ends none either")
-        << QStringLiteral("В 1990 г. Москва росла.") << QStringLiteral("В 1990 г. Москва росла.¶");
-    QTest::newRow("т. е. and и т. д.") << QStringLiteral("Это, т. е. пример, и т. д. Конец.")
-                                       << QStringLiteral("Это, т. е. пример, и т. д. Конец.¶");
+        << QStringLiteral("В 1990 г. Москва росла.") << QStringLiteral("В 1990 г. Москва росла.¶")
+        << false;
+    QTest::newRow("т. е. and и т. д.")
+        << QStringLiteral("Это, т. е. пример, и т. д. Конец.")
+        << QStringLiteral("Это, т. е. пример, и т. д. Конец.¶") << false;
     QTest::newRow("initials") << QStringLiteral("А. С. Пушкин и J. R. R. Tolkien. Всё")
-                              << QStringLiteral("А. С. Пушкин и J. R. R. Tolkien.# Всё¶");
+                              << QStringLiteral("А. С. Пушкин и J. R. R. Tolkien.# Всё¶") << false;
     QTest::newRow("english abbreviations")
         << QStringLiteral("Mr. Smith met Dr. Jones, i.e. his friend. They talked.")
-        << QStringLiteral("Mr. Smith met Dr. Jones, i.e. his friend.# They talked.¶");
+        << QStringLiteral("Mr. Smith met Dr. Jones, i.e. his friend.# They talked.¶") << false;
     QTest::newRow("questions, exclamations, dots")
         << QStringLiteral("Really? yes! No way... and then. Stop")
-        << QStringLiteral("Really? yes!# No way... and then.# Stop¶");
+        << QStringLiteral("Really? yes!# No way... and then.# Stop¶") << false;
     QTest::newRow("closing quotes") << QStringLiteral("«Ты придёшь?» Она кивнула.")
-                                    << QStringLiteral("«Ты придёшь?»# Она кивнула.¶");
+                                    << QStringLiteral("«Ты придёшь?»# Она кивнула.¶") << false;
     QTest::newRow("a stop before a small letter")
         << QStringLiteral("See fig. 3 and cf. the text.")
-        << QStringLiteral("See fig. 3 and cf. the text.¶");
+        << QStringLiteral("See fig. 3 and cf. the text.¶") << false;
     QTest::newRow("numbers") << QStringLiteral("The value 3.14 is pi. Next")
-                             << QStringLiteral("The value 3.14 is pi.# Next¶");
+                             << QStringLiteral("The value 3.14 is pi.# Next¶") << false;
     QTest::newRow("a paragraph a line, short lines")
         << QStringLiteral("Chapter 1\nIt began.\nIt went on")
-        << QStringLiteral("Chapter 1¶ It began.¶ It went on¶");
+        << QStringLiteral("Chapter 1¶ It began.¶ It went on¶") << false;
     QTest::newRow("a blank line") << QStringLiteral("one two\n\nthree")
-                                  << QStringLiteral("one two¶ three¶");
+                                  << QStringLiteral("one two¶ three¶") << false;
     QTest::newRow("lines wrapped by hand")
         << QStringLiteral("This is a rather long line of wrapped text that goes on\n"
                           "and on until it ends. But the next sentence goes on for a while\n"
                           "and ends.\n\nA new one")
         << QStringLiteral("This is a rather long line of wrapped text that goes on and on until "
                           "it ends.# But the next sentence goes on for a while and ends.¶ A new "
-                          "one¶");
+                          "one¶")
+        << false;
+    // A line of the book's own, an item or a heading, however long, ends its paragraph; the
+    // same lines in a plain text may be a paragraph wrapped by hand.
+    const QString items =
+        QStringLiteral("Additional programs for the safe transfer of the files you make\n"
+                       "Setting up an account on the site where packages are kept\n"
+                       "Then the work begins.");
+    QTest::newRow("a book's items and headings")
+        << items
+        << QStringLiteral("Additional programs for the safe transfer of the files you make¶ "
+                          "Setting up an account on the site where packages are kept¶ Then the "
+                          "work begins.¶")
+        << true;
+    QTest::newRow("the same lines in a plain text")
+        << items
+        << QStringLiteral("Additional programs for the safe transfer of the files you make "
+                          "Setting up an account on the site where packages are kept Then the "
+                          "work begins.¶")
+        << false;
 }
 
 void TestWordText::sentencesAndParagraphsEnd()
 {
     QFETCH(QString, text);
     QFETCH(QString, marked);
-    QCOMPARE(::marked(WordText::split(text)), marked);
+    QFETCH(bool, linesEndParagraphs);
+    QCOMPARE(::marked(WordText::split(text, linesEndParagraphs)), marked);
 }
 
 void TestWordText::theWeightsGrowWithThePause()
