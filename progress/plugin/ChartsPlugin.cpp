@@ -83,6 +83,7 @@ public:
                 [this] {
                     align();
                     fitTicks();
+                    fitTitles();
                     placeBeyond();
                 },
                 Qt::QueuedConnection);
@@ -449,6 +450,23 @@ private:
                 step = JournalDays::roundStepAbove(step);
             if (y->tickInterval() != step)
                 y->setTickInterval(step);
+        }
+    }
+
+    // An amount axis's title stands along the plot: where the plot is lower than the title is
+    // long (a small screen, a day's table open), it goes rather than stand cut; the chart's own
+    // title still says what is counted. Its height does not depend on that title.
+    void fitTitles()
+    {
+        const QFontMetricsF metrics(m_font);
+        for (QChart* chart : {m_speed->chart(), m_minutes->chart()}) {
+            QAbstractAxis* y = chart->axes(Qt::Vertical).value(0);
+            const qreal height = chart->plotArea().height();
+            if (!y || height <= 0)
+                continue;
+            const bool fits = metrics.horizontalAdvance(y->titleText()) <= height;
+            if (y->isTitleVisible() != fits)
+                y->setTitleVisible(fits);
         }
     }
 

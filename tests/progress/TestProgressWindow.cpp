@@ -686,6 +686,24 @@ void TestProgressWindow::theShareUnderstoodHasAChartWhenThePeriodHasChecks()
     const QList<QMargins> settled = margins();
     QTest::qWait(200);
     QCOMPARE(margins(), settled);
+    // With a day's runs open the plots are lower: an amount axis's title that no longer fits
+    // along its plot goes rather than stand cut.
+    const auto titlesFit = [&] {
+        for (QChart* c : {speedChart(w), minutesChart(w)}) {
+            QAbstractAxis* y = c->axes(Qt::Vertical).value(0);
+            const qreal along = QFontMetricsF(y->titleFont()).horizontalAdvance(y->titleText());
+            if (y->isTitleVisible() != (along <= c->plotArea().height()))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(speedChart(w)->axes(Qt::Vertical).value(0)->isTitleVisible());
+    auto* dayBars = qobject_cast<QBarSeries*>(minutesChart(w)->series().value(0));
+    Q_EMIT dayBars->barSets()[0]->clicked(57);
+    QVERIFY(!w->Table1->isHidden());
+    QTRY_VERIFY(titlesFit());
+    QTest::qWait(100);
+    QVERIFY(titlesFit());
     auto* share = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
     QVERIFY(share);
     QCOMPARE(share->min(), 0.0);
