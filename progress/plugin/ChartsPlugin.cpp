@@ -214,6 +214,7 @@ private:
     void clear()
     {
         m_beyondSeries = nullptr;
+        m_meanLines.clear();
         for (QChartView* v : views()) {
             QChart* chart = v->chart();
             chart->setMargins(m_baseMargins); // the labels may be narrower now
@@ -297,6 +298,7 @@ private:
         for (const QList<QPointF>& segment : sums.meanSegments) {
             auto* line = new QLineSeries;
             line->append(segment);
+            m_meanLines.append({line, segment});
             line->setPointsVisible(meanPointsShown(days));
             QPen pen(QColor(0x1f, 0x5f, 0xa8));
             pen.setWidthF(meanLineWidth(days));
@@ -484,6 +486,15 @@ private:
             points << QPointF(p.x(), m_speedTop - below);
         if (points != m_beyondSeries->points())
             m_beyondSeries->replace(points);
+        // A day's mean drawn at the top goes to its mark: a point on the edge is cut in half.
+        for (const auto& [line, segment] : std::as_const(m_meanLines)) {
+            QList<QPointF> drawn = segment;
+            for (QPointF& p : drawn)
+                if (p.y() >= m_speedTop)
+                    p.setY(m_speedTop - below);
+            if (drawn != line->points())
+                line->replace(drawn);
+        }
     }
 
     // The texts and lines that are no data take the window's colours, light or dark.
@@ -562,6 +573,8 @@ private:
     // Of the speed, the minutes and the share, as the days set them.
     std::array<JournalDays::Axis, 3> m_axes;
     QScatterSeries* m_beyondSeries = nullptr; // null when nothing lies beyond
+    // The mean's lines and the points the days gave them, before any is moved to its mark.
+    QList<std::pair<QLineSeries*, QList<QPointF>>> m_meanLines;
 };
 
 } // namespace

@@ -763,12 +763,28 @@ void TestProgressWindow::aRunFarAboveTheRestIsDrawnAtTheTop()
     };
     QTRY_VERIFY(markInside());
     QCOMPARE(beyond->points().first().x(), 56.0);
+    // The day's mean goes up to the mark, its point whole too, not cut by the top edge.
+    QLineSeries* mean = nullptr;
+    for (QAbstractSeries* series : speed)
+        if (auto* line = qobject_cast<QLineSeries*>(series); line && line->objectName().isEmpty())
+            for (const QPointF& p : line->points())
+                if (p.x() == 56)
+                    mean = line;
+    QVERIFY(mean);
+    const auto meanAtMark = [&] {
+        for (const QPointF& p : mean->points())
+            if (p.x() == 56)
+                return p.y() == beyond->points().first().y();
+        return false;
+    };
+    QTRY_VERIFY(meanAtMark());
     auto* best = qobject_cast<QScatterSeries*>(speed[0]);
     for (const QPointF& p : best->points())
         QVERIFY(p.x() != 56);
     // And so after a resize, with another plot height.
     w->resize(w->width(), w->height() - 120);
     QTRY_VERIFY(markInside());
+    QTRY_VERIFY(meanAtMark());
     Q_EMIT beyond->hovered(beyond->points().first(), true);
     QCOMPARE(QToolTip::text(), "12/19/26\n100,000 words a minute\n1 min\nRuns: 1");
     QToolTip::hideText();
