@@ -75,9 +75,8 @@ public:
         m_understood->chart()->legend()->setVisible(false);
         showUnderstood(false);
         m_baseMargins = m_speed->chart()->margins();
-        for (QChartView* v : views())
+        for (QChartView* v : views()) {
             v->viewport()->installEventFilter(this);
-        for (QChartView* v : views())
             QObject::connect(
                 v->chart(), &QChart::plotAreaChanged, this,
                 [this] {
@@ -87,6 +86,7 @@ public:
                     placeBeyond();
                 },
                 Qt::QueuedConnection);
+        }
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         // The share under the speed it was read at, the days lined up.
@@ -269,6 +269,24 @@ private:
             m_answers.hovered(day, speed);
     }
 
+    // A line of days, as the mean's and the share's are: a day's point answers for its day.
+    QLineSeries* dayLine(const QList<QPointF>& segment, const QColor& colour, qsizetype days)
+    {
+        auto* line = new QLineSeries;
+        line->append(segment);
+        line->setPointsVisible(meanPointsShown(days));
+        QPen pen(colour);
+        pen.setWidthF(meanLineWidth(days));
+        line->setPen(pen);
+        QObject::connect(line, &QLineSeries::clicked, this,
+                         [this](const QPointF& p) { clicked(dayOf(p)); });
+        QObject::connect(line, &QLineSeries::hovered, this, [this](const QPointF& p, bool on) {
+            if (on)
+                hovered(dayOf(p));
+        });
+        return line;
+    }
+
     void drawSpeed(const JournalDays::ChartData& sums, qsizetype days, const JournalGoals& goals)
     {
         QChart* speed = m_speed->chart();
@@ -296,20 +314,9 @@ private:
         });
         // One line for each stretch of days with training: a day without is a gap, not a zero.
         for (const QList<QPointF>& segment : sums.meanSegments) {
-            auto* line = new QLineSeries;
-            line->append(segment);
+            QLineSeries* line = dayLine(segment, QColor(0x1f, 0x5f, 0xa8), days);
             m_meanLines.append({line, segment});
-            line->setPointsVisible(meanPointsShown(days));
-            QPen pen(QColor(0x1f, 0x5f, 0xa8));
-            pen.setWidthF(meanLineWidth(days));
-            line->setPen(pen);
             attach(line);
-            QObject::connect(line, &QLineSeries::clicked, this,
-                             [this](const QPointF& p) { clicked(dayOf(p)); });
-            QObject::connect(line, &QLineSeries::hovered, this, [this](const QPointF& p, bool on) {
-                if (on)
-                    hovered(dayOf(p));
-            });
         }
         if (!sums.trend.isEmpty()) {
             auto* trend = new QLineSeries;
@@ -379,21 +386,10 @@ private:
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
         for (const QList<QPointF>& segment : sums.understoodSegments) {
-            auto* line = new QLineSeries;
-            line->append(segment);
-            line->setPointsVisible(meanPointsShown(days));
-            QPen pen(understoodColour(palette()));
-            pen.setWidthF(meanLineWidth(days));
-            line->setPen(pen);
+            QLineSeries* line = dayLine(segment, understoodColour(palette()), days);
             chart->addSeries(line);
             line->attachAxis(x);
             line->attachAxis(y);
-            QObject::connect(line, &QLineSeries::clicked, this,
-                             [this](const QPointF& p) { clicked(dayOf(p)); });
-            QObject::connect(line, &QLineSeries::hovered, this, [this](const QPointF& p, bool on) {
-                if (on)
-                    hovered(dayOf(p));
-            });
         }
     }
 
