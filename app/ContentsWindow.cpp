@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "reading/ContentsProgress.h"
 #include "ui/DesignFont.h"
+#include "widgets/EnterKey.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -172,7 +173,7 @@ void ContentsWindow::ReadFromClick()
 void ContentsWindow::keyPressEvent(QKeyEvent* e)
 {
     // Enter reads from the entry chosen wherever the focus is but on the close command.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (isEnter(e)) {
         if (Command2->hasFocus())
             close();
         else

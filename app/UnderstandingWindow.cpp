@@ -5,6 +5,7 @@
 
 #include "core/Texts.h"
 #include "ui/DesignFont.h"
+#include "widgets/EnterKey.h"
 #include "widgets/WrappingButton.h"
 
 #include <QCloseEvent>
@@ -222,7 +223,7 @@ void UnderstandingWindow::keyPressEvent(QKeyEvent* e)
         Answer(key - Qt::Key_1);
         return;
     }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (isEnter(e)) {
         // A plain window has no default button of its own: Enter presses the one in focus.
         if (atEnd() && !m_questions.isEmpty())
             TakeClick();

@@ -4,6 +4,7 @@
 #include "widgets/ClickLabel.h"
 
 #include "widgets/ControlColours.h"
+#include "widgets/EnterKey.h"
 #include "widgets/FocusFrame.h"
 #include "widgets/TwipGeometry.h"
 
@@ -127,8 +128,7 @@ void ClickLabel::mouseMoveEvent(QMouseEvent* e)
 
 void ClickLabel::keyPressEvent(QKeyEvent* e)
 {
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (isPlainEnter(e)) {
         e->accept();
         Q_EMIT clicked();
         return;

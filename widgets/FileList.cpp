@@ -4,6 +4,7 @@
 #include "widgets/FileList.h"
 
 #include "sources/FolderEntries.h"
+#include "widgets/EnterKey.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -55,7 +56,7 @@ void FileList::keyPressEvent(QKeyEvent* e)
 {
     // Enter chooses the file under the keyboard's mark, as a click on it does: the first one
     // is marked, not chosen, when the keyboard comes to the list.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && currentItem()) {
+    if (isEnter(e) && currentItem()) {
         currentItem()->setSelected(true);
         e->accept();
         Q_EMIT fileChosen();

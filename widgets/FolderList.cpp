@@ -4,6 +4,7 @@
 #include "widgets/FolderList.h"
 
 #include "sources/FolderEntries.h"
+#include "widgets/EnterKey.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -127,7 +128,7 @@ void FolderList::open(const QListWidgetItem* item)
 
 void FolderList::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (isEnter(e)) {
         open(currentItem());
         e->accept();
         return;

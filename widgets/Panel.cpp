@@ -3,6 +3,7 @@
 
 #include "widgets/Panel.h"
 
+#include "widgets/EnterKey.h"
 #include "widgets/FocusFrame.h"
 
 #include <QKeyEvent>
@@ -19,9 +20,8 @@ Panel::Panel(QWidget* parent) : QGroupBox(parent)
 
 void Panel::keyPressEvent(QKeyEvent* e)
 {
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     // Only its own key: an Enter that a box inside passes on (after taking it) is not one.
-    if (enter && hasFocus() && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (isPlainEnter(e) && hasFocus()) {
         e->accept();
         Q_EMIT clicked();
         return;

@@ -3,6 +3,7 @@
 
 #include "widgets/ReadingField.h"
 
+#include "widgets/EnterKey.h"
 #include "widgets/FocusFrame.h"
 
 #include <QKeyEvent>
@@ -95,7 +96,7 @@ bool ReadingField::event(QEvent* e)
 void ReadingField::keyPressEvent(QKeyEvent* e)
 {
     markFocus(false);
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (isEnter(e)) {
         // Enter never becomes a line break: it ends the name entry or does nothing.
         e->accept();
         Q_EMIT enterPressed();
