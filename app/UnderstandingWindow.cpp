@@ -115,9 +115,8 @@ void UnderstandingWindow::showQuestion()
     Label3->setText(q.sentence);
     Label3->setVisible(!stood);
     for (int i = 0; i < 4; ++i) {
-        QPushButton* b = Choices[i];
-        static_cast<WrappingButton*>(b)->setText(
-            QStringLiteral("%1. %2").arg(i + 1).arg(q.choices.at(i)));
+        WrappingButton* b = Choices[i];
+        b->setText(QStringLiteral("%1. %2").arg(i + 1).arg(q.choices.at(i)));
         b->setAccessibleName(Texts::understandingChoice.translated().arg(i + 1));
         b->setAccessibleDescription(q.choices.at(i));
         b->setEnabled(true);

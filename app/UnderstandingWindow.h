@@ -5,6 +5,7 @@
 
 #include "reading/UnderstandingCheck.h"
 #include "widgets/SecondaryWindow.h"
+#include "widgets/WrappingButton.h"
 
 #include <array>
 
@@ -48,7 +49,7 @@ public:
     QLabel* Label1 = nullptr; // which question of how many, or the share right
     QLabel* Label2 = nullptr; // what is asked, or the effective speed
     QLabel* Label3 = nullptr; // the sentence with its blank, or the time suggested
-    std::array<QPushButton*, 4> Choices{};
+    std::array<WrappingButton*, 4> Choices{};
     QPushButton* Command1 = nullptr; // take the time suggested
     QPushButton* Command2 = nullptr; // keep the time, or close
 

@@ -13,8 +13,6 @@ WrappingButton::WrappingButton(QWidget* parent) : QPushButton(parent), m_label(n
     m_label->setWordWrap(true);
     m_label->setTextFormat(Qt::PlainText);
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // The button tells a screen reader its text; the label would say it twice.
-    m_label->setAccessibleName(QString());
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
