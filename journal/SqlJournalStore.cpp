@@ -198,10 +198,12 @@ std::optional<JournalDays::Totals> SqlJournalStore::totals(const QString& user, 
     JournalDays::Totals t;
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
+    // The checks' sums too, from the same rows: no run is read.
     const bool summed =
         q.prepare(QStringLiteral(
-            "SELECT count(DISTINCT day), total(tenths), total(words), max(best) FROM "
-            "journal_days WHERE user = ? AND length(day) = 10")) &&
+            "SELECT count(DISTINCT day), total(tenths), total(words), max(best), "
+            "total(\"right\"), total(questions), total(understood_words), total(checked_tenths) "
+            "FROM journal_days WHERE user = ? AND length(day) = 10")) &&
         (q.addBindValue(user), q.exec()) && q.next();
     if (!summed) {
         why = reason(q.lastError());
@@ -213,22 +215,11 @@ std::optional<JournalDays::Totals> SqlJournalStore::totals(const QString& user, 
     t.minutes = static_cast<double>(t.tenths) / 600.0;
     if (!q.value(3).isNull())
         t.bestWordsPerMinute = q.value(3).toDouble();
+    if (q.value(5).toDouble() > 0) {
+        t.understood = q.value(4).toDouble() / q.value(5).toDouble();
+        t.effectiveWordsPerMinute = q.value(6).toDouble() * 600.0 / q.value(7).toDouble();
+    }
     q.finish();
-    QSqlQuery checks(m_db);
-    checks.setForwardOnly(true);
-    // From the days' sums as well: no run is read.
-    if (!checks.prepare(QStringLiteral(
-            "SELECT total(\"right\"), total(questions), total(understood_words), "
-            "total(checked_tenths) FROM journal_days WHERE user = ? AND length(day) = 10")) ||
-        (checks.addBindValue(user), !checks.exec()) || !checks.next()) {
-        why = reason(checks.lastError());
-        return std::nullopt;
-    }
-    if (checks.value(1).toDouble() > 0) {
-        t.understood = checks.value(0).toDouble() / checks.value(1).toDouble();
-        t.effectiveWordsPerMinute = checks.value(2).toDouble() * 600.0 / checks.value(3).toDouble();
-    }
-    checks.finish();
     // The days in a row: walked back from today (or yesterday) until one is missing.
     QSqlQuery back(m_db);
     back.setForwardOnly(true);
