@@ -164,16 +164,15 @@ void UnderstandingRun::CheckClick()
     updateItems();
     const Excerpt e = excerpt(session, m_start, m_end);
     const qsizetype from = unitOf(e.text, e.start);
-    const bool paragraphs = session.textFile().linesEndParagraphs();
     const qint64 words =
-        WordText::split(e.text.mid(from, unitOf(e.text.mid(from), e.end - e.start)), paragraphs)
-            .size();
+        WordText::split(e.text.mid(from, unitOf(e.text.mid(from), e.end - e.start))).size();
     QList<UnderstandingCheck::Question> questions;
     if (words >= UnderstandingCheck::minimumWords) {
         const auto seed = static_cast<quint32>(
             platform.nextRandom() * static_cast<double>(std::numeric_limits<quint32>::max()));
-        questions = UnderstandingCheck::questions(e.text, e.start, e.end,
-                                                  peers.journal.askedLately(), seed, paragraphs);
+        questions =
+            UnderstandingCheck::questions(e.text, e.start, e.end, peers.journal.askedLately(), seed,
+                                          session.textFile().linesEndParagraphs());
     }
     const std::optional<JournalEntry>& entry = peers.journal.lastEntry();
     UnderstandingWindow::Run run;
