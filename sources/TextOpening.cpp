@@ -223,6 +223,12 @@ const Text* pdfWording(BookText::Problem problem)
 
 } // namespace
 
+QString TextOpening::bookUnreadable(const BookText::Result& book, const QString& name)
+{
+    return Texts::bookUnreadable.translated() + name + u'\n' +
+           bookProblem(book, BookText::formatOf(name));
+}
+
 QString TextOpening::bookProblem(const BookText::Result& book, BookText::Format format)
 {
     using P = BookText::Problem;
@@ -433,8 +439,7 @@ bool TextOpening::readContents(const QString& path, BookText::Contents& contents
     }
     BookText::Result book = readAnyBook(path, {});
     if (!book.ok()) {
-        problem = Texts::bookUnreadable.translated() + name + u'\n' +
-                  bookProblem(book, BookText::formatOf(name));
+        problem = bookUnreadable(book, name);
         return false;
     }
     TextSource counted;
@@ -462,8 +467,7 @@ bool TextOpening::readWhole(const QString& path, const std::function<void(const 
     }
     const BookText::Result book = readAnyBook(path, {});
     if (!book.ok()) {
-        problem = Texts::bookUnreadable.translated() + name + u'\n' +
-                  bookProblem(book, BookText::formatOf(name));
+        problem = bookUnreadable(book, name);
         return false;
     }
     sink(book.text);

@@ -59,6 +59,8 @@ public:
     // worded for PDF).
     static QString bookProblem(const BookText::Result& book,
                                BookText::Format format = BookText::Format::PlainText);
+    // The whole message for the book of that file name: it cannot be read, and why.
+    static QString bookUnreadable(const BookText::Result& book, const QString& name);
 
     // An opening is under way (another file chosen meanwhile gives it up).
     bool busy() const { return m_work != nullptr; }
